@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+namespace hollyfen {
+
+/// Red, green, blue and straight alpha, each from 0 to 1. White unless said otherwise.
+struct Color {
+    float r = 1.0F;
+    float g = 1.0F;
+    float b = 1.0F;
+    float a = 1.0F;
+
+    static constexpr Color White() { return {}; }
+    static constexpr Color Black() { return {0.0F, 0.0F, 0.0F, 1.0F}; }
+    static constexpr Color Clear() { return {0.0F, 0.0F, 0.0F, 0.0F}; }
+
+    /// Reads "#RRGGBB", "#RRGGBBAA" or a name from the game's palette: plum, violet, rose, gold, teal, cream, white,
+    /// black, clear.
+    static Color Parse(std::string_view text);
+
+    constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+
+    friend constexpr bool operator==(const Color&, const Color&) = default;
+    friend constexpr Color operator+(Color x, Color y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
+    friend constexpr Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+    friend constexpr Color operator*(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a * f}; }
+};
+
+}  // namespace hollyfen
