@@ -1,0 +1,204 @@
+#!/usr/bin/env python3
+"""Draws assets/art/items: currencies, coin piles, gifts and chests, each on a 256 square."""
+
+from vector import GOLD, GOLD_METAL, PLUM, WHITE, Picture, heart, on_circle, polygon, star, twinkle
+
+BRONZE = "#b5650f"
+SILVER_METAL = (WHITE, "#cfd8ea", "#8794b5")
+BOLT = "M26,-108 L-70,16 L-10,16 L-30,108 L70,-26 L8,-26Z"
+
+
+def item(name):
+    return Picture(f"items/{name}", 256, 256)
+
+
+def glints(p, *places):
+    for x, y, size in places:
+        p.path(twinkle(x, y, size), WHITE)
+
+
+def ground(p, width=116):
+    p.ellipse(128, 228, width, 16, PLUM, opacity=0.28)
+
+
+def coin(p, x, y, radius, degrees=0):
+    with p.placed(x, y, radius / 100, degrees):
+        p.circle(0, 9, 100, BRONZE)
+        p.circle(0, 0, 100, p.vertical(-100, 100, *GOLD_METAL))
+        p.circle(0, 0, 74, "#d98416")
+        p.circle(0, 3, 71, p.vertical(-70, 74, "#eda023", "#f9bb35"))
+        p.path(heart(0, 9, 44), "#d98416")
+        p.path(heart(0, 4, 44), p.vertical(-40, 46, "#fffbdc", "#ffe98c"))
+        p.line("M-78,-38 A87,87 0 0 1 -30,-82", WHITE, 8, opacity=0.75)
+
+
+def stack(p, x, bottom, coins, radius=42):
+    """Coins lying on each other, seen from the side."""
+    thickness, depth = 15, radius * 0.38
+    for level in range(coins):
+        left, top = x - radius + (level * 5 % 7 - 3), bottom - (level + 1) * thickness
+        p.path(f"M{left},{top} v{thickness} a{radius},{depth:.1f} 0 0 0 {radius * 2},0 v-{thickness}Z",
+               p.linear(x - radius, 0, x + radius, 0, (0, "#d98416"), (0.3, GOLD), (1, BRONZE)),
+               stroke="#9c540b", stroke_width=1.5)
+        p.ellipse(left + radius, top, radius, depth, "#ffe680")
+    p.ellipse(left + radius, top, radius * 0.7, depth * 0.66, "#f5ad2a")
+
+
+def bolt(p, x, y, scale, degrees=0):
+    with p.placed(x, y, scale, degrees):
+        p.line(BOLT, "#12569c", 26)
+        p.line(BOLT, "#5fd0ff", 14)
+        p.line(BOLT, "#fff6c2", 4, fill=p.vertical(-108, 108, "#fff6a8", "#ffd23d", "#ff9d1f"))
+        p.path("M19,-88 L-54,8 L-30,8Z", WHITE, opacity=0.7)
+
+
+def gem(p, x, y, scale, shades, degrees=0):
+    light, bright, middle, dark = shades
+    with p.placed(x, y, scale, degrees):
+        p.line("M-58,-76 H58 L104,-20 L0,100 L-104,-20Z", dark, 14, fill=middle)
+        for facet, shade in [("M-58,-76 L-40,-20 H-104Z", bright), ("M-58,-76 H0 L-40,-20Z", light),
+                             ("M0,-76 L40,-20 H-40Z", bright), ("M0,-76 H58 L40,-20Z", light),
+                             ("M-40,-20 H40 L0,100Z", p.vertical(-20, 100, light, bright))]:
+            p.path(facet, shade)
+        p.path("M40,-20 H104 L0,100Z", dark, opacity=0.45)
+
+
+def currencies():
+    with item("coin") as p:
+        coin(p, 128, 123, 118)
+    with item("energy") as p:
+        bolt(p, 128, 128, 1.02, 4)
+    with item("heart") as p:
+        p.path(heart(128, 140, 116), "#a3134f")
+        p.path(heart(128, 130, 116), p.vertical(24, 240, "#ff94ba", "#ff4f8b", "#e6216b"))
+        p.line("M40,92 C40,64 60,50 80,52", WHITE, 14, opacity=0.65)
+    with item("heart_empty") as p:
+        p.path(heart(128, 134, 116), "#dfd0dc")
+    with item("star") as p:
+        p.line(star(128, 142, 108, 54), BRONZE, 24, fill=BRONZE)
+        face = p.vertical(14, 230, *GOLD_METAL)
+        p.line(star(128, 134, 108, 54), face, 24, fill=face)
+        for tip in range(5):
+            p.path(polygon([(128, 134), on_circle(128, 134, 108, tip * 72), on_circle(128, 134, 54, tip * 72 - 36)]),
+                   WHITE, opacity=0.38)
+    with item("star_empty") as p:
+        p.line(star(128, 138, 108, 54), "#b7a6c9", 24, fill="#b7a6c9")
+    with item("crystal") as p:
+        gem(p, 128, 120, 1.1, ("#d9fffb", "#7ff0e4", "#2ed3c6", "#127f8c"))
+        glints(p, (70, 56, 26))
+    with item("jewel") as p:
+        p.circle(128, 168, 66, "none", stroke=BRONZE, stroke_width=26)
+        p.circle(128, 164, 66, "none", stroke=p.vertical(90, 240, *GOLD_METAL), stroke_width=22)
+        gem(p, 128, 60, 0.62, ("#ffe3ee", "#ff9cc0", "#ff4f8b", "#a3134f"))
+        glints(p, (196, 34, 22))
+    with item("gold") as p:
+        ground(p)
+        for x, y in [(70, 190), (186, 190), (128, 122)]:
+            with p.placed(x, y):
+                p.line("M-44,-26 H44 L56,32 H-56Z", BRONZE, 5, fill=p.vertical(-26, 32, GOLD, "#e8941f"))
+                p.line("M-34,-46 H34 L44,-26 H-44Z", BRONZE, 5, fill="#fff0a8")
+                p.path(heart(0, 4, 15), "#fff0a8")
+        glints(p, (176, 72, 24))
+    with item("key") as p:
+        for drop, paint in [(8, BRONZE), (0, p.vertical(-120, 120, *GOLD_METAL))]:
+            with p.placed(130, 122 + drop, 1.04, 40):
+                p.line(heart(0, -70, 42), paint, 22)
+                p.line("M0,-26 V116 M-17,-6 H17 M0,72 H32 M0,106 H40", paint, 22)
+        glints(p, (216, 120, 20))
+    with item("vip") as p:
+        crown = "M40,196 L20,80 L82,128 L128,50 L174,128 L236,80 L216,196Z"
+        p.line(crown, BRONZE, 12, fill=p.vertical(50, 196, *GOLD_METAL))
+        p.rect(32, 186, 192, 38, 14, p.vertical(186, 224, "#9254dc", "#4f2191"), stroke=GOLD, stroke_width=7)
+        for x, y in [(22, 74), (128, 42), (234, 74)]:
+            p.circle(x, y, 16, "#fff4e0", stroke=BRONZE, stroke_width=5)
+        for x in (76, 128, 180):
+            p.circle(x, 205, 8, "#7ff0e4")
+        p.path(heart(128, 146, 26), "#f2307a")
+
+
+def piles():
+    with item("coins_1") as p:
+        ground(p, 96)
+        stack(p, 100, 206, 5, 54)
+        coin(p, 172, 176, 52, 12)
+    with item("coins_2") as p:
+        ground(p)
+        for x, bottom, coins in [(128, 184, 8), (60, 206, 5), (196, 204, 6)]:
+            stack(p, x, bottom, coins, 46)
+        coin(p, 130, 188, 46, -8)
+        glints(p, (186, 62, 20))
+    with item("coins_3") as p:
+        ground(p, 124)
+        for x, bottom, coins in [(92, 170, 8), (166, 170, 9), (44, 200, 6), (212, 200, 6), (128, 204, 6), (76, 222, 2)]:
+            stack(p, x, bottom, coins, 38)
+        coin(p, 172, 200, 38, 14)
+        glints(p, (40, 60, 22), (222, 60, 16))
+    with item("coin_bag") as p:
+        ground(p)
+        cloth = p.linear(40, 60, 220, 230, "#b374f0", "#5a24a0")
+        p.line("M100,80 L78,30 Q102,42 114,24 Q132,42 148,24 Q160,42 180,30 L156,80Z", "#3c1670", 6, fill=cloth)
+        p.line("M100,78 C20,124 4,232 100,232 H156 C252,232 236,124 156,78Z", "#3c1670", 6, fill=cloth)
+        p.line("M76,124 Q52,152 54,184", WHITE, 9, opacity=0.35)
+        p.line("M96,80 H160", GOLD, 16)
+        coin(p, 128, 160, 44)
+        stack(p, 218, 230, 3, 32)
+    with item("energy_2") as p:
+        bolt(p, 80, 134, 0.76, -10)
+        bolt(p, 160, 128, 0.94, 8)
+    with item("energy_3") as p:
+        bolt(p, 62, 146, 0.66, -20)
+        bolt(p, 194, 146, 0.66, 24)
+        bolt(p, 128, 128, 1.0, 3)
+        glints(p, (52, 44, 20), (214, 40, 16))
+    with item("crystals") as p:
+        shades = ("#d9fffb", "#7ff0e4", "#2ed3c6", "#127f8c")
+        gem(p, 68, 160, 0.56, shades, -22)
+        gem(p, 188, 160, 0.56, shades, 22)
+        gem(p, 128, 128, 0.8, shades)
+        glints(p, (60, 56, 22), (210, 64, 16))
+
+
+def gift():
+    with item("gift") as p:
+        ground(p, 100)
+        ribbon = p.vertical(20, 230, *GOLD_METAL)
+        p.rect(42, 110, 172, 120, 14, p.vertical(110, 230, "#f2307a", "#c21a5e"))
+        p.rect(42, 120, 172, 20, 0, "#a3134f", opacity=0.6)
+        p.rect(28, 82, 200, 48, 12, p.vertical(82, 130, "#ff94ba", "#ff4f8b"))
+        p.rect(108, 82, 40, 148, 0, ribbon)
+        p.line("M128,80 C100,8 40,30 68,70 C78,82 108,82 128,80 C156,8 216,30 188,70 C178,82 148,82 128,80Z",
+               "#dd8a1c", 5, fill=ribbon)
+        p.ellipse(128, 76, 19, 15, GOLD, stroke="#dd8a1c", stroke_width=5)
+
+
+def chests():
+    kinds = [(("#c9803f", "#7d431b"), "#4a250d", SILVER_METAL, None),
+             (("#4fb8ff", "#1b5cb8"), "#0f2f66", SILVER_METAL, "#2ed3c6"),
+             (("#b868ff", "#5a1fa8"), "#2e0f5c", GOLD_METAL, "#ff4f8b")]
+    for level, (wood, edge, metal, jewel) in enumerate(kinds, 1):
+        with item(f"chest_{level}") as p:
+            ground(p)
+            band = p.vertical(40, 228, *metal)
+            outlined = {"stroke": edge, "stroke_width": 4}
+            p.rect(26, 124, 204, 102, 12, p.vertical(110, 226, *wood), **outlined)
+            p.path("M22,128 V102 C22,62 48,44 78,44 H178 C208,44 234,62 234,102 V128Z", p.vertical(44, 150, *wood),
+                   **outlined)
+            p.line("M30,76 H226 M24,102 H232 M28,168 H228 M28,196 H228", edge, 3, opacity=0.35)
+            p.line("M96,58 H160", WHITE, 8, opacity=0.4)
+            for x in (50, 180):
+                p.rect(x, 42, 26, 186, 7, band, **outlined)
+                for y in (66, 98, 166, 206):
+                    p.circle(x + 13, y, 4, edge, opacity=0.55)
+            p.rect(16, 118, 224, 24, 9, p.vertical(118, 142, *metal), **outlined)
+            p.path("M102,108 H154 V150 Q154,172 128,182 Q102,172 102,150Z", p.vertical(108, 182, *metal), **outlined)
+            if jewel:
+                p.path(heart(128, 142, 17), jewel, stroke=edge, stroke_width=3)
+                glints(p, *[(222, 48, 20), (30, 52, 15), (238, 178, 12)][:level])
+            else:
+                p.circle(128, 136, 8, edge)
+                p.line("M128,138 V157", edge, 7)
+
+
+if __name__ == "__main__":
+    for draw in (currencies, piles, gift, chests):
+        draw()
