@@ -1,0 +1,136 @@
+#include "core/io/Files.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include "core/text/Strings.h"
+
+namespace hollyfen::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t OwnerOnly = 0600;
+
+[[noreturn]] void Raise(std::string_view action, const fs::path& path) {
+    const std::string reason = std::generic_category().message(errno);
+    throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), reason));
+}
+
+class OpenFile {
+public:
+    OpenFile(const fs::path& path, int flags)
+        : _path(path), _descriptor(::open(_path.c_str(), flags | O_CLOEXEC, OwnerOnly)) {
+        if (_descriptor < 0) {
+            Raise("open", _path);
+        }
+    }
+    ~OpenFile() { ::close(_descriptor); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    std::string ReadAll() const {
+        std::string bytes;
+        std::array<char, 16384> block;
+        while (const ssize_t count = ::read(_descriptor, block.data(), block.size())) {
+            bytes.append(block.data(), Transferred(count, "read"));
+        }
+        return bytes;
+    }
+
+    void WriteAll(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            bytes.remove_prefix(Transferred(::write(_descriptor, bytes.data(), bytes.size()), "write"));
+        }
+    }
+
+    void FlushToDisk() const {
+        // EINVAL is a file system that has nothing to flush.
+        if (::fsync(_descriptor) != 0 && errno != EINVAL) {
+            Raise("flush", _path);
+        }
+    }
+
+private:
+    std::size_t Transferred(ssize_t count, std::string_view action) const {
+        if (count < 0 && errno != EINTR) {
+            Raise(action, _path);
+        }
+        return count < 0 ? 0 : static_cast<std::size_t>(count);
+    }
+
+    fs::path _path;
+    int _descriptor;
+};
+
+OpenFile OpenForWriting(const fs::path& path, int mode) {
+    // A folder that cannot be made shows up as a file that cannot be opened.
+    std::error_code ignored;
+    fs::create_directories(path.parent_path(), ignored);
+    return {path, O_WRONLY | O_CREAT | mode};
+}
+
+}  // namespace
+
+bool Exists(const fs::path& path) {
+    return ::access(path.c_str(), F_OK) == 0;
+}
+
+std::string Read(const fs::path& path) {
+    return OpenFile(path, O_RDONLY).ReadAll();
+}
+
+std::optional<std::string> TryRead(const fs::path& path) {
+    if (!Exists(path) && errno == ENOENT) {
+        return std::nullopt;
+    }
+    return Read(path);
+}
+
+void Write(const fs::path& path, std::string_view bytes) {
+    OpenForWriting(path, O_TRUNC).WriteAll(bytes);
+}
+
+void Replace(const fs::path& path, std::string_view bytes) {
+    const fs::path draft = fs::path(path) += ".tmp";
+    try {
+        const OpenFile file = OpenForWriting(draft, O_TRUNC);
+        file.WriteAll(bytes);
+        file.FlushToDisk();
+        Rename(draft, path);
+    } catch (const FileError&) {
+        ::unlink(draft.c_str());
+        throw;
+    }
+    // The new name is on disk only once its folder is.
+    OpenFile(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).FlushToDisk();
+}
+
+void Append(const fs::path& path, std::string_view bytes) {
+    OpenForWriting(path, O_APPEND).WriteAll(bytes);
+}
+
+void Rename(const fs::path& from, const fs::path& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) {
+        Raise("rename", from);
+    }
+}
+
+void Remove(const fs::path& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        Raise("remove", path);
+    }
+}
+
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && name != "." && !Contains(name, "..") && !Contains(name, '/') && !Contains(name, '\\') &&
+           !Contains(name, '\0');
+}
+
+}  // namespace hollyfen::Files

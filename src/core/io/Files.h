@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/Errors.h"
+
+namespace hollyfen {
+
+/// A file could not be read or changed. The message names the file and the reason.
+class FileError : public Error {
+public:
+    using Error::Error;
+};
+
+/// Whole-file operations, safe on any thread. All raise FileError, and all that write make the missing folders.
+namespace Files {
+
+bool Exists(const std::filesystem::path& path);
+
+std::string Read(const std::filesystem::path& path);
+/// None only when there is no such file; one that exists and cannot be read still raises.
+std::optional<std::string> TryRead(const std::filesystem::path& path);
+
+/// Overwrites in place, for files that can be made again.
+void Write(const std::filesystem::path& path, std::string_view bytes);
+/// Whatever fails, power included, the file afterwards holds either all the old bytes or all the new ones.
+void Replace(const std::filesystem::path& path, std::string_view bytes);
+void Append(const std::filesystem::path& path, std::string_view bytes);
+
+/// Replaces a file that is already at `to`.
+void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+/// A file that is not there is no error.
+void Remove(const std::filesystem::path& path);
+
+/// Whether a name from outside can be joined to a folder without leaving it.
+bool IsPlainName(std::string_view name);
+
+}  // namespace Files
+}  // namespace hollyfen

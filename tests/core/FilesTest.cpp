@@ -1,0 +1,51 @@
+#include <csignal>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include "core/io/Files.h"
+#include "support/core/TemporaryFolder.h"
+
+namespace hollyfen {
+namespace {
+
+/// Makes every file refuse to grow past a size, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_previous);
+        const rlimit limit{bytes, _previous.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &_previous);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    void (*_handler)(int);
+    rlimit _previous{};
+};
+
+TEST(Files, TellsAMissingFileFromAnUnreadableOne) {
+    const TemporaryFolder folder;
+    EXPECT_FALSE(Files::TryRead(folder / "none"));
+    EXPECT_THROW(Files::TryRead(folder.Path()), FileError);
+    EXPECT_NO_THROW(Files::Remove(folder / "none"));
+}
+
+TEST(Files, AFullDiskLeavesTheOldContents) {
+    const TemporaryFolder folder;
+    const auto path = folder / "new/file";
+    Files::Replace(path, "a longer text");
+    Files::Replace(path, "old");
+    {
+        const FileSizeLimit full(8);
+        EXPECT_THROW(Files::Replace(path, "more than there is room for"), FileError);
+    }
+    EXPECT_EQ(Files::Read(path), "old");
+    EXPECT_FALSE(Files::Exists(folder / "new/file.tmp"));
+}
+
+}  // namespace
+}  // namespace hollyfen

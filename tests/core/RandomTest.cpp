@@ -1,0 +1,38 @@
+#include <climits>
+#include <set>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/math/Random.h"
+#include "support/core/ScriptedRandom.h"
+
+namespace hollyfen {
+namespace {
+
+std::set<int> Outcomes(int min, int max) {
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) {
+        seen.insert(Random::Range(min, max));
+    }
+    return seen;
+}
+
+TEST(Random, ReachesEveryValueButTheSecondBound) {
+    const ScriptedRandom random;
+    EXPECT_EQ(Outcomes(-1, 2), (std::set{-1, 0, 1}));
+    EXPECT_EQ(Outcomes(2, -1), (std::set{0, 1, 2}));
+    EXPECT_EQ(Outcomes(4, 4), std::set{4});
+    EXPECT_EQ(Outcomes(INT_MIN, INT_MAX).size(), 200U);
+}
+
+TEST(Random, ShuffleSwapsFromTheEnd) {
+    const ScriptedRandom random{0, 1};
+    std::vector items{1, 2, 3};
+    Random::Shuffle(items);
+    EXPECT_EQ(items, (std::vector{3, 2, 1}));
+    EXPECT_TRUE(random.IsUsedUp());
+}
+
+}  // namespace
+}  // namespace hollyfen
