@@ -1,0 +1,94 @@
+#include "engine/assets/Assets.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "core/Ambient.h"
+
+namespace hollyfen {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class Container>
+std::optional<Container> ReadWhole(const std::optional<fs::path>& path) {
+    if (!path) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    const auto size = fs::file_size(*path, error);
+    if (error) {
+        return std::nullopt;
+    }
+    Container content(size, {});
+    std::ifstream file(*path, std::ios::binary);
+    if (!file.read(reinterpret_cast<char*>(content.data()), static_cast<std::streamsize>(size))) {
+        return std::nullopt;
+    }
+    return content;
+}
+
+template <class Iterator>
+std::vector<std::string> ListFiles(const std::optional<fs::path>& folder, std::string_view extension) {
+    std::vector<std::string> names;
+    if (!folder) {
+        return names;
+    }
+    std::error_code error;
+    for (const fs::directory_entry& entry : Iterator(*folder, error)) {
+        std::string name = entry.path().lexically_relative(*folder).generic_string();
+        if (entry.is_regular_file(error) && name.ends_with(extension)) {
+            name.resize(name.size() - extension.size());
+            names.push_back(std::move(name));
+        }
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+}  // namespace
+
+Assets::Assets(std::filesystem::path root) : _root(std::move(root)) {}
+
+const Assets& Assets::Current() {
+    return Ambient<Assets>::Get();
+}
+
+bool Assets::Exists(std::string_view name) const {
+    const auto path = Locate(name);
+    std::error_code error;
+    return path && fs::is_regular_file(*path, error);
+}
+
+bool Assets::FolderExists(std::string_view folder) const {
+    const auto path = Locate(folder);
+    std::error_code error;
+    return path && fs::is_directory(*path, error);
+}
+
+std::optional<std::string> Assets::ReadText(std::string_view name) const {
+    return ReadWhole<std::string>(Locate(name));
+}
+
+std::optional<std::vector<std::uint8_t>> Assets::ReadBytes(std::string_view name) const {
+    return ReadWhole<std::vector<std::uint8_t>>(Locate(name));
+}
+
+std::vector<std::string> Assets::List(std::string_view folder, std::string_view extension) const {
+    return ListFiles<fs::directory_iterator>(Locate(folder), extension);
+}
+
+std::vector<std::string> Assets::ListTree(std::string_view folder, std::string_view extension) const {
+    return ListFiles<fs::recursive_directory_iterator>(Locate(folder), extension);
+}
+
+std::optional<std::filesystem::path> Assets::Locate(std::string_view name) const {
+    const fs::path relative(name);
+    const bool climbs = std::ranges::any_of(relative, [](const fs::path& step) { return step == ".."; });
+    if (climbs || relative.has_root_path() || name.find('\0') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return _root / relative;
+}
+
+}  // namespace hollyfen

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "core/math/Vec2.h"
+
+namespace hollyfen {
+
+/// Premultiplied pixels in memory, rows from the top, and the filters that sprites are made with.
+struct Bitmap {
+    struct Pixel {
+        std::uint8_t red = 0, green = 0, blue = 0, alpha = 0;
+        bool operator==(const Pixel&) const = default;
+    };
+
+    Bitmap() = default;
+    /// Transparent, with the picture covering all of it.
+    Bitmap(int columns, int rows);
+
+    Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+
+    void Desaturate();
+    void Blur(int radius);
+    /// Grows a white shape by `radius` pixels all round. The bitmap must have room for it.
+    void Dilate(float radius);
+    /// Half the size, each pixel the mean of four.
+    Bitmap Halved() const;
+    /// With its edge repeated once all round, so that filtering never reads a neighbour in the atlas.
+    Bitmap Padded() const;
+
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+    /// Where the sprite's top left corner lies and how far the sprite reaches, in fractions of a pixel too.
+    Vec2 origin;
+    Vec2 extent;
+};
+
+}  // namespace hollyfen

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "core/math/Affine.h"
+#include "core/math/Color.h"
+#include "core/math/Rect.h"
+#include "core/math/Vec2.h"
+#include "engine/draw/Sprite.h"
+
+namespace hollyfen {
+
+/// How a sprite's colours reach the screen.
+struct Paint {
+    Color color{1.0F, 1.0F, 1.0F, 1.0F};
+    bool grey = false;
+    /// Adds light to what lies behind instead of covering it.
+    bool additive = false;
+    /// How much of the picture is added on top of itself: 0 none, 1 twice as bright.
+    float brightness = 0.0F;
+};
+
+/// A corner of a mesh. `uv` runs from (0, 0) at the sprite's bottom left to (1, 1) at its top right.
+struct MeshPoint {
+    Vec2 position;
+    Vec2 uv;
+    Color shade{1.0F, 1.0F, 1.0F, 1.0F};
+};
+
+/// One frame as textured triangles in world space, back to front. Filling it touches no pixels and no device.
+/// Wherever it takes a sprite, the empty one draws plain colour.
+class DrawList {
+public:
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;
+        /// Premultiplied, so that added light (alpha 0) and covering paint share one batch.
+        std::uint8_t red, green, blue, alpha;
+    };
+
+    /// A run of triangles that show one sprite.
+    struct Command {
+        Sprite sprite;
+        /// World units to one unit of the sprite, which decides how finely it is rasterised.
+        float magnification;
+        std::optional<Rect> clip;
+        std::uint32_t firstVertex, vertexCount, firstIndex, indexCount;
+    };
+
+    /// Empties the list for a frame that shows `view`. Whatever falls outside is dropped as it is added.
+    void Reset(const Rect& view);
+
+    /// Limits all that is added from now on to a world rectangle.
+    void SetClip(const std::optional<Rect>& clip) { _clip = clip; }
+
+    /// The whole sprite stretched over a local rectangle.
+    void Quad(Sprite sprite, const Affine& world, const Rect& rect, const Paint& paint);
+
+    /// The part `uv` of the sprite stretched over a local rectangle.
+    void Quad(Sprite sprite, const Affine& world, const Rect& rect, const Rect& uv, const Paint& paint);
+
+    /// Triangles in local space, where one unit of the sprite covers about `spriteScale` units.
+    void Mesh(Sprite sprite, const Affine& world, std::span<const MeshPoint> points,
+              std::span<const std::uint16_t> indices, const Paint& paint, Vec2 spriteScale = {1.0F, 1.0F});
+
+    const Rect& View() const { return _view; }
+    std::span<const Command> Commands() const { return _commands; }
+    std::span<const Vertex> Vertices() const { return _vertices; }
+    /// Each counts from the first vertex of its command.
+    std::span<const std::uint16_t> Indices() const { return _indices; }
+
+private:
+    void Append(Sprite sprite, const Affine& world, std::span<const MeshPoint> points,
+                std::span<const std::uint16_t> indices, Color color, bool additive, float magnification);
+
+    Rect _view;
+    std::optional<Rect> _clip;
+    std::vector<Command> _commands;
+    std::vector<Vertex> _vertices;
+    std::vector<std::uint16_t> _indices;
+};
+
+}  // namespace hollyfen

@@ -1,0 +1,126 @@
+#include "engine/draw/Sprite.h"
+
+#include <map>
+
+#include <fmt/core.h>
+
+#include "core/Errors.h"
+#include "engine/assets/Assets.h"
+#include "engine/draw/SpriteSource.h"
+#include "engine/draw/Svg.h"
+#include "engine/text/Font.h"
+
+namespace hollyfen {
+namespace {
+
+constexpr std::string_view EmojiPrefix = "emoji:";
+
+class SvgSource final : public SpriteSource {
+public:
+    SvgSource(std::string_view name, Svg::Header header, std::function<std::string()> makeSvg)
+        : SpriteSource(std::string(name), header.size, header.borders), _makeSvg(std::move(makeSvg)) {}
+
+    RasterJob Job(float scale) const override {
+        return [text = _makeSvg(), name = Name(), size = Size(), scale] {
+            return Svg::Rasterise(text, name, size, scale);
+        };
+    }
+
+private:
+    std::function<std::string()> _makeSvg;
+};
+
+using SpritesByName = std::map<std::string, Sprite, std::less<>>;
+
+struct Library {
+    /// By asset folder, since a process (a test program) may use several.
+    std::map<std::string, SpritesByName> found;
+    SpritesByName made;
+    std::map<std::string, Sprite::Provider> providers;
+};
+
+Library& TheLibrary() {
+    static Library library;
+    return library;
+}
+
+Sprite LoadFile(std::string_view name) {
+    const std::string file = fmt::format("art/{}.svg", name);
+    const auto read = [assets = Assets::Current(), file] { return assets.ReadText(file).value_or(""); };
+    if (!Assets::Current().Exists(file)) {
+        return {};
+    }
+    return SpriteSource::Keep(std::make_unique<SvgSource>(name, Svg::ReadHeader(read(), file), read));
+}
+
+Sprite Load(std::string_view name) {
+    if (name.starts_with(EmojiPrefix)) {
+        return Font::Emoji(name.substr(EmojiPrefix.size()));
+    }
+    if (const Sprite sprite = LoadFile(name)) {
+        return sprite;
+    }
+    for (const auto& [prefix, provider] : TheLibrary().providers) {
+        if (const Sprite sprite = name.starts_with(prefix) ? provider(name) : Sprite()) {
+            return sprite;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+Sprite Sprite::Find(std::string_view name) {
+    SpritesByName& found = TheLibrary().found[Assets::Current().Root().native()];
+    if (const auto known = found.find(name); known != found.end()) {
+        return known->second;
+    }
+    const Sprite sprite = Load(name);
+    if (sprite) {
+        found.emplace(name, sprite);
+    }
+    return sprite;
+}
+
+Sprite Sprite::Parse(std::string_view name) {
+    const Sprite sprite = Find(name);
+    if (!sprite && !name.empty()) {
+        throw ParseError(fmt::format("there is no sprite \"{}\"", name));
+    }
+    return sprite;
+}
+
+Sprite Sprite::FromSvg(std::string_view key, Vec2 size, std::function<std::string()> makeSvg) {
+    Sprite& sprite = TheLibrary().made[std::string(key)];
+    if (!sprite) {
+        sprite = SpriteSource::Keep(std::make_unique<SvgSource>(key, Svg::Header{size, {}}, std::move(makeSvg)));
+    }
+    return sprite;
+}
+
+void Sprite::Provide(std::string prefix, Provider provider) {
+    TheLibrary().providers.insert_or_assign(std::move(prefix), std::move(provider));
+}
+
+const std::string& Sprite::Name() const {
+    static const std::string none;
+    return _source != nullptr ? _source->Name() : none;
+}
+
+Vec2 Sprite::Size() const {
+    return _source != nullptr ? _source->Size() : Vec2{};
+}
+
+SliceBorders Sprite::Borders() const {
+    return _source != nullptr ? _source->Borders() : SliceBorders{};
+}
+
+Sprite Sprite::Grey() const {
+    return _source != nullptr ? _source->Grey() : Sprite();
+}
+
+Sprite Sprite::Blurred(int detail) const {
+    return _source != nullptr ? _source->Blurred(detail) : Sprite();
+}
+
+}  // namespace hollyfen

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/draw/Bitmap.h"
+#include "engine/draw/Sprite.h"
+
+namespace hollyfen {
+
+/// Makes a picture's pixels. It holds copies of all that it needs, so that a worker can run it.
+using RasterJob = std::function<Bitmap()>;
+
+/// What a `Sprite` points at: one kind of picture, which can be rasterised at any scale. Sources are small and are
+/// kept for the life of the process, which is what lets a sprite be a bare pointer.
+class SpriteSource {
+public:
+    SpriteSource(std::string name, Vec2 size, SliceBorders borders = {});
+    SpriteSource(const SpriteSource&) = delete;
+    SpriteSource& operator=(const SpriteSource&) = delete;
+    virtual ~SpriteSource();
+
+    /// Keeps a source for good.
+    static Sprite Keep(std::unique_ptr<SpriteSource> source);
+
+    const std::string& Name() const { return _name; }
+    Vec2 Size() const { return _size; }
+    SliceBorders Borders() const { return _borders; }
+
+    /// Gathers, on the main thread, the job that draws it with `scale` pixels to a unit.
+    virtual RasterJob Job(float scale) const = 0;
+
+    /// The scale beyond which more pixels would show nothing more.
+    virtual float FinestScale() const;
+
+    Sprite Grey() const;
+    Sprite Blurred(int detail) const;
+
+private:
+    std::string _name;
+    Vec2 _size;
+    SliceBorders _borders;
+    mutable Sprite _grey;
+    mutable std::map<int, Sprite> _blurred;
+};
+
+}  // namespace hollyfen

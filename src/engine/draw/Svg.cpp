@@ -1,0 +1,173 @@
+#include "engine/draw/Svg.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <sstream>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+#include <pugixml.hpp>
+
+#include "core/Errors.h"
+#include "core/math/NumberList.h"
+#include "engine/render/Sdl.h"
+
+namespace hollyfen::Svg {
+namespace {
+
+constexpr std::array<std::string_view, 6> Undrawable{"clipPath", "filter", "image", "mask", "pattern", "text"};
+constexpr std::array GradientCoordinates{"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"};
+/// Stops a `use` that leads back to itself.
+constexpr int MostCopies = 20000;
+constexpr int DeepestNesting = 48;
+constexpr float LargestSide = 100000.0F;
+
+void SetAttribute(pugi::xml_node element, const char* name, const std::string& value) {
+    element.remove_attribute(name);
+    element.append_attribute(name) = value.c_str();
+}
+
+/// A checked SVG text, which can rewrite itself into the subset that the rasteriser understands.
+class Document {
+public:
+    Document(std::string_view text, std::string_view name) : _text(text), _name(name) {
+        if (const pugi::xml_parse_result result = _xml.load_buffer(text.data(), text.size()); !result) {
+            Fail(result.offset, result.description());
+        }
+        _root = _xml.child("svg");
+        if (!_root) {
+            Fail(0, "the root is not <svg>");
+        }
+        Survey(_root, 0);
+    }
+
+    Header ReadHeader() const {
+        Vec2 size{_root.attribute("width").as_float(), _root.attribute("height").as_float()};
+        if (const auto box = Numbers("viewBox"); box.size() == 4 && size.x * size.y == 0.0F) {
+            size = {box[2], box[3]};
+        }
+        if (!(size.x > 0.0F && size.y > 0.0F && size.x < LargestSide && size.y < LargestSide)) {
+            Fail(_root.offset_debug(), "the picture needs a width and a height, or a viewBox");
+        }
+        return {size, ReadBorders()};
+    }
+
+    /// The same picture, filling a whole number of pixels, so that no edge is left half covered.
+    std::string Simplified(Vec2 size, int width, int height) {
+        if (!_root.attribute("viewBox")) {
+            SetAttribute(_root, "viewBox", fmt::format("0 0 {} {}", size.x, size.y));
+        }
+        SetAttribute(_root, "width", std::to_string(width));
+        SetAttribute(_root, "height", std::to_string(height));
+        SetAttribute(_root, "preserveAspectRatio", "none");
+        Simplify(_root, 0);
+        std::ostringstream text;
+        _root.print(text, "", pugi::format_raw);
+        return std::move(text).str();
+    }
+
+private:
+    [[noreturn]] void Fail(std::ptrdiff_t offset, std::string_view problem) const {
+        const std::string_view before = _text.substr(0, static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0)));
+        throw ParseError(fmt::format("{}:{}: {}", _name, std::ranges::count(before, '\n') + 1, problem));
+    }
+
+    std::vector<float> Numbers(const char* attribute) const {
+        try {
+            return ParseNumberList(_root.attribute(attribute).value());
+        } catch (const Error& error) {
+            Fail(_root.offset_debug(), error.what());
+        }
+    }
+
+    void Survey(pugi::xml_node element, int depth) {
+        if (depth > DeepestNesting) {
+            Fail(element.offset_debug(), "elements are nested too deeply");
+        }
+        if (std::ranges::find(Undrawable, element.name()) != Undrawable.end()) {
+            Fail(element.offset_debug(), fmt::format("<{}> cannot be drawn", element.name()));
+        }
+        if (const pugi::xml_attribute id = element.attribute("id")) {
+            _byReference.emplace(fmt::format("#{}", id.value()), element);
+        }
+        for (const pugi::xml_node child : element.children()) {
+            Survey(child, depth + 1);
+        }
+    }
+
+    SliceBorders ReadBorders() const {
+        const std::vector<float> slice = Numbers("data-slice");
+        if (slice.empty()) {
+            return {};
+        }
+        if (slice.size() == 3 || slice.size() > 4) {
+            Fail(_root.offset_debug(), "data-slice takes one, two or four numbers");
+        }
+        return {slice[0], slice[1 % slice.size()], slice[2 % slice.size()], slice[3 % slice.size()]};
+    }
+
+    void Simplify(pugi::xml_node element, int depth) {
+        const std::string_view kind = element.name();
+        if (kind == "use") {
+            ExpandUse(element, depth);
+        } else if (kind.ends_with("Gradient")) {
+            FractionsToPercentages(element);
+        }
+        for (const pugi::xml_node child : element.children()) {
+            Simplify(child, depth + 1);
+        }
+    }
+
+    void ExpandUse(pugi::xml_node use, int depth) {
+        const char* reference = use.attribute("href").as_string(use.attribute("xlink:href").value());
+        const auto target = _byReference.find(reference);
+        if (target == _byReference.end() || depth > DeepestNesting || ++_copies > MostCopies) {
+            Fail(use.offset_debug(), fmt::format("<use> cannot copy \"{}\"", reference));
+        }
+        SetAttribute(use, "transform",
+                     fmt::format("{} translate({} {})", use.attribute("transform").value(),
+                                 use.attribute("x").as_float(), use.attribute("y").as_float()));
+        use.append_copy(target->second);
+        use.set_name("g");
+    }
+
+    /// The rasteriser would read x2="1" as one pixel of the shape's box instead of all of it.
+    static void FractionsToPercentages(pugi::xml_node gradient) {
+        if (std::string_view(gradient.attribute("gradientUnits").value()) == "userSpaceOnUse") {
+            return;
+        }
+        for (const char* name : GradientCoordinates) {
+            pugi::xml_attribute coordinate = gradient.attribute(name);
+            if (coordinate && !std::string_view(coordinate.value()).ends_with('%')) {
+                coordinate = fmt::format("{}%", coordinate.as_float() * 100.0F).c_str();
+            }
+        }
+    }
+
+    std::string_view _text;
+    std::string_view _name;
+    pugi::xml_document _xml;
+    pugi::xml_node _root;
+    std::unordered_map<std::string, pugi::xml_node> _byReference;
+    int _copies = 0;
+};
+
+}  // namespace
+
+Header ReadHeader(std::string_view text, std::string_view name) {
+    return Document(text, name).ReadHeader();
+}
+
+Bitmap Rasterise(std::string_view text, std::string_view name, Vec2 size, float scale) {
+    const auto pixels = [&](float side) { return std::max(1, static_cast<int>(std::lround(side * scale))); };
+    const std::string simple = Document(text, name).Simplified(size, pixels(size.x), pixels(size.y));
+    SDL_RWops* stream = SDL_RWFromConstMem(simple.data(), static_cast<int>(simple.size()));
+    SDL_Surface* surface = IMG_LoadSVG_RW(stream);
+    SDL_RWclose(stream);
+    return Sdl::ToBitmap(surface);
+}
+
+}  // namespace hollyfen::Svg

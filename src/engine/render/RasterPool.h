@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/draw/SpriteSource.h"
+
+namespace hollyfen {
+
+/// The threads that turn sprites into pixels, so that no frame has to.
+class RasterPool {
+public:
+    struct Order {
+        Sprite sprite;
+        int level = 0;
+        /// Somebody is waiting for it with nothing to show meanwhile.
+        bool urgent = false;
+    };
+
+    struct Result {
+        Order order;
+        Bitmap bitmap;
+        /// Empty when it succeeded.
+        std::string error;
+    };
+
+    RasterPool();
+
+    void Submit(Order order, RasterJob job);
+
+    /// The next finished picture, waiting for one until `deadline` at the latest.
+    std::optional<Result> Take(std::chrono::steady_clock::time_point deadline);
+
+private:
+    void Work(const std::stop_token& stop);
+
+    std::mutex _mutex;
+    std::condition_variable_any _submitted;
+    std::condition_variable _finished;
+    std::deque<std::pair<Order, RasterJob>> _queue;
+    std::deque<Result> _results;
+    std::vector<std::jthread> _workers;
+};
+
+}  // namespace hollyfen

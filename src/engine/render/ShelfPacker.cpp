@@ -1,0 +1,81 @@
+#include "engine/render/ShelfPacker.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace hollyfen {
+namespace {
+
+/// Rounds up to one of four heights per doubling, so that shelves get shared and waste a fifth at most.
+int ShelfHeightFor(int height) {
+    const int step = std::max(8, static_cast<int>(std::bit_floor(static_cast<unsigned>(height))) / 4);
+    return (height + step - 1) / step * step;
+}
+
+/// Joins each run of neighbours for which `absorb(earlier, later)` succeeds.
+template <class Item, class Absorb>
+void Coalesce(std::vector<Item>& items, Absorb absorb) {
+    for (auto item = items.begin(); item + 1 < items.end();) {
+        if (absorb(*item, *(item + 1))) {
+            items.erase(item + 1);
+        } else {
+            ++item;
+        }
+    }
+}
+
+}  // namespace
+
+ShelfPacker::ShelfPacker(int side) : _side(side), _shelves{{0, side, {{0, side}}}} {}
+
+std::optional<ShelfPacker::Slot> ShelfPacker::Allocate(int width, int height) {
+    height = ShelfHeightFor(height);
+    for (Shelf& shelf : _shelves) {
+        if (const auto slot = shelf.height == height ? TakeFrom(shelf, width) : std::nullopt) {
+            return slot;
+        }
+    }
+    const auto roomy =
+        std::ranges::find_if(_shelves, [&](const Shelf& shelf) { return IsEmpty(shelf) && shelf.height > height; });
+    if (roomy == _shelves.end() || width > _side) {
+        return std::nullopt;
+    }
+    Shelf cut{roomy->y, height, roomy->gaps};
+    roomy->y += height;
+    roomy->height -= height;
+    return TakeFrom(*_shelves.insert(roomy, std::move(cut)), width);
+}
+
+void ShelfPacker::Free(const Slot& slot) {
+    std::vector<Gap>& gaps = std::ranges::find(_shelves, slot.y, &Shelf::y)->gaps;
+    gaps.insert(std::ranges::lower_bound(gaps, slot.x, {}, &Gap::x), {slot.x, slot.width});
+    Coalesce(gaps, [](Gap& left, const Gap& right) {
+        const bool touching = left.x + left.width == right.x;
+        left.width += touching ? right.width : 0;
+        return touching;
+    });
+    Coalesce(_shelves, [this](Shelf& upper, const Shelf& lower) {
+        const bool bothEmpty = IsEmpty(upper) && IsEmpty(lower);
+        upper.height += bothEmpty ? lower.height : 0;
+        return bothEmpty;
+    });
+}
+
+bool ShelfPacker::IsEmpty(const Shelf& shelf) const {
+    return !shelf.gaps.empty() && shelf.gaps.front().width == _side;
+}
+
+std::optional<ShelfPacker::Slot> ShelfPacker::TakeFrom(Shelf& shelf, int width) {
+    const auto gap = std::ranges::find_if(shelf.gaps, [&](const Gap& each) { return each.width >= width; });
+    if (gap == shelf.gaps.end()) {
+        return std::nullopt;
+    }
+    const Slot slot{gap->x, shelf.y, width};
+    *gap = {gap->x + width, gap->width - width};
+    if (gap->width == 0) {
+        shelf.gaps.erase(gap);
+    }
+    return slot;
+}
+
+}  // namespace hollyfen

@@ -1,0 +1,252 @@
+#include "engine/render/TextureCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "core/Log.h"
+#include "engine/render/Sdl.h"
+
+namespace hollyfen {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int PreferredAtlasSide = 4096;
+constexpr int LargestAtlasArea = 640 * 640;
+/// Below this many pixels a picture is rasterised a level finer, which keeps it crisp between pixel centres.
+constexpr float OversampledSide = 200.0F;
+/// The part of a level by which a picture may be stretched before the next level is made.
+constexpr float StretchTolerance = 0.2F;
+/// A size that an animation only passes through is not worth a raster of its own.
+constexpr int FramesUntilSettled = 6;
+/// A large picture is first made this many levels coarser, which takes a sixteenth of the time.
+constexpr int DraftLevels = 4;
+/// How long a frame may wait rather than leave a hole.
+constexpr auto Patience = 5ms;
+
+int AtlasSideFor(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    return std::min(PreferredAtlasSide, info.max_texture_width);
+}
+
+std::size_t BytesOf(int width, int height) {
+    return static_cast<std::size_t>(width * height) * sizeof(Bitmap::Pixel);
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer& renderer, std::size_t budget)
+    : _renderer(renderer),
+      _budget(budget),
+      _atlasSide(AtlasSideFor(renderer)),
+      _atlas(CreateTexture(_atlasSide, _atlasSide)),
+      _packer(_atlasSide) {
+    Bitmap white(1, 1);
+    white.At(0, 0) = {255, 255, 255, 255};
+    Store(_white, white.Padded());
+}
+
+void TextureCache::BeginFrame(float pixelsPerUnit) {
+    if (++_frame == 1) {
+        _pixelsPerUnit = pixelsPerUnit;
+    }
+    _zoom = pixelsPerUnit / _pixelsPerUnit;
+}
+
+int TextureCache::Want(Sprite sprite, float magnification) {
+    if (!sprite) {
+        return 0;
+    }
+    const int level = LevelFor(sprite, magnification * _zoom);
+    Levels& levels = _pictures[sprite.Source()];
+    Raster& raster = levels[level];
+    const std::uint64_t idleFrames = _frame - std::exchange(raster.lastUsed, _frame);
+    if (raster.state != State::Wanted || idleFrames == 0) {
+        return level;
+    }
+    raster.framesWanted = idleFrames == 1 ? raster.framesWanted + 1 : 1;
+
+    const auto standIn = NearestReady(levels, level);
+    if (standIn == levels.end()) {
+        const Vec2 pixels = sprite.Size() * ScaleOf(sprite, level);
+        const bool slow = pixels.x * pixels.y > LargestAtlasArea;
+        if (slow) {
+            Order(sprite, level - DraftLevels, true);
+        }
+        Order(sprite, level, !slow);
+        return level;
+    }
+    standIn->second.lastUsed = _frame;
+    if (standIn->first < level || raster.framesWanted >= FramesUntilSettled) {
+        Order(sprite, level, false);
+    }
+    return level;
+}
+
+void TextureCache::Collect() {
+    const auto start = std::chrono::steady_clock::now();
+    while (_ordered > 0 && std::chrono::steady_clock::now() < start + Patience) {
+        const auto result = _pool.Take(_urgent > 0 ? start + Patience : start);
+        if (!result) {
+            break;
+        }
+        Receive(*result);
+    }
+}
+
+void TextureCache::CollectAll() {
+    for (auto& [source, levels] : _pictures) {
+        for (auto& [level, raster] : levels) {
+            if (raster.lastUsed == _frame) {
+                Order(Sprite(source), level, false);
+            }
+        }
+    }
+    while (_ordered > 0) {
+        if (const auto result = _pool.Take(std::chrono::steady_clock::now() + 1s)) {
+            Receive(*result);
+        }
+    }
+}
+
+const TextureCache::Placement* TextureCache::Find(Sprite sprite, int level) {
+    if (!sprite) {
+        return &_white.placement;
+    }
+    Levels& levels = _pictures[sprite.Source()];
+    const auto best = NearestReady(levels, level);
+    return best == levels.end() ? nullptr : &best->second.placement;
+}
+
+std::size_t TextureCache::Bytes() const {
+    return BytesOf(_atlasSide, _atlasSide) + _largeBytes;
+}
+
+int TextureCache::LevelFor(Sprite sprite, float magnification) const {
+    const float side = std::max(sprite.Size().x, sprite.Size().y) * _pixelsPerUnit;
+    const float finest = sprite.Source()->FinestScale() / _pixelsPerUnit;
+    const auto levelOf = [](float factor) { return 2.0F * std::log2(factor); };
+    const float oversampling = side * magnification < OversampledSide ? 1.0F : 0.0F;
+    const float wanted = levelOf(std::max(magnification, 4.0F / side)) + oversampling - StretchTolerance;
+    return static_cast<int>(std::ceil(std::min(wanted, levelOf(finest))));
+}
+
+float TextureCache::ScaleOf(Sprite sprite, int level) const {
+    return std::min(_pixelsPerUnit * std::exp2(static_cast<float>(level) / 2.0F), sprite.Source()->FinestScale());
+}
+
+TextureCache::Levels::iterator TextureCache::NearestReady(Levels& levels, int level) {
+    auto best = levels.end();
+    for (auto each = levels.begin(); each != levels.end(); ++each) {
+        if (each->second.state == State::Ready) {
+            best = each;
+            if (each->first >= level) {
+                break;
+            }
+        }
+    }
+    return best;
+}
+
+void TextureCache::Order(Sprite sprite, int level, bool urgent) {
+    Raster& raster = _pictures[sprite.Source()][level];
+    if (raster.state != State::Wanted) {
+        return;
+    }
+    try {
+        _pool.Submit({sprite, level, urgent}, sprite.Source()->Job(ScaleOf(sprite, level)));
+        raster.state = State::Ordered;
+        ++_ordered;
+        _urgent += urgent ? 1 : 0;
+    } catch (const std::exception& error) {
+        raster.state = State::Failed;
+        Log::Error("[TextureCache] Cannot draw \"{}\": {}", sprite.Name(), error.what());
+    }
+}
+
+void TextureCache::Receive(const RasterPool::Result& result) {
+    --_ordered;
+    _urgent -= result.order.urgent ? 1 : 0;
+    Raster& raster = _pictures[result.order.sprite.Source()][result.order.level];
+    if (result.error.empty()) {
+        Store(raster, result.bitmap);
+    } else {
+        raster.state = State::Failed;
+        Log::Error("[TextureCache] Cannot draw \"{}\": {}", result.order.sprite.Name(), result.error);
+    }
+}
+
+void TextureCache::Store(Raster& raster, const Bitmap& bitmap) {
+    SDL_Rect area{0, 0, bitmap.width, bitmap.height};
+    Vec2 side{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+    raster.slot = FindAtlasRoom(bitmap);
+    if (raster.slot) {
+        area.x = raster.slot->x;
+        area.y = raster.slot->y;
+        side = {static_cast<float>(_atlasSide), static_cast<float>(_atlasSide)};
+    } else {
+        raster.bytes = BytesOf(bitmap.width, bitmap.height);
+        _largeBytes += raster.bytes;
+        Evict(false, [this] { return _largeBytes <= _budget; });
+        raster.texture = CreateTexture(bitmap.width, bitmap.height);
+    }
+    SDL_Texture* texture = raster.slot ? _atlas.get() : raster.texture.get();
+    SDL_UpdateTexture(texture, &area, bitmap.pixels.data(), static_cast<int>(BytesOf(bitmap.width, 1)));
+
+    const Vec2 origin = bitmap.origin + Vec2{static_cast<float>(area.x), static_cast<float>(area.y)};
+    raster.placement = {
+        texture, {origin.x / side.x, origin.y / side.y}, {bitmap.extent.x / side.x, bitmap.extent.y / side.y}};
+    raster.state = State::Ready;
+    raster.lastUsed = _frame;
+}
+
+std::optional<ShelfPacker::Slot> TextureCache::FindAtlasRoom(const Bitmap& bitmap) {
+    std::optional<ShelfPacker::Slot> slot;
+    if (bitmap.width * bitmap.height <= LargestAtlasArea && bitmap.height <= _atlasSide / 4) {
+        Evict(true, [&] { return (slot = _packer.Allocate(bitmap.width, bitmap.height)).has_value(); });
+    }
+    return slot;
+}
+
+void TextureCache::Evict(bool fromAtlas, const std::function<bool()>& enough) {
+    if (enough()) {
+        return;
+    }
+    std::vector<Raster*> idle;
+    for (auto& [source, levels] : _pictures) {
+        for (auto& [level, raster] : levels) {
+            if (raster.state == State::Ready && raster.lastUsed < _frame && raster.slot.has_value() == fromAtlas) {
+                idle.push_back(&raster);
+            }
+        }
+    }
+    std::ranges::sort(idle, {}, &Raster::lastUsed);
+    for (Raster* raster : idle) {
+        if (raster->slot) {
+            _packer.Free(*raster->slot);
+        }
+        _largeBytes -= raster->bytes;
+        *raster = Raster();
+        if (enough()) {
+            return;
+        }
+    }
+}
+
+TextureCache::Texture TextureCache::CreateTexture(int width, int height) const {
+    Texture texture(
+        Sdl::Require(SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height),
+                     "cannot create a texture"),
+        SDL_DestroyTexture);
+    const SDL_BlendMode premultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    SDL_SetTextureBlendMode(texture.get(), premultiplied);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+}  // namespace hollyfen

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/render/RasterPool.h"
+#include "engine/render/ShelfPacker.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace hollyfen {
+
+/// The sprites' pixels on the graphics device. A sprite is rasterised at levels half a doubling apart, so that it is
+/// sharp at any size; while a level is being made, the nearest one stands in. Small pictures share one atlas, large
+/// ones have a texture each, and the longest unused make room for new ones.
+class TextureCache {
+public:
+    /// Where a picture lies: its top left corner and its extent, in texture coordinates.
+    struct Placement {
+        SDL_Texture* texture = nullptr;
+        Vec2 origin;
+        Vec2 extent;
+    };
+
+    /// `budget` bounds the bytes of the large pictures; only what one frame shows may exceed it.
+    TextureCache(SDL_Renderer& renderer, std::size_t budget);
+
+    /// Starts a frame that has `pixelsPerUnit` pixels to a design unit.
+    void BeginFrame(float pixelsPerUnit);
+
+    /// Announces that this frame shows the sprite, and gives the level that would be right for it.
+    int Want(Sprite sprite, float magnification);
+
+    /// Takes in what the workers have finished, waiting a moment for the pictures that have no stand-in.
+    void Collect();
+    /// Waits until all that this frame wants is there at its right level.
+    void CollectAll();
+
+    /// The best that there is for a level; null when there is nothing yet.
+    const Placement* Find(Sprite sprite, int level);
+
+    /// The bytes of texture held, the atlas included.
+    std::size_t Bytes() const;
+
+private:
+    using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+
+    enum class State { Wanted, Ordered, Ready, Failed };
+
+    struct Raster {
+        State state = State::Wanted;
+        std::uint64_t lastUsed = 0;
+        int framesWanted = 0;
+        Placement placement;
+        std::optional<ShelfPacker::Slot> slot;
+        Texture texture{nullptr, nullptr};
+        std::size_t bytes = 0;
+    };
+
+    using Levels = std::map<int, Raster>;
+
+    int LevelFor(Sprite sprite, float magnification) const;
+    float ScaleOf(Sprite sprite, int level) const;
+    static Levels::iterator NearestReady(Levels& levels, int level);
+    void Order(Sprite sprite, int level, bool urgent);
+    void Receive(const RasterPool::Result& result);
+    void Store(Raster& raster, const Bitmap& bitmap);
+    std::optional<ShelfPacker::Slot> FindAtlasRoom(const Bitmap& bitmap);
+    /// Drops idle pictures of the atlas, or of the others, oldest first, until `enough()`.
+    void Evict(bool fromAtlas, const std::function<bool()>& enough);
+    Texture CreateTexture(int width, int height) const;
+
+    SDL_Renderer& _renderer;
+    std::size_t _budget;
+    int _atlasSide;
+    Texture _atlas;
+    ShelfPacker _packer;
+    Raster _white;
+    std::unordered_map<const SpriteSource*, Levels> _pictures;
+    std::size_t _largeBytes = 0;
+    /// Level 0 is the first frame's pixels to a unit; a resized window only moves the zoom, so its pictures stay good.
+    float _pixelsPerUnit = 1.0F;
+    float _zoom = 1.0F;
+    std::uint64_t _frame = 0;
+    int _ordered = 0;
+    int _urgent = 0;
+    RasterPool _pool;
+};
+
+}  // namespace hollyfen
