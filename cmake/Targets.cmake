@@ -1,10 +1,40 @@
 # How layers and programs are made from folders.
 
-# The precompiled headers name system headers only, so their contents do not depend on where the checkout is.
 set(HOLLYFEN_STANDARD_HEADERS
-    <algorithm> <any> <array> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map> <memory>
-    <numeric> <optional> <ranges> <set> <span> <stdexcept> <string> <string_view> <typeindex> <unordered_map>
-    <utility> <variant> <vector> <fmt/core.h>)
+    algorithm any array chrono cmath coroutine cstdint deque filesystem functional map memory numeric optional ranges
+    set span stdexcept string string_view typeindex unordered_map utility variant vector fmt/core.h)
+
+# Precompiles system headers into <name>.pch. CMake's own precompiled headers hold the path of the build folder; these
+# come out the same in every checkout, so ccache can share what is compiled against them.
+function(hollyfen_precompile name)
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+  separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
+  if(HOLLYFEN_SANITIZERS)
+    list(APPEND flags -fsanitize=${HOLLYFEN_SANITIZERS})
+  endif()
+  list(TRANSFORM ARGN PREPEND --include=)
+  set(pch ${CMAKE_BINARY_DIR}/${name}.pch)
+  add_custom_command(
+    OUTPUT ${pch}
+    COMMAND ${CMAKE_CXX_COMPILER} ${flags} -std=c++20 -pthread -ffp-contract=off -DFMT_SHARED -DGTEST_HAS_PTHREAD=1
+            -fpch-instantiate-templates
+            -Xclang -fno-pch-timestamp ${ARGN} -x c++-header /dev/null -o ${pch} -MD -MF ${pch}.d
+    COMMAND sed -i "s|/dev/null||" ${pch}.d
+    DEPFILE ${pch}.d
+    WORKING_DIRECTORY /
+    VERBATIM)
+  add_custom_target(${name}_pch DEPENDS ${pch})
+endfunction()
+
+function(hollyfen_use_precompiled target name)
+  set(pch ${CMAKE_BINARY_DIR}/${name}.pch)
+  get_target_property(sources ${target} SOURCES)
+  set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${pch})
+  target_compile_options(${target} PRIVATE "SHELL:-Xclang -include-pch -Xclang ${pch}")
+  add_dependencies(${target} ${name}_pch)
+endfunction()
+
+hollyfen_precompile(standard ${HOLLYFEN_STANDARD_HEADERS})
 
 # Makes the library hollyfen_<name> from src/<name>; the other arguments are what it links. Programs take all of a
 # layer's objects, because components and saved classes register themselves and nothing else names them.
@@ -21,7 +51,7 @@ function(hollyfen_layer name)
   add_library(${objects} STATIC ${sources})
   target_include_directories(${objects} PUBLIC src)
   target_link_libraries(${objects} ${ARGN})
-  target_precompile_headers(${objects} PRIVATE ${HOLLYFEN_STANDARD_HEADERS})
+  hollyfen_use_precompiled(${objects} standard)
   target_link_libraries(hollyfen_${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${objects}>")
 endfunction()
 
@@ -31,5 +61,6 @@ function(hollyfen_program name)
   if(sources)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${arg_LINK})
+    hollyfen_use_precompiled(${name} standard)
   endif()
 endfunction()

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <typeinfo>
+#include <utility>
+
+#include "core/async/Owner.h"
+#include "core/async/Weak.h"
+
+namespace hollyfen {
+
+/// The base of everything that can be registered. Interfaces derive from it virtually.
+class IGameManager : public virtual Owner {};
+
+enum class GetManagerFilter {
+    /// The entry under exactly that key.
+    SpecificType,
+    /// The first entry whose key is, or derives from, the type asked for.
+    AnyAssignable,
+};
+
+/// The registry in which managers are published and found by type. The key decides what finds an entry: a manager
+/// registered under an interface is not found by its class.
+class ManagersHolder {
+public:
+    ManagersHolder() = delete;
+
+    /// Registers a manager under `Key`, in place of an earlier one, and keeps it in memory until it is replaced.
+    template <std::derived_from<IGameManager> Key>
+    static Key& AddManager(std::shared_ptr<Key> manager) {
+        Key& added = *manager;
+        Add(KeyOf<Key>(), added, std::move(manager));
+        return added;
+    }
+
+    /// Registers something that lives elsewhere, such as a component. It is found until its life ends.
+    template <std::derived_from<IGameManager> Key>
+    static void AddManager(Key& manager) {
+        Add(KeyOf<Key>(), manager, nullptr);
+    }
+
+    /// Makes a manager and registers it under its class.
+    template <std::derived_from<IGameManager> Manager, class... Args>
+    static Manager& Create(Args&&... args) {
+        return AddManager(std::make_shared<Manager>(std::forward<Args>(args)...));
+    }
+
+    /// Removes the entry under the manager's class, whichever object it holds.
+    static void RemoveManager(const IGameManager& manager);
+
+    template <class T>
+    static T* TryGetManager(GetManagerFilter filter = GetManagerFilter::AnyAssignable) {
+        return dynamic_cast<T*>(Find(KeyOf<T>(), filter));
+    }
+
+    /// Changes whenever an entry does.
+    static std::uint64_t Version() { return _version; }
+
+    /// Ends the life of every manager that the registry keeps, for a restart. They can be read until replaced.
+    static void EndManagers();
+
+    /// Empties the registry when the application ends.
+    static void Clear();
+
+private:
+    /// Only a handler can test at run time whether one class derives from another without an object of it.
+    struct Key {
+        const std::type_info* type;
+        void (*throwPointer)();
+        bool (*catchesPointer)(void (*throwPointer)());
+    };
+    struct Table;
+
+    template <class T>
+    static Key KeyOf() {
+        return {&typeid(T), [] { throw static_cast<T*>(nullptr); },
+                [](void (*throwPointer)()) {
+                    try {
+                        throwPointer();
+                    } catch (T*) {
+                        return true;
+                    } catch (...) {
+                    }
+                    return false;
+                }};
+    }
+
+    static Table& Managers();
+    static void Add(const Key& key, IGameManager& manager, std::shared_ptr<IGameManager> keeper);
+    static IGameManager* Find(const Key& wanted, GetManagerFilter filter);
+
+    static inline std::uint64_t _version = 1;
+};
+
+}  // namespace hollyfen

@@ -1,0 +1,127 @@
+#include "core/async/Task.h"
+
+#include <memory>
+#include <thread>
+
+#include "core/Errors.h"
+#include "core/async/Wait.h"
+#include "core/async/Worker.h"
+#include "support/core/CoreTest.h"
+
+namespace hollyfen {
+namespace {
+
+using testing::ElementsAre;
+using TaskTest = CoreTest;
+
+struct Ticker : Owner {
+    explicit Ticker(int& ticks) : ticks(ticks) {}
+
+    Task<> Tick() {
+        while (true) {
+            ++ticks;
+            co_await NextFrame();
+        }
+    }
+
+    Task<> Poll() {
+        co_await WaitUntil([this] { return ++ticks < 0; });
+    }
+
+    Task<int> Pay() {
+        co_await Delay(1s);
+        co_return ticks += 10;
+    }
+
+    Task<> AwaitPayment(Ticker& payer) {
+        co_await payer.Pay();
+        ticks += 1000;
+    }
+
+    int& ticks;
+};
+
+Task<int> FailLater() {
+    co_await NextFrame();
+    throw Error("late failure");
+}
+
+Task<bool> CatchFailure() {
+    try {
+        co_await FailLater();
+    } catch (const Error&) {
+        co_return true;
+    }
+    co_return false;
+}
+
+TEST_F(TaskTest, RunsAtOnceAndEndsWithItsOwnerWithAllItAwaits) {
+    int ticks = 0;
+    auto ticker = std::make_unique<Ticker>(ticks);
+    ticker->Tick();
+    ticker->Poll();
+    CallRepeatedly(*ticker, 0s, 0s, [&] { ++ticks; });
+    EXPECT_EQ(ticks, 2);
+    StepFrames();
+    EXPECT_EQ(ticks, 5);
+
+    ticker.reset();
+    StepFrames(3);
+    EXPECT_EQ(ticks, 5);
+    EXPECT_EQ(scheduler.TaskCount(), 0U);
+}
+
+TEST_F(TaskTest, StoppedTasksStayStoppedButNewOnesRun) {
+    int ticks = 0;
+    Ticker ticker(ticks);
+    ticker.Tick().Cancel();
+    ticker.Poll();
+    ticker.StopAllTasks();
+    const auto fresh = ticker.Tick();
+    ticks = 0;
+    StepFrames(2);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_TRUE(fresh.IsRunning());
+}
+
+TEST_F(TaskTest, AnotherOwnersTaskOutlivesItsAwaiter) {
+    int total = 0;
+    Ticker manager(total);
+    auto window = std::make_unique<Ticker>(total);
+    window->AwaitPayment(manager);
+    window.reset();
+    StepFrames(59);
+    EXPECT_EQ(total, 0);
+    StepFrames();
+    EXPECT_EQ(total, 10);
+}
+
+TEST_F(TaskTest, AnErrorReachesTheAwaiterOrElseTheLog) {
+    EXPECT_TRUE(Await(CatchFailure()));
+    EXPECT_THAT(TakeErrors(), ElementsAre());
+    FailLater();
+    StepFrames();
+    EXPECT_THAT(TakeErrors(), ElementsAre("late failure"));
+}
+
+TEST_F(TaskTest, ACompletionCountsOnce) {
+    const Completion<int> answer;
+    answer.Complete(1);
+    answer.Complete(2);
+    EXPECT_EQ(answer.GetTask().Result(), 1);
+}
+
+TEST_F(TaskTest, WorkerResultsArriveOnTheMainThreadInOrder) {
+    scheduler.SetWorkersInline(false);
+    Worker worker;
+    const auto thread = worker.Run([] { return std::this_thread::get_id(); });
+    const auto failure = worker.Run([] { throw Error("disk full"); });
+    worker.Drain();
+    EXPECT_FALSE(thread.IsDone());
+    StepFrames();
+    EXPECT_NE(thread.Result(), std::this_thread::get_id());
+    EXPECT_THROW(failure.Result(), Error);
+}
+
+}  // namespace
+}  // namespace hollyfen

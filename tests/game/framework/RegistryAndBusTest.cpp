@@ -1,0 +1,127 @@
+#include <memory>
+#include <string>
+
+#include "core/Errors.h"
+#include "support/game/RulesTest.h"
+
+namespace hollyfen {
+namespace {
+
+using testing::ElementsAre;
+
+struct IProvider : virtual IGameManager {};
+struct FirstProvider : IProvider {};
+struct SecondProvider : IProvider {};
+
+using RegistryTest = RulesTest;
+
+TEST_F(RegistryTest, TheKeyDecidesWhatFindsAManager) {
+    ManagersHolder::AddManager<IProvider>(std::make_shared<FirstProvider>());
+    EXPECT_NE(ManagersHolder::TryGetManager<IProvider>(), nullptr);
+    EXPECT_EQ(ManagersHolder::TryGetManager<FirstProvider>(), nullptr);
+}
+
+TEST_F(RegistryTest, TheFirstSlotWinsAndAReplacementKeepsIt) {
+    const GameManagerReference<IProvider> provider;
+    EXPECT_FALSE(provider);
+    EXPECT_THROW(*provider, Error);
+
+    ManagersHolder::Create<FirstProvider>();
+    auto& second = ManagersHolder::Create<SecondProvider>();
+    EXPECT_TRUE(provider);
+    auto& replacement = ManagersHolder::Create<FirstProvider>();
+    EXPECT_EQ(provider.Value(), &replacement);
+    EXPECT_EQ(ManagersHolder::TryGetManager<IProvider>(GetManagerFilter::SpecificType), nullptr);
+
+    ManagersHolder::RemoveManager(FirstProvider());
+    EXPECT_EQ(provider.Value(), &second);
+}
+
+TEST_F(RegistryTest, ABorrowedManagerIsForgottenWhenItDies) {
+    const GameManagerReference<IProvider> provider;
+    {
+        FirstProvider component;
+        ManagersHolder::AddManager(component);
+        EXPECT_TRUE(provider);
+    }
+    EXPECT_FALSE(provider);
+}
+
+struct Ping {};
+struct LoudPing : Ping {};
+
+struct Listener : Owner {
+    Listener(std::string& heard, char name) : heard(heard), name(name) { Signals::Subscribe<Ping>(*this, &Listener::Hear); }
+    void Hear() { heard += name; }
+
+    std::string& heard;
+    char name;
+};
+
+using SignalTest = RulesTest;
+
+TEST_F(SignalTest, DeliversTheNamedTypeInSlotOrder) {
+    std::string heard;
+    Listener a(heard, 'a');
+    Listener b(heard, 'b');
+    Signals::Subscribe<Ping>(b, &Listener::Hear);
+    Signals::Unsubscribe<Ping>(a, &Listener::Hear);
+    const Listener c(heard, 'c');
+    Signals::Fire<LoudPing>();
+    Signals::Fire<Ping>();
+    EXPECT_EQ(heard, "cb");
+}
+
+TEST_F(SignalTest, AFireStillCallsARemovedHandlerButNeverADeadOne) {
+    std::string heard;
+    std::unique_ptr<Listener> removed;
+    std::unique_ptr<Listener> destroyed;
+    Signals::Subscribe<Ping>(owner, [&] {
+        Signals::Unsubscribe<Ping>(*removed);
+        destroyed.reset();
+    });
+    removed = std::make_unique<Listener>(heard, 'r');
+    destroyed = std::make_unique<Listener>(heard, 'd');
+    Signals::Fire<Ping>();
+    Signals::Fire<Ping>();
+    EXPECT_EQ(heard, "r");
+}
+
+TEST_F(SignalTest, AnErrorSkipsTheRestAndReachesTheFirer) {
+    std::string heard;
+    Signals::Subscribe<Ping>(owner, [] { throw Error("broken"); });
+    const Listener later(heard, 'l');
+    EXPECT_THROW(Signals::Fire<Ping>(), Error);
+    EXPECT_EQ(heard, "");
+    EXPECT_THAT(TakeErrors(), ElementsAre("broken"));
+}
+
+enum class Group { None = -1, A, B, Far = 102 };
+static_assert(Enumerators<Group>().size() == 4 && Enumerators<Group>()[3].name == "Far");
+
+using DataStorageTest = RulesTest;
+
+TEST_F(DataStorageTest, ReadingWithADefaultStoresItOnce) {
+    EXPECT_EQ(storage.TryGetData<int>("Count"), std::nullopt);
+    EXPECT_EQ(storage.TryGetData("Count", 0), 0);
+    EXPECT_EQ(storage.TryGetData("Count", 7), 0);
+}
+
+TEST_F(DataStorageTest, ValuesKeepTheirType) {
+    storage.PutData("Group", Group::B);
+    storage.PutData("Name", "Zoë");
+    storage.PutData("Avatar", nullptr);
+    EXPECT_EQ(storage.TryGetData<int>("Group"), 1);
+    EXPECT_EQ(storage.TryGetData<std::string>("Name"), "Zoë");
+    EXPECT_EQ(storage.TryGetData<std::string>("Avatar"), std::nullopt);
+    EXPECT_THROW(storage.TryGetData<bool>("Group"), InvalidCastError);
+    EXPECT_THROW(storage.TryGetData<int>("Avatar"), InvalidCastError);
+}
+
+TEST_F(DataStorageTest, AStoredListIsShared) {
+    storage.GetOrAddShared<std::vector<int>>("Ids")->push_back(4);
+    EXPECT_THAT(*storage.TryGetData<std::vector<int>>("Ids"), ElementsAre(4));
+}
+
+}  // namespace
+}  // namespace hollyfen
