@@ -9,3 +9,5 @@ find_package(SQLite3 REQUIRED)
 find_package(GTest REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(TomMath REQUIRED IMPORTED_TARGET libtommath)
+# SDL asks for feature macros that it does not need here, and that would clash with the precompiled headers.
+set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "")
