@@ -1,0 +1,22 @@
+#include "game/framework/format/FormatExtensions.h"
+
+#include <cstdlib>
+
+#include <fmt/core.h>
+
+namespace hollyfen {
+
+std::string FormatTotalHours(TimeSpan span) {
+    return fmt::format("{}:{:02}", FormatTotalHoursMinutes(span), std::abs(span.Seconds()));
+}
+
+std::string FormatTotalHoursMinutes(TimeSpan span) {
+    const auto hours = span.Ticks() / TimeSpan::TicksPerHour;
+    return fmt::format("{}{:02}:{:02}", hours < 0 ? "-" : "", std::abs(hours), std::abs(span.Minutes()));
+}
+
+std::string FormatThousands(const BigInteger& number) {
+    return number < 1000 ? number.ToString() : FormatThousands(number / 1000) + "K";
+}
+
+}  // namespace hollyfen
