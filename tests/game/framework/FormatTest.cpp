@@ -57,8 +57,8 @@ TEST(Weekdays, DifferInWhetherTodayCounts) {
 
 TEST(ServerDates, AllowOneExtraBlank) {
     EXPECT_EQ(FormatExact(ToDateTimeExact("2026-03-02  07:08:09")), "2026-03-02 07:08:09");
-    EXPECT_THROW(ToDateTimeExact("2026-03-02   07:08:09"), ParseError);
-    EXPECT_THROW(ToDateTimeExact("2026-03-02T07:08:09"), ParseError);
+    EXPECT_THROW(ToDateTimeExact("2026-03-02   07:08:09"), FormatError);
+    EXPECT_THROW(ToDateTimeExact("2026-03-02T07:08:09"), FormatError);
 }
 
 }  // namespace

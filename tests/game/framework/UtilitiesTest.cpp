@@ -4,7 +4,7 @@
 #include "game/framework/WeightedDraw.h"
 #include "game/framework/utilities/GlobalParams.h"
 #include "game/framework/utilities/StringExtensions.h"
-#include "support/ScriptedRandom.h"
+#include "support/core/ScriptedRandom.h"
 
 namespace hollyfen {
 namespace {
@@ -44,7 +44,7 @@ TEST(StringExtensions, ReadDigitsAndDecimalCommas) {
     EXPECT_FALSE(IsNumeric("12a"));
     EXPECT_EQ(ToFloat("1,5"), 1.5F);
     EXPECT_EQ(ToFloat(" -2.5e1 "), -25.0F);
-    EXPECT_THROW(ToFloat("one"), ParseError);
+    EXPECT_THROW(ToFloat("one"), FormatError);
 }
 
 TEST(GlobalParams, GivesAValueOnlyAsItsOwnType) {

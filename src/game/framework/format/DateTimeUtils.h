@@ -8,7 +8,7 @@
 
 namespace hollyfen {
 
-/// Reads a date of the game server, which may have two blanks before its time. Raises ParseError.
+/// Reads a date of the game server, which may have two blanks before its time. Raises FormatError.
 inline DateTime ToDateTimeExact(std::string_view day) {
     return DateTime::ParseExact(ReplaceAll(day, "  ", " "), DateTime::ServerPattern);
 }

@@ -13,7 +13,7 @@ inline bool IsNumeric(std::string_view text) {
     return std::ranges::all_of(Utf8::Decode(text), Utf8::IsDigit);
 }
 
-/// Reads a number with a decimal point or a decimal comma. Raises ParseError.
+/// Reads a number with a decimal point or a decimal comma. Raises FormatError.
 inline float ToFloat(std::string_view text) {
     return ParseFloat(ReplaceAll(text, ",", "."));
 }
