@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+
+// The signals between the tutorial and the features that it introduces.
+
+namespace hollyfen {
+
+class TutorialEvent;
+class TutorialStep;
+
+/// A new player begins the first step.
+struct OnTutorialStarted {};
+
+struct OnTutorialLoaded {};
+
+struct TutorialStepChangedSignal {
+    const TutorialStep& currentStep;
+};
+
+struct TutorialStepCompleteSignal {
+    /// The step's name.
+    std::string value;
+    int timeInSeconds = 0;
+    /// Counted from 1.
+    int stepNumber = 0;
+};
+
+struct TutorialCompletedSignal {};
+
+/// A side event, or one sub-event of a group, has begun.
+struct TutorialEventFiredSignal {
+    const TutorialEvent& tutorialEvent;
+};
+
+struct TutorialEventHintTriggeredSignal {
+    const TutorialEvent& tutorialEvent;
+};
+
+struct TutorialEventHintCompletedSignal {
+    const TutorialEvent& tutorialEvent;
+    int completeInSeconds = 0;
+};
+
+/// Ends the running event or sub-event of that name.
+struct CompleteEventStep {
+    std::string stepName;
+};
+
+/// The slot machine holds its feature from `HintOpened` until `HintClicked`.
+struct HintOpened {};
+struct HintClicked {};
+
+struct CloseTutorialWindowSignal {};
+
+/// True locks the main screen's interface for the scripted spins.
+struct TutorialUIBlockerSignal {
+    bool value = false;
+};
+
+/// The last scripted spin has started.
+struct TutorialSpinsCompletedSignal {};
+
+// What the features fire when the player meets them.
+struct TournamentWindowOpened {};
+struct TournamentWindowClosed {};
+struct ShowEventTutorialSignal {};
+struct CardGameTeacherShow {};
+struct CrystalsSpendTutorialStart {};
+struct CrystalsSpendTutorialFinish {};
+struct ShowDossierSignal {};
+
+}  // namespace hollyfen
