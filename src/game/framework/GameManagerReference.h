@@ -8,6 +8,8 @@
 
 namespace hollyfen {
 
+class Fields;
+
 /// How components and managers reach a registered manager. It looks the manager up on first use and follows the
 /// registry from then on, so after a restart it gives the new one. `T` may be incomplete where it is declared.
 ///
@@ -36,6 +38,9 @@ public:
         return *manager;
     }
     T* operator->() const { return &**this; }
+
+    /// In a saved record it is a record without members: what it points to is never saved.
+    void Describe(Fields& /*fields*/) {}
 
 private:
     mutable Weak<T> _manager;

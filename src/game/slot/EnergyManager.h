@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/math/BigInteger.h"
+#include "core/records/Fields.h"
+#include "core/time/DateTime.h"
+#include "game/framework/GameManagerReference.h"
+#include "game/slot/TavelWallet.h"
+
+namespace hollyfen {
+
+class TeacherBonusManager;
+class VipClubManager;
+
+struct EnergyConfig {
+    int maxEnergy = 0;
+    /// Must exceed the most that the VIP club and the teachers can take off it together.
+    int cooldownSeconds = 0;
+    int tickEnergyAmount = 0;
+
+    void Describe(Fields& fields) {
+        fields("maxEnergy", maxEnergy);
+        fields("cooldownSeconds", cooldownSeconds);
+        fields("tickEnergyAmount", tickEnergyAmount);
+    }
+};
+
+/// Refills energy tick by tick while it is below the maximum, by the device's clock, also for the time the game was
+/// closed.
+class EnergyManager final : public IGameManager {
+public:
+    static constexpr std::string_view ConfigName = "EnergyConfig";
+    static constexpr std::string_view NextTickKey = "NextTick";
+
+    explicit EnergyManager(const EnergyConfig& config) : _config(config) {}
+
+    /// Grants the ticks missed since the last run and starts regenerating.
+    void Initialize();
+
+    int MaxEnergy() const;
+    int CooldownSeconds() const { return GetCooldown(); }
+    int TickEnergyAmount() const { return _config.tickEnergyAmount; }
+    /// Until the next tick; meaningful only while energy is below the maximum.
+    TimeSpan TimeLeft() const;
+    BigInteger CurrentEnergy() const;
+
+    /// Adds the energy of so many ticks, up to the maximum.
+    void EnergyTick(const BigInteger& ticksAmount);
+
+private:
+    int GetCooldown() const;
+    int GetVipClubIncrease() const;
+    int GetCooldownSecondsDecrease() const;
+    int GetLevelDecrease() const;
+    int GetTeacherBonusMaxEnergy() const;
+    int GetTeacherBonusEnergyTimeLeft() const;
+    int VipLevel() const;
+
+    void CatchUp();
+    void CheckTick();
+    void OnWalletUpdated(const TavelWalletUpdate& update);
+    void OnVipClubUpdated();
+    void StartCooldown();
+    void SetNextTick(DateTime moment);
+
+    GameManagerReference<TavelWallet> _wallet;
+    GameManagerReference<DataStorage> _dataStorage;
+    GameManagerReference<VipClubManager> _vipClubManager;
+    GameManagerReference<TeacherBonusManager> _bonusManager;
+    EnergyConfig _config;
+    bool _ticking = false;
+    DateTime _nextTick;
+};
+
+}  // namespace hollyfen
