@@ -6,7 +6,6 @@
 namespace hollyfen {
 namespace {
 
-constexpr std::array<std::uint16_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 /// A picture stretched further than this along one axis is a gradient or a rule, and gains nothing from more pixels.
 constexpr float SharpestStretch = 4.0F;
 

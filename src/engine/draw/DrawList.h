@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -49,6 +50,9 @@ public:
         std::optional<Rect> clip;
         std::uint32_t firstVertex, vertexCount, firstIndex, indexCount;
     };
+
+    /// The two triangles of four corners given in order round a quad.
+    static constexpr std::array<std::uint16_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 
     /// Empties the list for a frame that shows `view`. Whatever falls outside is dropped as it is added.
     void Reset(const Rect& view);

@@ -1,0 +1,133 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "engine/draw/SpriteShape.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/TextPainter.h"
+
+namespace hollyfen {
+namespace {
+
+constexpr Rect Screen{{0, 0}, {200, 200}};
+constexpr Color Red{1, 0, 0};
+constexpr Color Blue{0, 0, 1};
+
+Sprite Picture(const std::string& body, Vec2 size = {100, 100}) {
+    return Sprite::FromSvg(body, size, [body] { return "<svg>" + body + "</svg>"; });
+}
+
+/// Red above, blue below.
+Sprite Flag() {
+    return Picture(R"(<rect width="100" height="50" fill="#f00"/><rect y="50" width="100" height="50" fill="#00f"/>)");
+}
+
+class RendererTest : public testing::Test {
+protected:
+    RendererTest() { Clear(); }
+
+    void Clear() {
+        list.Reset(Screen);
+        list.Quad({}, {}, Screen, {Color::Black()});
+    }
+
+    /// The colour at a world point, as "RRGGBB".
+    std::string At(int x, int y) {
+        const Bitmap::Pixel pixel = renderer.Capture(list).At(x, 199 - y);
+        return fmt::format("{:02X}{:02X}{:02X}", pixel.red, pixel.green, pixel.blue);
+    }
+
+    Display display{Display::Kind::Offscreen, Screen.Size()};
+    Renderer& renderer = display.GetRenderer();
+    DrawList list;
+};
+
+TEST_F(RendererTest, ASpriteIsUprightSharpWhenMagnifiedAndClipped) {
+    list.SetClip(Rect{{0, 0}, {150, 200}});
+    list.Quad(Flag(), {}, Screen.Expanded({300, 300}), {});
+
+    EXPECT_EQ(At(10, 101), "FF0000");
+    EXPECT_EQ(At(149, 98), "0000FF");
+    EXPECT_EQ(At(150, 98), "000000");
+}
+
+TEST_F(RendererTest, PaintsGreyLightAndBrightness) {
+    list.Quad(Flag(), {}, {{0, 0}, {50, 200}}, {.grey = true});
+    list.Quad({}, {}, {{50, 0}, {100, 200}}, {Red});
+    list.Quad({}, {}, {{50, 0}, {100, 200}}, {.color = Blue, .additive = true});
+    list.Quad({}, {}, {{100, 0}, {150, 200}}, {.color = {0.2F, 0.4F, 0.0F}, .brightness = 1.0F});
+
+    EXPECT_EQ(At(25, 150), "4C4C4C");
+    EXPECT_EQ(At(75, 150), "FF00FF");
+    EXPECT_EQ(At(125, 150), "66CC00");
+}
+
+TEST_F(RendererTest, FillsShowTheirShareFromTheirSide) {
+    const auto quadrants = [&](FillMethod fill, float amount, bool reversed) {
+        Clear();
+        SpriteShape{.fill = fill, .fillAmount = amount, .fillReversed = reversed}.Draw(list, {}, {}, Screen, {});
+        return std::string{At(150, 160)[0], At(150, 40)[0], At(50, 40)[0], At(50, 160)[0]};
+    };
+    EXPECT_EQ(quadrants(FillMethod::Horizontal, 0.5F, false), "00FF");
+    EXPECT_EQ(quadrants(FillMethod::Vertical, 0.5F, true), "F00F");
+    EXPECT_EQ(quadrants(FillMethod::Radial, 0.75F, false), "FFF0");
+    EXPECT_EQ(quadrants(FillMethod::Radial, 0.25F, true), "000F");
+}
+
+TEST_F(RendererTest, AnOutlineSurroundsItsLetter) {
+    const TextLayout layout = TextLayout::Of(ParseRichText("I", {.size = 100}, {}), Screen, {.outline = 10});
+    TextPainter{.color = Red, .outlineColor = Blue}.Draw(list, {}, layout);
+
+    EXPECT_EQ(At(100, 100), "FF0000");
+    EXPECT_EQ(At(100, 133), "FF0000");
+    EXPECT_EQ(At(100, 141), "0000FF");
+    EXPECT_EQ(At(100, 58), "0000FF");
+    EXPECT_EQ(At(100, 150), "000000");
+}
+
+TEST_F(RendererTest, ColourSmallSpritesAndTextShareOneDrawCall) {
+    list.Quad(Flag(), {}, Screen, {.brightness = 0.5F});
+    TextPainter().Draw(list, {}, TextLayout::Of(ParseRichText("Spin 🎁", {}, {}), Screen, {}));
+
+    renderer.Capture(list);
+
+    EXPECT_GT(list.Commands().size(), 5U);
+    EXPECT_EQ(renderer.DrawCalls(), 1U);
+}
+
+TEST_F(RendererTest, LargePicturesMakeRoomForEachOtherAndComeBack) {
+    const auto show = [&](int shade) {
+        Clear();
+        const Sprite sprite = Picture(fmt::format(R"(<rect width="20" height="20" fill="#{:02x}0000"/>)", shade));
+        list.Quad(sprite, {}, {{0, -1400}, {1600, 200}}, {});
+        return At(100, 100);
+    };
+    show(1);
+    const std::size_t withOne = renderer.TextureBytes();
+    for (int shade = 2; shade <= 12; ++shade) {
+        show(shade);
+    }
+    EXPECT_LT(renderer.TextureBytes(), withOne + (64U << 20U));
+    EXPECT_EQ(show(1), "010000");
+}
+
+TEST(ShelfPackerTest, FreedSpaceServesAnotherShape) {
+    ShelfPacker packer(128);
+    std::vector<ShelfPacker::Slot> slots;
+    std::set<std::pair<int, int>> places;
+    while (const auto slot = packer.Allocate(32, 16)) {
+        slots.push_back(*slot);
+        places.emplace(slot->x / 32, slot->y / 16);
+    }
+    EXPECT_GE(slots.size(), 28U);
+    EXPECT_EQ(places.size(), slots.size());
+    EXPECT_FALSE(packer.Allocate(128, 96));
+
+    for (const ShelfPacker::Slot& slot : slots) {
+        packer.Free(slot);
+    }
+    EXPECT_TRUE(packer.Allocate(128, 96));
+}
+
+}  // namespace
+}  // namespace hollyfen

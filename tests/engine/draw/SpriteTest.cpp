@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteAtlas.h"
+#include "engine/draw/SpriteShape.h"
+#include "engine/draw/Svg.h"
+#include "support/engine/ScratchAssets.h"
+
+namespace hollyfen {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class SpriteTest : public testing::Test {
+protected:
+    ScratchAssets assets;
+};
+
+TEST_F(SpriteTest, ANameCannotLeaveTheAssetFolder) {
+    assets.Write("inside.txt", "inside");
+    assets.Write("../outside.txt", "outside");
+    const Assets& folder = Assets::Current();
+
+    EXPECT_EQ(folder.ReadText("inside.txt"), "inside");
+    EXPECT_FALSE(folder.ReadText("../outside.txt"));
+    EXPECT_FALSE(folder.ReadText((folder.Root().parent_path() / "outside.txt").string()));
+    EXPECT_THAT(folder.List(".."), testing::IsEmpty());
+}
+
+TEST_F(SpriteTest, ReadsSizeAndBordersFromTheRoot) {
+    assets.Write("art/ui/a.svg", R"(<svg viewBox="0 0 40 20" data-slice="1 2 3 4"/>)");
+    assets.Write("art/ui/b.svg", R"(<svg width="8" height="6" data-slice="3 2"/>)");
+
+    EXPECT_EQ(Sprite::Find("ui/a").Size(), (Vec2{40, 20}));
+    EXPECT_EQ(Sprite::Find("ui/a").Borders(), (SliceBorders{1, 2, 3, 4}));
+    EXPECT_EQ(SpriteAtlas("ui").Find("b").Borders(), (SliceBorders{3, 2, 3, 2}));
+    EXPECT_THAT(SpriteAtlas("ui").Names(), ElementsAre("a", "b"));
+    EXPECT_FALSE(Sprite::Find("ui/c"));
+    EXPECT_FALSE(Sprite::Find("emoji:x"));
+    EXPECT_THROW(Sprite::Parse("ui/c"), ParseError);
+    EXPECT_THROW(SpriteAtlas::Parse("nowhere"), ParseError);
+}
+
+TEST_F(SpriteTest, ABrokenFileIsReportedWithItsLine) {
+    for (const char* text : {"<svg width='1' height='1'>\n<g></svg>", "<svg width='1' height='1'>\n<text/></svg>",
+                             "\n<svg/>", "\n<svg width='1' height='1' data-slice='1 2 3'/>", "\n<svg viewBox='a'/>"}) {
+        assets.Write("art/broken.svg", text);
+        EXPECT_THAT([] { Sprite::Find("broken"); }, ThrowsMessage<ParseError>(HasSubstr("art/broken.svg:2:"))) << text;
+    }
+}
+
+TEST_F(SpriteTest, AUseThatCopiesItselfIsAnError) {
+    EXPECT_THROW(Svg::Rasterise(R"(<svg><g id="a"><use href="#a"/></g></svg>)", "loop", {4, 4}, 1.0F), ParseError);
+}
+
+TEST_F(SpriteTest, AProvidedSpriteIsNotMadeUntilItIsRendered) {
+    static int made = 0;
+    Sprite::Provide("lazy/", [](std::string_view name) {
+        return Sprite::FromSvg(name, {10, 10}, [] { return ++made, std::string("<svg/>"); });
+    });
+    DrawList list;
+    list.Reset(Rect::Around({}, {100, 100}));
+
+    SpriteShape().Draw(list, Sprite::Parse("lazy/one").Blurred(), {}, list.View(), {.grey = true});
+
+    EXPECT_EQ(list.Commands().size(), 1U);
+    EXPECT_EQ(made, 0);
+}
+
+}  // namespace
+}  // namespace hollyfen
