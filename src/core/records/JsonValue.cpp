@@ -1,0 +1,271 @@
+#include "core/records/JsonValue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <ranges>
+
+#include <nlohmann/json.hpp>
+
+#include "core/text/Strings.h"
+#include "core/text/Utf8.h"
+
+namespace hollyfen {
+namespace {
+
+constexpr std::size_t QuotedValueLength = 40;
+
+/// Builds a value from the parser's events, without recursion.
+class Builder final : public nlohmann::json::json_sax_t {
+public:
+    Json TakeResult() { return std::move(_result); }
+
+    bool null() override { return Add({}); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(number_integer_t value) override { return Add(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Add(value); }
+    bool string(string_t& value) override { return Add(std::move(value)); }
+    bool binary(binary_t& /*value*/) override { return false; }
+    bool start_object(std::size_t /*size*/) override { return Open(true); }
+    bool start_array(std::size_t /*size*/) override { return Open(false); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool number_float(number_float_t value, const string_t& text) override {
+        // Whole numbers beyond 64 bits arrive here too.
+        const auto whole = BigInteger::TryParse(text);
+        return Add(whole ? Json(*whole) : Json(value));
+    }
+
+    bool key(string_t& name) override {
+        _open.back().members.emplace_back(std::move(name), Json());
+        return true;
+    }
+
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::json::exception& error) override {
+        const std::string_view message = error.what();
+        throw JsonError(std::string(Trim(message.substr(message.find(']') + 1))));
+    }
+
+private:
+    struct Container {
+        bool isObject;
+        Json::Array items;
+        Json::Object members;
+    };
+
+    bool Open(bool isObject) {
+        if (_open.size() == Json::MaxDepth) {
+            throw JsonError("the document is nested too deeply");
+        }
+        _open.push_back({isObject, {}, {}});
+        return true;
+    }
+
+    bool Close() {
+        Container closed = std::move(_open.back());
+        _open.pop_back();
+        return Add(closed.isObject ? Json(std::move(closed.members)) : Json(std::move(closed.items)));
+    }
+
+    bool Add(Json value) {
+        if (_open.empty()) {
+            _result = std::move(value);
+        } else if (_open.back().isObject) {
+            _open.back().members.back().second = std::move(value);
+        } else {
+            _open.back().items.push_back(std::move(value));
+        }
+        return true;
+    }
+
+    std::vector<Container> _open;
+    Json _result;
+};
+
+void WriteQuoted(std::string& text, std::string_view value) {
+    constexpr std::string_view Escaped = "\"\\\n\r\t";
+    constexpr std::string_view EscapeLetters = "\"\\nrt";
+    text += '"';
+    for (std::size_t offset = 0; offset < value.size();) {
+        const std::size_t escape = Escaped.find(value[offset]);
+        const char32_t character = Utf8::Next(value, offset);
+        if (escape != std::string_view::npos) {
+            text += {'\\', EscapeLetters[escape]};
+        } else if (character < U' ') {
+            text += fmt::format("\\u{:04x}", static_cast<int>(character));
+        } else {
+            Utf8::Append(text, character);
+        }
+    }
+    text += '"';
+}
+
+/// Always has a point or an exponent, so that it reads back as the same kind of number.
+std::string FractionalText(double number) {
+    if (!std::isfinite(number)) {
+        return "null";
+    }
+    const std::string text = fmt::format("{}", number);
+    return Contains(text, '.') || Contains(text, 'e') ? text : text + ".0";
+}
+
+}  // namespace
+
+Json::Json(float number) : _value(TryParseDouble(fmt::format("{}", number)).value_or(number)) {}
+
+Json Json::Parse(std::string_view text) {
+    Builder builder;
+    nlohmann::json::sax_parse(text, &builder);
+    return builder.TakeResult();
+}
+
+std::optional<Json> Json::TryParse(std::string_view text) {
+    try {
+        return Parse(text);
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
+std::string Json::ToString() const {
+    std::string text;
+    WriteTo(text);
+    return text;
+}
+
+void Json::WriteTo(std::string& text) const {
+    if (IsObject()) {
+        text += '{';
+        for (const char* separator = ""; const auto& [name, value] : Members()) {
+            WriteQuoted(text += std::exchange(separator, ","), name);
+            value.WriteTo(text += ':');
+        }
+        text += '}';
+    } else if (IsArray()) {
+        text += '[';
+        for (const char* separator = ""; const Json& item : Items()) {
+            item.WriteTo(text += std::exchange(separator, ","));
+        }
+        text += ']';
+    } else if (IsString()) {
+        WriteQuoted(text, AsString());
+    } else if (IsNumber()) {
+        text += IsInteger() ? AsBigInteger().ToString() : FractionalText(AsDouble());
+    } else if (IsBool()) {
+        text += AsBool() ? "true" : "false";
+    } else {
+        text += "null";
+    }
+}
+
+void Json::RaiseExpected(std::string_view expected) const {
+    throw JsonError(fmt::format("expected {}, found {}", expected, Utf8::Prefix(ToString(), QuotedValueLength)));
+}
+
+template <class T>
+const T& Json::Get(std::string_view expected) const {
+    if (!std::holds_alternative<T>(_value)) {
+        RaiseExpected(expected);
+    }
+    return std::get<T>(_value);
+}
+
+bool Json::AsBool() const {
+    return Get<bool>("true or false");
+}
+
+int Json::AsInt() const {
+    const BigInteger number = AsBigInteger();
+    if (!number.FitsInt32()) {
+        RaiseExpected("a 32-bit number");
+    }
+    return number.ToInt32();
+}
+
+std::int64_t Json::AsInt64() const {
+    const BigInteger number = AsBigInteger();
+    if (!number.FitsInt64()) {
+        RaiseExpected("a 64-bit number");
+    }
+    return number.ToInt64();
+}
+
+BigInteger Json::AsBigInteger() const {
+    if (const auto number = IsString() ? BigInteger::TryParse(AsString()) : std::nullopt) {
+        return *number;
+    }
+    if (const double* number = std::get_if<double>(&_value); number && std::fmod(*number, 1) == 0) {
+        return BigInteger::FromDouble(*number);
+    }
+    return Get<BigInteger>("a whole number");
+}
+
+double Json::AsDouble() const {
+    if (const auto number = IsString() ? TryParseDouble(AsString()) : std::nullopt) {
+        return *number;
+    }
+    return IsInteger() ? AsBigInteger().ToDouble() : Get<double>("a number");
+}
+
+const std::string& Json::AsString() const {
+    return Get<std::string>("a text");
+}
+
+const Json::Array& Json::Items() const {
+    return Get<Array>("an array");
+}
+
+const Json::Object& Json::Members() const {
+    return Get<Object>("an object");
+}
+
+const Json* Json::Find(std::string_view name) const {
+    if (!IsObject()) {
+        return nullptr;
+    }
+    const auto members = Members() | std::views::reverse;
+    const auto member = std::ranges::find(members, name, &Object::value_type::first);
+    return member == members.end() ? nullptr : &member->second;
+}
+
+const Json& Json::operator[](std::string_view name) const {
+    static const Json Null;
+    const Json* member = Find(name);
+    return member != nullptr ? *member : Null;
+}
+
+void Json::Set(std::string_view name, Json value) {
+    if (IsNull()) {
+        _value = Object();
+    } else if (!IsObject()) {
+        RaiseExpected("an object");
+    }
+    auto& members = std::get<Object>(_value);
+    const auto member = std::ranges::find(members.rbegin(), members.rend(), name, &Object::value_type::first);
+    if (member == members.rend()) {
+        members.emplace_back(name, std::move(value));
+    } else {
+        member->second = std::move(value);
+    }
+}
+
+void Json::Append(Json item) {
+    if (IsNull()) {
+        _value = Array();
+    } else if (!IsArray()) {
+        RaiseExpected("an array");
+    }
+    std::get<Array>(_value).push_back(std::move(item));
+}
+
+bool operator==(const Json& left, const Json& right) {
+    return left._value == right._value;
+}
+
+std::ostream& operator<<(std::ostream& stream, const Json& json) {
+    return stream << json.ToString();
+}
+
+}  // namespace hollyfen
