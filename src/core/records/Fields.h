@@ -41,6 +41,10 @@ public:
         VisitBase(typeid(Base), [&] { record.Base::Describe(*this); });
     }
 
+    /// Marks the place of a manager reference in a saved record. The stream has an empty record there, named after
+    /// the manager's class; nothing is read back.
+    virtual void ManagerReference(std::string_view /*name*/, std::string_view /*managerClass*/) {}
+
     /// Names a method that templates may bind an event to, as in onClick="#bar.OnBackClick".
     template <class Self, class Callback>
     void Method(std::string_view name, Self& self, Callback method) {

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/records/ClassTable.h"
+#include "core/records/SavedArray.h"
 #include "core/records/Value.h"
 
 namespace hollyfen {
@@ -64,6 +66,7 @@ void DescribeRecord(ValueType& type) {
 template <class T>
 void DescribeSequence(ValueType& type) {
     type.kind = IsA<T, std::deque> ? ValueKind::Queue : ValueKind::List;
+    type.isArray = IsA<T, SavedArray>;
     type.element = &TypeOf<typename T::value_type>;
     type.size = [](const void* value) { return Cast<T>(value).size(); };
     type.clear = [](void* value) { Cast<T>(value).clear(); };
@@ -140,7 +143,7 @@ ValueType MakeValueType() {
         DescribeEnum<T>(type);
     } else if constexpr (requires(T& record, Fields& fields) { record.Describe(fields); }) {
         DescribeRecord<T>(type);
-    } else if constexpr (IsA<T, std::vector> || IsA<T, std::deque>) {
+    } else if constexpr (IsA<T, std::vector> || IsA<T, SavedArray> || IsA<T, std::deque>) {
         DescribeSequence<T>(type);
     } else if constexpr (requires { typename T::mapped_type; }) {
         DescribeMap<T>(type);
@@ -152,6 +155,9 @@ ValueType MakeValueType() {
     return type;
 }
 
+template <class T>
+inline const ClassEntry Shareable = ClassTable::AddSaved(&TypeOf<T>, {});
+
 }  // namespace detail
 
 template <class T>
@@ -160,9 +166,24 @@ const ValueType& TypeOf() {
     return type;
 }
 
+/// Using this anywhere enters `T` in the class table at start-up, so whatever can be stored can also be loaded.
 template <class T>
 SharedValue Share(std::shared_ptr<T> object) {
+    static_cast<void>(detail::Shareable<T>);
     return {std::move(object), &TypeOf<T>()};
+}
+
+/// Gives a record or an enumeration its full class name in the save stream, which also serves as its JSON class tag.
+/// A nested class is "Outer+Inner". Keep the result in a constant at namespace scope.
+template <class T>
+ClassEntry SavedClass(std::string_view name) {
+    return ClassTable::AddSaved(&TypeOf<T>, name);
+}
+
+/// Lets a JSON class tag name a derived record that is never saved.
+template <std::derived_from<Record> T>
+ClassEntry TaggedClass(std::string_view name) {
+    return ClassTable::AddTagged(&TypeOf<T>, name);
 }
 
 }  // namespace hollyfen

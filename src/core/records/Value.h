@@ -96,6 +96,10 @@ struct ValueType {
     /// Not for maps. Adds a default element, or sets the one of an optional or a pointer.
     Value (*append)(void* value) = nullptr;
 
+    // List
+    /// Set for `SavedArray`.
+    bool isArray = false;
+
     // Map
     const ValueType& (*key)() = nullptr;
     void (*forEachEntry)(void* value, const EntryVisitor& visit) = nullptr;

@@ -1,0 +1,106 @@
+#include <map>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/records/Json.h"
+#include "core/time/DateTime.h"
+
+namespace hollyfen {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+enum class Suit { Hearts, Spades = 5 };
+
+struct Prize : Record {
+    void Describe(Fields& fields) override { fields("amount", amount); }
+    BigInteger amount;
+};
+
+struct CardPrize final : Prize {
+    void Describe(Fields& fields) override {
+        fields("suit", suit);
+        fields.Inherited<Prize>(*this);
+    }
+    Suit suit = Suit::Hearts;
+};
+
+struct Stranger final : Record {
+    void Describe(Fields& /*fields*/) override {}
+};
+
+const ClassEntry classes[] = {TaggedClass<CardPrize>("Games.CardPrize"), TaggedClass<Stranger>("Stranger")};
+
+struct Table {
+    void Describe(Fields& fields) {
+        fields("name", name);
+        fields("seats", seats);
+        fields("odds", odds);
+        fields("note", note);
+        fields("opens", opens);
+        fields("limits", limits);
+        fields("prizes", prizes);
+    }
+    std::string name;
+    int seats = 4;
+    float odds = 0;
+    std::optional<std::string> note;
+    DateTime opens;
+    std::map<Suit, std::int64_t> limits;
+    std::vector<std::shared_ptr<Prize>> prizes;
+};
+
+TEST(Json, KeepsOrderEscapesAndBigNumbers) {
+    const std::string text = R"({"z":[1.0,-2,123456789012345678901234567890,null,true],"a":"\"ë\n\u0001","e":{}})";
+    EXPECT_EQ(Json::Parse(text).ToString(), text);
+    EXPECT_TRUE(Json::Parse(text)["missing"]["deeper"].IsNull());
+    EXPECT_EQ(Json("a\xFF").ToString(), "\"a\uFFFD\"");
+}
+
+TEST(Json, RefusesBrokenAndBottomlessDocuments) {
+    EXPECT_THAT([] { Json::Parse("{\n\"a\": }"); }, ThrowsMessage<JsonError>(HasSubstr("line 2")));
+    for (const std::string& text : {std::string(), std::string("1 2"), std::string(100'000, '[')}) {
+        EXPECT_FALSE(Json::TryParse(text));
+    }
+}
+
+TEST(Json, ARecordReadsBackAsWritten) {
+    const std::string text =
+        R"({"name":"High","seats":2,"odds":0.1,"note":"","opens":"2026-03-02T10:00:00Z","limits":{"Spades":5000000000},)"
+        R"("prizes":[{"amount":1},null,{"$type":"Games.CardPrize","suit":5,"amount":2}]})";
+    EXPECT_EQ(ToJson(FromJson<Table>(text, ClassTags::Honour), ClassTags::Honour), text);
+}
+
+TEST(Json, ReadingIsLenientWhereTheMeaningIsClear) {
+    const auto table = FromJson<Table>(R"({"name":12,"extra":[1],"limits":{"5":"7"},"prizes":null})");
+    EXPECT_EQ(table.name, "12");
+    EXPECT_EQ(table.seats, 4);
+    EXPECT_EQ(table.note, std::nullopt);
+    EXPECT_EQ(table.limits.at(Suit::Spades), 7);
+}
+
+TEST(Json, ClassTagsCountOnlyWhenAskedAndOnlyForDerivedClasses) {
+    const auto read = [](const std::string& tag, ClassTags tags) {
+        return FromJson<std::shared_ptr<Prize>>(R"({"$type":")" + tag + R"(","suit":"Spades"})", tags);
+    };
+    EXPECT_TRUE(std::dynamic_pointer_cast<CardPrize>(read("Games.CardPrize, Hollyfen", ClassTags::Honour)));
+    EXPECT_FALSE(std::dynamic_pointer_cast<CardPrize>(read("CardPrize", ClassTags::Ignore)));
+    EXPECT_THROW(read("Stranger", ClassTags::Honour), JsonError);
+}
+
+TEST(Json, AValueThatDoesNotFitIsReportedWithItsPath) {
+    const std::pair<const char*, const char*> cases[] = {{R"({"seats":2147483648})", "$.seats"},
+                                                         {R"({"seats":1.5})", "$.seats"},
+                                                         {R"({"opens":"soon"})", "$.opens"},
+                                                         {R"({"limits":{"Clubs":1}})", "$.limits"},
+                                                         {R"({"prizes":[{},{"amount":[]}]})", "$.prizes[1].amount"},
+                                                         {"[]", "expected an object"}};
+    for (const auto& [text, place] : cases) {
+        EXPECT_THAT([&] { FromJson<Table>(text); }, ThrowsMessage<JsonError>(HasSubstr(place)));
+    }
+}
+
+}  // namespace
+}  // namespace hollyfen
