@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "core/math/BigInteger.h"
+#include "game/slot/ISlotRewardProvider.h"
+#include "game/slot/SlotMachineItem.h"
+
+// What a pay line is worth.
+
+namespace hollyfen {
+
+int CountOf(const SlotLine& line, SlotMachineItem item);
+
+/// The symbol that fills the line, if one does.
+std::optional<SlotMachineItem> TripleOf(const SlotLine& line);
+
+bool HasCoins(const SlotLine& line);
+
+/// No coins and no feature to wait for. Three `Tournament` count as that, since their points are added at once.
+bool IsNoReward(const SlotLine& line);
+
+/// The symbol whose feature the line starts. While `eventPaysAnyCount`, a single event symbol is enough.
+std::optional<SlotMachineItem> FeatureOf(const SlotLine& line, bool eventPaysAnyCount);
+
+BigInteger CoinsPerBet(const SlotLine& line, ISlotRewardProvider& rewards, int level);
+
+/// The jackpot is priced one level below the coins.
+BigInteger JackpotPerBet(ISlotRewardProvider& rewards, int playerLevel);
+
+}  // namespace hollyfen

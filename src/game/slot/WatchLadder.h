@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/math/BigInteger.h"
+#include "core/records/Fields.h"
+
+namespace hollyfen {
+
+/// One step of a ladder.
+struct WatchReward {
+    /// A formula; {0} is the player's level.
+    std::string reward;
+
+    void Describe(Fields& fields) { fields("reward", reward); }
+};
+
+struct FreeEnergyWatchConfig {
+    static constexpr std::string_view ConfigName = "FreeEnergyWatchConfig";
+
+    /// What the out-of-energy window sells.
+    std::string productId;
+    std::vector<WatchReward> energyWatchRewards;
+
+    void Describe(Fields& fields) {
+        fields("productId", productId);
+        fields("energyWatchRewards", energyWatchRewards);
+    }
+};
+
+struct FreeMoneyWatchConfig {
+    static constexpr std::string_view ConfigName = "FreeMoneyWatchConfig";
+
+    std::vector<WatchReward> moneyWatchRewards;
+
+    void Describe(Fields& fields) { fields("moneyWatchRewards", moneyWatchRewards); }
+};
+
+/// The rewards that one video after another pays, and the stored step that the next one gets. After the last step it
+/// starts again. The free buttons and the out-of windows climb the same two ladders.
+class WatchLadder {
+public:
+    static constexpr std::string_view EnergyCurrentReward = "EnergyCurrentReward";
+    static constexpr std::string_view MoneyCurrentReward = "FMoneyCurrentReward";
+
+    static WatchLadder ForEnergy();
+    static WatchLadder ForMoney();
+
+    /// A stored step outside the ladder, which a shorter configuration leaves behind, reads as the first.
+    int Step() const;
+    /// At the player's level, as are all amounts.
+    BigInteger CurrentAmount() const;
+    std::vector<BigInteger> Amounts() const;
+
+    void Advance() const;
+    void Restart() const;
+
+private:
+    WatchLadder(std::string_view stepKey, std::vector<WatchReward> steps);
+
+    std::string_view _stepKey;
+    std::vector<WatchReward> _steps;
+};
+
+}  // namespace hollyfen
