@@ -7,10 +7,12 @@
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
 #include "support/core/CoreTest.h"
+#include "support/platform/TestPlatform.h"
 
 namespace hollyfen {
 
-/// For a feature's rules: a registry that holds a bus and an empty data storage, and whatever the test adds.
+/// For a feature's rules: the platform, a registry that holds a bus and an empty data storage, and whatever the test
+/// adds.
 class RulesTest : public CoreTest {
 public:
     RulesTest() { ManagersHolder::Create<SignalSystem>(); }
@@ -28,6 +30,7 @@ public:
         return *signals;
     }
 
+    TestPlatform platform;
     DataStorage& storage = ManagersHolder::Create<DataStorage>();
 
 private:

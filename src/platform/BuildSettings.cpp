@@ -1,0 +1,32 @@
+#include "platform/BuildSettings.h"
+
+#include "core/records/Fields.h"
+#include "engine/assets/JsonAsset.h"
+
+namespace hollyfen {
+
+BuildSettings BuildSettings::Load() {
+    return ReadJsonAsset<BuildSettings>("settings.json");
+}
+
+void BuildSettings::Describe(Fields& fields) {
+    fields("productionHost", productionHost);
+    fields("developmentHost", developmentHost);
+    fields("serverKey", serverKey);
+    fields("adSdkKey", adSdkKey);
+    fields("androidAdUnit", androidAdUnit);
+    fields("iosAdUnit", iosAdUnit);
+    fields("androidAttributionToken", androidAttributionToken);
+    fields("iosAttributionToken", iosAttributionToken);
+    fields("androidAnalyticsAppKey", androidAnalyticsAppKey);
+    fields("androidAnalyticsSecretKey", androidAnalyticsSecretKey);
+    fields("iosAnalyticsAppKey", iosAnalyticsAppKey);
+    fields("iosAnalyticsSecretKey", iosAnalyticsSecretKey);
+    fields("androidStoreLink", androidStoreLink);
+    fields("iosStoreLink", iosStoreLink);
+    fields("privacyPolicyLink", privacyPolicyLink);
+    fields("termsLink", termsLink);
+    fields("supportAddress", supportAddress);
+}
+
+}  // namespace hollyfen

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "core/Ambient.h"
+
+namespace hollyfen {
+
+class Fields;
+
+/// The hosts, keys, links and ad ids that this build was set up with, from assets/settings.json.
+struct BuildSettings {
+    static BuildSettings& Current() { return Ambient<BuildSettings>::Get(); }
+
+    /// Raises an error that names the file when it is missing or broken.
+    static BuildSettings Load();
+
+    void Describe(Fields& fields);
+
+    std::string productionHost;
+    std::string developmentHost;
+    std::string serverKey;
+
+    std::string adSdkKey;
+    std::string androidAdUnit;
+    std::string iosAdUnit;
+
+    std::string androidAttributionToken;
+    std::string iosAttributionToken;
+    std::string androidAnalyticsAppKey;
+    std::string androidAnalyticsSecretKey;
+    std::string iosAnalyticsAppKey;
+    std::string iosAnalyticsSecretKey;
+
+    std::string androidStoreLink;
+    std::string iosStoreLink;
+    std::string privacyPolicyLink;
+    std::string termsLink;
+    std::string supportAddress;
+};
+
+}  // namespace hollyfen

@@ -1,0 +1,13 @@
+#include "platform/Platform.h"
+
+namespace hollyfen {
+
+Platform::Platform(Device thisDevice, Links::Opener openLink)
+    : device(std::move(thisDevice)),
+      buildSettings(BuildSettings::Load()),
+      storedSettings(device->dataFolder / "preferences.json"),
+      links(std::move(openLink)),
+      translation(*storedSettings, device->language),
+      bundles(*device, BundleStore::ReadCatalogue()) {}
+
+}  // namespace hollyfen

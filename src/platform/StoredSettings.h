@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "core/Ambient.h"
+
+namespace hollyfen {
+
+/// Small preferences that belong to the device and not to the save. Every change is written through at once.
+class StoredSettings {
+public:
+    static StoredSettings& Current() { return Ambient<StoredSettings>::Get(); }
+
+    /// A missing or broken file gives empty settings.
+    explicit StoredSettings(std::filesystem::path file);
+
+    bool HasKey(std::string_view key) const { return _values.contains(std::string(key)); }
+    int GetInt(std::string_view key, int fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+    void SetInt(std::string_view key, int value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteAll();
+
+private:
+    void Write() const;
+
+    std::filesystem::path _file;
+    std::map<std::string, std::string> _values;
+};
+
+}  // namespace hollyfen

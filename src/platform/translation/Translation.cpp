@@ -1,0 +1,75 @@
+#include "platform/translation/Translation.h"
+
+#include <algorithm>
+
+#include "core/Log.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/JsonAsset.h"
+#include "platform/StoredSettings.h"
+
+namespace hollyfen {
+namespace {
+
+constexpr std::string_view LanguageSetting = "Language";
+constexpr std::string_view Fallback = Translation::Languages.front().code;
+
+bool IsKnown(std::string_view code) {
+    return std::ranges::count(Translation::Languages, code, &Translation::Language::code) > 0;
+}
+
+std::string_view CodeOf(std::string_view englishName) {
+    const auto* language = std::ranges::find(Translation::Languages, englishName, &Translation::Language::englishName);
+    return language != Translation::Languages.end() ? language->code : Fallback;
+}
+
+}  // namespace
+
+Translation::Table Translation::ReadTable(std::string_view code) {
+    Table table;
+    const std::string folder = fmt::format("text/{}", code);
+    for (const std::string& name : Assets::Current().ListTree(folder, ".json")) {
+        table.merge(ReadJsonAsset<std::map<std::string, std::string>>(fmt::format("{}/{}.json", folder, name)));
+    }
+    return table;
+}
+
+Translation::Translation(StoredSettings& settings, std::string_view deviceLanguage)
+    : _settings(settings), _code(settings.GetString(LanguageSetting)) {
+    if (!IsKnown(_code)) {
+        _code = CodeOf(deviceLanguage);
+    }
+}
+
+void Translation::SetLanguageCode(std::string_view code) {
+    if (code == _code || !IsKnown(code)) {
+        return;
+    }
+    _code = code;
+    _settings.SetString(LanguageSetting, code);
+    onLanguageChanged.Raise();
+}
+
+std::string Translation::Text(std::string_view key) const {
+    if (const std::string* text = Find(key)) {
+        return *text;
+    }
+    if (!key.empty()) {
+        Log::Warning("[Translation] There is no text for '{}'", key);
+    }
+    return std::string(key);
+}
+
+const std::string* Translation::Find(std::string_view key) const {
+    for (const std::string& code : {_code, std::string(Fallback)}) {
+        if (!_tables.contains(code)) {
+            _tables.emplace(code, ReadTable(code));
+        }
+        const Table& table = _tables.at(code);
+        if (const auto text = table.find(key); text != table.end()) {
+            return &text->second;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace hollyfen

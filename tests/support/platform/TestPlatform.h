@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "platform/Installed.h"
+#include "platform/Platform.h"
+#include "support/core/TemporaryFolder.h"
+
+namespace hollyfen {
+
+/// The game's own assets, and the platform of an English desktop that is online and has an empty data folder.
+struct TestPlatform {
+    TemporaryFolder dataFolder;
+    Installed<Assets> assets{"assets"};
+    Platform services{Device{.identifier = "test-device", .dataFolder = dataFolder.Path(), .appVersion = "1.0.0"}};
+};
+
+}  // namespace hollyfen
