@@ -9,6 +9,13 @@ constexpr int StartingCoins = 60'000;
 constexpr int StartingEnergy = 25;
 constexpr int DefaultCoins = 100'000;
 
+const ClassEntry savedClasses[] = {
+    SavedClass<TavelWallet>("Managers.TavelWallet"),
+    SavedClass<Wallet<TavelCurrencyType>>("GamesCore.Wallet.Wallet`1"),
+    SavedClass<TavelCurrencyType>("Managers.TavelCurrencyType"),
+    SavedClass<WalletBackUp>("Managers.WalletBackUp"),
+};
+
 }  // namespace
 
 std::shared_ptr<TavelWallet> TavelWallet::ForNewPlayer() {
@@ -40,7 +47,7 @@ void TavelWallet::RestoreWalletFromBackUo() {
 }
 
 void TavelWallet::Describe(Fields& fields) {
-    fields("_dataStorage", _dataStorage);
+    fields.ManagerReference("_dataStorage", "GamesCore.DataStorage");
     fields("walletUpdated", walletUpdated);
     fields.Inherited<Wallet>(*this);
 }
