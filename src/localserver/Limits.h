@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+
+namespace hollyfen {
+
+/// The largest things that the server accepts from a client.
+struct ServerLimits {
+    /// Room for a late save in base64, many times over.
+    static constexpr std::size_t MaxBodySize = 8 << 20;
+    static constexpr std::size_t MaxFrameSize = 64 << 10;
+    /// Of device identifiers, account fields, collections and keys.
+    static constexpr std::size_t MaxNameLength = 128;
+    static constexpr int MaxPageSize = 100;
+};
+
+}  // namespace hollyfen

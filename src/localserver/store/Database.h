@@ -1,0 +1,112 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace hollyfen {
+
+/// The server's SQLite file. A statement can only be a literal, and values reach it only as parameters.
+class Database {
+public:
+    /// What a commit has survived by the time it returns.
+    enum class Durability {
+        /// The end of the process. It never waits for the disk, so it may run between two frames of the game.
+        Process,
+        PowerLoss,
+    };
+
+    /// The text of a statement, known when the server is compiled.
+    class Sql {
+    public:
+        consteval Sql(const char* text) : _text(text) {}  // NOLINT(google-explicit-constructor)
+        const char* Text() const { return _text; }
+
+    private:
+        const char* _text;
+    };
+
+    /// Without a file, the data lives in memory.
+    Database(const std::filesystem::path& file, Durability durability);
+    ~Database();
+
+    /// Runs several statements that take no parameters.
+    void RunScript(Sql script);
+
+    /// Returns the number of rows that were changed.
+    template <class... Args>
+    int Run(Sql sql, const Args&... args) {
+        const std::initializer_list<Parameter> parameters{Parameter(args)...};
+        return Step(sql, parameters, [](const Row&) {});
+    }
+
+    /// The rows of a query, each as a `Result` made of its columns in order.
+    template <class Result, class... Columns, class... Args>
+    std::vector<Result> Select(Sql sql, const Args&... args) {
+        std::vector<Result> results;
+        const std::initializer_list<Parameter> parameters{Parameter(args)...};
+        Step(sql, parameters, [&results](const Row& row) {
+            int column = 0;
+            if constexpr (sizeof...(Columns) == 0) {
+                results.push_back(row.Get<Result>(column));
+            } else {
+                results.push_back(Result{row.Get<Columns>(column++)...});
+            }
+        });
+        return results;
+    }
+
+    template <class Result, class... Columns, class... Args>
+    std::optional<Result> SelectOne(Sql sql, const Args&... args) {
+        auto results = Select<Result, Columns...>(sql, args...);
+        return results.empty() ? std::nullopt : std::optional(std::move(results.front()));
+    }
+
+    /// All of the work or, when it throws, none of it.
+    void Transact(const std::function<void()>& work);
+
+private:
+    using Parameter = std::variant<std::int64_t, std::string_view>;
+
+    class Row {
+    public:
+        explicit Row(sqlite3_stmt* statement) : _statement(statement) {}
+
+        template <class T>
+        T Get(int column) const {
+            if constexpr (std::same_as<T, std::string>) {
+                return Text(column);
+            } else {
+                return static_cast<T>(Integer(column));
+            }
+        }
+
+    private:
+        std::string Text(int column) const;
+        std::int64_t Integer(int column) const;
+
+        sqlite3_stmt* _statement;
+    };
+
+    int Step(Sql sql, std::span<const Parameter> parameters, const std::function<void(const Row&)>& onRow);
+    sqlite3_stmt* Prepare(Sql sql);
+    void Check(int status) const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    std::map<const char*, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> _statements;
+};
+
+}  // namespace hollyfen

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/wire/IServerEndpoint.h"
+#include "platform/server/IServerTransport.h"
+
+namespace hollyfen {
+
+/// Reaches a server inside this process, whatever address is asked for. Everything is answered in the order it was
+/// sent, on the next frame, so a run can be repeated exactly.
+class InProcessTransport final : public IServerTransport {
+public:
+    /// Gives the server while it can be reached. It must outlive the transport and its channels.
+    using Route = std::function<IServerEndpoint*()>;
+
+    explicit InProcessTransport(Route route);
+
+    void Send(const ServerAddress& address, HttpRequest request, std::chrono::milliseconds timeout,
+              OutcomeHandler onOutcome) override;
+    std::unique_ptr<Channel> Open(const ServerAddress& address, std::string target, std::chrono::milliseconds timeout,
+                                  SocketHandler onEvent) override;
+    void Deliver() override;
+
+private:
+    class Pipe;
+    class PipeChannel;
+
+    Route _route;
+    std::vector<std::function<void(IServerEndpoint*)>> _outgoing;
+    std::vector<std::function<void()>> _incoming;
+    std::vector<std::weak_ptr<Pipe>> _pipes;
+};
+
+}  // namespace hollyfen
