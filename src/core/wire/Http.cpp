@@ -1,10 +1,7 @@
 #include "core/wire/Http.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
-
-#include <fmt/core.h>
 
 #include "core/Errors.h"
 
@@ -51,19 +48,6 @@ HttpTarget HttpTarget::Parse(std::string_view target) {
         parsed.query[name] = Unescape(value);
     }
     return parsed;
-}
-
-std::string HttpTarget::Escape(std::string_view text) {
-    std::string escaped;
-    for (const char letter : text) {
-        const auto byte = static_cast<unsigned char>(letter);
-        if (std::isalnum(byte) != 0 || letter == '-' || letter == '_') {
-            escaped += letter;
-        } else {
-            escaped += fmt::format("%{:02X}", byte);
-        }
-    }
-    return escaped;
 }
 
 std::string HttpTarget::Parameter(const std::string& name) const {

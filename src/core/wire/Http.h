@@ -26,8 +26,6 @@ struct HttpResponse {
 struct HttpTarget {
     /// Throws a `FormatError` for a broken escape.
     static HttpTarget Parse(std::string_view target);
-    /// Escapes a text so that it stays one path segment or one query value.
-    static std::string Escape(std::string_view text);
 
     /// The value of a query parameter; empty when it is absent.
     std::string Parameter(const std::string& name) const;

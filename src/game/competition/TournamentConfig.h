@@ -1,0 +1,92 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/records/Fields.h"
+#include "core/wire/Tournament.h"
+
+namespace hollyfen {
+
+/// What one final place pays, or one photo of the hack attack.
+struct RewardItem {
+    void Describe(Fields& fields) {
+        fields("photoId", photoId);
+        fields("moneyAmount", moneyAmount);
+        fields("energyAmount", energyAmount);
+        fields("chestId", chestId);
+        fields("photoCount", photoCount);
+    }
+
+    std::vector<int> photoId;
+    int moneyAmount = 0;
+    int energyAmount = 0;
+    int chestId = 0;
+    /// How many of `photoId` are granted.
+    int photoCount = 0;
+};
+
+/// The reward of a place, counted from 1. Any place outside the list gets the default one.
+inline const RewardItem& RewardOfPlace(const std::vector<RewardItem>& rewards, const RewardItem& defaultReward, int place) {
+    return place >= 1 && place <= std::ssize(rewards) ? rewards[static_cast<std::size_t>(place - 1)] : defaultReward;
+}
+
+/// The rules, prizes and windows of one kind of tournament.
+struct TournamentItem {
+    const RewardItem& RewardOf(int place) const { return RewardOfPlace(rewards, defaultReward, place); }
+
+    void Describe(Fields& fields) {
+        fields("idx", idx);
+        fields("type", type);
+        fields("finaleId", finaleId);
+        fields("defaultReward", defaultReward);
+        fields("rewards", rewards);
+        fields("cutoff", cutoff);
+        fields("winText", winText);
+        fields("greetingsText", greetingsText);
+        fields("leaderboardKey", leaderboardKey);
+        fields("infoWindowKey", infoWindowKey);
+        fields("dialogKey", dialogKey);
+        fields("rewardWindowKey", rewardWindowKey);
+        fields("questMapWindowKey", questMapWindowKey);
+        fields("waitingRewardWindowKey", waitingRewardWindowKey);
+        fields("spinsToUnlock", spinsToUnlock);
+    }
+
+    /// Picks the button's icon, the reel symbol and the flying item.
+    int idx = 0;
+    Tournament type = Tournament::None;
+    Tournament finaleId = Tournament::None;
+    RewardItem defaultReward;
+    std::vector<RewardItem> rewards;
+    /// The score that enters the finale.
+    int cutoff = 0;
+    std::vector<std::string> winText;
+    std::vector<std::string> greetingsText;
+    std::string leaderboardKey;
+    std::string infoWindowKey;
+    std::string dialogKey;
+    std::string rewardWindowKey;
+    std::string questMapWindowKey;
+    std::string waitingRewardWindowKey;
+    int spinsToUnlock = 0;
+};
+
+struct TournamentConfig {
+    const TournamentItem* Find(Tournament type) const {
+        const auto row = std::ranges::find(items, type, &TournamentItem::type);
+        return row == items.end() ? nullptr : &*row;
+    }
+
+    void Describe(Fields& fields) {
+        fields("items", items);
+        fields("minimumProgress", minimumProgress);
+    }
+
+    std::vector<TournamentItem> items;
+    /// The steps in the first location that let a player take part without spins.
+    int minimumProgress = 0;
+};
+
+}  // namespace hollyfen

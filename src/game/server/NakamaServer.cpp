@@ -1,0 +1,343 @@
+#include "game/server/NakamaServer.h"
+
+#include <utility>
+
+#include "core/math/Random.h"
+#include "core/text/Base64.h"
+#include "game/framework/Signals.h"
+#include "game/server/ServerSignals.h"
+#include "platform/Device.h"
+#include "platform/StoredSettings.h"
+
+namespace hollyfen {
+namespace {
+
+constexpr auto RequestTimeout = 3s;
+constexpr auto SocketConnectTimeout = 30s;
+constexpr const char* LoginTypeKey = "LoginType";
+constexpr const char* NoObjectFound = "No object found";
+
+template <class T>
+T ValueOfReply(std::optional<SimpleType<T>> reply, const char* rpcId) {
+    if (!reply) {
+        throw ApiError(fmt::format("The server refused \"{}\"", rpcId));
+    }
+    return std::move(reply->value);
+}
+
+std::optional<std::string> BytesOf(const std::vector<ApiObject>& objects) {
+    if (objects.empty()) {
+        throw Error(NoObjectFound);
+    }
+    if (objects.front().value.empty()) {
+        return std::nullopt;
+    }
+    auto bytes = Base64::Decode(FromJson<StringDTO>(objects.front().value).value);
+    if (!bytes) {
+        throw FormatError("The stored bytes are not base64");
+    }
+    return bytes;
+}
+
+}  // namespace
+
+NakamaServer::NakamaServer(ServerAddress address, std::string serverKey, Login login)
+    : _client(address, std::move(serverKey), RequestTimeout),
+      _socket(std::move(address)),
+      _login(std::move(login)),
+      _guid(Random::Guid()) {
+    _socket.onConnected.Add(*this, [] { Log::Info("Socket connected."); });
+    _socket.onClosed.Add(*this, [] { Log::Info("Socket Closed."); });
+    _socket.onError.Add(*this, &NakamaServer::OnSocketReceivedError);
+    _socket.onNotification.Add(*this, &NakamaServer::OnNotificationRecieved);
+}
+
+std::string NakamaServer::UserId() const {
+    return Session() ? Session()->userId : std::string();
+}
+
+std::string NakamaServer::UserName() const {
+    return Session() ? Session()->username : std::string();
+}
+
+Task<bool> NakamaServer::Connect() {
+    if (!_connecting.IsRunning()) {
+        _connecting = AttemptConnection();
+    }
+    return _connecting;
+}
+
+Task<bool> NakamaServer::AttemptConnection() {
+    try {
+        co_await RestoreSession();
+        co_await RestoreSocketIfNeeds();
+        Log::Info("Session in place for user {} until {}", UserId(), Session()->expiry);
+        co_return true;
+    } catch (const Error& error) {
+        Log::Warning("Nakama connect exception! Message : {};", error.what());
+        co_return false;
+    }
+}
+
+Task<> NakamaServer::TryReconnect() {
+    if (!Device::Current().isOnline) {
+        Log::Warning("internetReachability == NetworkReachability.NotReachable. Cant Reconnect !");
+        co_return;
+    }
+    co_await Connect();
+}
+
+void NakamaServer::ReInit() {
+    if (_communication) {
+        _communication->ClearAllListener();
+    }
+    Connect();
+}
+
+Task<> NakamaServer::RenewExpiredSession() {
+    return Session() && Session()->IsExpired() ? RestoreSession() : Task<>();
+}
+
+Task<> NakamaServer::RestoreSession() {
+    if (Session() && Session()->created && !Session()->IsExpired()) {
+        return {};
+    }
+    if (!_loggingIn.IsRunning()) {
+        _loggingIn = LogIn();
+    }
+    return _loggingIn;
+}
+
+Task<> NakamaServer::LogIn() {
+    try {
+        if (_login.type == LoginType::Device) {
+            co_await _client.AuthenticateDevice(_login.deviceIdentifier);
+        } else if (_login.type == LoginType::FaceBook) {
+            co_await _client.AuthenticateFacebook(_login.facebookIdentifier);
+        } else {
+            Log::Warning("Unknown login type !!! ");
+        }
+    } catch (const Error& error) {
+        Log::Warning("{}", error.what());
+        if (_login.type != LoginType::FaceBook) {
+            throw;
+        }
+        Log::Warning("Await network!!!");
+    }
+}
+
+Task<> NakamaServer::RestoreSocketIfNeeds() {
+    if (_socket.IsConnected()) {
+        _communication->SendRequest(ServerCommand::Ping);
+    } else if (!_socket.IsConnecting()) {
+        co_await SocketConnectAndUpdate();
+    }
+}
+
+Task<> NakamaServer::SocketConnectAndUpdate() {
+    if (!Session()) {
+        throw ConnectionError("Not logged in");
+    }
+    co_await _socket.Connect(Session()->token, SocketConnectTimeout);
+    if (!_communication) {
+        _communication = std::make_unique<ServerCommunication>(_client, _socket, *this);
+    }
+    _communication->SendRequest(ServerCommand::Ping);
+}
+
+void NakamaServer::OnSocketReceivedError(const Error& error) {
+    Log::Warning("OnSocketReceivedError: {};", error.what());
+    const auto* socketError = dynamic_cast<const SocketError*>(&error);
+    if (socketError == nullptr) {
+        return;
+    }
+    if (socketError->GetCode() == SocketError::Code::NotConnected) {
+        TryReconnect();
+    } else {
+        Log::Warning("OnSocketReceivedError: SocketException code {} do not hadled!", static_cast<int>(socketError->GetCode()));
+    }
+}
+
+void NakamaServer::OnNotificationRecieved(const ApiNotification& notification) const {
+    onNotificationRecievedEvent.Raise(notification);
+    Log::Warning("{} {}", notification.code, notification.subject);
+}
+
+void NakamaServer::UpdateLoginType(LoginType type) {
+    _login.type = type;
+    StoredSettings::Current().SetInt(LoginTypeKey, static_cast<int>(type));
+}
+
+Task<> NakamaServer::LinkFacebook(std::string accessToken) {
+    UpdateLoginType(LoginType::FaceBook);
+    _login.facebookIdentifier = std::move(accessToken);
+    return SwitchAccount(_client.AuthenticateFacebook(_login.facebookIdentifier), "FB", "link");
+}
+
+Task<> NakamaServer::UnLinkFacebook() {
+    UpdateLoginType(LoginType::Device);
+    return SwitchAccount(_client.AuthenticateDevice(_login.deviceIdentifier), "Device", "unlink");
+}
+
+Task<> NakamaServer::SwitchAccount(Task<> login, const char* method, const char* verb) {
+    try {
+        const std::string previousUser = UserId();
+        co_await login;
+        Log::Info("[SaveLog] auth by {} new session id {} instance guid {}", method, UserId(), _guid);
+        if (UserId() != previousUser) {
+            // An open socket would go on speaking for the previous account.
+            _socket.Close();
+        }
+        co_await RestoreSocketIfNeeds();
+        CHOOSE_PROFILE
+    } catch (const Error& error) {
+        Log::Info("[SaveLog] Unable to {} facebook account. Reason: {}", verb, error.what());
+        throw;
+    }
+}
+
+Task<> NakamaServer::WriteIntoCollection(std::string collection, std::string key, std::string data) {
+    const ApiObjectWrite object{std::move(collection), std::move(key), std::move(data), StoragePermission::Everyone};
+    Log::Info("Start writing to storage. Object: {}", ToJson(object));
+    co_await RenewExpiredSession();
+    const ApiObjectAcks acks = co_await _client.WriteObjects({object});
+    Log::Info("Successfully stored objects {}", ToJson(acks));
+}
+
+Task<> NakamaServer::WriteBytesAsync(std::string output, std::string key) {
+    try {
+        co_await RenewExpiredSession();
+        co_await _client.WriteObjects({{BytesCollection, std::move(key), std::move(output)}});
+    } catch (const Error& error) {
+        Log::Warning("WriteBytesAsync {}", error.what());
+    }
+}
+
+Task<NakamaServer::StoredBytes> NakamaServer::ReadBytesAsync(std::string key) {
+    Log::Info("[SaveLog] ReadBytesAsync {} instance guid {}", UserId(), _guid);
+    StoredBytes stored;
+    try {
+        const std::vector<ApiObject> objects = co_await ReadObjects({BytesCollection, std::move(key), UserId()});
+        stored.wasRead = true;
+        stored.bytes = BytesOf(objects);
+    } catch (const Error& error) {
+        Log::Warning("{}", error.what());
+    }
+    co_return stored;
+}
+
+Task<std::vector<ApiObject>> NakamaServer::ReadObjects(ApiObjectId id) {
+    co_await RenewExpiredSession();
+    co_return (co_await _client.ReadObjects({std::move(id)})).objects;
+}
+
+Task<std::string> NakamaServer::ReadOwnValue(std::string collection, std::string key) {
+    std::vector<ApiObject> objects = co_await ReadObjects({std::move(collection), std::move(key), UserId()});
+    if (objects.empty()) {
+        throw Error(NoObjectFound);
+    }
+    co_return std::move(objects.front().value);
+}
+
+Task<> NakamaServer::DeleteStorageObject(std::string collection, std::string key) {
+    co_await RenewExpiredSession();
+    co_await _client.DeleteObjects({{std::move(collection), std::move(key)}});
+}
+
+void NakamaServer::RemoveFromCollection(StorageKey where) {
+    if (_communication) {
+        _communication->SendRequest(RPCId::RemoveFromCollection, CollectionObjectKey{where.collection, where.key});
+    }
+}
+
+Task<std::vector<ApiObject>> NakamaServer::ReadAllFromCollection(std::string collection, std::function<void(int)> onProgress) {
+    std::vector<ApiObject> objects;
+    std::string cursor;
+    do {
+        co_await RenewExpiredSession();
+        ApiObjects page = co_await _client.ListObjects(collection, 1, cursor);
+        if (page.objects.empty()) {
+            break;
+        }
+        objects.insert(objects.end(), page.objects.begin(), page.objects.end());
+        cursor = std::move(page.cursor);
+        if (onProgress) {
+            onProgress(static_cast<int>(objects.size()));
+        }
+        // An empty cursor would ask for the first page again.
+    } while (!cursor.empty());
+    Log::Info("List objects '{}'", ToJson(objects));
+    co_return objects;
+}
+
+Task<int> NakamaServer::CountKeysInCollection(std::string collection) {
+    co_return ValueOfReply(co_await RPCCall<Int32DTO>(RPCId::CollectionCount, StringDTO{std::move(collection)}), RPCId::CollectionCount);
+}
+
+Task<> NakamaServer::WriteUserData(std::vector<std::pair<std::string, std::string>> jsonByTypeName) {
+    std::vector<ApiObjectWrite> objects;
+    for (const auto& [typeName, json] : jsonByTypeName) {
+        Json::Object members = Json::Parse(json).Members();
+        members.emplace(members.begin(), "$type", typeName);
+        objects.push_back({UserDataCollection, typeName, Json(std::move(members)).ToString()});
+    }
+    co_await RenewExpiredSession();
+    co_await _client.WriteObjects(std::move(objects));
+}
+
+Task<std::optional<ApiAccount>> NakamaServer::GetAccountAsync(Action onError) {
+    try {
+        co_await RenewExpiredSession();
+        co_return co_await _client.GetAccount();
+    } catch (const Error& error) {
+        Log::Error("Unable to get account info: {}", error.what());
+    }
+    RunIfSet(onError);
+    co_return std::nullopt;
+}
+
+Task<> NakamaServer::UpdateAccountAsync(ApiAccountUpdate update) {
+    co_await RenewExpiredSession();
+    co_await _client.UpdateAccount(update);
+}
+
+Task<std::string> NakamaServer::GetDisplayName() {
+    co_await RenewExpiredSession();
+    co_return (co_await _client.GetAccount()).user.displayName;
+}
+
+Task<> NakamaServer::SaveLeaderBoard(std::string board, std::int64_t score) {
+    co_await RenewExpiredSession();
+    const ApiRecord record = co_await _client.WriteLeaderboardRecord(board, score);
+    Log::Info("New record for '{}' score '{}' was saved! on board {}", record.username, record.score, record.boardId);
+}
+
+Task<ApiRecordList> NakamaServer::GetLeaderBoard(std::string board) {
+    co_await RenewExpiredSession();
+    ApiRecordList list = co_await _client.ListLeaderboardRecords(board, 1);
+    for (const ApiRecord& record : list.records) {
+        Log::Info("Record for '{}' score '{}'", record.username, record.score);
+    }
+    co_return list;
+}
+
+Task<> NakamaServer::ReadMessage(std::string messageId) {
+    co_await RPCCallJson(RPCId::ReadMessage, ToJson(IdDTO{std::move(messageId)}));
+}
+
+Task<std::string> NakamaServer::CollectReward(std::string messageId) {
+    co_return ValueOfReply(co_await RPCCall<StringDTO>(RPCId::TakeReward, IdDTO{std::move(messageId)}), RPCId::TakeReward);
+}
+
+Task<std::optional<std::string>> NakamaServer::RPCCallJson(std::string rpcId, std::string payload) {
+    Log::Info("RPCCall id : {}  with dto: {} ;", rpcId, payload);
+    co_await RenewExpiredSession();
+    auto envelope = FromJson<ServerTransportProtocol>((co_await _client.Rpc(rpcId, payload)).payload);
+    if (!envelope.error.empty()) {
+        Log::Error("RPC Error : {}", envelope.error);
+        co_return std::nullopt;
+    }
+    co_return envelope.HasData() ? std::move(envelope.jsonData) : std::nullopt;
+}
+
+}  // namespace hollyfen
