@@ -154,7 +154,8 @@ void NakamaServer::OnSocketReceivedError(const Error& error) {
     if (socketError->GetCode() == SocketError::Code::NotConnected) {
         TryReconnect();
     } else {
-        Log::Warning("OnSocketReceivedError: SocketException code {} do not hadled!", static_cast<int>(socketError->GetCode()));
+        Log::Warning("OnSocketReceivedError: SocketException code {} do not hadled!",
+                     static_cast<int>(socketError->GetCode()));
     }
 }
 
@@ -189,7 +190,6 @@ Task<> NakamaServer::SwitchAccount(Task<> login, const char* method, const char*
             _socket.Close();
         }
         co_await RestoreSocketIfNeeds();
-        CHOOSE_PROFILE
     } catch (const Error& error) {
         Log::Info("[SaveLog] Unable to {} facebook account. Reason: {}", verb, error.what());
         throw;
@@ -250,7 +250,8 @@ void NakamaServer::RemoveFromCollection(StorageKey where) {
     }
 }
 
-Task<std::vector<ApiObject>> NakamaServer::ReadAllFromCollection(std::string collection, std::function<void(int)> onProgress) {
+Task<std::vector<ApiObject>> NakamaServer::ReadAllFromCollection(std::string collection,
+                                                                 std::function<void(int)> onProgress) {
     std::vector<ApiObject> objects;
     std::string cursor;
     do {
@@ -271,7 +272,8 @@ Task<std::vector<ApiObject>> NakamaServer::ReadAllFromCollection(std::string col
 }
 
 Task<int> NakamaServer::CountKeysInCollection(std::string collection) {
-    co_return ValueOfReply(co_await RPCCall<Int32DTO>(RPCId::CollectionCount, StringDTO{std::move(collection)}), RPCId::CollectionCount);
+    co_return ValueOfReply(co_await RPCCall<Int32DTO>(RPCId::CollectionCount, StringDTO{std::move(collection)}),
+                           RPCId::CollectionCount);
 }
 
 Task<> NakamaServer::WriteUserData(std::vector<std::pair<std::string, std::string>> jsonByTypeName) {
@@ -326,7 +328,8 @@ Task<> NakamaServer::ReadMessage(std::string messageId) {
 }
 
 Task<std::string> NakamaServer::CollectReward(std::string messageId) {
-    co_return ValueOfReply(co_await RPCCall<StringDTO>(RPCId::TakeReward, IdDTO{std::move(messageId)}), RPCId::TakeReward);
+    co_return ValueOfReply(co_await RPCCall<StringDTO>(RPCId::TakeReward, IdDTO{std::move(messageId)}),
+                           RPCId::TakeReward);
 }
 
 Task<std::optional<std::string>> NakamaServer::RPCCallJson(std::string rpcId, std::string payload) {

@@ -51,15 +51,19 @@ bool ServerSession::IsExpired() const {
     return Clock::UtcNow() + ExpiryMargin >= expiry;
 }
 
-Task<HttpResponse> SendHttpRequest(const ServerAddress& address, HttpRequest request, std::chrono::milliseconds timeout) {
+Task<HttpResponse> SendHttpRequest(const ServerAddress& address, HttpRequest request,
+                                   std::chrono::milliseconds timeout) {
     const Completion<HttpResponse> answer;
-    Ambient<IServerTransport>::Get().Send(address, std::move(request), timeout, [answer](IServerTransport::Outcome outcome) {
-        if (outcome.response) {
-            answer.Complete(std::move(*outcome.response));
-        } else {
-            answer.Fail(std::make_exception_ptr(ConnectionError(outcome.failure)));
-        }
-    });
+    Ambient<IServerTransport>::Get().Send(
+        address, std::move(request), timeout, [answer](IServerTransport::Outcome outcome) {
+            if (outcome.response) {
+                answer.Complete(std::move(*outcome.response));
+            } else if (outcome.mayHaveArrived) {
+                answer.Fail(std::make_exception_ptr(UnansweredError(outcome.failure)));
+            } else {
+                answer.Fail(std::make_exception_ptr(ConnectionError(outcome.failure)));
+            }
+        });
     return answer.GetTask();
 }
 
@@ -117,19 +121,24 @@ Task<NullDTO> GameServerClient::DeleteObjects(std::vector<ApiOwnObjectId> ids) {
 }
 
 Task<ApiObjects> GameServerClient::ListObjects(const std::string& collection, int limit, const std::string& cursor) {
-    return Call<ApiObjects>("GET", fmt::format("/v2/storage/{}?limit={}&cursor={}", EscapeUrl(collection), limit, EscapeUrl(cursor)));
+    return Call<ApiObjects>(
+        "GET", fmt::format("/v2/storage/{}?limit={}&cursor={}", EscapeUrl(collection), limit, EscapeUrl(cursor)));
 }
 
 Task<ApiRecord> GameServerClient::WriteTournamentRecord(const std::string& tournamentId, std::int64_t score) {
-    return Call<ApiRecord>("PUT", "/v2/tournament/" + EscapeUrl(tournamentId), ToJson(ApiRecordWrite{std::to_string(score)}));
+    return Call<ApiRecord>("PUT", "/v2/tournament/" + EscapeUrl(tournamentId),
+                           ToJson(ApiRecordWrite{std::to_string(score)}));
 }
 
-Task<ApiRecordList> GameServerClient::ListTournamentRecordsAround(const std::string& tournamentId, const std::string& ownerId, int limit) {
-    return Call<ApiRecordList>("GET", fmt::format("/v2/tournament/{}/owner/{}?limit={}", EscapeUrl(tournamentId), EscapeUrl(ownerId), limit));
+Task<ApiRecordList> GameServerClient::ListTournamentRecordsAround(const std::string& tournamentId,
+                                                                  const std::string& ownerId, int limit) {
+    return Call<ApiRecordList>(
+        "GET", fmt::format("/v2/tournament/{}/owner/{}?limit={}", EscapeUrl(tournamentId), EscapeUrl(ownerId), limit));
 }
 
 Task<ApiRecord> GameServerClient::WriteLeaderboardRecord(const std::string& board, std::int64_t score) {
-    return Call<ApiRecord>("POST", "/v2/leaderboard/" + EscapeUrl(board), ToJson(ApiRecordWrite{std::to_string(score)}));
+    return Call<ApiRecord>("POST", "/v2/leaderboard/" + EscapeUrl(board),
+                           ToJson(ApiRecordWrite{std::to_string(score)}));
 }
 
 Task<ApiRecordList> GameServerClient::ListLeaderboardRecords(const std::string& board, int limit) {

@@ -21,8 +21,8 @@ GameServerSocket::GameServerSocket(ServerAddress address) : _address(std::move(a
 Task<> GameServerSocket::Connect(const std::string& sessionToken, std::chrono::milliseconds timeout) {
     _state = State::Connecting;
     _opened = {};
-    _channel = Ambient<IServerTransport>::Get().Open(_address, "/ws?status=false&token=" + EscapeUrl(sessionToken), timeout,
-                                                     [this](const auto& event) { OnEvent(event); });
+    _channel = Ambient<IServerTransport>::Get().Open(_address, "/ws?status=false&token=" + EscapeUrl(sessionToken),
+                                                     timeout, [this](const auto& event) { OnEvent(event); });
     return _opened.GetTask();
 }
 
@@ -44,9 +44,9 @@ Task<ApiRpc> GameServerSocket::Rpc(std::string id, std::string payload) {
     timer.Cancel();
 
     if (const Json* error = frame.Find("error")) {
-        throw ApiError(FromJson<ApiFailure>(error->ToString()).message);
+        throw ApiError(FromJsonValue<ApiFailure>(*error).message);
     }
-    co_return FromJson<ApiRpc>(frame["rpc"].ToString());
+    co_return FromJsonValue<ApiRpc>(frame["rpc"]);
 }
 
 void GameServerSocket::JoinMatch(const std::string& matchId) {
@@ -57,7 +57,8 @@ void GameServerSocket::LeaveMatch(const std::string& matchId) {
     Send({{"match_leave", Json::Object{{"match_id", matchId}}}});
 }
 
-void GameServerSocket::SendMatchState(const std::string& matchId, std::int64_t opCode, const std::string& state, Json::Array presences) {
+void GameServerSocket::SendMatchState(const std::string& matchId, std::int64_t opCode, const std::string& state,
+                                      Json::Array presences) {
     Send({{"match_data_send", Json::Object{{"match_id", matchId},
                                            {"op_code", std::to_string(opCode)},
                                            {"data", Base64::Encode(state)},
@@ -98,7 +99,7 @@ void GameServerSocket::OnFrame(const Json& frame) {
     if (const Json* callId = frame.Find("cid")) {
         OnReply(callId->AsString(), frame);
     } else if (const Json* pushed = frame.Find("notifications")) {
-        for (const ApiNotification& notification : FromJson<ApiNotifications>(pushed->ToString()).notifications) {
+        for (const ApiNotification& notification : FromJsonValue<ApiNotifications>(*pushed).notifications) {
             onNotification.Raise(notification);
         }
     } else if (const Json* state = frame.Find("stream_data")) {
@@ -110,7 +111,7 @@ void GameServerSocket::OnFrame(const Json& frame) {
     } else if (const Json* matchState = frame.Find("match_data")) {
         onMatchState.Raise(*matchState);
     } else if (const Json* error = frame.Find("error")) {
-        onError.Raise(ApiError(FromJson<ApiFailure>(error->ToString()).message));
+        onError.Raise(ApiError(FromJsonValue<ApiFailure>(*error).message));
     }
 }
 

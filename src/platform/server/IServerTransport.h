@@ -19,6 +19,8 @@ public:
     struct Outcome {
         std::optional<HttpResponse> response;
         std::string failure;
+        /// Whether a failed request may have reached the server all the same.
+        bool mayHaveArrived = false;
     };
 
     struct SocketEvent {

@@ -69,6 +69,7 @@ awaitable<void> Connect(SecureStream& stream, const ServerAddress& address, mill
 
 template <class Stream>
 awaitable<Outcome> Exchange(Stream stream, ServerAddress address, HttpRequest request, milliseconds timeout) {
+    bool connected = false;
     try {
         http::request<http::string_body> message(http::string_to_verb(request.method), request.target, HttpVersion);
         message.set(http::field::host, HostField(address));
@@ -81,6 +82,7 @@ awaitable<Outcome> Exchange(Stream stream, ServerAddress address, HttpRequest re
         message.prepare_payload();
 
         co_await Connect(stream, address, timeout);
+        connected = true;
         co_await http::async_write(stream, message, use_awaitable);
 
         beast::flat_buffer buffer;
@@ -89,7 +91,7 @@ awaitable<Outcome> Exchange(Stream stream, ServerAddress address, HttpRequest re
         co_await http::async_read(stream, buffer, parser, use_awaitable);
         co_return Outcome{HttpResponse{static_cast<int>(parser.get().result_int()), std::move(parser.get().body())}};
     } catch (const std::exception& error) {
-        co_return Outcome{.failure = Describe(error)};
+        co_return Outcome{.failure = Describe(error), .mayHaveArrived = connected};
     }
 }
 
@@ -256,8 +258,8 @@ private:
     template <class Stream>
     void StartLink(int id, Stream stream, const ServerAddress& address, const std::string& target,
                    milliseconds timeout) {
-        auto link = std::make_shared<WebSocketLink<Stream>>(std::move(stream),
-                                                            [this, id](const SocketEvent& event) { Report(id, event); });
+        auto link = std::make_shared<WebSocketLink<Stream>>(
+            std::move(stream), [this, id](const SocketEvent& event) { Report(id, event); });
         link->Start(address, target, timeout);
         _links[id] = std::move(link);
     }
@@ -295,7 +297,7 @@ private:
             }
         }
         for (const int id : late) {
-            LogFailure([&] { Hand(id, Outcome{.failure = TimedOut}); });
+            LogFailure([&] { Hand(id, Outcome{.failure = TimedOut, .mayHaveArrived = true}); });
         }
     }
 

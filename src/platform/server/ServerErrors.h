@@ -12,6 +12,12 @@ public:
     using Error::Error;
 };
 
+/// The request went out and no answer came, so the server may have carried it out.
+class UnansweredError : public ConnectionError {
+public:
+    using ConnectionError::ConnectionError;
+};
+
 /// The server answered, and the answer was no.
 class ApiError : public Error {
 public:
