@@ -23,7 +23,7 @@ constexpr std::int32_t MinorVersion = 0;
 /// A date's kind lies above its ticks.
 constexpr int DateKindShift = 62;
 
-enum class Record : std::uint8_t {
+enum class RecordType : std::uint8_t {
     Header = 0,
     ClassWithId = 1,
     SystemClassWithTypes = 4,

@@ -11,7 +11,7 @@ namespace {
 using StreamFormat::ArrayShape;
 using StreamFormat::Declared;
 using StreamFormat::Primitive;
-using StreamFormat::Record;
+using StreamFormat::RecordType;
 
 constexpr int MaxNesting = 32;
 /// A list's spare capacity is a run of nulls that takes a few bytes however long it is, so it needs its own limit.
@@ -26,12 +26,12 @@ public:
         : _graph(graph), _rest(bytes), _size(bytes.size()), _nullsLeft(SpareNullsAllowed + bytes.size()) {}
 
     void ReadStream() {
-        Require(Read<Record>() == Record::Header, "no stream header");
+        Require(Read<RecordType>() == RecordType::Header, "no stream header");
         _graph._root = ReadId();
         Read<std::int32_t>();
         Require(Read<std::int32_t>() == StreamFormat::MajorVersion, "unknown format version");
         Require(Read<std::int32_t>() == StreamFormat::MinorVersion, "unknown format version");
-        for (Record record = NextRecord(); record != Record::End; record = NextRecord()) {
+        for (RecordType record = NextRecord(); record != RecordType::End; record = NextRecord()) {
             ReadObject(record);
         }
     }
@@ -86,9 +86,9 @@ private:
     }
 
     /// Library names and versions mean nothing to the game.
-    Record NextRecord() {
-        auto record = Read<Record>();
-        for (; record == Record::Library; record = Read<Record>()) {
+    RecordType NextRecord() {
+        auto record = Read<RecordType>();
+        for (; record == RecordType::Library; record = Read<RecordType>()) {
             Read<std::int32_t>();
             ReadText();
         }
@@ -163,13 +163,13 @@ private:
         return *earlier->second.instanceOf;
     }
 
-    StreamValue ReadValue(Record record) {
+    StreamValue ReadValue(RecordType record) {
         switch (record) {
-            case Record::Null:
+            case RecordType::Null:
                 return {};
-            case Record::Reference:
+            case RecordType::Reference:
                 return ReadId();
-            case Record::BoxedPrimitive:
+            case RecordType::BoxedPrimitive:
                 return ReadPrimitive(Read<Primitive>());
             default:
                 return ReadObject(record);
@@ -192,8 +192,8 @@ private:
         while (items.size() < count) {
             if (itemType.kind == Declared::Primitive) {
                 items.push_back(ReadPrimitive(itemType.primitive));
-            } else if (const Record record = NextRecord(); record == Record::NullRun256 || record == Record::NullRun) {
-                const std::size_t run = record == Record::NullRun ? ReadCount() : Read<std::uint8_t>();
+            } else if (const RecordType record = NextRecord(); record == RecordType::NullRun256 || record == RecordType::NullRun) {
+                const std::size_t run = record == RecordType::NullRun ? ReadCount() : Read<std::uint8_t>();
                 Require(run <= count - items.size() && run <= _nullsLeft, "too many nulls");
                 _nullsLeft -= run;
                 items.resize(items.size() + run);
@@ -221,31 +221,31 @@ private:
         ReadItems(array, count, ReadDeclaration(itemKind));
     }
 
-    void ReadContents(Record record, StreamObject& object) {
+    void ReadContents(RecordType record, StreamObject& object) {
         switch (record) {
-            case Record::ClassWithId:
+            case RecordType::ClassWithId:
                 return ReadMembers(object, ReadEarlierClass());
-            case Record::SystemClassWithTypes:
-            case Record::ClassWithTypes:
-                return ReadMembers(object, ReadClass(record == Record::ClassWithTypes));
-            case Record::String:
+            case RecordType::SystemClassWithTypes:
+            case RecordType::ClassWithTypes:
+                return ReadMembers(object, ReadClass(record == RecordType::ClassWithTypes));
+            case RecordType::String:
                 object.kind = StreamObject::Kind::String;
                 object.text = ReadText();
                 return;
-            case Record::Array:
+            case RecordType::Array:
                 return ReadShapedArray(object);
-            case Record::PrimitiveArray:
+            case RecordType::PrimitiveArray:
                 return ReadPlainArray(object, Declared::Primitive);
-            case Record::ObjectArray:
+            case RecordType::ObjectArray:
                 return ReadPlainArray(object, Declared::Object);
-            case Record::StringArray:
+            case RecordType::StringArray:
                 return ReadPlainArray(object, Declared::String);
             default:
                 Fail("unexpected record");
         }
     }
 
-    StreamValue ReadObject(Record record) {
+    StreamValue ReadObject(RecordType record) {
         Require(++_nesting <= MaxNesting, "objects are nested too deeply");
         const StreamValue id = ReadId();
         const auto [entry, isNew] = _graph._objects.try_emplace(id.bits);
