@@ -6,6 +6,7 @@ Platform::Platform(Device thisDevice, Links::Opener openLink)
     : device(std::move(thisDevice)),
       buildSettings(BuildSettings::Load()),
       storedSettings(device->dataFolder / "preferences.json"),
+      saveFile(device->dataFolder),
       links(std::move(openLink)),
       translation(*storedSettings, device->language),
       bundles(*device, BundleStore::ReadCatalogue()) {}

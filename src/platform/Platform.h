@@ -6,6 +6,7 @@
 #include "platform/Device.h"
 #include "platform/Installed.h"
 #include "platform/Links.h"
+#include "platform/SaveFile.h"
 #include "platform/StoredSettings.h"
 #include "platform/bundles/BundleStore.h"
 #include "platform/translation/Translation.h"
@@ -21,6 +22,7 @@ public:
     Installed<Device> device;
     Installed<BuildSettings> buildSettings;
     Installed<StoredSettings> storedSettings;
+    Installed<SaveFile> saveFile;
     Installed<Links> links;
     Installed<Translation> translation;
     Installed<BundleStore> bundles;

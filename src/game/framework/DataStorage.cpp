@@ -6,6 +6,11 @@
 #include "core/TypeName.h"
 
 namespace hollyfen {
+namespace {
+
+const ClassEntry savedClass = SavedClass<DataStorage>("GamesCore.DataStorage");
+
+}  // namespace
 
 Value DataStorage::Inspect(std::string_view key) const {
     const auto found = _data.find(key);

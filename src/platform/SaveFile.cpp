@@ -1,0 +1,57 @@
+#include "platform/SaveFile.h"
+
+#include <system_error>
+#include <utility>
+
+#include "core/Log.h"
+#include "core/io/Files.h"
+
+namespace hollyfen {
+namespace {
+
+std::filesystem::path FreeNameBeside(const std::filesystem::path& path) {
+    for (int number = 1;; ++number) {
+        if (auto name = std::filesystem::path(path) += fmt::format(".unreadable-{}", number); !Files::Exists(name)) {
+            return name;
+        }
+    }
+}
+
+}  // namespace
+
+Task<std::string> SaveFile::Read() {
+    return _worker.Run([path = _path] {
+        if (!Files::Exists(path)) {
+            Files::Append(path, "");
+        }
+        return Files::Read(path);
+    });
+}
+
+void SaveFile::Write(Bytes bytes) {
+    // The worker logs for itself, because no frame follows the save made on quitting.
+    _writing =
+        _worker.Run([path = _path, bytes = std::move(bytes)] { LogFailure([&] { Files::Replace(path, *bytes); }); });
+}
+
+void SaveFile::WaitForWrites() {
+    _worker.Drain();
+    _writing = {};
+}
+
+Task<> SaveFile::SetAside() {
+    return _worker.Run([path = _path] {
+        std::error_code sizeUnknown;
+        if (Files::Exists(path) && std::filesystem::file_size(path, sizeUnknown) != 0) {
+            const std::filesystem::path aside = FreeNameBeside(path);
+            Files::Rename(path, aside);
+            Log::Warning("The unreadable save is kept as {}", aside.string());
+        }
+    });
+}
+
+Task<> SaveFile::Remove() {
+    return _worker.Run([path = _path] { Files::Remove(path); });
+}
+
+}  // namespace hollyfen

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/Ambient.h"
+#include "core/async/Task.h"
+#include "core/async/Worker.h"
+
+namespace hollyfen {
+
+/// The file that holds the player's progress. There is one for the whole process, with one thread that does all its
+/// work in order, so not even a restart can read under a write or let an older save land last.
+class SaveFile {
+public:
+    using Bytes = std::shared_ptr<const std::string>;
+
+    static SaveFile& Current() { return Ambient<SaveFile>::Get(); }
+
+    explicit SaveFile(const std::filesystem::path& dataFolder) : _path(dataFolder / "save.dat") {}
+
+    const std::filesystem::path& Path() const { return _path; }
+
+    /// A missing file is created empty.
+    Task<std::string> Read();
+    /// Replaces the file as a whole. A failure is logged and leaves the previous save.
+    void Write(Bytes bytes);
+    bool IsWriting() const { return _writing.IsRunning(); }
+    /// Blocks until everything asked for so far is on disk.
+    void WaitForWrites();
+
+    /// Moves a file that has any contents out of the way of the next write, to a name that is not taken yet.
+    Task<> SetAside();
+    Task<> Remove();
+
+private:
+    std::filesystem::path _path;
+    Worker _worker;
+    Task<> _writing;
+};
+
+}  // namespace hollyfen
