@@ -11,6 +11,8 @@ public:
     Lifetime() = default;
 
     bool IsAlive() const { return _state && _state->alive; }
+    /// True until the owner's destructor has run, which for a node is at the end of the frame in which it died.
+    bool IsInMemory() const { return _state && _state->inMemory; }
 
     friend bool operator==(const Lifetime&, const Lifetime&) = default;
 
@@ -20,6 +22,7 @@ private:
 
     struct State {
         bool alive = true;
+        bool inMemory = true;
         /// Tasks begun in an earlier generation have been stopped.
         unsigned taskGeneration = 0;
     };

@@ -6,6 +6,7 @@ Owner::Owner() : _lifetime(std::make_shared<Lifetime::State>()) {}
 
 Owner::~Owner() {
     EndLifetime();
+    _lifetime._state->inMemory = false;
 }
 
 void Owner::EndLifetime() {

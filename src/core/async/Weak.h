@@ -10,7 +10,8 @@ namespace hollyfen {
 
 [[noreturn]] void ThrowGone(const std::type_info& pointerType);
 
-/// Points at an `Owner` and turns empty when that owner's life ends. Following an empty one raises an error.
+/// Points at an `Owner` and turns empty when that owner's life ends. It can still be followed while the owner is
+/// in memory, so that a method may finish after destroying its own node; after that, following it raises an error.
 template <class T>
 class Weak {
 public:
@@ -27,7 +28,7 @@ public:
     explicit operator bool() const { return _lifetime.IsAlive(); }
 
     T& operator*() const {
-        if (!_lifetime.IsAlive()) {
+        if (!_lifetime.IsInMemory()) {
             ThrowGone(typeid(T*));
         }
         return *_target;

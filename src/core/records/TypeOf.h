@@ -139,6 +139,9 @@ ValueType MakeValueType() {
                   }) {
         type.parse = [](void* value, std::string_view text) { Cast<T>(value) = T::Parse(text); };
     }
+    if constexpr (requires(T& reference, Linker& linker) { reference.Link(linker); }) {
+        type.link = [](void* value, Linker& linker) { Cast<T>(value).Link(linker); };
+    }
     if constexpr (std::is_enum_v<T>) {
         DescribeEnum<T>(type);
     } else if constexpr (requires(T& record, Fields& fields) { record.Describe(fields); }) {

@@ -12,6 +12,7 @@
 namespace hollyfen {
 
 class Fields;
+class Linker;
 struct ValueType;
 
 enum class ValueKind {
@@ -76,6 +77,8 @@ struct ValueType {
     std::shared_ptr<void> (*create)() = nullptr;
     /// Set for types with a `static T Parse(std::string_view)`, which raises an error for a bad text.
     void (*parse)(void* value, std::string_view text) = nullptr;
+    /// Set for types with a `void Link(Linker&)`: references, which only a template can fill in.
+    void (*link)(void* value, Linker& linker) = nullptr;
 
     // Enum
     std::span<const Enumerator> enumerators;

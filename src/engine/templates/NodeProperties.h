@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Node.h"
+#include "engine/templates/TemplateElement.h"
+
+namespace hollyfen {
+
+/// Whether a template attribute of this name sets the node itself, and not a field of a component.
+bool IsNodeProperty(std::string_view name);
+
+void SetNodeProperties(Node& node, const TemplateElement& element);
+
+}  // namespace hollyfen

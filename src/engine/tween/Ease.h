@@ -1,0 +1,29 @@
+#pragma once
+
+namespace hollyfen {
+
+enum class Ease {
+    Linear,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InBack,
+    OutBack,
+    InOutBack,
+    OutElastic,
+    OutBounce,
+};
+
+/// Maps progress from 0 to 1 onto eased progress. The back and elastic eases leave that range on the way.
+float Evaluate(Ease ease, float t);
+
+/// `period` is a fraction of the whole duration.
+float EaseOutElastic(float t, float amplitude, float period);
+
+}  // namespace hollyfen
