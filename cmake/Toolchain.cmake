@@ -15,6 +15,8 @@ set(HOLLYFEN_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build wit
 # Prices and rewards rely on single-precision rounding, so no multiply-add may be fused.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
                     -ffp-contract=off -pthread)
+# clang 19 reports a deprecation inside the stable_sort of libstdc++ 12.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold)
 
 if(HOLLYFEN_SANITIZERS)

@@ -8,6 +8,7 @@
 
 #include "core/Errors.h"
 #include "core/math/NumberList.h"
+#include "core/records/TypeOf.h"
 #include "engine/templates/FieldBinder.h"
 
 namespace hollyfen {
