@@ -9,6 +9,8 @@ Platform::Platform(Device thisDevice, Links::Opener openLink)
       saveFile(device->dataFolder),
       links(std::move(openLink)),
       translation(*storedSettings, device->language),
-      bundles(*device, BundleStore::ReadCatalogue()) {}
+      bundles(*device, BundleStore::ReadCatalogue()),
+      storeFront(ProductCatalog::Load(), device->dataFolder),
+      store(*storeFront) {}
 
 }  // namespace hollyfen

@@ -9,6 +9,8 @@
 #include "platform/SaveFile.h"
 #include "platform/StoredSettings.h"
 #include "platform/bundles/BundleStore.h"
+#include "platform/store/DesktopStoreFront.h"
+#include "platform/store/Store.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {
@@ -26,6 +28,8 @@ public:
     Installed<Links> links;
     Installed<Translation> translation;
     Installed<BundleStore> bundles;
+    Installed<DesktopStoreFront> storeFront;
+    Installed<Store> store;
 };
 
 }  // namespace hollyfen

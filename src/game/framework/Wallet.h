@@ -1,12 +1,10 @@
 #pragma once
 
-#include <algorithm>
 #include <memory>
-#include <utility>
-#include <vector>
 
 #include "core/math/BigInteger.h"
 #include "core/records/Fields.h"
+#include "core/records/OrderedMap.h"
 #include "game/framework/ISaveable.h"
 #include "game/framework/ManagersHolder.h"
 #include "game/framework/Signals.h"
@@ -15,29 +13,7 @@ namespace hollyfen {
 
 /// Amounts by currency, in the order in which the currencies were first touched.
 template <class Currency>
-class BalanceTable {
-public:
-    using key_type = Currency;
-    using mapped_type = BigInteger;
-    using Entry = std::pair<Currency, BigInteger>;
-
-    /// A currency without an entry gets one, at zero.
-    BigInteger& operator[](Currency currency) {
-        const auto entry = std::ranges::find(_entries, currency, &Entry::first);
-        return entry != _entries.end() ? entry->second : _entries.emplace_back(currency, 0).second;
-    }
-
-    bool contains(Currency currency) const { return std::ranges::count(_entries, currency, &Entry::first) > 0; }
-    std::size_t size() const { return _entries.size(); }
-    void clear() { _entries.clear(); }
-    auto begin() { return _entries.begin(); }
-    auto end() { return _entries.end(); }
-    auto begin() const { return _entries.begin(); }
-    auto end() const { return _entries.end(); }
-
-private:
-    std::vector<Entry> _entries;
-};
+using BalanceTable = OrderedMap<Currency, BigInteger>;
 
 template <class Currency>
 struct WalletUpdatedSignal {

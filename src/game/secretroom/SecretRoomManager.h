@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/framework/GameManagerReference.h"
+
+namespace hollyfen {
+
+class LocationsController;
+class PlayerMetaProgress;
+class TutorialController;
+
+/// Decides when the secret room is open to the player.
+class SecretRoomManager final : public IGameManager {
+public:
+    /// After the tutorial, this many game starts open the room, and so does this much progress in the first location.
+    static constexpr int OpenSessionNum = 3;
+    static constexpr int OpenProgressNum = 8;
+
+    bool RoomAvailable() const;
+
+    /// Starts the tour of the room if it is due and no other tutorial event runs.
+    void TryShowTutorial() const;
+
+    /// Whether the room is on screen; the room screen keeps it.
+    bool roomViewOn = false;
+    /// Whether the teachers have pointed at the quest board in this run.
+    bool teacherQuestBubbleShown = false;
+
+private:
+    bool IsTutorialFinished() const;
+
+    GameManagerReference<TutorialController> _tutorial;
+    GameManagerReference<PlayerMetaProgress> _metaProgress;
+    GameManagerReference<LocationsController> _locations;
+};
+
+}  // namespace hollyfen

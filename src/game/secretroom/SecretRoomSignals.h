@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/secretroom/TeacherBonusType.h"
+
+namespace hollyfen {
+
+/// Asks the room screen to show itself.
+struct ShowSecretRoomSignal {
+    bool showBubble = true;
+};
+
+/// The room screen has started to hide.
+struct HideSecretRoomSignal {};
+
+/// Starts the tutorial's tour of the room.
+struct SecretRoomShowReworkFinish {};
+
+struct SecretRoomShowFinish {};
+struct SecretRoomUnlockedSignal {};
+
+/// What the level-up window animates between.
+struct TeacherNewLevelArgs {
+    int oldXp = 0;
+    /// The price of the level just bought.
+    int oldMaxXp = 0;
+    /// The price of the next level; 0 after the last.
+    int newMaxXp = 0;
+    TeacherBonusType type = TeacherBonusType::None;
+};
+
+struct TeacherBonusLevelUpSignal {
+    TeacherBonusType value = TeacherBonusType::None;
+    TeacherNewLevelArgs args;
+};
+
+struct TeacherBonusUpdatedSignal {
+    TeacherBonusType type = TeacherBonusType::None;
+    bool newLevel = false;
+};
+
+/// A teacher's timed activation has begun.
+struct TeacherBonusStartedSignal {
+    TeacherBonusType type = TeacherBonusType::None;
+};
+
+struct TeacherBonusEndedSignal {
+    TeacherBonusType type = TeacherBonusType::None;
+};
+
+/// The dossier has shown a raised bonus, so views of the energy cap may catch up.
+struct TeacherBonusIncreaseSignal {};
+
+}  // namespace hollyfen

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/records/Fields.h"
+#include "core/records/OrderedMap.h"
+
+namespace hollyfen {
+
+/// The configuration "TaskConfig": the kinds of task that the quest board draws from.
+struct TaskConfig {
+    static constexpr int Easy = 0;
+    static constexpr int Medium = 1;
+    static constexpr int Hard = 2;
+
+    struct Description {
+        int maxAmount = 0;
+        std::string spriteAlias;
+        /// A translation key, whose {0} is `maxAmount`.
+        std::string description;
+        int difficulty = Easy;
+
+        void Describe(Fields& fields) {
+            fields("maxAmount", maxAmount);
+            fields("spriteAlias", spriteAlias);
+            fields("description", description);
+            fields("difficulty", difficulty);
+        }
+    };
+
+    OrderedMap<std::string, Description> tasks;
+    /// Teachers' day coins, by difficulty.
+    std::vector<int> rewards;
+
+    void Describe(Fields& fields) {
+        fields("tasks", tasks);
+        fields("rewards", rewards);
+    }
+};
+
+}  // namespace hollyfen

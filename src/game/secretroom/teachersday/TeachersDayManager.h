@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/time/DateTime.h"
+#include "game/framework/GameManagerReference.h"
+
+namespace hollyfen {
+
+class DataStorage;
+class SlotEventsManager;
+class TaskManager;
+
+/// Keeps the weekly period of the teachers' day, from Tuesday 00:00 to the end of Monday, and clears the event's
+/// state whenever the clock is found in another period.
+class TeachersDayManager final : public IGameManager {
+public:
+    static constexpr int TeacherCount = 3;
+
+    static constexpr std::string_view TeachersDateKey = "TeachersDateKey";
+    static constexpr std::string_view TeacherIdKey = "TeacherDayId";
+    static constexpr std::string_view SpinsKey = "TeachersDaySpins";
+    static constexpr std::string_view FinishDialogShownKey = "TeacherDialogFinishShown";
+    /// The clothes that a teacher wears on the wheel page.
+    static std::string ClothesKey(int teacher);
+    /// The wheel items won for a teacher. These outlast the week.
+    static std::string CollectedRewardsKey(int teacher);
+
+    TeachersDayManager();
+
+    /// The event's clock: local time in a debug build, UTC otherwise.
+    static DateTime GetTime();
+
+    /// Whether the weekend window, Friday 11:00 to Monday 13:00, is open.
+    bool IsActive() const { return _isActive; }
+    TimeSpan GetTimeLeft() const;
+
+private:
+    void Update();
+    void Reset();
+
+    bool _isActive = false;
+    GameManagerReference<SlotEventsManager> _slotEvents;
+    GameManagerReference<DataStorage> _dataStorage;
+    GameManagerReference<TaskManager> _tasks;
+};
+
+}  // namespace hollyfen

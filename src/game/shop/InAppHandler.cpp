@@ -1,0 +1,73 @@
+#include "game/shop/InAppHandler.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/Log.h"
+#include "core/text/Strings.h"
+#include "game/framework/Signals.h"
+#include "game/framework/formulas/BigIntegerExtensions.h"
+#include "game/shop/ShopSignals.h"
+#include "game/slot/TavelWallet.h"
+#include "platform/store/Store.h"
+
+namespace hollyfen {
+namespace {
+
+TavelCurrencyType CurrencyNamed(std::string_view name) {
+    for (const Enumerator& currency : Enumerators<TavelCurrencyType>()) {
+        if (EqualsIgnoreCase(currency.name, name)) {
+            return static_cast<TavelCurrencyType>(currency.value);
+        }
+    }
+    throw ArgumentError(fmt::format("[InAppHandler] The payout subtype '{}' names no currency", name));
+}
+
+/// An Android order id: "GPA." and then digits and dashes.
+std::optional<std::string> FindOrderId(const std::string& receipt) {
+    constexpr std::string_view Prefix = "GPA.";
+    for (auto start = receipt.find(Prefix); start != std::string::npos; start = receipt.find(Prefix, start + 1)) {
+        const auto digits = start + Prefix.size();
+        const auto end = std::min(receipt.find_first_not_of("0123456789-", digits), receipt.size());
+        if (end > digits) {
+            return receipt.substr(start, end - start);
+        }
+    }
+    return std::nullopt;
+}
+
+void AnnounceFailure(const Product& product, PurchaseFailureReason reason) {
+    Signals::Fire(IapEndedSignal{false});
+    Log::Warning("IAP purchase failed: product={} reason={}", product.localizedTitle, EnumName(reason));
+}
+
+}  // namespace
+
+InAppHandler::InAppHandler() {
+    Store::Current().onPurchaseComplete.Add(*this, &InAppHandler::OnPurchaseComplete);
+    Store::Current().onPurchaseFailed.Add(*this, AnnounceFailure);
+}
+
+void InAppHandler::OnPurchaseComplete(const Product& product) const {
+    for (const Payout& payout : product.payouts) {
+        LogFailure([&] { Credit(payout); });
+    }
+    Signals::Fire(IapEndedSignal{true});
+    Signals::Fire(InAppPurchasedSignal{.product = product,
+                                       .isoCurrencyCode = product.isoCurrencyCode,
+                                       .receipt = product.receipt,
+                                       .localizedPrice = fmt::format("{}", product.localizedPrice),
+                                       .storeSpecificId = product.storeSpecificId,
+                                       .transactionId = FindOrderId(product.receipt).value_or(product.transactionId)});
+}
+
+void InAppHandler::Credit(const Payout& payout) const {
+    if (payout.type != PayoutType::Currency) {
+        throw ArgumentError("[InAppHandler] Argument out of range: type = " + EnumName(payout.type));
+    }
+    const BigInteger amount =
+        payout.data.empty() ? BigInteger::FromDouble(payout.quantity) : ParseExpression(payout.data);
+    _wallet->Increase(CurrencyNamed(payout.subtype), amount);
+}
+
+}  // namespace hollyfen

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/time/DateTime.h"
+#include "game/framework/GameManagerReference.h"
+#include "game/framework/ISaveable.h"
+#include "game/shop/InteractableOffersConfig.h"
+
+namespace hollyfen {
+
+class DataStorage;
+class LocationsController;
+class PhotoManager;
+class TutorialController;
+
+/// Runs the two chains of interactable offers. An offer bought out in time is followed by the next; otherwise its
+/// chain rests for some hours and starts over.
+class InteractableOffersManager final : public IGameManager, public ISaveable {
+public:
+    using Type = InteractableOfferType;
+
+    struct SaveContainer final : Record {
+        std::optional<std::string> lastLocationActiveOfferName;
+        std::optional<std::string> lastSecretRoomActiveOfferName;
+        std::vector<std::string> purchasedItemIds;
+        bool useFastTimers = false;
+        int locationOfferIndex = 0;
+        int secretRoomOfferIndex = 0;
+
+        void Describe(Fields& fields) override;
+    };
+
+    /// Without a configuration no offer ever starts.
+    InteractableOffersManager(const std::shared_ptr<SaveContainer>& save,
+                              std::optional<InteractableOffersConfig> config);
+
+    bool IsUnlockConditionMet(Type type) const;
+    /// Whether an offer runs that has both items and time left.
+    bool HasActiveOffer(Type type) const;
+    bool IsAllItemsPurchased(Type type) const;
+    bool IsOfferTimerExpired(Type type) const;
+    bool IsCooldownActive(Type type) const;
+    /// Now, when no offer has been started.
+    DateTime GetCurrentOfferEndDate(Type type) const;
+    std::string GetOfferTimeLeft(Type type) const;
+
+    const std::vector<InteractableOffer>& GetOffersListByType(Type type) const { return ChainOf(type).offers; }
+    /// Null between offers.
+    const InteractableOffer* GetActiveOfferByType(Type type) const { return ChainOf(type).active; }
+    const std::optional<std::string>& GetLastActiveOfferNameByType(Type type) const { return ChainOf(type).lastName; }
+    int GetCurrentOfferIndex(Type type) const { return ChainOf(type).index; }
+    /// Null without an active offer, or past its last girl.
+    const InteractableGirlConfig* GetGirlConfig(Type type, int index) const;
+
+    bool IsItemPurchased(std::string_view productId) const;
+    /// As configured; empty for an item of no active offer.
+    std::vector<Reward> GetRewardsByProductId(std::string_view productId) const;
+    /// What the item pays this player: more for each location reached, unless its id holds a "0".
+    std::vector<Reward> CalculateRewardMultiplier(std::string_view productId) const;
+
+    void AddPurchasedItemId(std::string productId);
+    /// Grants the active offer's photo.
+    void OnAllOffersPurchased(Type type) const;
+    /// An offer's window holds the chains still while it is open.
+    void SetUpdateOffers(bool canUpdate) { _canUpdateOffers = canUpdate; }
+
+    // For the debug panel.
+    void ActivateFastTimers(int offerTimerSeconds, int offerCooldownSeconds);
+    void DeactivateFastTimers() { _useFastTimers = false; }
+    void ResetPurchasedOffers() { _purchasedIds.clear(); }
+    void PurchaseAllExceptLastOffer();
+    void ResetPurchasedPhoto() const;
+
+    std::shared_ptr<Record> GetSaveContainer() override;
+
+private:
+    struct Chain {
+        std::vector<InteractableOffer> offers;
+        const InteractableOffer* active = nullptr;
+        /// None once the chain has been reset.
+        std::optional<std::string> lastName;
+        int index = 0;
+    };
+
+    Chain& ChainOf(Type type) { return _chains.at(static_cast<std::size_t>(type)); }
+    const Chain& ChainOf(Type type) const { return _chains.at(static_cast<std::size_t>(type)); }
+
+    void RestoreChain(Type type, const std::optional<std::string>& lastName, int index);
+    void UpdateOffers();
+    void TryStartNewOffer(Type type);
+    bool HasNextOffer(Type type) const;
+    void StartNewOffer(Type type, int index);
+    void StartOfferTimer(const InteractableOffer& offer) const;
+    void ResetOffer(Type type);
+    void StartCooldown(Type type) const;
+
+    std::array<Chain, 2> _chains;
+    std::vector<std::string> _purchasedIds;
+    bool _canUpdateOffers = true;
+    bool _useFastTimers = false;
+    TimeSpan _fastOfferTime = 5s;
+    TimeSpan _fastCooldown = 5s;
+
+    GameManagerReference<LocationsController> _locations;
+    GameManagerReference<DataStorage> _dataStorage;
+    GameManagerReference<TutorialController> _tutorial;
+    GameManagerReference<PhotoManager> _photos;
+};
+
+}  // namespace hollyfen

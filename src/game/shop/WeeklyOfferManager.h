@@ -1,0 +1,99 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/async/Task.h"
+#include "game/framework/GameManagerReference.h"
+#include "game/framework/ISaveable.h"
+#include "game/shop/WeeklyOffer.h"
+
+namespace hollyfen {
+
+class DataStorage;
+class ITimeProvider;
+class TutorialController;
+
+/// Keeps the offers of the home screen's bar, turns the party offers' rotation, and counts the reward calendar's days.
+class WeeklyOfferManager final : public IGameManager, public ISaveable {
+public:
+    using OfferList = std::vector<std::shared_ptr<WeeklyOffer>>;
+
+    static constexpr std::string_view StarterPackOfferName = "starter_pack";
+    static constexpr std::string_view PlayerChangedNameKey = "PlayerChangedName";
+
+    /// A bought step: the offer's name, and the step from 0.
+    struct OfferData {
+        std::string id;
+        int idx = 0;
+
+        friend bool operator==(const OfferData&, const OfferData&) = default;
+
+        void Describe(Fields& fields) {
+            fields("id", id);
+            fields("idx", idx);
+        }
+    };
+
+    struct SaveContainer final : Record {
+        /// The lists of earlier versions, always written as none.
+        std::array<std::optional<OfferList>, 5> retiredLists;
+        std::optional<OfferList> weeklyOffers6;
+        std::vector<OfferData> collectedOffers;
+        /// These two hold the same objects as `weeklyOffers6`.
+        std::optional<OfferList> actualOffers;
+        OfferList purchasedOffers;
+        int lastParty3OfferNumber = 0;
+
+        void Describe(Fields& fields) override;
+    };
+
+    explicit WeeklyOfferManager(const std::shared_ptr<SaveContainer>& save);
+
+    const OfferList& Offers() const { return _offers; }
+    const std::vector<OfferData>& CollectedOffers() const { return _collectedOffers; }
+
+    /// Call it after raising an offer's `counter`: records the steps, and rests a party offer that is bought out.
+    void UpdateOffer(const WeeklyOffer& offer);
+    /// Brings rested offers back, and starts the next party offer when none runs. True when some offer could reset.
+    bool CheckReset();
+    void EndPackInOneMinute() const;
+
+    /// The days collected in the calendar's current cycle.
+    int LastCollectedIndex() const { return _lastCollectedIndex; }
+    /// Decided once per start, when the server has told its time; collecting does not clear it.
+    bool CanCollectDaily() const { return _canCollectDaily; }
+    /// `reset` is for the day that completes the cycle.
+    void CollectDailyReward(bool reset);
+
+    bool PlayerChangedName() const;
+
+    std::shared_ptr<Record> GetSaveContainer() override;
+
+private:
+    using PartyList = std::vector<std::shared_ptr<PartyOfThreeOffer>>;
+
+    void RestOffer(std::shared_ptr<PartyOfThreeOffer> offer);
+    void ReturnToRotation(std::shared_ptr<PartyOfThreeOffer> offer);
+    void CheckForNewParty3Offer();
+    Task<> GetDate();
+
+    OfferList _offers;
+    std::vector<OfferData> _collectedOffers;
+    PartyList _actualOffers;
+    /// Bought out and resting, oldest first.
+    PartyList _purchasedOffers;
+    int _lastParty3OfferNumber = 0;
+    int _lastCollectedIndex = 0;
+    bool _canCollectDaily = false;
+
+    GameManagerReference<DataStorage> _dataStorage;
+    GameManagerReference<ITimeProvider> _timeProvider;
+    GameManagerReference<TutorialController> _tutorial;
+};
+
+}  // namespace hollyfen
