@@ -15,7 +15,7 @@
 namespace hollyfen {
 
 /// A control that sells one product, and hears how its purchases end.
-class ProductSeller : public Owner {
+class ProductSeller : public virtual Owner {
 public:
     std::string productId;
     Event<Product> onPurchaseComplete;

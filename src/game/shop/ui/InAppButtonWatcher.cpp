@@ -1,0 +1,15 @@
+#include "game/shop/ui/InAppButtonWatcher.h"
+
+#include "engine/ui/Button.h"
+#include "game/framework/Signals.h"
+#include "game/shop/ShopSignals.h"
+
+namespace hollyfen {
+
+HOLLYFEN_COMPONENT(InAppButtonWatcher);
+
+void InAppButtonWatcher::OnCreated() {
+    GetNode().Require<Button>().onClick.Add(*this, [] { Signals::Fire<IapStartedSignal>(); });
+}
+
+}  // namespace hollyfen
