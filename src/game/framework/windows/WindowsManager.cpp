@@ -1,0 +1,120 @@
+#include "game/framework/windows/WindowsManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/Errors.h"
+#include "core/Log.h"
+#include "core/async/Wait.h"
+#include "engine/templates/Prefab.h"
+#include "game/framework/FrameworkSignals.h"
+#include "game/framework/Signals.h"
+#include "game/framework/windows/UIWindow.h"
+#include "game/framework/windows/WindowSequence.h"
+
+namespace hollyfen {
+
+HOLLYFEN_COMPONENT(WindowsManager);
+
+void WindowsManager::Describe(Fields& fields) {
+    fields("windowRoot", windowRoot);
+}
+
+void WindowsManager::Init() {
+    ManagersHolder::AddManager(*this);
+    Log::Info("WindowsManager Init end!");
+    Signals::Subscribe<RestartGameSignal>(*this, &WindowsManager::OnGameRestart);
+    Signals::Subscribe<HideMainUISignal>(*this, &WindowsManager::ForgetMainUI);
+}
+
+void WindowsManager::Open(std::string_view windowKey, WindowArgs args) {
+    std::string key(windowKey);
+    if (IsOpen(key)) {
+        Signals::Fire(WindowOpenedSignal{std::move(key)});
+    } else {
+        _windows.push_back({key, Load(key, std::move(args)), nullptr});
+    }
+}
+
+void WindowsManager::CloseAllWindows() {
+    for (const std::string& key : OpenKeys()) {
+        Close(key);
+    }
+}
+
+bool WindowsManager::IsOpen(std::string_view windowKey) const {
+    return std::ranges::find(_windows, windowKey, &Entry::key) != _windows.end();
+}
+
+std::shared_ptr<IWindowSequence> WindowsManager::CreateSequence() {
+    std::erase_if(_sequences, [](const auto& sequence) { return !sequence->IsRunning() && sequence.use_count() == 1; });
+    return _sequences.emplace_back(std::make_shared<WindowSequence>(*this));
+}
+
+std::vector<std::string> WindowsManager::OpenKeys() const {
+    std::vector<std::string> keys;
+    for (const Entry& entry : _windows) {
+        keys.push_back(entry.key);
+    }
+    return keys;
+}
+
+Task<> WindowsManager::Load(std::string windowKey, WindowArgs args) {
+    co_await NextFrame();
+    UIWindow* window = Instantiate(windowKey);
+    if (window == nullptr) {
+        // Left open, the key would keep the main screen hidden, and whoever waits for it waiting, for good.
+        Close(windowKey);
+        co_return;
+    }
+    const auto entry = std::ranges::find(_windows, windowKey, &Entry::key);
+    if (entry == _windows.end()) {
+        window->GetNode().Destroy();
+        co_return;
+    }
+    entry->window = window;
+    window->Attach(*this, windowKey);
+    window->Init(*this, args);
+    Signals::Fire(WindowOpenedSignal{windowKey});
+}
+
+UIWindow* WindowsManager::Instantiate(const std::string& windowKey) {
+    try {
+        Node& node = Prefab::Parse(fmt::format("{}/{}", WindowsPath, windowKey)).Instantiate(*windowRoot);
+        if (auto* window = node.GetComponent<UIWindow>()) {
+            return window;
+        }
+        node.Destroy();
+        Log::Error("[WindowsManager] The template of {} holds no window", windowKey);
+    } catch (const Error& error) {
+        Log::Error("[WindowsManager] {}", error.what());
+    }
+    return nullptr;
+}
+
+void WindowsManager::Remove(const std::string& windowKey, bool hidMainUI) {
+    if (const auto found = std::ranges::find(_windows, windowKey, &Entry::key); found != _windows.end()) {
+        const Entry entry = std::move(*found);
+        _windows.erase(found);
+        entry.loading.Cancel();
+        if (entry.window) {
+            entry.window->GetNode().Destroy();
+        }
+        Signals::Fire(WindowClosedSignal{windowKey});
+    }
+    _owesMainUI = _owesMainUI || hidMainUI;
+    if (_owesMainUI && !IsOpenAnyWindow()) {
+        Signals::Fire(HideMainUISignal{false});
+    }
+}
+
+void WindowsManager::OnGameRestart() {
+    // First, or closing a sequence's window would open its next one in the new game.
+    for (const auto& sequence : std::exchange(_sequences, {})) {
+        sequence->EndLifetime();
+    }
+    ForgetMainUI();
+    CloseAllWindows();
+}
+
+}  // namespace hollyfen

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/async/Task.h"
+#include "engine/scene/Component.h"
+#include "game/framework/windows/IWindowManager.h"
+
+namespace hollyfen {
+
+class UIWindow;
+class WindowSequence;
+
+/// Makes windows from their templates and announces their opening and closing. It outlives scenes and restarts.
+class WindowsManager final : public Component, public IWindowManager {
+public:
+    static constexpr std::string_view WindowsPath = "Prefabs/UI/Windows";
+
+    void Describe(Fields& fields) override;
+
+    /// Registers the manager and listens on the current bus; every start of the game calls it.
+    void Init();
+
+    void Open(std::string_view windowKey, WindowArgs args = {}) override;
+    void Close(std::string_view windowKey) override { Remove(std::string(windowKey), false); }
+    void CloseAllWindows() override;
+    bool IsOpenAnyWindow() const override { return !_windows.empty(); }
+    bool IsOpen(std::string_view windowKey) const override;
+    void Back(std::string_view windowKey) override { Close(windowKey); }
+    std::shared_ptr<IWindowSequence> CreateSequence() override;
+    void CloseAndRestoreMainUI(std::string_view windowKey) override { Remove(std::string(windowKey), true); }
+
+    /// In the order of their opening.
+    std::vector<std::string> OpenKeys() const;
+
+private:
+    struct Entry {
+        std::string key;
+        Task<> loading;
+        Weak<UIWindow> window;
+    };
+
+    Task<> Load(std::string windowKey, WindowArgs args);
+    UIWindow* Instantiate(const std::string& windowKey);
+    void Remove(const std::string& windowKey, bool hidMainUI);
+    void OnGameRestart();
+    void ForgetMainUI() { _owesMainUI = false; }
+
+    Ref<Node> windowRoot;
+    std::vector<Entry> _windows;
+    std::vector<std::shared_ptr<WindowSequence>> _sequences;
+    bool _owesMainUI = false;
+};
+
+}  // namespace hollyfen
