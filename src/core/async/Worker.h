@@ -36,9 +36,8 @@ public:
                     };
                 }
             } catch (...) {
-                return [completion = std::move(completion), error = std::current_exception()] {
-                    completion.Fail(error);
-                };
+                return
+                    [completion = std::move(completion), error = std::current_exception()] { completion.Fail(error); };
             }
         });
         return task;

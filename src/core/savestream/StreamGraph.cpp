@@ -192,7 +192,8 @@ private:
         while (items.size() < count) {
             if (itemType.kind == Declared::Primitive) {
                 items.push_back(ReadPrimitive(itemType.primitive));
-            } else if (const RecordType record = NextRecord(); record == RecordType::NullRun256 || record == RecordType::NullRun) {
+            } else if (const RecordType record = NextRecord();
+                       record == RecordType::NullRun256 || record == RecordType::NullRun) {
                 const std::size_t run = record == RecordType::NullRun ? ReadCount() : Read<std::uint8_t>();
                 Require(run <= count - items.size() && run <= _nullsLeft, "too many nulls");
                 _nullsLeft -= run;

@@ -38,9 +38,9 @@ void StreamOutput::BeginInstance(Class& type) {
 
 void StreamOutput::BeginArray(const StreamType& itemType, std::size_t count) {
     const RecordType record = itemType.declared == Declared::Primitive ? RecordType::PrimitiveArray
-                          : itemType.declared == Declared::String  ? RecordType::StringArray
-                          : itemType.declared == Declared::Object  ? RecordType::ObjectArray
-                                                                   : RecordType::Array;
+                              : itemType.declared == Declared::String  ? RecordType::StringArray
+                              : itemType.declared == Declared::Object  ? RecordType::ObjectArray
+                                                                       : RecordType::Array;
     Put(record);
     Put(ObjectId());
     if (record == RecordType::Array) {

@@ -278,7 +278,8 @@ private:
 
     DictionaryClasses DescribeDictionary(const ValueType& type) {
         Class& comparer = Named(_types.ComparerOf(type), {});
-        Class& pair = Named(_types.PairOf(type), {{"key", _types.Of(type.key())}, {"value", _types.Of(type.element())}});
+        Class& pair =
+            Named(_types.PairOf(type), {{"key", _types.Of(type.key())}, {"value", _types.Of(type.element())}});
         std::vector<Member> members{IntMember("Version"), {"Comparer", comparer.type}, IntMember("HashSize")};
         Class& empty = Named(_types.Of(type), members);
         members.push_back({"KeyValuePairs", pair.type.Array()});

@@ -1,10 +1,10 @@
 #include "core/text/CommandLine.h"
 
-#include "core/Errors.h"
+#include <algorithm>
 
 #include <fmt/core.h>
 
-#include <algorithm>
+#include "core/Errors.h"
 
 namespace hollyfen {
 
@@ -26,7 +26,8 @@ std::optional<std::string> CommandLine::TakeValue(std::string_view name) {
 }
 
 std::optional<std::string> CommandLine::TakeOperand() {
-    const auto operand = std::ranges::find_if(_arguments, [](const std::string& each) { return !each.starts_with('-'); });
+    const auto operand =
+        std::ranges::find_if(_arguments, [](const std::string& each) { return !each.starts_with('-'); });
     if (operand == _arguments.end()) {
         return std::nullopt;
     }
@@ -41,4 +42,4 @@ void CommandLine::Finish() const {
     }
 }
 
-} // namespace hollyfen
+}  // namespace hollyfen

@@ -25,4 +25,4 @@ private:
     std::vector<std::string> _arguments;
 };
 
-} // namespace hollyfen
+}  // namespace hollyfen

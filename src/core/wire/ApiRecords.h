@@ -12,17 +12,13 @@ namespace hollyfen {
 // The records of the game server's own interface, which carries the game's commands and stored objects.
 
 struct ApiDeviceLogin {
-    void Describe(Fields& fields) {
-        fields("id", id);
-    }
+    void Describe(Fields& fields) { fields("id", id); }
 
     std::string id;
 };
 
 struct ApiSocialLogin {
-    void Describe(Fields& fields) {
-        fields("token", token);
-    }
+    void Describe(Fields& fields) { fields("token", token); }
 
     std::string token;
 };
@@ -72,9 +68,7 @@ struct ApiUser {
 };
 
 struct ApiAccount {
-    void Describe(Fields& fields) {
-        fields("user", user);
-    }
+    void Describe(Fields& fields) { fields("user", user); }
 
     ApiUser user;
 };
@@ -119,9 +113,7 @@ struct ApiObjectId {
 };
 
 struct ApiObjectIds {
-    void Describe(Fields& fields) {
-        fields("object_ids", ids);
-    }
+    void Describe(Fields& fields) { fields("object_ids", ids); }
 
     std::vector<ApiObjectId> ids;
 };
@@ -137,9 +129,7 @@ struct ApiOwnObjectId {
 };
 
 struct ApiObjectDeletions {
-    void Describe(Fields& fields) {
-        fields("object_ids", ids);
-    }
+    void Describe(Fields& fields) { fields("object_ids", ids); }
 
     std::vector<ApiOwnObjectId> ids;
 };
@@ -162,17 +152,13 @@ struct ApiObjectWrite {
 };
 
 struct ApiObjectWrites {
-    void Describe(Fields& fields) {
-        fields("objects", objects);
-    }
+    void Describe(Fields& fields) { fields("objects", objects); }
 
     std::vector<ApiObjectWrite> objects;
 };
 
 struct ApiObjectAcks {
-    void Describe(Fields& fields) {
-        fields("acks", acks);
-    }
+    void Describe(Fields& fields) { fields("acks", acks); }
 
     std::vector<ApiObjectId> acks;
 };
@@ -233,9 +219,7 @@ struct ApiRecord {
 };
 
 struct ApiRecordList {
-    void Describe(Fields& fields) {
-        fields("records", records);
-    }
+    void Describe(Fields& fields) { fields("records", records); }
 
     std::vector<ApiRecord> records;
 };
@@ -282,9 +266,7 @@ struct ApiNotification {
 };
 
 struct ApiNotifications {
-    void Describe(Fields& fields) {
-        fields("notifications", notifications);
-    }
+    void Describe(Fields& fields) { fields("notifications", notifications); }
 
     std::vector<ApiNotification> notifications;
 };

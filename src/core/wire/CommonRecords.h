@@ -30,9 +30,7 @@ using Int64DTO = SimpleType<std::int64_t>;
 using BoolDTO = SimpleType<bool>;
 
 struct IdDTO {
-    void Describe(Fields& fields) {
-        fields("id", id);
-    }
+    void Describe(Fields& fields) { fields("id", id); }
 
     std::string id;
 };

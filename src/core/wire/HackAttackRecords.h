@@ -18,9 +18,7 @@ struct VersionDTO {
 };
 
 struct BetDTO {
-    void Describe(Fields& fields) {
-        fields("bet", bet);
-    }
+    void Describe(Fields& fields) { fields("bet", bet); }
 
     int bet = 0;
 };

@@ -75,9 +75,7 @@ struct MessageDTO {
 
 /// A player's mailbox, oldest first.
 struct MessagesDTO {
-    void Describe(Fields& fields) {
-        fields("messages", messages);
-    }
+    void Describe(Fields& fields) { fields("messages", messages); }
 
     std::vector<MessageDTO> messages;
 };

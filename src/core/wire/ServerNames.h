@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace hollyfen {
 
 /// The commands that are sent over the socket.

@@ -25,9 +25,7 @@ struct TournamentDTO {
 using SetTournamentDTO = TournamentDTO;
 
 struct NewTournamentsDTO {
-    void Describe(Fields& fields) {
-        fields("list", list);
-    }
+    void Describe(Fields& fields) { fields("list", list); }
 
     std::vector<TournamentDTO> list;
 };
@@ -79,17 +77,13 @@ struct ListingItemDTO {
 
 /// The tournaments that a player has joined, newest first.
 struct ListingDTO {
-    void Describe(Fields& fields) {
-        fields("listing", listing);
-    }
+    void Describe(Fields& fields) { fields("listing", listing); }
 
     std::vector<ListingItemDTO> listing;
 };
 
 struct RewardDTO {
-    void Describe(Fields& fields) {
-        fields("is_received", is_received);
-    }
+    void Describe(Fields& fields) { fields("is_received", is_received); }
 
     bool is_received = false;
 };
@@ -129,18 +123,14 @@ struct HistoryRecord {
 
 /// A player's results, oldest first.
 struct HistoryDTO {
-    void Describe(Fields& fields) {
-        fields("history", history);
-    }
+    void Describe(Fields& fields) { fields("history", history); }
 
     std::vector<HistoryRecord> history;
 };
 
 /// What a leaderboard record holds besides name and score.
 struct TournamentMetadata {
-    void Describe(Fields& fields) {
-        fields("avatar_url", avatar_url);
-    }
+    void Describe(Fields& fields) { fields("avatar_url", avatar_url); }
 
     std::string avatar_url;
 };

@@ -33,9 +33,7 @@ struct WalletDTO {
 
 /// Signed changes to those balances.
 struct UpdateWalletDTO {
-    void Describe(Fields& fields) {
-        fields("currencies", currencies);
-    }
+    void Describe(Fields& fields) { fields("currencies", currencies); }
 
     std::vector<CurrencyNameValue> currencies;
 };

@@ -90,9 +90,9 @@ public:
 };
 
 /// Lets templates name a component class. It stands once, in the class's source file.
-#define HOLLYFEN_COMPONENT(Class)                                          \
-    [[maybe_unused]] static const bool Class##IsKnown = ComponentClasses::Add( \
-        #Class, []() -> std::unique_ptr<Component> { return std::make_unique<Class>(); })
+#define HOLLYFEN_COMPONENT(Class)                       \
+    [[maybe_unused]] static const bool Class##IsKnown = \
+        ComponentClasses::Add(#Class, []() -> std::unique_ptr<Component> { return std::make_unique<Class>(); })
 
 template <class T>
 T* Node::GetComponent() const {

@@ -311,7 +311,8 @@ TemplateLibrary::File* TemplateLibrary::FindFile(std::string_view path) {
     auto found = _files.find(path);
     if (found == _files.end()) {
         auto text = Assets::Current().ReadText(fmt::format("templates/{}.xml", path));
-        found = _files.emplace(path, text ? std::make_unique<File>(std::string(path), std::move(*text)) : nullptr).first;
+        found =
+            _files.emplace(path, text ? std::make_unique<File>(std::string(path), std::move(*text)) : nullptr).first;
     }
     return found->second.get();
 }

@@ -13,7 +13,8 @@ void AppendBezier(std::vector<Vec2>& points, Vec2 firstControl, Vec2 secondContr
     for (int piece = 1; piece <= PiecesPerCurve; ++piece) {
         const float t = static_cast<float>(piece) / PiecesPerCurve;
         const Vec2 middle = Lerp(firstControl, secondControl, t);
-        points.push_back(Lerp(Lerp(Lerp(from, firstControl, t), middle, t), Lerp(middle, Lerp(secondControl, to, t), t), t));
+        points.push_back(
+            Lerp(Lerp(Lerp(from, firstControl, t), middle, t), Lerp(middle, Lerp(secondControl, to, t), t), t));
     }
 }
 

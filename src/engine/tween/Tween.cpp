@@ -138,9 +138,10 @@ Tween Tween::PunchScale(Target target, Vec2 punch, Seconds duration, int vibrato
         swings.push_back(punch * left * (swing % 2 == 0 ? 1.0F : -elasticity));
     }
     swings.emplace_back();
-    return Make(target.node, duration, [&node = target.node, swings]() -> Shower {
-               return [&node, swings, rest = node.Scale()](float t) { node.SetScale(rest + OffsetAt(swings, t)); };
-           })
+    return Make(target.node, duration,
+                [&node = target.node, swings]() -> Shower {
+                    return [&node, swings, rest = node.Scale()](float t) { node.SetScale(rest + OffsetAt(swings, t)); };
+                })
         .SetEase(Ease::Linear);
 }
 
@@ -150,13 +151,17 @@ Tween Tween::Shake(Target target, Seconds duration, Vec2 strength, int vibrato, 
     float degrees = Random::Range(0.0F, 360.0F);
     for (int jolt = 0; jolt < count - 1; ++jolt) {
         const float left = fadeOut ? 1.0F - static_cast<float>(jolt) / static_cast<float>(count) : 1.0F;
-        jolts.push_back(Vec2{std::cos(degrees * RadiansPerDegree), std::sin(degrees * RadiansPerDegree)} * strength * left);
+        jolts.push_back(Vec2{std::cos(degrees * RadiansPerDegree), std::sin(degrees * RadiansPerDegree)} * strength *
+                        left);
         degrees += 180.0F + Random::Range(-randomness, randomness);
     }
     jolts.emplace_back();
-    return Make(target.node, duration, [&node = target.node, jolts]() -> Shower {
-               return [&node, jolts, rest = node.Position()](float t) { node.SetPosition(rest + OffsetAt(jolts, t)); };
-           })
+    return Make(target.node, duration,
+                [&node = target.node, jolts]() -> Shower {
+                    return [&node, jolts, rest = node.Position()](float t) {
+                        node.SetPosition(rest + OffsetAt(jolts, t));
+                    };
+                })
         .SetEase(Ease::Linear);
 }
 

@@ -20,7 +20,8 @@ void DrawScene(Stage& stage, DrawList& list) {
             }
             if (const float alpha = graphic->Alpha() * placement.alpha; alpha > 0.0F) {
                 list.SetClip(placement.clip);
-                graphic->Draw(list, {placement.world, placement.node->LocalRect(), graphic->GetColor().WithAlpha(alpha)});
+                graphic->Draw(list,
+                              {placement.world, placement.node->LocalRect(), graphic->GetColor().WithAlpha(alpha)});
             }
         }
     }

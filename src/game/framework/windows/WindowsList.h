@@ -79,7 +79,8 @@ inline constexpr std::string_view TurboGirlsTournamentDialogWindow = "TurboGirls
 inline constexpr std::string_view TurboGirlsTournamentWindow = "TurboGirlsTournamentWindow";
 inline constexpr std::string_view TurboGirlsTournamentFinalWindow = "TurboGirlsTournamentFinalWindow";
 inline constexpr std::string_view TurboGirlsTournamentRewardWindow = "TurboGirlsTournamentRewardWindow";
-inline constexpr std::string_view TurboGirlsTournamentQualificationResultWindow = "TurboGirlsTournamentQualificationResultWindow";
+inline constexpr std::string_view TurboGirlsTournamentQualificationResultWindow =
+    "TurboGirlsTournamentQualificationResultWindow";
 inline constexpr std::string_view ChangeNameWindow = "ChangeNameWindow";
 inline constexpr std::string_view HackAttackIntroWindow = "HackAttackIntroWindow";
 inline constexpr std::string_view HackAttackWindow = "HackAttackWindow";
