@@ -1,0 +1,276 @@
+#include <string>
+#include <vector>
+
+#include "core/Errors.h"
+#include "core/async/Wait.h"
+#include "engine/input/HitFilter.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/Button.h"
+#include "support/engine/EngineTest.h"
+
+namespace hollyfen {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::string trace;
+
+/// Writes its hooks into the trace.
+struct Tracer final : Component {
+    void OnCreated() override { Note("created"); }
+    void OnActivated() override { Note("on"); }
+    void OnStarted() override { Note("started"); }
+    void OnUpdate() override { Note("update"); }
+    void OnDeactivated() override { Note("off"); }
+    void OnDestroyed() override { Note("destroyed"); }
+    void Note(const char* hook) const { trace += GetNode().Name() + '.' + hook + ' '; }
+};
+HOLLYFEN_COMPONENT(Tracer);
+
+struct Prize {
+    void Describe(Fields& fields) {
+        fields("amount", amount);
+        fields("icon", icon);
+    }
+
+    int amount = 0;
+    OptionalRef<Node> icon;
+};
+
+struct Panel final : Component {
+    void Describe(Fields& fields) override {
+        fields("button", button);
+        fields("stars", stars);
+        fields("prizes", prizes);
+        fields("wait", wait);
+        fields.Method("Count", *this, &Panel::Count);
+    }
+    void Count() { ++clicks; }
+
+    Ref<Button> button;
+    std::vector<Ref<Node>> stars;
+    std::vector<Prize> prizes;
+    Seconds wait{};
+    int clicks = 0;
+};
+HOLLYFEN_COMPONENT(Panel);
+
+struct TutorialOnly final : HitFilter {
+    void Filter(std::vector<Node*>& hits) const override {
+        std::erase_if(hits, [](const Node* node) { return node->GetLayer() != Layer::Tutorial; });
+    }
+};
+
+using SceneTest = EngineTest;
+
+TEST_F(SceneTest, HooksRunInTheirOrder) {
+    trace.clear();
+    Node& node = Show(R"(<Tracer name="a"><Tracer id="b" active="false"/></Tracer>)");
+    StepFrames();
+    Named("b").SetActive(true);
+    node.Destroy();
+    StepFrames();
+    EXPECT_EQ(trace, "b.created a.created a.on a.started a.update b.on b.off a.off b.destroyed a.destroyed ");
+}
+
+TEST_F(SceneTest, AClickMayDestroyItsOwnNodeAndAllThatRanForItEnds) {
+    Node& node = Show(R"(<Node component="Button" size="200"/>)");
+    auto& button = node.Require<Button>();
+    int calls = 0;
+    Tween::Scale(node, 2.0F, 0.1s).OnComplete(owner, [&] { ++calls; });
+    Sequence(button).AppendInterval(0.1s).AppendCallback([&] { ++calls; });
+    CallAfter(button, 0.1s, [&] { ++calls; });
+    button.onClick.Add(button, [&] {
+        node.Destroy();
+        button.SetInteractable(false);
+    });
+    button.onClick.Add(button, [&] { ++calls; });
+
+    const Weak<Node> handle = node;
+    Tap(node);
+    EXPECT_FALSE(handle);
+    Advance(1s);
+    EXPECT_EQ(calls, 0);
+    EXPECT_THROW(*handle, Error);
+}
+
+TEST_F(SceneTest, RectanglesFollowTheScreen) {
+    Show(
+        R"(<Node anchor="fill" margin="10 20 30 40"><Node id="corner" anchor="top-left" pivot="top-left" size="50"/></Node>)");
+    engine.GetStage().SetScreen({1024, 768});
+    const Rect corner = Named("corner").WorldRect();
+    EXPECT_NEAR(corner.min.x, -950.0F, 0.01F);
+    EXPECT_NEAR(corner.max.y, 700.0F, 0.01F);
+}
+
+TEST_F(SceneTest, ALoadSparesPersistentNodes) {
+    engine.Templates().Define("Scenes/A", R"(<Node><Persistent id="kept"/><Node id="dropped"/></Node>)");
+    engine.Templates().Define("Scenes/B", "<Node/>");
+    for (const char* scene : {"A", "B"}) {
+        engine.GetStage().LoadScene(scene);
+        StepFrames();
+    }
+    EXPECT_NE(root.Find("kept"), nullptr);
+    EXPECT_EQ(root.Find("dropped"), nullptr);
+}
+
+TEST_F(SceneTest, HitsRespectOrderClipsZeroScaleAndLayers) {
+    Node& scene = Show(R"(
+        <Node>
+          <Node id="lifted" component="Button" size="20" order="1"/>
+          <Node id="below" component="Button" size="600" layer="Tutorial"/>
+          <Node size="200" clips="true"><Node id="clipped" component="Button" size="400"/></Node>
+          <Node id="flat" component="Button" size="600" scale="0"/>
+          <Node interactive="false"><Node id="ghost" component="Button" size="600"/></Node>
+        </Node>)");
+    const auto hitAt = [&](float x) { return engine.GetInput().PointerTargetAt({x, 0})->Name(); };
+    EXPECT_EQ(hitAt(0), "lifted");
+    EXPECT_EQ(hitAt(50), "clipped");
+    EXPECT_EQ(hitAt(150), "below");
+    scene.AddComponent<TutorialOnly>();
+    EXPECT_EQ(hitAt(0), "below");
+}
+
+TEST_F(SceneTest, ADragTakesThePressFromAButton) {
+    struct Swipe final : Component, IDragHandler {
+        void OnEndDrag(const PointerEvent& event) override { way = event.position.x - event.pressPosition.x; }
+        float way = 0.0F;
+    };
+    Node& area = Show(R"(<Node size="900"><Node id="button" component="Button" size="600"/></Node>)");
+    const auto& swipe = area.AddComponent<Swipe>();
+    int clicks = 0;
+    Named("button").Require<Button>().onClick.Add(owner, [&] { ++clicks; });
+    Drag({0, 0}, {200, 0});
+    EXPECT_EQ(swipe.way, 200.0F);
+    EXPECT_EQ(clicks, 0);
+    Drag({0, 0}, {5, 0});
+    EXPECT_EQ(clicks, 1);
+}
+
+using TemplateTest = EngineTest;
+
+TEST_F(TemplateTest, BindsParametersSlotsRepeatsAndMethods) {
+    engine.Templates().Define("Kit/Box", R"(
+        <Template action="" width="100">
+          <Node><Node id="face" component="Button" size="${width} 50" onClick="${action}"/><Node id="body"><Slot/></Node></Node>
+        </Template>)");
+    auto& panel = Show(R"(
+        <Panel id="panel" button="#box/face" stars="#star*" wait="0.5">
+          <Field name="prizes"><Item amount="3" icon="#star2"/><Item amount="4"/></Field>
+          <Box id="box" action="#panel.Count" width="300">
+            <Repeat count="3" from="1"><Node id="star${i}"/></Repeat>
+          </Box>
+        </Panel>)")
+                      .Require<Panel>();
+    ASSERT_EQ(panel.stars.size(), 3U);
+    EXPECT_EQ(panel.stars[2]->Path(), "Test1/box/body/star3");
+    EXPECT_EQ(panel.prizes.at(0).icon.Get(), panel.stars[1].Get());
+    EXPECT_EQ(panel.prizes.at(1).amount, 4);
+    EXPECT_EQ(panel.wait, 0.5s);
+    TapAt({140, 0});
+    EXPECT_EQ(panel.clicks, 1);
+}
+
+TEST_F(TemplateTest, AClonesReferencesPointIntoItselfOrKeepTheirTargets) {
+    Node& list = Show(R"(
+        <Node>
+          <Node id="shared"/>
+          <Panel id="row" button="#b" stars="#shared"><Node id="b" component="Button"/></Panel>
+        </Node>)");
+    const Panel& copy = Clone(Named("row").Require<Panel>(), list);
+    EXPECT_EQ(copy.button->GetNode().Parent(), &copy.GetNode());
+    EXPECT_EQ(copy.stars.at(0).Get(), &Named("shared"));
+}
+
+TEST_F(TemplateTest, AMistakeNamesItsPlaceAndLeavesNothingBehind) {
+    engine.Templates().Define("Loop", R"(<Use template="Loop"/>)");
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"<Nonsense/>", ":2: 'Nonsense' is neither"},
+        {"<Node colour='red'/>", ":2: nothing here has a field 'colour'"},
+        {"<Node at='1 x'/>", ":2: at:"},
+        {"<Panel/>", ":2: Panel.button: a reference to a Button is required"},
+        {"<Panel button='#nobody'/>", ":2: Panel.button: there is no node"},
+        {"<Panel button='#self'/>", "has no Button"},
+        {"<Node id='a'/><Node id='a'/>", ":2: the id 'a' is taken"},
+        {"<Node at='${x}'/>", ":2: there is no parameter 'x'"},
+        {"<Node", ".xml:2: "},
+        {"<Use template='Loop'/>", "nested too deeply"},
+        {"<Use template='../settings'/>", "there is no template"},
+    };
+    for (const auto& [xml, message] : cases) {
+        EXPECT_THAT([&] { Show("<Node>\n" + xml + "</Node>"); }, ThrowsMessage<ParseError>(HasSubstr(message)));
+    }
+    EXPECT_EQ(root.ChildCount(), 0);
+}
+
+using TweenTest = EngineTest;
+
+TEST_F(TweenTest, ALongFrameRunsEveryStepInOrder) {
+    Node& node = Show(R"(<Node scale="0" active="false"/>)");
+    std::vector<float> seen;
+    const auto note = [&] { seen.push_back(node.Scale().x); };
+    Sequence(owner)
+        .AppendCallback(note)
+        .Append(Tween::Scale(node, 4.0F, 1s).SetEase(Ease::Linear))
+        .InsertCallback(0.5s, note)
+        .AppendInterval(1s)
+        .Append(Sequence(owner).AppendCallback(note).Append(Tween::Scale(node, 1.0F, 0s)))
+        .OnComplete(note);
+    EXPECT_THAT(seen, ElementsAre());
+    Step(10s);
+    EXPECT_THAT(seen, ElementsAre(0.0F, 2.0F, 4.0F, 1.0F));
+}
+
+TEST_F(TweenTest, LoopsRestartOrSwingBack) {
+    Node& restarted = Show("<Node/>");
+    Node& swung = Show("<Node/>");
+    int rounds = 0;
+    Sequence(owner)
+        .Append(Tween::MoveX(restarted, 100.0F, 1s).SetEase(Ease::Linear))
+        .AppendCallback([&] { ++rounds; })
+        .AppendInterval(1s)
+        .SetLoops(Tween::Forever);
+    Sequence(owner)
+        .Append(Tween::MoveX(swung, 100.0F, 1s).SetEase(Ease::Linear))
+        .AppendInterval(1s)
+        .SetLoops(Tween::Forever, LoopType::Yoyo);
+    Step(3.75s);
+    EXPECT_FLOAT_EQ(swung.Position().x, 25.0F);
+    Step(0.75s);
+    EXPECT_FLOAT_EQ(restarted.Position().x, 50.0F);
+    EXPECT_EQ(rounds, 2);
+}
+
+TEST_F(TweenTest, KillingSkipsTheCompletionButReleasesAnAwaiter) {
+    Node& node = Show("<Node/>");
+    std::string calls;
+    const Tween tween =
+        Tween::Move(node, {100, 0}, 1s).OnComplete(owner, [&] { calls += "complete"; }).OnKill(owner, [&] {
+            calls += "kill";
+        });
+    Advance(0.5s);
+    tween.Kill();
+    Advance(1s);
+    EXPECT_NEAR(node.Position().x, 75.0F, 0.01F);
+    EXPECT_EQ(calls, "kill");
+    EXPECT_TRUE(tween.Ended().IsDone());
+}
+
+TEST_F(TweenTest, PathsPunchesAndShakesEndWhereTheyShould) {
+    Node& flyer = Show("<Node/>");
+    Node& box = Show(R"(<Node at="5 6"/>)");
+    Tween::Path(flyer, {{100, 200}, {300, 0}}, 1s);
+    Tween::PunchScale(box, {0.5F, 0.5F}, 1s);
+    Tween::Shake(box, 1s, {30, 30});
+    Advance(0.1s);
+    EXPECT_GT(box.Scale().x, 1.4F);
+    Advance(0.9s);
+    EXPECT_EQ(flyer.Position(), (Vec2{300, 0}));
+    EXPECT_EQ(box.Position(), (Vec2{5, 6}));
+    EXPECT_EQ(box.Scale(), (Vec2{1, 1}));
+}
+
+}  // namespace
+}  // namespace hollyfen

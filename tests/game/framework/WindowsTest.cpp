@@ -1,0 +1,129 @@
+#include <string>
+
+#include "game/framework/FrameworkSignals.h"
+#include "game/framework/windows/AnimatedWindow.h"
+#include "game/framework/windows/TaskUtils.h"
+#include "support/game/ViewTest.h"
+
+namespace hollyfen {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct NumberWindow final : AnimatedWindow {
+    void Init(IWindowManager& windows, const WindowArgs& args) override {
+        number = args.Get<int>(0);
+        AnimatedWindow::Init(windows, args);
+    }
+
+    int number = 0;
+};
+HOLLYFEN_COMPONENT(NumberWindow);
+
+class WindowsTest : public ViewTest {
+public:
+    WindowsTest() {
+        DefineWindow("A", R"(<NumberWindow component="DefaultWindowAnimator"/>)");
+        DefineWindow("B", "<AnimatedWindow/>");
+        DefineWindow("Plain");
+        Signals::Subscribe<WindowOpenedSignal>(owner,
+                                               [this](const WindowOpenedSignal& s) { trace += "+" + s.windowKey; });
+        Signals::Subscribe<WindowClosedSignal>(owner,
+                                               [this](const WindowClosedSignal& s) { trace += "-" + s.windowKey; });
+        Signals::Subscribe<HideMainUISignal>(owner, [this](HideMainUISignal s) { trace += s.value ? "[" : "]"; });
+    }
+
+    UIWindow& Window(std::string_view key) const { return Named(key).Require<UIWindow>(); }
+
+    std::string trace;
+};
+
+TEST_F(WindowsTest, AKeyHasOneWindowWhichClosesOnce) {
+    windows.Open("A", {1});
+    windows.Open("A", {2});
+    EXPECT_TRUE(windows.IsOpenAnyWindow());
+    EXPECT_EQ(root.Find("A"), nullptr);
+    Advance(0.5s);
+    EXPECT_EQ(Named("A").Require<NumberWindow>().number, 1);
+
+    int closes = 0;
+    Window("A").onCloseWindow.Add(owner, [&] { ++closes; });
+    Window("A").Close();
+    Window("A").Close();
+    StepFrames(11);
+    EXPECT_TRUE(windows.IsOpen("A"));
+    StepFrames();
+    EXPECT_EQ(trace, "+A[+A-A]");
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(WindowsTest, AKeyClosedWhileLoadingReopensWithTheNewArguments) {
+    windows.Open("A", {1});
+    windows.Close("A");
+    windows.Open("A", {2});
+    StepFrames();
+    EXPECT_EQ(windows.GetNode().ChildCount(), 1);
+    EXPECT_EQ(Named("A").Require<NumberWindow>().number, 2);
+}
+
+TEST_F(WindowsTest, TheMainScreenReturnsWithTheLastKeyUnlessHiddenAgain) {
+    for (const bool hiddenAgain : {false, true}) {
+        trace.clear();
+        windows.Open("B");
+        windows.Open("Plain");
+        StepFrames();
+        Window("B").Close();
+        if (hiddenAgain) {
+            Signals::Fire(HideMainUISignal{true});
+        }
+        Window("Plain").Close();
+        EXPECT_EQ(trace, hiddenAgain ? "[+B+Plain-B[-Plain" : "[+B+Plain-B-Plain]");
+    }
+}
+
+TEST_F(WindowsTest, BrokenWindowsBlockNobody) {
+    const Task<> missing = ShowWindow("Missing");
+    windows.Open("A", {"no number"});
+    StepFrames();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Missing"), HasSubstr("argument 0")));
+    EXPECT_TRUE(missing.IsDone());
+    Window("A").Close();
+    Advance(0.5s);
+    EXPECT_FALSE(windows.IsOpenAnyWindow());
+}
+
+TEST_F(WindowsTest, ADroppedSequenceRunsToItsEnd) {
+    {
+        const auto sequence = windows.CreateSequence();
+        sequence->onSequenceCompleted.Add(owner, [this] { trace += "!"; });
+        sequence->AddWindow("Plain").AddWindow("Plain").Start();
+    }
+    for (int i = 0; i < 2; ++i) {
+        StepFrames();
+        Window("Plain").Close();
+    }
+    EXPECT_EQ(trace, "+Plain-Plain+Plain-Plain!");
+}
+
+TEST_F(WindowsTest, ARestartDropsSequences) {
+    windows.CreateSequence()->AddWindow("Plain").AddWindow("B").Start();
+    StepFrames();
+    Signals::Fire<RestartGameSignal>();
+    StepFrames();
+    EXPECT_EQ(trace, "+Plain-Plain");
+}
+
+TEST_F(WindowsTest, OpenWhenClosedKeepsEveryCallersArguments) {
+    for (const int number : {1, 2, 3}) {
+        OpenWhenClosed(owner, "A", {number});
+    }
+    for (const int number : {1, 2, 3}) {
+        StepFrames();
+        EXPECT_EQ(Named("A").Require<NumberWindow>().number, number);
+        windows.Close("A");
+    }
+}
+
+}  // namespace
+}  // namespace hollyfen
