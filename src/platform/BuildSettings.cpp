@@ -12,7 +12,10 @@ BuildSettings BuildSettings::Load() {
 void BuildSettings::Describe(Fields& fields) {
     fields("productionHost", productionHost);
     fields("developmentHost", developmentHost);
+    fields("serverScheme", serverScheme);
+    fields("serverPort", serverPort);
     fields("serverKey", serverKey);
+    fields("balancerAddress", balancerAddress);
     fields("adSdkKey", adSdkKey);
     fields("androidAdUnit", androidAdUnit);
     fields("iosAdUnit", iosAdUnit);

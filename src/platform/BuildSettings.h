@@ -19,7 +19,10 @@ struct BuildSettings {
 
     std::string productionHost;
     std::string developmentHost;
+    std::string serverScheme;
+    int serverPort = 0;
     std::string serverKey;
+    std::string balancerAddress;
 
     std::string adSdkKey;
     std::string androidAdUnit;

@@ -4,8 +4,7 @@
 
 #include "core/math/Random.h"
 #include "core/text/Base64.h"
-#include "game/framework/Signals.h"
-#include "game/server/ServerSignals.h"
+#include "game/server/saves/NakamaSaveSystem.h"
 #include "platform/Device.h"
 #include "platform/StoredSettings.h"
 
@@ -190,6 +189,9 @@ Task<> NakamaServer::SwitchAccount(Task<> login, const char* method, const char*
             _socket.Close();
         }
         co_await RestoreSocketIfNeeds();
+        if (auto* saves = dynamic_cast<NakamaSaveSystem*>(ManagersHolder::TryGetManager<ISaveSystem>())) {
+            saves->ChooseProfile(true);
+        }
     } catch (const Error& error) {
         Log::Info("[SaveLog] Unable to {} facebook account. Reason: {}", verb, error.what());
         throw;

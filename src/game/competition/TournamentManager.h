@@ -1,0 +1,154 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/async/Task.h"
+#include "core/wire/TournamentRecords.h"
+#include "game/competition/LeaderboardTable.h"
+#include "game/competition/ServerTournamentInfo.h"
+#include "game/competition/TournamentConfig.h"
+#include "game/competition/TournamentSignals.h"
+#include "game/competition/quest/QuestRecords.h"
+#include "game/framework/GameManagerReference.h"
+#include "game/server/ServerClock.h"
+
+namespace hollyfen {
+
+class DataStorage;
+class LocationsController;
+class NakamaServer;
+class PlayerMetaProgress;
+class SlotEventsManager;
+class TavelWallet;
+class TournamentQuest;
+class TutorialController;
+
+/// Which players the server should let compete with each other.
+enum class PlayerGroup { Purchasing = 1, NonPurchasing = 2, NonPurchasingWithLocation = 3 };
+
+/// Keeps the server's schedule of events, decides which tournament is current for this player, joins it, sends it the
+/// points, and claims its result. What must outlast a run is on the server.
+class TournamentManager final : public IGameManager {
+public:
+    /// The points for a girl's progress step and for a teacher's level-up.
+    static constexpr int GirlProgressRewardValue = 10;
+
+    struct ClaimResult {
+        bool success = false;
+        /// The quest gifts that were reached and not yet collected. The caller pays them.
+        std::vector<TournamentQuestGift> gifts;
+        /// For a finale, the kind of its qualification.
+        Tournament kind = Tournament::None;
+    };
+
+    /// Without a configuration only the schedule is kept, which the hack attack and the masquerade need.
+    explicit TournamentManager(std::optional<TournamentConfig> config);
+
+    Tournament CurrentTournament() const { return _currentTournament; }
+    /// The row of the tournament that is, or was last, current; null until one has been.
+    const TournamentItem* CurrentTournamentVariant() const { return _currentVariant; }
+    const TournamentItem* GetTournamentConfig(Tournament type) const;
+    const std::optional<TournamentConfig>& TournamentConfigs() const { return _config; }
+
+    bool HaveTournamentId() const { return !_currentTournamentId.empty(); }
+    bool HaveFinalId() const { return !_currentFinaleId.empty(); }
+    const std::string& CurrentTournamentId() const { return _currentTournamentId; }
+    const std::string& CurrentFinaleId() const { return _currentFinaleId; }
+    /// The kind of the qualification that was joined.
+    Tournament LastSavedTournamentType() const { return _currentTournamentType; }
+    /// Whether the server has been asked which tournament the player is in.
+    bool IdStorageRead() const { return _idStorageRead; }
+
+    /// The schedule's entries of one kind; nothing until the schedule has arrived.
+    std::optional<std::vector<ServerTournamentInfo>> GetTournaments(Tournament type) const;
+    DateTime CurrentServerTime() const { return _clock.Now(); }
+    /// Until the end of the current variant; negative once it is past.
+    TimeSpan GetTimeRemaining() const;
+
+    /// Without an id, reads the finale, or else the qualification.
+    Task<> UpdateTournamentTable(std::string id = {});
+    const LeaderboardTable& Table() const { return _table; }
+    /// The avatar named by a record's metadata; empty when there is none.
+    static std::string ParseSpriteName(const std::string& metadata);
+
+    /// While a result waits, no tournament is current. The three getters describe the last one.
+    bool HasActiveReward() const { return !_rewardsToClaim.empty(); }
+    Tournament GetLastTournamentType() const;
+    int GetLastRank() const;
+    int GetLastRankScore() const;
+    /// Confirms the last result with the server and ends the tournament here. The caller pays the place's reward.
+    Task<ClaimResult> ClaimReward();
+
+    /// For the debug panel: has the server finish the joined tournament now.
+    void ForceEndTournament();
+
+private:
+    /// Points that the server has yet to add to one board.
+    struct PendingPoints {
+        int amount = 0;
+        bool writing = false;
+    };
+
+    Task<> Run();
+    Task<> Init();
+    Task<> SetTime();
+    Task<> CheckActiveTournaments();
+    Task<> GetWeekTournamentType();
+    Task<NewTournamentsDTO> FetchList(const char* command);
+    Task<> CheckTable();
+
+    void CheckEventActive();
+    void Enter(const TournamentItem& row);
+    bool IsEligible(int spinsToUnlock) const;
+    PlayerGroup GetPlayerGroup() const;
+    int WalletPoints() const;
+
+    void OnAddTournamentItems(const AddTournamentItemsSignal& signal);
+    Task<> RequestJoinTournament(int amount);
+    Task<> RequestJoinFinal();
+    Task<> ApplyScore(int amount, std::string tournamentId);
+    Task<bool> WriteRecord(int amount, std::string tournamentId);
+    void DropId(std::string& id);
+
+    Task<> GetTournamentResult();
+    ClaimResult ResetTournament(Tournament claimed);
+
+    GameManagerReference<NakamaServer> _server;
+    GameManagerReference<DataStorage> _dataStorage;
+    GameManagerReference<TavelWallet> _wallet;
+    GameManagerReference<LocationsController> _locations;
+    GameManagerReference<SlotEventsManager> _slotEvents;
+    GameManagerReference<PlayerMetaProgress> _metaProgress;
+    GameManagerReference<TutorialController> _tutorial;
+    GameManagerReference<TournamentQuest> _quest;
+
+    const std::optional<TournamentConfig> _config;
+    ServerClock _clock;
+    std::optional<std::vector<ServerTournamentInfo>> _tournamentsOnServer;
+    Tournament _currentTournament = Tournament::None;
+    const TournamentItem* _currentVariant = nullptr;
+
+    std::string _currentTournamentId;
+    std::string _currentFinaleId;
+    Tournament _currentTournamentType = Tournament::None;
+    PlayerGroup _lastSavedGroup{};
+    Task<> _tournamentJoin;
+    Task<> _finaleJoin;
+    bool _idStorageRead = false;
+
+    /// What is compared with the cutoff: the total that the server last reported.
+    int _currentScore = 0;
+    int _pointsSinceJoinSent = 0;
+    std::map<std::string, PendingPoints> _pendingPoints;
+    LeaderboardTable _table;
+
+    std::vector<HistoryRecord> _rewardsToClaim;
+    /// A poll may have read the history just before one of these was claimed.
+    std::set<std::string> _claimedIds;
+};
+
+}  // namespace hollyfen

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+// The signals of tournaments. A name is that of the `Tournament` value that was current.
+
+namespace hollyfen {
+
+/// Offers points to the current tournament. They are lost when there is none.
+struct AddTournamentItemsSignal {
+    int amount = 0;
+    bool useAnimation = true;
+};
+
+struct TournamentGainedSignal {
+    std::string name;
+    int amount = 0;
+};
+
+/// The server has entered the player into a tournament.
+struct TournamentQualifiedSignal {
+    std::string value;
+};
+
+/// Repeats on every poll while a result waits to be claimed.
+struct TournamentResultSignal {
+    std::string value;
+};
+
+/// A leaderboard read has ended, of a tournament or of the hack attack.
+struct TableUpdatedSignal {};
+
+}  // namespace hollyfen

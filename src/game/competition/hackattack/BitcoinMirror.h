@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/async/Owner.h"
+#include "core/wire/WalletRecords.h"
+#include "game/framework/GameManagerReference.h"
+
+namespace hollyfen {
+
+class DataStorage;
+class TavelWallet;
+
+/// Keeps the wallet's bitcoins equal to the server's, which has the last word because other players rob them. Changes
+/// made here go to the server as deltas; one that certainly did not arrive is stored and sent before the next read.
+class BitcoinMirror {
+public:
+    /// Its requests end with the owner.
+    explicit BitcoinMirror(const Owner& owner) : _owner(owner) {}
+
+    /// Whether the server's balance has been read in this run.
+    bool IsInitialised() const { return _walletInit; }
+
+    /// Starts a read, unless one has been started and has not given up. Called every frame.
+    void InitWallet();
+    /// Reads again, unless such a read is pending.
+    void CheckCurrency();
+    /// Tells the server of a change. The caller changes the wallet.
+    void AddServerCurrency(std::int64_t delta);
+
+private:
+    void UpdateBitcoins();
+    void ReadWallet();
+    void OnWalletRead(const WalletDTO& wallet);
+    void RecoverFromFailedRead();
+    void CreateWallet();
+    void SendDelta(std::int64_t delta, Action onSent, Action onFailed);
+    std::int64_t UnsentDelta() const;
+
+    const Owner& _owner;
+    GameManagerReference<TavelWallet> _wallet;
+    GameManagerReference<DataStorage> _dataStorage;
+    bool _initWalletRequest = false;
+    bool _walletInit = false;
+    bool _checkCurrencyRequest = false;
+};
+
+}  // namespace hollyfen

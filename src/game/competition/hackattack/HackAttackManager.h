@@ -1,0 +1,139 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/async/Task.h"
+#include "core/wire/CommonRecords.h"
+#include "core/wire/TournamentRecords.h"
+#include "game/competition/LeaderboardTable.h"
+#include "game/competition/ServerTournamentInfo.h"
+#include "game/competition/hackattack/BitcoinMirror.h"
+#include "game/competition/hackattack/HackAttackConfig.h"
+#include "game/framework/GameManagerReference.h"
+#include "game/server/ServerClock.h"
+
+namespace hollyfen {
+
+class NakamaServer;
+class PhotoManager;
+class PlayerMetaProgress;
+class SlotEventsManager;
+class TournamentManager;
+class TutorialController;
+
+/// The client's side of the hack attack, the tournament in which raids rob other players of their bitcoins: joining,
+/// robbing, buying and spending bitcoins, the photos on offer, and the result.
+class HackAttackManager final : public IGameManager {
+public:
+    struct HackAttackTarget {
+        std::string id;
+        std::string userName;
+        std::string avatar;
+        int score = 0;
+    };
+
+    static constexpr int DefaultSpinsToUnlock = 50;
+
+    explicit HackAttackManager(HackAttackConfig config);
+
+    const HackAttackConfig& Config() const { return _config; }
+    int SpinsToUnlock() const { return _spinsToUnlock; }
+    void SetSpinsToUnlock(int spins) { _spinsToUnlock = spins; }
+    bool TutorialShown() const;
+    void SetTutorialShown(bool shown);
+
+    const std::string& TournamentId() const { return _tournamentId; }
+    bool HasId() const { return !_tournamentId.empty(); }
+    /// The joined hack attack has run out during this run.
+    bool Ended() const { return _ended; }
+    void SetEnded(bool ended) { _ended = ended; }
+
+    /// Whether a hack attack is running on the server.
+    bool IsTime() const;
+    bool SpinsAmountReached() const;
+    bool CanJoinTournament() const;
+    /// Whether this player's raids rob other players now.
+    bool IsTournamentActive() const;
+    DateTime CurrentServerTime() const { return _clock.Now(); }
+    /// Negative after the end.
+    TimeSpan TimeLeft() const;
+
+    /// Asks the server whom to rob. A failed request is reported on the next frame, an inactive or offline one at once.
+    void GetAttackTarget(int bet, Action onSuccess, Action onFail);
+    /// The last target that the server gave.
+    const std::optional<HackAttackTarget>& CurrentHackAttackTarget() const { return _target; }
+    void SetCurrentHackAttackTarget(HackAttackTarget target) { _target = std::move(target); }
+    /// A random cap for a robbery at that bet; 0 for a bet without a row.
+    int GetRandomSteal(int bet) const;
+    /// Reports a robbery. The balance follows with the next read of the server's wallet.
+    void StealCoins(const std::string& userId, int amount);
+
+    void CheckCurrency() { _bitcoins.CheckCurrency(); }
+    /// Credits the bitcoin pack.
+    void PurchaseBitcoins();
+    /// Credits bought bitcoins and restarts the protection. When `silent`, the caller adds them to the wallet itself.
+    void AddBitcoins(int amount, bool silent);
+    /// The caller checks the balance.
+    void SpendBitcoins(int amount);
+    /// Positive while nobody can rob the player.
+    TimeSpan ProtectionTimeLeft() const { return _protectionEnd - CurrentServerTime(); }
+
+    const std::vector<int>& CurrentPhotoIds() const { return _currentPhotoIds; }
+    /// Lists the photos anew, in the configuration's order with the owned ones last.
+    const std::vector<int>& CurrentPhotoIdsWithCheck();
+    /// Announces the purchase of the photo at that position of the list. The caller grants it.
+    static void UnlockPhoto(int position);
+
+    bool HasActiveReward() const { return !_rewardsToClaim.empty(); }
+    /// The unclaimed results, oldest first.
+    const std::vector<HistoryRecord>& RewardsToClaim() const { return _rewardsToClaim; }
+    /// Confirms the last result with the server. The caller pays after true, and may try again after false.
+    Task<bool> ClaimReward();
+
+    Task<> UpdateTournamentTable();
+    const LeaderboardTable& Table() const { return _table; }
+
+    // For the debug panel.
+    void CleanTournament();
+    void AddTournament();
+    /// Enters a new, made-up player into the hack attack.
+    static void TestUser();
+
+private:
+    void Update();
+    void Initialize();
+    void Join();
+    void OnJoinHackAttack(const StringDTO& reply);
+    Task<> GetResult();
+    /// The entry that is running, or else the last.
+    std::optional<ServerTournamentInfo> ScheduleEntry() const;
+    void ListPhotos(const std::vector<HackAttackConfig::Photo>& photos);
+
+    GameManagerReference<NakamaServer> _server;
+    GameManagerReference<TavelWallet> _wallet;
+    GameManagerReference<DataStorage> _dataStorage;
+    GameManagerReference<TutorialController> _tutorial;
+    GameManagerReference<SlotEventsManager> _slotEvents;
+    GameManagerReference<PhotoManager> _photos;
+    GameManagerReference<PlayerMetaProgress> _metaProgress;
+    GameManagerReference<TournamentManager> _tournaments;
+
+    HackAttackConfig _config;
+    int _spinsToUnlock = DefaultSpinsToUnlock;
+    ServerClock _clock;
+    BitcoinMirror _bitcoins{*this};
+    DateTime _protectionEnd;
+    std::string _tournamentId;
+    std::optional<HackAttackTarget> _target;
+    std::vector<int> _currentPhotoIds;
+    std::vector<HistoryRecord> _rewardsToClaim;
+    LeaderboardTable _table;
+    bool _init = false;
+    bool _joined = false;
+    bool _checkResults = false;
+    bool _ended = false;
+};
+
+}  // namespace hollyfen
