@@ -75,4 +75,8 @@ void Display::SetIcon(Sprite icon) {
     SDL_SetWindowIcon(_window.get(), Sdl::Wrap(bitmap).get());
 }
 
+void Display::KeepAwake(bool awake) {
+    awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
 }  // namespace hollyfen

@@ -26,6 +26,8 @@ public:
     float PixelsPerPoint() const;
 
     void SetIcon(Sprite icon);
+    /// Whether the screen saver is held off.
+    void KeepAwake(bool awake);
 
 private:
     class Video {

@@ -1,0 +1,28 @@
+#include "app/Application.h"
+
+#include "game/framework/ManagersHolder.h"
+
+namespace hollyfen {
+
+Application::Application(const LaunchOptions& options, Clock& clock, RandomSource& random)
+    : _clock(clock), _random(random), _assets(options.assetFolder),
+      _platform(Device::Detect(options.dataFolder), options.openLink) {
+    _scheduler.SetWorkersInline(options.repeatable);
+}
+
+Application::~Application() {
+    // Views go before the managers that they use, and both before the services.
+    _engine.GetStage().Root().DestroyChildren();
+    _scheduler.CancelAll();
+    ManagersHolder::Clear();
+}
+
+void Application::Step(Seconds elapsed) {
+    _engine.Step(elapsed);
+}
+
+void Application::Quit() {
+    _engine.GetStage().NotifyQuit();
+}
+
+} // namespace hollyfen

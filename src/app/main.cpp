@@ -1,0 +1,64 @@
+#include "app/Folders.h"
+#include "app/GameWindow.h"
+#include "core/text/CommandLine.h"
+#include "engine/audio/AudioOutput.h"
+
+#include <fmt/core.h>
+
+#include <optional>
+
+namespace hollyfen {
+namespace {
+
+constexpr Vec2 WindowSize{1280.0F, 720.0F};
+
+constexpr const char* Usage = R"(usage: hollyfen [--data DIR] [--server local|none|URL]
+
+  --data DIR   where the save and the settings live (default: ~/.local/share/hollyfen)
+  --server     "local", the default, is the server inside the game; "none" plays without one
+  --help       show this text
+  --version    show the version
+)";
+
+LaunchOptions ReadOptions(CommandLine& arguments) {
+    const auto data = arguments.TakeValue("--data");
+    const auto server = arguments.TakeValue("--server");
+    arguments.Finish();
+    return {.dataFolder = data ? std::filesystem::path(*data) : DefaultDataFolder(),
+            .assetFolder = FindAssetFolder(),
+            .server = server.value_or("local"),
+            .openLink = Links::OpenOnDesktop};
+}
+
+void Play(const LaunchOptions& options) {
+    Display display(Display::Kind::Window, WindowSize, "Hollyfen");
+    const auto audio = AudioOutput::OpenDevice();
+    std::optional<Ambient<AudioOutput>::Scope> audible;
+    if (audio) {
+        audible.emplace(*audio);
+    }
+    SystemClock clock;
+    SeededRandom random(SeededRandom::FreshSeed());
+    Application application(options, clock, random);
+    GameWindow(display, application).Run();
+}
+
+} // namespace
+} // namespace hollyfen
+
+int main(int argc, char** argv) {
+    using namespace hollyfen;
+    try {
+        CommandLine arguments(argc, argv);
+        if (arguments.TakeFlag("--help")) {
+            fmt::print("{}", Usage);
+        } else if (arguments.TakeFlag("--version")) {
+            fmt::print("Hollyfen {}\n", HOLLYFEN_VERSION);
+        } else {
+            Play(ReadOptions(arguments));
+        }
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "hollyfen: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,130 @@
+#include "play/PlaySession.h"
+
+#include "engine/ui/DrawScene.h"
+#include "game/framework/SignalSystem.h"
+#include "play/SkipIntro.h"
+
+#include <cmath>
+
+namespace hollyfen {
+namespace {
+
+constexpr int DragFrames = 10;
+
+} // namespace
+
+PlaySession::PlaySession(PlayOptions options)
+    : _options(std::move(options)), _capture([this](LogLevel level, std::string_view line) { OnLog(level, line); }),
+      _clock(_options.now), _random(_options.seed) {
+    _options.launch.repeatable = true;
+}
+
+void PlaySession::Launch() {
+    Quit();
+    _application.emplace(_options.launch, _clock, _random);
+    Stage::Current().SetScreen(_options.screenSize);
+    Device::Current().isOnline = _online;
+    onLaunching.Raise();
+    if (_options.bare) {
+        ManagersHolder::Create<SignalSystem>();
+        return;
+    }
+    _application->Start();
+    if (_options.skipIntro) {
+        SkipIntro(*this);
+    }
+}
+
+void PlaySession::Quit() {
+    if (_application) {
+        _application->Quit();
+        _application.reset();
+    }
+}
+
+void PlaySession::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        if (!_application) {
+            throw Error("the game has quit");
+        }
+        _clock.Advance(std::chrono::round<TimeSpan::Ticks>(FrameTime));
+        _application->Step(FrameTime);
+        onStepped.Raise();
+    }
+}
+
+void PlaySession::Wait(Seconds time) {
+    Step(static_cast<int>(std::lround(time / FrameTime)));
+}
+
+void PlaySession::Until(const std::string& what, const std::function<bool()>& condition) {
+    for (Seconds waited{}; !condition(); waited += FrameTime) {
+        if (waited >= Patience) {
+            throw Error("still waiting for " + what);
+        }
+        Step();
+    }
+}
+
+void PlaySession::Tap(Vec2 point, Seconds hold) {
+    Input::Current().PressPointer(point);
+    Wait(hold);
+    Input::Current().ReleasePointer(point);
+    Step();
+}
+
+void PlaySession::Drag(Vec2 from, Vec2 to) {
+    Input::Current().PressPointer(from);
+    for (int frame = 1; frame <= DragFrames; ++frame) {
+        Step();
+        Input::Current().MovePointer(Lerp(from, to, static_cast<float>(frame) / DragFrames));
+    }
+    Input::Current().ReleasePointer(to);
+    Step();
+}
+
+void PlaySession::SetOnline(bool online) {
+    _online = online;
+    if (_application) {
+        Device::Current().isOnline = online;
+    }
+}
+
+void PlaySession::SetScreenSize(Vec2 pixels) {
+    _options.screenSize = pixels;
+    _display.reset();
+    Stage::Current().SetScreen(pixels);
+}
+
+const DrawList& PlaySession::DrawFrame() {
+    DrawScene(Stage::Current(), _list);
+    return _list;
+}
+
+Renderer& PlaySession::GetRenderer() {
+    if (!_display) {
+        _display.emplace(Display::Kind::Offscreen, _options.screenSize);
+    }
+    return _display->GetRenderer();
+}
+
+std::vector<std::string> PlaySession::TakeErrors() {
+    return std::exchange(_errors, {});
+}
+
+void PlaySession::FailOnLoggedError() {
+    if (const auto errors = TakeErrors(); !errors.empty()) {
+        throw Error("the game logged an error: " + errors.front());
+    }
+}
+
+void PlaySession::OnLog(LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) {
+        _errors.emplace_back(line);
+    }
+    if (_options.logFrom && level >= *_options.logFrom) {
+        Log::WriteToStandardError(level, line);
+    }
+}
+
+} // namespace hollyfen
