@@ -36,10 +36,10 @@ endfunction()
 
 hollyfen_precompile(standard ${HOLLYFEN_STANDARD_HEADERS})
 
-# Makes the library hollyfen_<name> from src/<name>; the other arguments are what it links. Programs take all of a
+# Makes the library hollyfen_<name> from src/<name> or tools/<name>; the other arguments are what it links. Programs take all of a
 # layer's objects, because components and saved classes register themselves and nothing else names them.
 function(hollyfen_layer name)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${name}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${name}/*.cpp tools/${name}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   set(objects hollyfen_${name}_objects)
   add_library(hollyfen_${name} INTERFACE)

@@ -1,8 +1,8 @@
 #include "app/Folders.h"
 
-#include "core/Errors.h"
-
 #include <cstdlib>
+
+#include "core/Errors.h"
 
 namespace hollyfen {
 namespace {
@@ -12,7 +12,7 @@ std::filesystem::path FromEnvironment(const char* variable) {
     return value != nullptr ? value : "";
 }
 
-} // namespace
+}  // namespace
 
 std::filesystem::path DefaultDataFolder() {
     if (const auto dataHome = FromEnvironment("XDG_DATA_HOME"); dataHome.is_absolute()) {
@@ -27,11 +27,11 @@ std::filesystem::path DefaultDataFolder() {
 std::filesystem::path FindAssetFolder() {
     const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     for (const char* candidate : {"../share/hollyfen/assets", "../../assets"}) {
-        if (std::filesystem::is_directory(programs / candidate / "templates")) {
+        if (std::filesystem::is_directory(programs / candidate / "art")) {
             return (programs / candidate).lexically_normal();
         }
     }
     throw Error("the game's assets are not near " + programs.string());
 }
 
-} // namespace hollyfen
+}  // namespace hollyfen

@@ -1,11 +1,12 @@
+#include <optional>
+
+#include <fmt/core.h>
+
+#include "app/DesktopLinks.h"
 #include "app/Folders.h"
 #include "app/GameWindow.h"
 #include "core/text/CommandLine.h"
 #include "engine/audio/AudioOutput.h"
-
-#include <fmt/core.h>
-
-#include <optional>
 
 namespace hollyfen {
 namespace {
@@ -27,7 +28,7 @@ LaunchOptions ReadOptions(CommandLine& arguments) {
     return {.dataFolder = data ? std::filesystem::path(*data) : DefaultDataFolder(),
             .assetFolder = FindAssetFolder(),
             .server = server.value_or("local"),
-            .openLink = Links::OpenOnDesktop};
+            .openLink = OpenOnDesktop};
 }
 
 void Play(const LaunchOptions& options) {
@@ -43,8 +44,8 @@ void Play(const LaunchOptions& options) {
     GameWindow(display, application).Run();
 }
 
-} // namespace
-} // namespace hollyfen
+}  // namespace
+}  // namespace hollyfen
 
 int main(int argc, char** argv) {
     using namespace hollyfen;

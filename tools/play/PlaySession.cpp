@@ -1,21 +1,32 @@
 #include "play/PlaySession.h"
 
+#include <cmath>
+
+#include "engine/templates/Prefab.h"
 #include "engine/ui/DrawScene.h"
 #include "game/framework/SignalSystem.h"
+#include "game/framework/windows/WindowsManager.h"
 #include "play/SkipIntro.h"
-
-#include <cmath>
 
 namespace hollyfen {
 namespace {
 
 constexpr int DragFrames = 10;
 
-} // namespace
+/// The least that templates and windows need.
+void SetUpBareStage() {
+    ManagersHolder::Create<SignalSystem>();
+    TemplateLibrary::Current().Define("Bare", R"(<WindowsManager windowRoot="#self" anchor="fill" order="100"/>)");
+    Prefab::Parse("Bare").Instantiate<WindowsManager>(Stage::Current().Root()).Init();
+}
+
+}  // namespace
 
 PlaySession::PlaySession(PlayOptions options)
-    : _options(std::move(options)), _capture([this](LogLevel level, std::string_view line) { OnLog(level, line); }),
-      _clock(_options.now), _random(_options.seed) {
+    : _options(std::move(options)),
+      _capture([this](LogLevel level, std::string_view line) { OnLog(level, line); }),
+      _clock(_options.now),
+      _random(_options.seed) {
     _options.launch.repeatable = true;
 }
 
@@ -26,7 +37,7 @@ void PlaySession::Launch() {
     Device::Current().isOnline = _online;
     onLaunching.Raise();
     if (_options.bare) {
-        ManagersHolder::Create<SignalSystem>();
+        SetUpBareStage();
         return;
     }
     _application->Start();
@@ -47,7 +58,7 @@ void PlaySession::Step(int frames) {
         if (!_application) {
             throw Error("the game has quit");
         }
-        _clock.Advance(std::chrono::round<TimeSpan::Ticks>(FrameTime));
+        _clock.Advance(std::chrono::round<TimeSpan::Duration>(FrameTime));
         _application->Step(FrameTime);
         onStepped.Raise();
     }
@@ -127,4 +138,4 @@ void PlaySession::OnLog(LogLevel level, std::string_view line) {
     }
 }
 
-} // namespace hollyfen
+}  // namespace hollyfen

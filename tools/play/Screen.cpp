@@ -1,15 +1,16 @@
 #include "play/Screen.h"
 
+#include <algorithm>
+#include <array>
+#include <typeindex>
+
+#include <fmt/core.h>
+
 #include "core/TypeName.h"
 #include "core/text/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-
-#include <fmt/core.h>
-
-#include <algorithm>
-#include <array>
-#include <typeindex>
+#include "game/framework/windows/WindowsManager.h"
 
 namespace hollyfen::Screen {
 namespace {
@@ -79,7 +80,8 @@ std::optional<Vec2> Aim(const Node& node) {
         return SpotOn(node, node);
     }
     std::optional<Vec2> point;
-    VisitVisibleBelow(node, [&](const Node& inner) { point = !point && IsControl(inner) ? SpotOn(inner, inner) : point; });
+    VisitVisibleBelow(node,
+                      [&](const Node& inner) { point = !point && IsControl(inner) ? SpotOn(inner, inner) : point; });
     const Node* outer = &node;
     while (outer != nullptr && !IsControl(*outer)) {
         outer = outer->Parent();
@@ -87,7 +89,7 @@ std::optional<Vec2> Aim(const Node& node) {
     return point || outer == nullptr ? point : SpotOn(node, *outer);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Node*> FindVisible(std::string_view query) {
     std::vector<Node*> found{&Stage::Current().Root()};
@@ -159,7 +161,8 @@ std::string ListControls() {
 }
 
 std::string ListWindows() {
-    return {};
+    const auto* windows = ManagersHolder::TryGetManager<WindowsManager>();
+    return windows != nullptr ? Join(windows->OpenKeys(), " ") : "";
 }
 
 std::string Summary() {
@@ -167,4 +170,4 @@ std::string Summary() {
                        ListControls());
 }
 
-} // namespace hollyfen::Screen
+}  // namespace hollyfen::Screen

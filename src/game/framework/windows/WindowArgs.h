@@ -38,6 +38,12 @@ public:
     WindowArgs() = default;
     WindowArgs(std::initializer_list<Argument> arguments) : _arguments(arguments) {}
 
+    static WindowArgs FromList(std::vector<Argument> arguments) {
+        WindowArgs args;
+        args._arguments = std::move(arguments);
+        return args;
+    }
+
     std::size_t Count() const { return _arguments.size(); }
 
     /// Null when the argument is missing or of another type.
