@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "game/collection/ChestConfig.h"
+#include "game/collection/ChestRewardProvider.h"
+#include "game/collection/CollectionConfig.h"
+#include "game/framework/ManagersHolder.h"
+
+namespace hollyfen {
+
+/// What each chest holds and how its cards are drawn.
+class ChestRewardManager final : public IGameManager {
+public:
+    ChestRewardManager(ChestConfig chestConfig, CollectionConfig collectionConfig)
+        : _chestConfig(std::move(chestConfig)), _collectionConfig(std::move(collectionConfig)) {}
+
+    hollyfen::ChestRewardProvider& ChestRewardProvider() { return _provider; }
+
+    /// An unknown chest logs an error and holds nothing.
+    std::vector<RewardData> GetChestRewards(int chestId) const;
+
+    /// Draws one of the sets and then one of its cards. With no set to draw from it logs an error and gives nothing.
+    std::optional<int> GetCardReward(const std::vector<int>& availableSetIds) const;
+
+private:
+    ChestConfig _chestConfig;
+    CollectionConfig _collectionConfig;
+    hollyfen::ChestRewardProvider _provider{*this};
+};
+
+}  // namespace hollyfen

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/math/BigInteger.h"
+#include "core/records/Fields.h"
+#include "core/time/DateTime.h"
+#include "core/time/TimeSpan.h"
+#include "game/collection/daily/DailyBonusConfig.h"
+#include "game/collection/daily/DailyBonusSignals.h"
+#include "game/framework/GameManagerReference.h"
+
+namespace hollyfen {
+
+class DataStorage;
+class LocationsController;
+class TavelWallet;
+
+/// The rules of the daily wheel. Its view takes a spin through `RewardIndex`, `Spin`, `SpinFinished`, `ApplyReward` and
+/// `Collect`; a spin that the game's closing interrupts is finished at the next start.
+class DailyBonusManager final : public IGameManager {
+public:
+    static constexpr std::string_view LastCollectedDailyBonusTimeKey = "LastCollectedDailyBonusTime";
+    static constexpr std::string_view RestoreCollectedDailyBonusDateKey = "RestoreCollectedDailyBonusTime";
+    static constexpr std::string_view RestoreCollectedDailyBonusRewardKey = "RestoreCollectedDailyBonusReward";
+
+    /// What an unfinished spin still has to apply.
+    template <class T>
+    struct RestoreContainer {
+        void Describe(Fields& fields) {
+            fields("interrupted", interrupted);
+            fields("value", value);
+        }
+
+        bool interrupted = false;
+        T value{};
+    };
+
+    explicit DailyBonusManager(DailyBonusConfig config);
+
+    const DailyBonusConfig& Config() const { return _config; }
+    DailyBonusState State() const { return _state; }
+    void SetState(DailyBonusState state);
+    bool IsSpinning() const { return _state != DailyBonusState::IdleFree && _state != DailyBonusState::IdleTimer; }
+
+    /// Until the next free spin. Asking once it has run out is what offers that spin.
+    TimeSpan GetTimeLeft();
+
+    /// What a sector pays in the present state: a free and a paid spin differ.
+    BigInteger GetRewardAmount(int index) const;
+
+    /// Draws the sector of the next spin, and fixes `RewardAmount`.
+    int RewardIndex();
+    const BigInteger& RewardAmount() const { return _rewardAmount; }
+
+    void Spin();
+    void SpinFinished() { SetState(DailyBonusState::Collect); }
+    void ApplyReward();
+    void Collect();
+
+private:
+    int GetRewardIndex() const;
+    void CheckTime(TimeSpan timeLeft);
+    void TryRestoreData();
+    void StartPeriodAt(DateTime time);
+
+    DailyBonusConfig _config;
+    GameManagerReference<TavelWallet> _wallet;
+    GameManagerReference<DataStorage> _dataStorage;
+    GameManagerReference<LocationsController> _locations;
+    DailyBonusState _state = DailyBonusState::IdleTimer;
+    int _attemptsCount;
+    DateTime _collectedTime;
+    int _rewardIndex = 0;
+    BigInteger _rewardAmount;
+    /// Decided as the spin starts: the period may run out while a paid one turns.
+    bool _isFreeSpin = false;
+};
+
+}  // namespace hollyfen

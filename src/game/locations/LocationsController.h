@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/async/Event.h"
+#include "core/async/Weak.h"
+#include "game/framework/DataStorage.h"
+#include "game/framework/GameManagerReference.h"
+#include "game/locations/LocationProgress.h"
+#include "game/locations/LocationSignals.h"
+#include "game/locations/LocationsGirlsConfig.h"
+#include "game/locations/dressing/GirlClothesList.h"
+
+namespace hollyfen {
+
+class AutumnPackManager;
+class TempPacksManager;
+
+/// The player's way through the locations: which one is shown, the highest one reached, and each girl's progress.
+class LocationsController final : public IGameManager {
+public:
+    static constexpr std::string_view CurrentLocationIndexKey = "CurrentLocationIndex";
+    static constexpr std::string_view MaxLocationIndexKey = "MaxLocationIndex";
+    /// Followed by a location index; holds 1 once a card stage has been bought there.
+    static constexpr std::string_view CardGamePurchasedKey = "CardGamePurchasedKey";
+    static constexpr std::string_view AchievementPackKey = "AchievementPack";
+
+    /// Without `subscribe` it only reads, which is how another save's progress is looked at. The storage may be null.
+    LocationsController(LocationsGirlsConfig config, GirlClothesList clothesConfig, Weak<DataStorage> dataStorage,
+                        bool subscribe);
+
+    static constexpr int TotalLocationsCount() { return 15; }
+    static std::string LocationProgressKey(int locationIndex);
+
+    const LocationsGirlsConfig& Config() const { return _config; }
+    const GirlClothesList& ClothesGirlsConfig() const { return _clothesConfig; }
+
+    int CurrentLocationIndex() const { return _currentLocationIndex; }
+    /// The number of completed locations, so it ends one past the last index.
+    int MaxLocationIndex() const { return _maxLocationIndex; }
+    /// The player's level, 1 to 14, which scales most rewards.
+    int PlayerLocationLevel() const;
+
+    /// The shown location's record. It is the stored object, so changes to it reach the next save.
+    LocationProgress& Progress() const { return *_progress; }
+    int GetTotalProgress() const { return _progress->Total(); }
+
+    // A location that was never visited, and a position that no girl has, read as no progress.
+    int GetTotalProgressForLocation(int locationIndex) const;
+    bool IsAnyGirlProgressForLocationBiggerThan(int locationIndex, int comparer) const;
+    int GetCurrentGirlProgress(int locationIndex, int girlIndex) const;
+    /// Copies of the records from the first location to the highest.
+    std::vector<LocationProgress> GetTotalLocationProgress() const;
+
+    bool IsCardGameOpened(int locationIndex) const;
+
+    /// Raised each time the shown location's record has been loaded.
+    Event<> locationSwitchedEvent;
+
+private:
+    void OnLocationSwitched(const SwitchLocationSignal& signal);
+    void OnLocationCompleted();
+    void OnNewLocationEntered();
+
+    void SetLocationProgress();
+    LocationProgress NewProgress(int locationIndex) const;
+    std::shared_ptr<LocationProgress> FindStored(int locationIndex) const;
+    LocationProgress StoredOrEmpty(int locationIndex) const;
+    int ReadIndex(std::string_view key) const;
+    void StoreIndex(std::string_view key, int index) const;
+
+    LocationsGirlsConfig _config;
+    GirlClothesList _clothesConfig;
+    Weak<DataStorage> _dataStorage;
+    int _currentLocationIndex;
+    int _maxLocationIndex;
+    std::shared_ptr<LocationProgress> _progress;
+    GameManagerReference<TempPacksManager> _tempPacksManager;
+    GameManagerReference<AutumnPackManager> _autumnPackManager;
+};
+
+}  // namespace hollyfen

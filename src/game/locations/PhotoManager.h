@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/records/Fields.h"
+#include "core/time/DateTime.h"
+#include "game/framework/ISaveable.h"
+#include "game/framework/ManagersHolder.h"
+#include "game/locations/LocationSignals.h"
+#include "game/locations/photos/PhotoConfig.h"
+
+namespace hollyfen {
+
+struct MessageSaveContainer;
+
+/// The photo chats: which photos the player has received and read, and which chats have been bought.
+class PhotoManager final : public IGameManager, public ISaveable {
+public:
+    /// One received photo.
+    struct MessageStatus {
+        void Describe(Fields& fields);
+
+        int messageId = 0;
+        DateTime msgDate;
+        bool isRead = false;
+    };
+
+    /// Also grants the photos of gift steps that never brought theirs. `save` is null in a new game.
+    PhotoManager(PhotoConfig config, const std::shared_ptr<const MessageSaveContainer>& save);
+
+    const PhotoConfig& Config() const { return _config; }
+    /// Newest first.
+    const std::vector<MessageStatus>& Messages() const { return _messages; }
+    const std::vector<int>& UnlockedChats() const { return _unlockedChats; }
+
+    /// The one way to grant a photo; a second grant changes nothing. A reward that shows it itself grants it as read.
+    void AddMessage(int messageId, bool isRead);
+    /// The photo of a VIP level, counted from 1.
+    std::optional<int> VipPhotoId(int level) const;
+    void ReceiveVipPhoto(int level);
+    void ReadMessage(int messageId);
+    void RemovePhotoId(int photoId);
+    /// Records a chat as bought. The caller takes the price.
+    void UnlockChat(int chatId);
+
+    // Null when nothing is configured under that id.
+    const PhotoConfig::GirlChat* GetChatConfig(int chatId) const;
+    const PhotoConfig::GirlMessage* GetMsgConfig(int messageId) const;
+    const PhotoConfig::GirlChat* GetChatFromMessage(int messageId) const;
+
+    /// Whether the photo has been received.
+    bool IsPhotoUnlocked(int photoId) const;
+    /// Whether the photo may be shown without its blur.
+    bool IsUnlocked(int messageId) const;
+    /// Whether any photo of the payer chat has been received.
+    bool AnyPackMessageUnlocked() const;
+
+    std::shared_ptr<Record> GetSaveContainer() override;
+
+private:
+    void OnGiftGiven(const GiftGivenSignal& signal);
+    void CheckForOldGifts();
+    std::optional<int> PhotoIdAt(int chatId, int index) const;
+
+    PhotoConfig _config;
+    std::vector<MessageStatus> _messages;
+    std::vector<int> _unlockedChats;
+};
+
+struct MessageSaveContainer final : Record {
+    void Describe(Fields& fields) override;
+
+    std::vector<PhotoManager::MessageStatus> messages;
+    std::vector<int> unlockedChats;
+};
+
+}  // namespace hollyfen

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/math/BigInteger.h"
+#include "core/records/Fields.h"
+#include "game/framework/ManagersHolder.h"
+
+namespace hollyfen {
+
+/// The configuration "LocationPrices".
+struct LocationPricesConfig {
+    void Describe(Fields& fields);
+
+    /// {0} is the girl's starting price, {1} the stage's index and {2} the location's number.
+    std::string formula;
+    /// By the girl's position in her location. They must be whole numbers.
+    std::vector<float> initialPrices;
+};
+
+/// What a stage costs in coins.
+class PricesProvider final : public IGameManager {
+public:
+    explicit PricesProvider(LocationPricesConfig config) : _config(std::move(config)) {}
+
+    /// `locationNumber` counts from 1. A position without a starting price logs an error and gives -1.
+    BigInteger Evaluate(int girlPosition, int stepIndex, int locationNumber) const;
+
+private:
+    LocationPricesConfig _config;
+};
+
+}  // namespace hollyfen
