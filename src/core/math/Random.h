@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "core/Errors.h"
+
 namespace hollyfen {
 
 /// Where the game's chance comes from. The application or a test installs one with `Ambient<RandomSource>::Scope`.
@@ -47,9 +49,12 @@ float Value();
 /// A version 4 identifier such as "0f8fad5b-d9cb-469f-a165-70867728950e".
 std::string Guid();
 
-/// One element of a list that is not empty.
+/// One element of a list. Raises ArgumentError for an empty one.
 template <class List>
 decltype(auto) Pick(List& items) {
+    if (std::empty(items)) {
+        throw ArgumentError("There is nothing to pick from");
+    }
     return items[static_cast<std::size_t>(Range(0, static_cast<int>(std::size(items))))];
 }
 

@@ -22,7 +22,7 @@ struct RewardCardInfo {
 };
 
 /// The one way to open a chest. The cards are granted at once; the windows only show them.
-class ChestRewardProvider final : public Owner {
+class ChestRewardProvider {
 public:
     explicit ChestRewardProvider(const ChestRewardManager& chests) : _chests(chests) {}
 

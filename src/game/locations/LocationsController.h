@@ -68,7 +68,6 @@ private:
     void SetLocationProgress();
     LocationProgress NewProgress(int locationIndex) const;
     std::shared_ptr<LocationProgress> FindStored(int locationIndex) const;
-    LocationProgress StoredOrEmpty(int locationIndex) const;
     int ReadIndex(std::string_view key) const;
     void StoreIndex(std::string_view key, int index) const;
 

@@ -68,7 +68,7 @@ public:
     bool IsRewardClaimed(int level) const;
     /// Records a level as claimed. Its rewards are owed from here until `ClaimLevelReward` has paid each.
     void AllRewardsClaimed(int level);
-    /// A chest is forfeited while the card collection is locked.
+    /// Pays one reward of a claimed level, once. A chest is forfeited while the card collection is locked.
     void ClaimLevelReward(int level, VipClubLevelRewardType rewardType);
 
     std::shared_ptr<Record> GetSaveContainer() override;
@@ -97,8 +97,7 @@ private:
     void Settle(const PendingPurchase& purchase);
 
     void AddPoints(const BigInteger& points);
-    const VipClubLevelReward* FindReward(int level, VipClubLevelRewardType type) const;
-    std::optional<OwedReward> AsOwed(int level, const VipClubLevelReward& reward) const;
+    std::optional<OwedReward> LevelReward(int level, VipClubLevelRewardType type) const;
 
     VipClubConfig _config;
     VipClubSaveContainer _state;

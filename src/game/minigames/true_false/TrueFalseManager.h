@@ -125,6 +125,7 @@ private:
     TrueFalseConfig _config;
     SaveContainer _state;
     int _currentBet = 0;
+    Task<> _payout;
     GameManagerReference<TavelWallet> _wallet;
     GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<IWindowManager> _windows;

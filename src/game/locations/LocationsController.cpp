@@ -1,0 +1,137 @@
+#include "game/locations/LocationsController.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "core/Log.h"
+#include "game/collection/daily/DailyBonusSignals.h"
+#include "game/framework/Signals.h"
+#include "game/framework/utilities/ListExtensions.h"
+#include "game/shop/AutumnPackManager.h"
+#include "game/shop/TempPacksManager.h"
+
+namespace hollyfen {
+namespace {
+
+constexpr int MaxPlayerLevel = 14;
+
+}  // namespace
+
+LocationsController::LocationsController(LocationsGirlsConfig config, GirlClothesList clothesConfig,
+                                         Weak<DataStorage> dataStorage, bool subscribe)
+    : _config(std::move(config)),
+      _clothesConfig(std::move(clothesConfig)),
+      _dataStorage(std::move(dataStorage)),
+      _currentLocationIndex(ReadIndex(CurrentLocationIndexKey)),
+      _maxLocationIndex(ReadIndex(MaxLocationIndexKey)) {
+    if (subscribe) {
+        Signals::Subscribe<SwitchLocationSignal>(*this, &LocationsController::OnLocationSwitched);
+        Signals::Subscribe<LocationCompletedSignal>(*this, &LocationsController::OnLocationCompleted);
+        Signals::Subscribe<EnterNewLocationSignal>(*this, &LocationsController::OnNewLocationEntered);
+    }
+    SetLocationProgress();
+}
+
+std::string LocationsController::LocationProgressKey(int locationIndex) {
+    return fmt::format("Location_{}", locationIndex);
+}
+
+int LocationsController::PlayerLocationLevel() const {
+    return std::min(_maxLocationIndex + 1, MaxPlayerLevel);
+}
+
+int LocationsController::GetTotalProgressForLocation(int locationIndex) const {
+    const auto record = FindStored(locationIndex);
+    return record ? record->Total() : 0;
+}
+
+bool LocationsController::IsAnyGirlProgressForLocationBiggerThan(int locationIndex, int comparer) const {
+    const auto record = FindStored(locationIndex);
+    return record &&
+           std::ranges::any_of(record->progress, [comparer](const auto& girl) { return girl.GetGirlProgress() > comparer; });
+}
+
+int LocationsController::GetCurrentGirlProgress(int locationIndex, int girlIndex) const {
+    const auto record = FindStored(locationIndex);
+    const auto* girl = record ? FindAt(record->progress, girlIndex) : nullptr;
+    return girl != nullptr ? girl->GetGirlProgress() : 0;
+}
+
+std::vector<LocationProgress> LocationsController::GetTotalLocationProgress() const {
+    std::vector<LocationProgress> records;
+    for (int index = 0; index <= _maxLocationIndex; ++index) {
+        const auto record = FindStored(index);
+        records.push_back(record ? *record : LocationProgress());
+    }
+    return records;
+}
+
+bool LocationsController::IsCardGameOpened(int locationIndex) const {
+    return _dataStorage && _dataStorage->TryGetData(fmt::format("{}{}", CardGamePurchasedKey, locationIndex), 0) > 0;
+}
+
+void LocationsController::OnLocationSwitched(const SwitchLocationSignal& signal) {
+    if (signal.value != _currentLocationIndex) {
+        _currentLocationIndex = signal.value;
+        StoreIndex(CurrentLocationIndexKey, _currentLocationIndex);
+    }
+    SetLocationProgress();
+}
+
+void LocationsController::OnLocationCompleted() {
+    StoreIndex(MaxLocationIndexKey, ++_maxLocationIndex);
+    Signals::Fire(MaxLocationUpdatedSignal{});
+    Signals::Fire(PlayerLevelIncrease{_maxLocationIndex});
+    Signals::Fire(DailyBonusUpdatedRewardsSignal{});
+}
+
+void LocationsController::OnNewLocationEntered() {
+    if (!_autumnPackManager->IsPackActive()) {
+        _tempPacksManager->ActivatePack(fmt::format("{}{}", AchievementPackKey, _maxLocationIndex - 1), true);
+    }
+}
+
+void LocationsController::SetLocationProgress() {
+    _progress = FindStored(_currentLocationIndex);
+    if (!_progress) {
+        _progress = std::make_shared<LocationProgress>(NewProgress(_currentLocationIndex));
+        if (_dataStorage) {
+            _dataStorage->PutData(LocationProgressKey(_currentLocationIndex), _progress);
+        }
+    }
+    locationSwitchedEvent.Raise();
+}
+
+LocationProgress LocationsController::NewProgress(int locationIndex) const {
+    LocationProgress record;
+    const LocationGirlsConfig* location = FindAt(_config.locations, locationIndex);
+    if (location == nullptr) {
+        Log::Error("Error: Cannot get location \"{}\"", locationIndex);
+        return record;
+    }
+    for (const GirlView& girl : location->girls) {
+        record.progress.push_back({.girlId = girl.id});
+        if (const ClothesItemsListConfig* wardrobe = _clothesConfig.Find(girl.id)) {
+            wardrobe->AddMissingStates(record.progress.back().clothesStates);
+        }
+    }
+    return record;
+}
+
+std::shared_ptr<LocationProgress> LocationsController::FindStored(int locationIndex) const {
+    return _dataStorage ? _dataStorage->TryGetShared<LocationProgress>(LocationProgressKey(locationIndex)) : nullptr;
+}
+
+int LocationsController::ReadIndex(std::string_view key) const {
+    return _dataStorage ? _dataStorage->TryGetData<int>(key).value_or(0) : 0;
+}
+
+void LocationsController::StoreIndex(std::string_view key, int index) const {
+    if (_dataStorage) {
+        _dataStorage->PutData(key, index);
+    }
+}
+
+}  // namespace hollyfen

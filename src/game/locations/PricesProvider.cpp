@@ -1,0 +1,23 @@
+#include "game/locations/PricesProvider.h"
+
+#include "core/Log.h"
+#include "game/framework/formulas/BigIntegerExtensions.h"
+#include "game/framework/utilities/ListExtensions.h"
+
+namespace hollyfen {
+
+BigInteger PricesProvider::Evaluate(int girlPosition, int stepIndex, int locationNumber) const {
+    const float* initialPrice = FindAt(_config.initialPrices, girlPosition);
+    if (initialPrice == nullptr) {
+        Log::Error("[Evaluate] girlId = {} is out of location initial prices array", girlPosition);
+        return -1;
+    }
+    return ParseExpression(_config.formula, *initialPrice, stepIndex, locationNumber);
+}
+
+void LocationPricesConfig::Describe(Fields& fields) {
+    fields("formula", formula);
+    fields("initialPrices", initialPrices);
+}
+
+}  // namespace hollyfen
