@@ -80,6 +80,28 @@ std::vector<int> ChestRewardProvider::OpenSetIds() const {
     return ids;
 }
 
-//@show
+void ChestRewardProvider::ShowChests(const Opening& opening) {
+    const auto sequence = _windows->CreateSequence();
+    for (const auto& cards : opening.chests) {
+        sequence->AddWindow(WindowsList::ChestOpenWindow, {opening.chestId, cards});
+    }
+    sequence->onSequenceCompleted.Add(_chests, [this, opening] { ShowCompletedSets(opening); });
+    sequence->Start();
+}
+
+void ChestRewardProvider::ShowCompletedSets(const Opening& opening) {
+    const auto sequence = _windows->CreateSequence();
+    for (const EnergyRewardData& set : opening.completedSets) {
+        sequence->AddWindow(WindowsList::EnergyRewardWindow, {set.id, set.amount, [debt = set.debt] { OwedRewards::Pay(debt); }});
+    }
+    sequence->onSequenceCompleted.Add(_chests, [opening] {
+        // A window that was already open for another chest, or was closed by force, has not paid.
+        for (const EnergyRewardData& set : opening.completedSets) {
+            OwedRewards::Pay(set.debt);
+        }
+        RunIfSet(opening.onComplete);
+    });
+    sequence->Start();
+}
 
 }  // namespace hollyfen

@@ -76,6 +76,11 @@ IGameManager* ManagersHolder::Find(const Key& wanted, GetManagerFilter filter) {
     return nullptr;
 }
 
+std::shared_ptr<IGameManager> ManagersHolder::FindKept(const std::type_info& key) {
+    const auto slot = Managers().SlotOf(key);
+    return slot != Managers().slots.end() ? (*slot)->kept : nullptr;
+}
+
 void ManagersHolder::EndManagers() {
     for (const auto& entry : Managers().slots) {
         if (entry && entry->kept) {

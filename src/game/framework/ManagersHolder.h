@@ -55,6 +55,12 @@ public:
         return dynamic_cast<T*>(Find(KeyOf<T>(), filter));
     }
 
+    /// A share in the manager kept under exactly `Key`, for one that wraps it and takes its place. Null without one.
+    template <class Key>
+    static std::shared_ptr<Key> TryGetShared() {
+        return std::dynamic_pointer_cast<Key>(FindKept(typeid(Key)));
+    }
+
     /// Changes whenever an entry does.
     static std::uint64_t Version() { return _version; }
 
@@ -90,6 +96,7 @@ private:
     static Table& Managers();
     static void Add(const Key& key, IGameManager& manager, std::shared_ptr<IGameManager> keeper);
     static IGameManager* Find(const Key& wanted, GetManagerFilter filter);
+    static std::shared_ptr<IGameManager> FindKept(const std::type_info& key);
 
     static inline std::uint64_t _version = 1;
 };

@@ -99,7 +99,7 @@ void LocationPurchasesManager::OnDialogFinishedSignal() const {
 }
 
 void LocationPurchasesManager::OfferCoins(const BigInteger& missing) const {
-    if (!_autumnPackManager->TryStartAutumnPack()) {
+    if (!AutumnPackManager::TryStartAutumnPack()) {
         _windows->Open(WindowsList::OutOfMoneyWindow, {missing});
     }
 }

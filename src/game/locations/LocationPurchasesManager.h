@@ -13,7 +13,6 @@
 
 namespace hollyfen {
 
-class AutumnPackManager;
 class DataStorage;
 class IWindowManager;
 class PricesProvider;
@@ -63,7 +62,6 @@ private:
     GameManagerReference<PricesProvider> _pricesProvider;
     GameManagerReference<TavelWallet> _wallet;
     GameManagerReference<IWindowManager> _windows;
-    GameManagerReference<AutumnPackManager> _autumnPackManager;
     GameManagerReference<DataStorage> _dataStorage;
 };
 

@@ -88,7 +88,7 @@ void LocationsController::OnLocationCompleted() {
 }
 
 void LocationsController::OnNewLocationEntered() {
-    if (!_autumnPackManager->IsPackActive()) {
+    if (!AutumnPackManager::IsPackActive()) {
         _tempPacksManager->ActivatePack(fmt::format("{}{}", AchievementPackKey, _maxLocationIndex - 1), true);
     }
 }

@@ -16,7 +16,6 @@
 
 namespace hollyfen {
 
-class AutumnPackManager;
 class TempPacksManager;
 
 /// The player's way through the locations: which one is shown, the highest one reached, and each girl's progress.
@@ -78,7 +77,6 @@ private:
     int _maxLocationIndex;
     std::shared_ptr<LocationProgress> _progress;
     GameManagerReference<TempPacksManager> _tempPacksManager;
-    GameManagerReference<AutumnPackManager> _autumnPackManager;
 };
 
 }  // namespace hollyfen

@@ -1,12 +1,11 @@
 #include "game/tutorial/TutorialController.h"
 
-#include <algorithm>
-
 #include <fmt/core.h>
 
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "core/time/Clock.h"
+#include "engine/scene/Stage.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
 #include "game/framework/utilities/ListExtensions.h"
@@ -80,10 +79,14 @@ void TutorialController::CreateEvents() {
             event->completed.Add(*this, [this, &event = *event] { OnTutorialEventCompleted(event); });
         }
     }
-    //@scene
+    InitializeEventsInMainScene();
 }
 
-void TutorialController::InitializeEvents() {
+Task<> TutorialController::InitializeEventsInMainScene() {
+    Stage* stage = Ambient<Stage>::Find();
+    while (stage != nullptr && stage->SceneName() != MainScene) {
+        co_await WaitFor(stage->onSceneLoaded);
+    }
     for (const auto& event : _tutorialEvents) {
         if (!WasEventCompleted(event->Name())) {
             event->Initialize();
@@ -136,6 +139,9 @@ void TutorialController::SetCurrentStep(const TutorialStep& step) {
 }
 
 void TutorialController::LimitInput(bool limited) const {
+    if (!_inputBlocker) {
+        return;
+    }
     if (limited) {
         _inputBlocker->SetRaycastLayer();
     } else {

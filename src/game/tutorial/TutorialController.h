@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/async/Task.h"
 #include "core/time/DateTime.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/startup/ContainerType.h"
@@ -58,7 +59,7 @@ public:
 
 private:
     void CreateEvents();
-    void InitializeEvents();
+    Task<> InitializeEventsInMainScene();
     void StartSteps();
     const TutorialStep* FindStep(std::string_view name) const;
     void GoToStep(const TutorialStep& step);

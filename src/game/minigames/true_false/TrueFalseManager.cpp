@@ -53,7 +53,7 @@ OwedReward AsOwed(const Reward& reward) {
 
 TrueFalseManager::TrueFalseManager(TrueFalseConfig config, const std::shared_ptr<const SaveContainer>& save)
     : _config(std::move(config)), _state(save ? *save : SaveContainer()) {
-    CallRepeatedly(*this, 0s, 0s, [this] { CheckTime(); });
+    CallEveryFrame(*this, [this] { CheckTime(); });
 }
 
 bool TrueFalseManager::IsEventActive() const {

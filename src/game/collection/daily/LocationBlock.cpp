@@ -1,0 +1,37 @@
+#include "game/collection/daily/LocationBlock.h"
+
+#include "core/async/Wait.h"
+#include "game/collection/daily/DailyBonusSignals.h"
+#include "game/framework/DataStorage.h"
+#include "game/framework/Signals.h"
+#include "game/tutorial/TutorialController.h"
+
+namespace hollyfen {
+namespace {
+
+constexpr Seconds PlayTimeToUnlock = 6min;
+
+}  // namespace
+
+HOLLYFEN_COMPONENT(LocationBlock);
+
+void LocationBlock::OnCreated() {
+    _canSwitchToDailyBonus = _dataStorage->TryGetData(StorageKey, false);
+    CountPlayTime();
+}
+
+Task<> LocationBlock::CountPlayTime() {
+    float played = _dataStorage->TryGetData(GameTimeKey, 0.0F);
+    // Even with the time already served it waits a frame, so that the rest of the scene hears the signal.
+    do {
+        co_await NextFrame();
+        if (_tutorial->TutorialCompleted()) {
+            played += static_cast<float>(DeltaTime().count());
+            _dataStorage->PutData(GameTimeKey, played);
+        }
+    } while (Seconds(played) <= PlayTimeToUnlock);
+    _canSwitchToDailyBonus = true;
+    Signals::Fire(DailyBonusUnlockedSignal{});
+}
+
+}  // namespace hollyfen

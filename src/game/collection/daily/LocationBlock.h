@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/async/Task.h"
+#include "engine/scene/Component.h"
+#include "game/framework/GameManagerReference.h"
+#include "game/startup/ContainerType.h"
+
+namespace hollyfen {
+
+class DataStorage;
+class TutorialController;
+
+/// Keeps the daily wheel's container closed until the player has played for six minutes after the tutorial.
+class LocationBlock final : public Component {
+public:
+    static constexpr std::string_view StorageKey = "IsFirstLaunch";
+    static constexpr std::string_view GameTimeKey = "GameTimeKey";
+
+    bool IsLocationAvailable(ContainerType type) const {
+        return type != ContainerType::DailyBonus || _canSwitchToDailyBonus;
+    }
+
+private:
+    void OnCreated() override;
+    Task<> CountPlayTime();
+
+    bool _canSwitchToDailyBonus = false;
+    GameManagerReference<DataStorage> _dataStorage;
+    GameManagerReference<TutorialController> _tutorial;
+};
+
+}  // namespace hollyfen
