@@ -92,7 +92,8 @@ void ChestRewardProvider::ShowChests(const Opening& opening) {
 void ChestRewardProvider::ShowCompletedSets(const Opening& opening) {
     const auto sequence = _windows->CreateSequence();
     for (const EnergyRewardData& set : opening.completedSets) {
-        sequence->AddWindow(WindowsList::EnergyRewardWindow, {set.id, set.amount, [debt = set.debt] { OwedRewards::Pay(debt); }});
+        sequence->AddWindow(WindowsList::EnergyRewardWindow,
+                            {set.id, set.amount, [debt = set.debt] { OwedRewards::Pay(debt); }});
     }
     sequence->onSequenceCompleted.Add(_chests, [opening] {
         // A window that was already open for another chest, or was closed by force, has not paid.

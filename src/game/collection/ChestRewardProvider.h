@@ -26,8 +26,8 @@ class ChestRewardProvider {
 public:
     explicit ChestRewardProvider(const ChestRewardManager& chests) : _chests(chests) {}
 
-    /// Gives the action that shows a window for each chest, then one for each completed set, and then runs `onComplete`.
-    /// It has already been run unless `animationHandle` is set, in which case the caller runs it, once.
+    /// Gives the action that shows a window for each chest, then one for each completed set, and then runs
+    /// `onComplete`. It has already been run unless `animationHandle` is set, in which case the caller runs it, once.
     Action OpenChest(int chestId, int count, Action onComplete = {}, bool animationHandle = false);
 
 private:

@@ -49,8 +49,8 @@ int LocationsController::GetTotalProgressForLocation(int locationIndex) const {
 
 bool LocationsController::IsAnyGirlProgressForLocationBiggerThan(int locationIndex, int comparer) const {
     const auto record = FindStored(locationIndex);
-    return record &&
-           std::ranges::any_of(record->progress, [comparer](const auto& girl) { return girl.GetGirlProgress() > comparer; });
+    return record && std::ranges::any_of(record->progress,
+                                         [comparer](const auto& girl) { return girl.GetGirlProgress() > comparer; });
 }
 
 int LocationsController::GetCurrentGirlProgress(int locationIndex, int girlIndex) const {

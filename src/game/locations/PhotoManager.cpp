@@ -83,7 +83,8 @@ const GirlMessage* PhotoManager::GetMsgConfig(int messageId) const {
 }
 
 const GirlChat* PhotoManager::GetChatFromMessage(int messageId) const {
-    return FindBy(_config.chats, [messageId](const GirlChat& chat) { return Includes(chat.messagesId, messageId); }, true);
+    return FindBy(
+        _config.chats, [messageId](const GirlChat& chat) { return Includes(chat.messagesId, messageId); }, true);
 }
 
 bool PhotoManager::IsPhotoUnlocked(int photoId) const {

@@ -55,7 +55,7 @@ bool TutorialController::IsEventRunning(std::string_view name) const {
 }
 
 bool TutorialController::WasEventCompleted(std::string_view name) const {
-    return _dataStorage->TryGetData<bool>(FlagKey(name)).value_or(false);
+    return _dataStorage && _dataStorage->TryGetData<bool>(FlagKey(name)).value_or(false);
 }
 
 void TutorialController::SetLastStepComplete(DateTime time) {

@@ -48,7 +48,7 @@ public:
 
     /// Whether an event is done for good, which most are from the moment they fire. Always false for a sub-event.
     bool WasEventCompleted(std::string_view name) const;
-    bool EventFired(std::string_view name) const { return _dataStorage && WasEventCompleted(name); }
+    bool EventFired(std::string_view name) const { return WasEventCompleted(name); }
 
     DateTime LastStepComplete() const { return _lastStepComplete; }
     void SetLastStepComplete(DateTime time);

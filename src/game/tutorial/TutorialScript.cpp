@@ -24,52 +24,73 @@ class SecretRoomReworkEvent final : public TriggeredGroup<SecretRoomShowReworkFi
 public:
     SecretRoomReworkEvent()
         : TriggeredGroup("SecretRoomRework", {
-              {"SecretRoom1_rework", "SecretRoom/Tutorial/Step_01", {Panel(SecretRoomTutorial1), Overlay("SecretRoom1_rework")}},
-              {"SecretRoom2_rework", "SecretRoom/Tutorial/Step_02", {Panel(SecretRoomTutorial2), Overlay("SecretRoom2_rework")}},
-              {"SecretRoom3_rework", "SecretRoom/Tutorial/Step_03", {Panel(SecretRoomTutorial3), Overlay("SecretRoom3_rework")}},
-              {"SecretRoom4_rework", "SecretRoom/Tutorial/Step_04", {Panel(SecretRoomTutorial4), Overlay("SecretRoom4_rework")}},
-              {"SecretRoom5_rework", "SecretRoom/Tutorial/Step_05", {Panel(SecretRoomTutorial5), Overlay("SecretRoom5_rework")}},
-              {"SecretRoom6_rework", "SecretRoom/Tutorial/Step_05", {Panel(SecretRoomTutorial5), Overlay("SecretRoom6_rework")}},
-              {"SecretRoom7_rework", "SecretRoom/Tutorial/Step_06", {Panel(SecretRoomTutorial5), Overlay("SecretRoom6_rework")}},
-          }) {}
+                                                 {"SecretRoom1_rework",
+                                                  "SecretRoom/Tutorial/Step_01",
+                                                  {Panel(SecretRoomTutorial1), Overlay("SecretRoom1_rework")}},
+                                                 {"SecretRoom2_rework",
+                                                  "SecretRoom/Tutorial/Step_02",
+                                                  {Panel(SecretRoomTutorial2), Overlay("SecretRoom2_rework")}},
+                                                 {"SecretRoom3_rework",
+                                                  "SecretRoom/Tutorial/Step_03",
+                                                  {Panel(SecretRoomTutorial3), Overlay("SecretRoom3_rework")}},
+                                                 {"SecretRoom4_rework",
+                                                  "SecretRoom/Tutorial/Step_04",
+                                                  {Panel(SecretRoomTutorial4), Overlay("SecretRoom4_rework")}},
+                                                 {"SecretRoom5_rework",
+                                                  "SecretRoom/Tutorial/Step_05",
+                                                  {Panel(SecretRoomTutorial5), Overlay("SecretRoom5_rework")}},
+                                                 {"SecretRoom6_rework",
+                                                  "SecretRoom/Tutorial/Step_05",
+                                                  {Panel(SecretRoomTutorial5), Overlay("SecretRoom6_rework")}},
+                                                 {"SecretRoom7_rework",
+                                                  "SecretRoom/Tutorial/Step_06",
+                                                  {Panel(SecretRoomTutorial5), Overlay("SecretRoom6_rework")}},
+                                             }) {}
 };
 
 class TeachersDayEvent final : public TriggeredGroup<CrystalsSpendTutorialStart> {
 public:
     TeachersDayEvent()
-        : TriggeredGroup("TeachersDay", {
-              {"TeachersDayEvent0", "", {Overlay("TeachersDayEvent0")}},
-              {"TeachersDayEvent1", "TeacherTask/Tutor_01", {Panel(SecretRoomTutorial1), Overlay("TeachersDayEvent1")}},
-              {"TeachersDayEvent2", "TeacherTask/Tutor_02", {Panel(SecretRoomTutorial1), CountdownStep(3.0F), Overlay("TeachersDayEvent2")}},
-          }) {}
+        : TriggeredGroup("TeachersDay",
+                         {
+                             {"TeachersDayEvent0", "", {Overlay("TeachersDayEvent0")}},
+                             {"TeachersDayEvent1",
+                              "TeacherTask/Tutor_01",
+                              {Panel(SecretRoomTutorial1), Overlay("TeachersDayEvent1")}},
+                             {"TeachersDayEvent2",
+                              "TeacherTask/Tutor_02",
+                              {Panel(SecretRoomTutorial1), CountdownStep(3.0F), Overlay("TeachersDayEvent2")}},
+                         }) {}
 };
 
 class CardGameTeacherEvent final : public TriggeredGroup<CardGameTeacherShow> {
 public:
     CardGameTeacherEvent()
         : TriggeredGroup("CardGameTeacher", {
-              {"CardGameTeacher1", "SecretRoom/TeachersBored", {Panel(SecretRoomTutorial6), Overlay("CardGameTeacher1")}},
-              {"CardGame2", "KEY_TUTOR_CARD03", {Overlay("CardGame2")}},
-              {"CardGame3", "KEY_TUTOR_CARD03", {Overlay("CardGame3")}},
-          }) {}
+                                                {"CardGameTeacher1",
+                                                 "SecretRoom/TeachersBored",
+                                                 {Panel(SecretRoomTutorial6), Overlay("CardGameTeacher1")}},
+                                                {"CardGame2", "KEY_TUTOR_CARD03", {Overlay("CardGame2")}},
+                                                {"CardGame3", "KEY_TUTOR_CARD03", {Overlay("CardGame3")}},
+                                            }) {}
 };
 
 class VipContinueEvent final : public TriggeredGroup<VipWindowOpenSignal> {
 public:
     VipContinueEvent()
         : TriggeredGroup("VipContinue", {
-              {"Vip0", "Tutorial/VipClub_2", {OpenLevelWindow()}},
-              {"Vip2", "Tutorial/VipClub_2", {Panel(BottomWindow), Overlay("Vip2")}},
-              {"Vip3", "Tutorial/VipClub_2", {Overlay("Vip3")}},
-          }) {}
+                                            {"Vip0", "Tutorial/VipClub_2", {OpenLevelWindow()}},
+                                            {"Vip2", "Tutorial/VipClub_2", {Panel(BottomWindow), Overlay("Vip2")}},
+                                            {"Vip3", "Tutorial/VipClub_2", {Overlay("Vip3")}},
+                                        }) {}
 
 private:
     void OnLastStepCompleting() override { Signals::Fire(VipTutorialComplete{}); }
 };
 
 std::unique_ptr<TutorialEvent> TripleHint(std::string name, std::string text, SlotMachineItem symbol) {
-    return std::make_unique<TutorialCombinationEvent>(std::move(name), std::move(text),
-                                                      TutorialOptions{Panel(SpinResultWindow), ShowHintOption()}, symbol);
+    return std::make_unique<TutorialCombinationEvent>(
+        std::move(name), std::move(text), TutorialOptions{Panel(SpinResultWindow), ShowHintOption()}, symbol);
 }
 
 template <class Kind>
@@ -83,8 +104,14 @@ std::vector<TutorialStep> MakeTutorialSteps() {
     return {
         {"Step1_Greetings", Saved, "Tutorial/2021/Step_1", {Panel(TopWindow), Lock(), Overlay("main")}},
         {"Step2_GirlsInfo", Saved, "Tutorial/2021/Step_2", {Panel(TopWindow), Lock(), Overlay("Step2_GirlsInfo")}},
-        {"Step2_GirlsInfo_bio", NotSaved, "Tutorial/2021/Step_3", {Panel(CenterWindow), Lock(), Overlay("Step2_GirlsInfo_bio")}},
-        {"Step2_GirlsInfo_relations", NotSaved, "Tutorial/2021/Step_4", {Panel(TopWindow), Lock(), Overlay("Step2_GirlsInfo_relations")}},
+        {"Step2_GirlsInfo_bio",
+         NotSaved,
+         "Tutorial/2021/Step_3",
+         {Panel(CenterWindow), Lock(), Overlay("Step2_GirlsInfo_bio")}},
+        {"Step2_GirlsInfo_relations",
+         NotSaved,
+         "Tutorial/2021/Step_4",
+         {Panel(TopWindow), Lock(), Overlay("Step2_GirlsInfo_relations")}},
         {"Step2_GirlsInfo_back", NotSaved, "NewTutorial/Step_1", {Lock(), Overlay("Step2_GirlsInfo_back")}},
         {"Step1_Menu", Saved, "Tutorial/2021/Step_6", {Panel(CenterWindow), Lock(), Overlay("girls")}},
         {"Step2_BuyGift", NotSaved, "Tutorial/2021/Step_7", {Panel(TopWindow), Lock(), Overlay("girls")}},
@@ -107,12 +134,16 @@ std::vector<std::unique_ptr<TutorialEvent>> MakeTutorialEvents() {
     events.push_back(TripleHint("Jackpot", "NewTutorial/Step_11", SlotMachineItem::Jackpot));
     events.push_back(std::make_unique<SecretRoomReworkEvent>());
     events.push_back(std::make_unique<TeachersDayEvent>());
-    events.push_back(Make<BetUnlockedEvent>("BetUnlocked", "Tutorial/X3", {Panel(SlotsWindow), Overlay("BetUnlocked"), Lock(), ShowHintOption()}));
-    events.push_back(Make<CollectableUnlockedEvent>("CollectableUnlocked", "CollectableEvent/GuidePhrase", {Panel(SlotsWindowBG), Overlay("CollectableUnlocked"), Lock()}));
+    events.push_back(Make<BetUnlockedEvent>("BetUnlocked", "Tutorial/X3",
+                                            {Panel(SlotsWindow), Overlay("BetUnlocked"), Lock(), ShowHintOption()}));
+    events.push_back(Make<CollectableUnlockedEvent>("CollectableUnlocked", "CollectableEvent/GuidePhrase",
+                                                    {Panel(SlotsWindowBG), Overlay("CollectableUnlocked"), Lock()}));
     events.push_back(std::make_unique<CardGameTeacherEvent>());
     events.push_back(std::make_unique<VipContinueEvent>());
-    events.push_back(Make<VipEvent>("Vip1", "Tutorial/VipClub_1", {Panel(BottomRightWindow), Overlay("Vip1"), CloseAllWindows()}));
-    events.push_back(Make<TournamentEvent>("Tournament", "", {TournamentDialogOption({0, 1}, {"Event/Tutorial1", "Event/Tutorial2"})}));
+    events.push_back(
+        Make<VipEvent>("Vip1", "Tutorial/VipClub_1", {Panel(BottomRightWindow), Overlay("Vip1"), CloseAllWindows()}));
+    events.push_back(Make<TournamentEvent>("Tournament", "",
+                                           {TournamentDialogOption({0, 1}, {"Event/Tutorial1", "Event/Tutorial2"})}));
     return events;
 }
 

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int BlankSpinCount = 3;
 constexpr int Unscripted = -1;
-constexpr std::size_t ReelCount = 3;
 
 SavedArray<int> DrawMapping() {
     using enum SlotMachineItem;
@@ -80,7 +79,8 @@ SlotLine TutorialSpinResultProvider::ScriptedResult() const {
         return _provider->GetRandomItems();
     }
     const int symbol = _spinMapping[_currentSpinIdx];
-    return symbol == Unscripted ? _provider->GetSpinResult() : SlotLine(ReelCount, static_cast<SlotMachineItem>(symbol));
+    return symbol == Unscripted ? _provider->GetSpinResult()
+                                : SlotLine(ReelCount, static_cast<SlotMachineItem>(symbol));
 }
 
 }  // namespace hollyfen

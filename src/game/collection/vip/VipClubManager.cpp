@@ -115,7 +115,8 @@ void VipClubManager::Subscribe() {
 /// Loading never raises the level, even after an update has lowered the thresholds.
 void VipClubManager::ClampStoredPoints() {
     const VipClubLevelConfig* next = GetLevelConfig(CurrentLevel() + 1);
-    if (CurrentLevel() != 0 && next != nullptr && _wallet->GetCurrency(TavelCurrencyType::VipPoints) >= next->levelPoints) {
+    if (CurrentLevel() != 0 && next != nullptr &&
+        _wallet->GetCurrency(TavelCurrencyType::VipPoints) >= next->levelPoints) {
         _wallet->SetCurrency(TavelCurrencyType::VipPoints, next->levelPoints - 1);
     }
 }
@@ -212,7 +213,8 @@ void VipClubManager::AddPoints(const BigInteger& points) {
 
 std::optional<OwedReward> VipClubManager::LevelReward(int level, VipClubLevelRewardType type) const {
     const VipClubLevelConfig* config = GetLevelConfig(level);
-    const auto* reward = config != nullptr ? FindBy(config->levelRewards, &VipClubLevelReward::rewardType, type) : nullptr;
+    const auto* reward =
+        config != nullptr ? FindBy(config->levelRewards, &VipClubLevelReward::rewardType, type) : nullptr;
     if (reward == nullptr) {
         return std::nullopt;
     }

@@ -10,7 +10,8 @@ namespace hollyfen {
 
 float GetVipClubMultiplier(VipClubManager& club) {
     constexpr std::array FactorByLevel{1.0F, 1.0F, 1.05F, 1.1F, 1.1F, 1.15F, 1.15F, 1.2F};
-    return club.IsUnlocked() ? FactorByLevel[std::min<std::size_t>(club.CurrentLevel(), FactorByLevel.size() - 1)] : 1.0F;
+    return club.IsUnlocked() ? FactorByLevel[std::min<std::size_t>(club.CurrentLevel(), FactorByLevel.size() - 1)]
+                             : 1.0F;
 }
 
 BigInteger RaidPayout(const std::vector<RaidReward>& prizes, int bet, float vipMultiplier) {

@@ -205,7 +205,8 @@ Task<> TrueFalseManager::PayStep(TakenStep step) {
         const Reward& reward = step.rewards[i];
         if (reward.type == RewardType::Chest) {
             OwedRewards::StrikeOff(step.debts[i]);
-            showChest = _chests->ChestRewardProvider().OpenChest(reward.amount, 1, [chestShown] { chestShown.Complete(); }, true);
+            showChest = _chests->ChestRewardProvider().OpenChest(
+                reward.amount, 1, [chestShown] { chestShown.Complete(); }, true);
         } else if (reward.type == RewardType::Photo) {
             OwedRewards::StrikeOff(step.debts[i]);
             _photos->AddMessage(reward.amount, true);

@@ -66,14 +66,14 @@ void CollectableUnlockedEvent::OnShowEventTutorial() {
     Signals::Fire(StopAutoSpinSignal{});
     Signals::Fire(SlotAnimationStateSignal{true});
     Signals::Unsubscribe<ShowEventTutorialSignal>(*this);
-    _slotEvents->SetTutorialBlock(true);
+    _slotEvents->tutorialBlock = true;
     Fire();
 }
 
 void CollectableUnlockedEvent::OnHintClicked() {
     Signals::Fire(SlotAnimationStateSignal{false});
     if (_slotEvents) {
-        _slotEvents->SetTutorialBlock(false);
+        _slotEvents->tutorialBlock = false;
     }
 }
 
