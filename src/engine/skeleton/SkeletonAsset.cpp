@@ -1,0 +1,68 @@
+#include "engine/skeleton/SkeletonAsset.h"
+
+#include <map>
+
+#include <fmt/core.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/skeleton/SkeletonReader.h"
+
+namespace hollyfen {
+namespace {
+
+struct Library {
+    /// By asset folder, since a process (a test program) may use several.
+    std::map<std::string, std::map<std::string, SkeletonAsset, std::less<>>> found;
+    std::map<std::string, SkeletonAsset::Provider> providers;
+};
+
+Library& TheLibrary() {
+    static Library library;
+    return library;
+}
+
+std::optional<SkeletonData> Load(std::string_view name) {
+    std::optional<SkeletonData> data = ReadSkeletonFile(name);
+    for (const auto& [prefix, provider] : TheLibrary().providers) {
+        if (!data && name.starts_with(prefix)) {
+            data = provider(name);
+        }
+    }
+    return data;
+}
+
+}  // namespace
+
+SkeletonAsset::SkeletonAsset(SkeletonData data) : _data(std::make_shared<const SkeletonData>(std::move(data))) {}
+
+SkeletonAsset SkeletonAsset::Find(std::string_view name) {
+    auto& found = TheLibrary().found[Assets::Current().Root().native()];
+    if (const auto known = found.find(name); known != found.end()) {
+        return known->second;
+    }
+    std::optional<SkeletonData> data = Load(name);
+    if (!data) {
+        return {};
+    }
+    data->name = name;
+    return found.emplace(name, SkeletonAsset(std::move(*data))).first->second;
+}
+
+SkeletonAsset SkeletonAsset::Parse(std::string_view name) {
+    SkeletonAsset asset = Find(name);
+    if (!asset && !name.empty()) {
+        throw ParseError(fmt::format("there is no skeleton \"{}\"", name));
+    }
+    return asset;
+}
+
+void SkeletonAsset::Provide(std::string prefix, Provider provider) {
+    TheLibrary().providers.insert_or_assign(std::move(prefix), std::move(provider));
+}
+
+const SkeletonData& SkeletonAsset::operator*() const {
+    static const SkeletonData nothing;
+    return _data ? *_data : nothing;
+}
+
+}  // namespace hollyfen

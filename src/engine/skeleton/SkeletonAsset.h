@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/skeleton/SkeletonData.h"
+
+namespace hollyfen {
+
+/// A handle to shared skeleton data, loaded once. "chests/wooden" is the file figures/chests/wooden.skel.
+class SkeletonAsset {
+public:
+    /// Makes the data of a whole name, or nothing for a name that it does not know.
+    using Provider = std::function<std::optional<SkeletonData>(std::string_view name)>;
+
+    SkeletonAsset() = default;
+    explicit SkeletonAsset(SkeletonData data);
+
+    /// Empty when there is no such figure. Throws, naming the file and line, when its file is broken.
+    static SkeletonAsset Find(std::string_view name);
+
+    /// As `Find`, for templates: throws for a missing figure too. An empty text gives the empty asset.
+    static SkeletonAsset Parse(std::string_view name);
+
+    /// Has `Find` ask `provider` about names that start with `prefix` and have no file.
+    static void Provide(std::string prefix, Provider provider);
+
+    explicit operator bool() const { return _data != nullptr; }
+    bool operator==(const SkeletonAsset&) const = default;
+
+    /// The empty asset gives a figure of one bone, with nothing to show or play.
+    const SkeletonData& operator*() const;
+    const SkeletonData* operator->() const { return &**this; }
+
+private:
+    std::shared_ptr<const SkeletonData> _data;
+};
+
+}  // namespace hollyfen
