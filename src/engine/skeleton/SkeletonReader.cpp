@@ -111,7 +111,7 @@ public:
     }
 
 private:
-    static Ease EaseNamed(std::string_view name) { return *Known(TryParseEnum<Ease>(name), "ease", name); }
+    static Ease EaseNamed(std::string_view name) { return *Known(ParseEnum<Ease>(name), "ease", name); }
 
     std::deque<std::string> _words;
     std::map<std::string, std::string> _options;

@@ -1,6 +1,7 @@
 """Collects filled and stroked shapes and writes them as the plain SVG that the game reads."""
 
 import math
+from contextlib import contextmanager
 
 from .geometry import Shape, curve
 
@@ -47,6 +48,14 @@ class Sheet:
     def halo(self, x, y, radius, *stops):
         """A radial gradient to paint with."""
         return self._gradient("radialGradient", f"cx='{_number(x)}' cy='{_number(y)}' r='{_number(radius)}'", stops)
+
+    @contextmanager
+    def placed(self, x, y, scale=1, flip=False, turn=0):
+        """What is drawn inside has its origin at (x, y). `bounds` takes no account of it."""
+        self._elements.append(f"<g transform='translate({_number(x)} {_number(y)}) rotate({turn:g}) "
+                              f"scale({-scale if flip else scale:.3g} {scale:.3g})'>")
+        yield
+        self._elements.append("</g>")
 
     def bounds(self):
         """Whole numbers (x, y, width, height) with a clear margin, so that no edge is cut."""

@@ -1,0 +1,109 @@
+#include "game/cast/CastSkeletons.h"
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/core.h>
+
+#include "core/text/Strings.h"
+#include "engine/skeleton/SkeletonAsset.h"
+#include "engine/skeleton/SkeletonReader.h"
+#include "game/cast/Wardrobe.h"
+
+namespace hollyfen {
+namespace {
+
+constexpr std::array<std::string_view, 3> Uses{"location", "dialog", "dice"};
+constexpr std::string_view MaskPieces = "mask first";
+constexpr float LongestLoopLead = 8.0F;
+
+void FillPose(SkeletonData& data, const std::string& pose, const std::string& source) {
+    const auto blank = data.FindAnimation(pose);
+    const auto filling = data.FindAnimation(source);
+    if (!blank || !filling || blank == filling) {
+        throw ParseError(fmt::format(R"(the rig cannot take "{}" for "{}")", source, pose));
+    }
+    blank->layers = {{filling, {{0.0F, 1.0F}}}};
+}
+
+void Shape(SkeletonData& data, const CastBook::Figure& figure) {
+    FillPose(data, "build", figure.build);
+    for (int number = 1; const std::string& stance : figure.stances) {
+        FillPose(data, fmt::format("stance{}", number++), stance);
+    }
+    if (figure.mirrored) {
+        data.bones.front().setup.scale.x = -1.0F;
+    }
+    // Neighbours have ids that follow each other, and a golden-ratio step keeps those far apart.
+    const float turns = static_cast<float>(TryParseInt(figure.id).value_or(0)) * std::numbers::phi_v<float>;
+    data.loopLead = (turns - std::floor(turns)) * LongestLoopLead;
+}
+
+Skin& SkinNamed(SkeletonData& data, const std::string& name) {
+    const auto found = std::ranges::find(data.skins, name, &Skin::Name);
+    return found != data.skins.end() ? *found : data.skins.emplace_back(name);
+}
+
+/// Every skin of a part first takes off whatever another outfit could have put there, so skins combine in any order.
+/// The default skin is her everyday outfit, so no combination leaves her without one of its parts.
+void Dress(SkeletonData& data, const CastBook::Figure& figure) {
+    const std::vector<const CastBook::Outfit*> outfits = CastBook::Current().OutfitsOf(figure);
+    for (std::size_t part = 0; part < CastBook::Outfit::PartNames.size(); ++part) {
+        const auto worn = [&](const CastBook::Outfit& outfit) {
+            return SkinFromPieces(data, figure, outfit.parts[part]);
+        };
+        Skin takenOff("none");
+        for (const CastBook::Outfit* outfit : outfits) {
+            takenOff.AddSkin(worn(*outfit).Blanked());
+        }
+        const auto add = [&](const std::string& name, const CastBook::Outfit& outfit) {
+            SkinNamed(data, name).AddSkin(takenOff);
+            SkinNamed(data, name).AddSkin(worn(outfit));
+        };
+        add("default", figure.everyday);
+        add(fmt::format("{}/default", CastBook::Outfit::PartNames[part]), figure.everyday);
+        add(fmt::format("{}/special", CastBook::Outfit::PartNames[part]), figure.special);
+        for (int stage = 0; const CastBook::Outfit* outfit : outfits) {
+            add(std::to_string(stage++), *outfit);
+        }
+    }
+    SkinNamed(data, "mask").AddSkin(SkinFromPieces(data, figure, MaskPieces));
+}
+
+std::optional<SkeletonData> ProvideSkeleton(std::string_view name) {
+    const std::vector<std::string> path = Split(name, '/');
+    const std::string use = path.size() == 2 ? "dialog" : path[1];
+    if (path.size() > 3 || std::ranges::find(Uses, use) == Uses.end()) {
+        return std::nullopt;
+    }
+    const CastBook::Figure* figure = CastBook::Find(CastBook::Current().figures, path.back());
+    return figure != nullptr ? std::optional(BuildCastSkeleton(use, *figure)) : std::nullopt;
+}
+
+[[maybe_unused]] const bool Provided = (SkeletonAsset::Provide("cast/", ProvideSkeleton), true);
+
+}  // namespace
+
+SkeletonData BuildCastSkeleton(std::string_view use, const CastBook::Figure& figure) {
+    std::optional<SkeletonData> data = ReadSkeletonFile(fmt::format("cast/{}", use));
+    if (!data) {
+        throw ParseError(fmt::format("there is no skeleton \"cast/{}\"", use));
+    }
+    try {
+        Shape(*data, figure);
+        data->skins.front().AddSkin(SkinFromPieces(*data, figure, figure.features));
+        // Avatars are only ever seen in what they wear every day.
+        if (figure.colours.empty()) {
+            for (const std::string& pieces : figure.everyday.parts) {
+                data->skins.front().AddSkin(SkinFromPieces(*data, figure, pieces));
+            }
+        } else {
+            Dress(*data, figure);
+        }
+    } catch (const Error& error) {
+        throw ParseError(fmt::format("figures/cast/cast.json: figure \"{}\": {}", figure.id, error.what()));
+    }
+    return std::move(*data);
+}
+
+}  // namespace hollyfen
