@@ -54,9 +54,24 @@ void AnimationState::Replace(int track, Entry entry) {
     Track old = std::exchange(_tracks[track], {std::move(entry), {}});
     BeginMix();
     old.queue.push_front(old.current);
-    for (const Entry& lost : old.queue) {
-        if (lost && !lost->IsComplete()) {
-            lost->onReplaced.Raise();
+    AnnounceLoss(old.queue);
+}
+
+std::deque<AnimationState::Entry> AnimationState::TakeAll() {
+    std::deque<Entry> taken;
+    for (auto& [number, track] : _tracks) {
+        const Track old = std::exchange(track, {});
+        taken.push_back(old.current);
+        taken.insert(taken.end(), old.queue.begin(), old.queue.end());
+    }
+    SkipMix();
+    return taken;
+}
+
+void AnimationState::AnnounceLoss(const std::deque<Entry>& entries) {
+    for (const Entry& entry : entries) {
+        if (entry && !entry->IsComplete()) {
+            entry->onReplaced.Raise();
         }
     }
 }

@@ -46,6 +46,10 @@ public:
     void ClearTrack(int track);
     void ClearTracks();
 
+    /// Empties every track and forgets the pose. The entries' listeners hear of it from `AnnounceLoss`.
+    std::deque<Entry> TakeAll();
+    static void AnnounceLoss(const std::deque<Entry>& entries);
+
     /// Null when the track is empty.
     Entry Current(int track) const;
 

@@ -58,7 +58,7 @@ std::string DyedSvg(const Layer& layer, const Dyes& dyes) {
         svg = ReplaceAll(svg, "{" + name + ".line}", Hex(color * Outline));
         svg = ReplaceAll(svg, "{" + name + ".light}", Hex(color * LightGain + LightLift));
     }
-    return fmt::format(R"(<svg width="{0}" height="{1}"><g transform="translate({2} {3})">{4}</g></svg>)", layer.size.x,
+    return fmt::format(R"svg(<svg width="{0}" height="{1}"><g transform="translate({2} {3})">{4}</g></svg>)svg", layer.size.x,
                        layer.size.y, -layer.corner.x, -layer.corner.y, svg);
 }
 
