@@ -14,7 +14,7 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 
-#include "localserver/Limits.h"
+#include "localserver/ServerLimits.h"
 
 namespace hollyfen {
 namespace {

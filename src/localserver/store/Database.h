@@ -14,12 +14,15 @@
 #include <variant>
 #include <vector>
 
+#include "core/time/DateTime.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace hollyfen {
 
 /// The server's SQLite file. A statement can only be a literal, and values reach it only as parameters.
+/// Dates are stored as Unix seconds, and enumerations as their numbers.
 class Database {
 public:
     /// What a commit has survived by the time it returns.
@@ -49,7 +52,7 @@ public:
     /// Returns the number of rows that were changed.
     template <class... Args>
     int Run(Sql sql, const Args&... args) {
-        const std::initializer_list<Parameter> parameters{Parameter(args)...};
+        const std::initializer_list<Parameter> parameters{ParameterOf(args)...};
         return Step(sql, parameters, [](const Row&) {});
     }
 
@@ -57,7 +60,7 @@ public:
     template <class Result, class... Columns, class... Args>
     std::vector<Result> Select(Sql sql, const Args&... args) {
         std::vector<Result> results;
-        const std::initializer_list<Parameter> parameters{Parameter(args)...};
+        const std::initializer_list<Parameter> parameters{ParameterOf(args)...};
         Step(sql, parameters, [&results](const Row& row) {
             int column = 0;
             if constexpr (sizeof...(Columns) == 0) {
@@ -81,6 +84,17 @@ public:
 private:
     using Parameter = std::variant<std::int64_t, std::string_view>;
 
+    template <class T>
+    static Parameter ParameterOf(const T& value) {
+        if constexpr (std::convertible_to<const T&, std::string_view>) {
+            return std::string_view(value);
+        } else if constexpr (std::same_as<T, DateTime>) {
+            return value.ToUnixSeconds();
+        } else {
+            return static_cast<std::int64_t>(value);
+        }
+    }
+
     class Row {
     public:
         explicit Row(sqlite3_stmt* statement) : _statement(statement) {}
@@ -89,6 +103,8 @@ private:
         T Get(int column) const {
             if constexpr (std::same_as<T, std::string>) {
                 return Text(column);
+            } else if constexpr (std::same_as<T, DateTime>) {
+                return DateTime::FromUnixSeconds(Integer(column));
             } else {
                 return static_cast<T>(Integer(column));
             }

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/records/Fields.h"
+#include "core/wire/HackAttackRecords.h"
+#include "core/wire/MailRecords.h"
+#include "core/wire/Tournament.h"
+
+namespace hollyfen {
+
+/// Which events run when. The same week repeats for ever, beginning on Monday at 00:00 UTC.
+struct EventRota {
+    static constexpr int RealWeekMinutes = 7 * 24 * 60;
+
+/// One window of the week, which its kinds take in turn.
+struct Slot {
+    void Describe(Fields& fields) {
+        fields("kinds", kinds);
+        fields("startHour", startHour);
+        fields("hours", hours);
+    }
+
+    std::vector<Tournament> kinds;
+    int startHour = 0;
+    int hours = 0;
+};
+
+    void Describe(Fields& fields) {
+        fields("weekMinutes", weekMinutes);
+        fields("events", events);
+        fields("weekdayEvents", weekdayEvents);
+    }
+
+    /// Less than a real week shrinks every window alike, so that any event can be seen on any day.
+    int weekMinutes = RealWeekMinutes;
+    /// Tournament windows must not overlap, since a join names no kind.
+    std::vector<Slot> events;
+    std::vector<Slot> weekdayEvents;
+};
+
+/// What the server goes by: its own settings, and its share of the game's configurations.
+struct ServerRules {
+struct WelcomeMail {
+    void Describe(Fields& fields) {
+        fields("type", type);
+        fields("subject", subject);
+        fields("text", text);
+        fields("days", days);
+        fields("rewards", rewards);
+    }
+
+    std::string type;
+    std::string subject;
+    std::string text;
+    int days = 0;
+    std::vector<MessageRewardDTO> rewards;
+};
+
+struct Settings {
+    void Describe(Fields& fields) {
+        fields("welcomeMail", welcomeMail);
+        fields("productionVersion", productionVersion);
+    }
+
+    std::optional<WelcomeMail> welcomeMail;
+    /// Older games are told to update.
+    std::optional<float> productionVersion;
+};
+
+struct TournamentRules {
+    void Describe(Fields& fields) {
+        fields("type", type);
+        fields("finaleId", finaleId);
+        fields("cutoff", cutoff);
+    }
+
+    Tournament type = Tournament::None;
+    Tournament finaleId = Tournament::None;
+    int cutoff = 0;
+};
+
+struct HackAttackRules {
+    void Describe(Fields& fields) {
+        fields("inAppProtectionDuration", inAppProtectionDuration);
+        fields("maxStealPercent", maxStealPercent);
+        fields("stealAmounts", stealAmounts);
+    }
+
+    int inAppProtectionDuration = 0;
+    float maxStealPercent = 0.0F;
+    std::vector<StealAmount> stealAmounts;
+};
+
+    /// Reads "server/settings.json", "server/rota.json" and three of the configurations in the assets folder.
+    static ServerRules Load(const std::filesystem::path& assets);
+    static EventRota LoadRota(const std::filesystem::path& file);
+
+    /// A kind without a row has no finale.
+    TournamentRules RulesOf(Tournament kind) const;
+
+    Settings settings;
+    EventRota rota;
+    std::vector<TournamentRules> tournaments;
+    HackAttackRules hackAttack;
+    /// The type name of a robbery message.
+    std::string robberyMailType;
+};
+
+}  // namespace hollyfen

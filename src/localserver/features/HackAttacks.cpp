@@ -1,0 +1,181 @@
+#include "localserver/features/HackAttacks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "localserver/Refusal.h"
+
+namespace hollyfen {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Boards::BotScores BotBalances{.start = 100, .maxGain = 2000};
+constexpr auto BotRaidInterval = 8h;
+/// Bots are gentler than players.
+constexpr int BotRaidBet = 1;
+
+const Standing* FindIn(const std::vector<Standing>& standings, const std::string& userId) {
+    const auto row = std::ranges::find(standings, userId, &Standing::userId);
+    return row == standings.end() ? nullptr : &*row;
+}
+
+const Standing& PickFrom(const std::vector<Standing>& rows, RandomSource& random) {
+    return rows.at(static_cast<std::size_t>(random.NextInt(0, static_cast<int>(rows.size()))));
+}
+
+}  // namespace
+
+std::optional<int> HackAttacks::FindBalance(const std::string& userId) const {
+    return _database.SelectOne<int>("SELECT bitcoins FROM wallets WHERE user = ?", userId);
+}
+
+int HackAttacks::Balance(const std::string& userId) const {
+    const std::optional<int> balance = FindBalance(userId);
+    if (!balance) {
+        throw Refusal(Refusal::Reason::NotFound, "The player has no wallet");
+    }
+    return *balance;
+}
+
+void HackAttacks::SetBalance(const std::string& userId, std::int64_t balance) {
+    _database.Run("INSERT INTO wallets (user, bitcoins) VALUES (?1, ?2) ON CONFLICT DO UPDATE SET bitcoins = ?2", userId, ClampScore(balance));
+    for (const Board& board : _boards.OpenBoardsOf(userId, Tournament::HackAttack)) {
+        _boards.SetScore(board.id, userId, ClampScore(balance));
+    }
+}
+
+void HackAttacks::CreateWallet(const std::string& userId, std::int64_t balance) {
+    if (!FindBalance(userId)) {
+        SetBalance(userId, balance);
+    }
+}
+
+void HackAttacks::UpdateWallet(const ServerCall& call, std::int64_t delta) {
+    constexpr std::int64_t Largest = std::numeric_limits<int>::max();
+    SetBalance(call.userId, Balance(call.userId) + std::clamp(delta, -Largest, Largest));
+    if (delta > 0) {
+        _database.Run("UPDATE wallets SET protected_until = ? WHERE user = ?", call.now + std::chrono::seconds(_rules.inAppProtectionDuration), call.userId);
+    }
+}
+
+void HackAttacks::DeleteWallet(const std::string& userId) {
+    SetBalance(userId, 0);
+    _database.Run("DELETE FROM wallets WHERE user = ?", userId);
+}
+
+bool HackAttacks::IsProtected(const std::string& userId, DateTime now) const {
+    return _database.SelectOne<int>("SELECT 1 FROM wallets WHERE user = ? AND protected_until > ?", userId, now).has_value();
+}
+
+std::string HackAttacks::Join(const ServerCall& call) {
+    const auto window = _schedule.FindOpen(call.now, [](Tournament kind) { return kind == Tournament::HackAttack; });
+    if (!window) {
+        throw Refusal(Refusal::Reason::FailedPrecondition, "No hack attack is running");
+    }
+    const Board board = _boards.Seat(call.userId, *window, BotBalances);
+    _boards.SetScore(board.id, call.userId, FindBalance(call.userId).value_or(0));
+    _database.Run("INSERT OR IGNORE INTO bot_raids VALUES (?, ?)", call.userId, call.now + BotRaidInterval);
+    return board.id;
+}
+
+HackAttackTargetDTO HackAttacks::WhoToRob(const ServerCall& call, int bet) {
+    const std::vector<Board> boards = _boards.OpenBoardsOf(call.userId, Tournament::HackAttack);
+    if (boards.empty()) {
+        throw Refusal(Refusal::Reason::FailedPrecondition, "The player is in no hack attack");
+    }
+    const Board& board = boards.back();
+    Standing victim = PickVictim(call, board);
+    if (victim.isBot && _rules.maxStealPercent > 0.0F) {
+        // A bot always has enough for the bet's largest robbery.
+        const int enough = static_cast<int>(std::ceil(static_cast<float>(MaxStealAt(bet)) / _rules.maxStealPercent));
+        _boards.AddToBot(board.id, victim.userId, std::max(0, enough - victim.score));
+        victim.score = std::max(victim.score, enough);
+    }
+    _database.Run("INSERT OR REPLACE INTO tickets VALUES (?, ?, ?, ?, ?)", call.userId, victim.userId, board.id, victim.score, bet);
+    return {victim.userId, victim.name, victim.avatar, std::to_string(victim.score)};
+}
+
+/// Half of the time a player who has something to lose, if there is one; otherwise a bot.
+Standing HackAttacks::PickVictim(const ServerCall& call, const Board& board) {
+    std::vector<Standing> bots;
+    std::vector<Standing> players;
+    for (Standing& row : _boards.Standings(board, call.now)) {
+        const bool worthRobbing = static_cast<float>(row.score) * _rules.maxStealPercent >= 1.0F;
+        if (row.isBot) {
+            bots.push_back(std::move(row));
+        } else if (row.userId != call.userId && worthRobbing && !IsProtected(row.userId, call.now)) {
+            players.push_back(std::move(row));
+        }
+    }
+    return PickFrom(!players.empty() && _random.NextInt(0, 2) == 0 ? players : bots, _random);
+}
+
+void HackAttacks::Rob(const ServerCall& call, const std::string& victimId, int amount) {
+    struct Ticket {
+        std::string boardId;
+        int balance;
+        int bet;
+    };
+    const auto ticket = _database.SelectOne<Ticket, std::string, int, int>(
+        "DELETE FROM tickets WHERE robber = ? AND victim = ? RETURNING board, balance, bet", call.userId, victimId);
+    const std::optional<Board> board = ticket ? _boards.Find(ticket->boardId) : std::nullopt;
+    if (!board || board->finished) {
+        return;
+    }
+    const std::vector<Standing> standings = _boards.Standings(*board, call.now);
+    const int allowed = std::min({amount, MaxStealAt(ticket->bet), MaxStealFrom(ticket->balance)});
+    Transfer(*board, *FindIn(standings, victimId), *FindIn(standings, call.userId), allowed, call.now);
+}
+
+void HackAttacks::RunBotRaids(DateTime now) {
+    for (const std::string& userId : _database.Select<std::string>("SELECT user FROM bot_raids WHERE due_at <= ?", now)) {
+        const std::vector<Board> boards = _boards.OpenBoardsOf(userId, Tournament::HackAttack);
+        if (boards.empty()) {
+            _database.Run("DELETE FROM bot_raids WHERE user = ?", userId);
+            continue;
+        }
+        _database.Run("UPDATE bot_raids SET due_at = ? WHERE user = ?", now + BotRaidInterval, userId);
+        if (!IsProtected(userId, now)) {
+            RaidByBot(userId, boards.back(), now);
+        }
+    }
+}
+
+void HackAttacks::RaidByBot(const std::string& userId, const Board& board, DateTime now) {
+    std::vector<Standing> rows = _boards.Standings(board, now);
+    const Standing victim = *FindIn(rows, userId);
+    std::erase_if(rows, [](const Standing& row) { return !row.isBot; });
+    Transfer(board, victim, PickFrom(rows, _random), std::min(MaxStealAt(BotRaidBet), MaxStealFrom(victim.score)), now);
+}
+
+void HackAttacks::Transfer(const Board& board, const Standing& victim, const Standing& robber, int amount, DateTime now) {
+    amount = std::min(amount, victim.score);
+    if (amount <= 0) {
+        return;
+    }
+    const auto change = [&](const Standing& member, int delta) {
+        if (member.isBot) {
+            _boards.AddToBot(board.id, member.userId, delta);
+        } else {
+            SetBalance(member.userId, std::int64_t{member.score} + delta);
+        }
+    };
+    change(victim, -amount);
+    change(robber, amount);
+    if (!victim.isBot) {
+        _mail.ReportRobbery(victim.userId, {robber.name, robber.avatar}, amount, now);
+    }
+}
+
+int HackAttacks::MaxStealAt(int bet) const {
+    const auto row = std::ranges::find(_rules.stealAmounts, bet, &StealAmount::bet);
+    return row == _rules.stealAmounts.end() ? 0 : row->max;
+}
+
+int HackAttacks::MaxStealFrom(int balance) const {
+    return ClampScore(static_cast<std::int64_t>(std::ceil(static_cast<double>(_rules.maxStealPercent) * balance)));
+}
+
+}  // namespace hollyfen

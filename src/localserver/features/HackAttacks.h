@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/math/Random.h"
+#include "core/wire/HackAttackRecords.h"
+#include "localserver/ServerCall.h"
+#include "localserver/features/Boards.h"
+#include "localserver/features/Mailboxes.h"
+
+namespace hollyfen {
+
+/// The players' bitcoins, and the event in which they rob each other of them. A member's score is the balance, which
+/// carries over from one event to the next.
+class HackAttacks {
+public:
+    HackAttacks(Database& database, Boards& boards, EventSchedule& schedule, Mailboxes& mail, const ServerRules& rules, std::uint64_t seed)
+        : _database(database), _boards(boards), _schedule(schedule), _mail(mail), _rules(rules.hackAttack), _random(seed) {}
+
+    /// Refuses a player without a wallet.
+    int Balance(const std::string& userId) const;
+    /// An existing wallet is left as it is.
+    void CreateWallet(const std::string& userId, std::int64_t balance);
+    /// Only a purchase adds bitcoins this way, so that also starts the protection.
+    void UpdateWallet(const ServerCall& call, std::int64_t delta);
+    void DeleteWallet(const std::string& userId);
+
+    /// Returns the board's id, and may be repeated.
+    std::string Join(const ServerCall& call);
+    /// Picks a victim, and allows the caller one robbery of that victim.
+    HackAttackTargetDTO WhoToRob(const ServerCall& call, int bet);
+    /// Moves as much of the amount as the rules allow; nothing without the leave of `WhoToRob`.
+    void Rob(const ServerCall& call, const std::string& victimId, int amount);
+    /// Every few hours a bot robs each unprotected member.
+    void RunBotRaids(DateTime now);
+
+private:
+    std::optional<int> FindBalance(const std::string& userId) const;
+    void SetBalance(const std::string& userId, std::int64_t balance);
+    bool IsProtected(const std::string& userId, DateTime now) const;
+    int MaxStealAt(int bet) const;
+    int MaxStealFrom(int balance) const;
+    Standing PickVictim(const ServerCall& call, const Board& board);
+    void RaidByBot(const std::string& userId, const Board& board, DateTime now);
+    void Transfer(const Board& board, const Standing& victim, const Standing& robber, int amount, DateTime now);
+
+    Database& _database;
+    Boards& _boards;
+    EventSchedule& _schedule;
+    Mailboxes& _mail;
+    const ServerRules::HackAttackRules& _rules;
+    SeededRandom _random;
+};
+
+}  // namespace hollyfen

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/math/Random.h"
+#include "core/wire/ApiRecords.h"
+#include "localserver/store/Database.h"
+
+namespace hollyfen {
+
+/// A name for a new account or for a bot, such as "AmberWren42".
+std::string MakeUpName(RandomSource& random);
+
+/// The players, one for each device.
+class Accounts {
+public:
+    explicit Accounts(Database& database) : _database(database) {}
+
+    std::optional<std::string> FindByDevice(const std::string& deviceHash) const;
+    /// Returns the new player's id.
+    std::string Create(const std::string& deviceHash);
+
+    ApiUser Get(const std::string& userId) const;
+    void Update(const std::string& userId, const ApiAccountUpdate& update);
+
+private:
+    Database& _database;
+};
+
+}  // namespace hollyfen
