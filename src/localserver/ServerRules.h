@@ -42,8 +42,7 @@ struct Slot {
     std::vector<Slot> weekdayEvents;
 };
 
-/// What the server goes by: its own settings, and its share of the game's configurations.
-struct ServerRules {
+/// What every new account finds in its mailbox. Subject and text are translation keys.
 struct WelcomeMail {
     void Describe(Fields& fields) {
         fields("type", type);
@@ -60,6 +59,8 @@ struct WelcomeMail {
     std::vector<MessageRewardDTO> rewards;
 };
 
+/// What the server goes by: its own settings, and its share of the game's configurations.
+struct ServerRules {
 struct Settings {
     void Describe(Fields& fields) {
         fields("welcomeMail", welcomeMail);
