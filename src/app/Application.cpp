@@ -6,7 +6,8 @@ namespace hollyfen {
 
 Application::Application(const LaunchOptions& options, Clock& clock, RandomSource& random)
     : _clock(clock), _random(random), _assets(options.assetFolder),
-      _platform(Device::Detect(options.dataFolder), options.openLink) {
+      _platform(Device::Detect(options.dataFolder), options.openLink),
+      _server(options.server, clock) {
     _scheduler.SetWorkersInline(options.repeatable);
 }
 
@@ -18,6 +19,7 @@ Application::~Application() {
 }
 
 void Application::Step(Seconds elapsed) {
+    _server.Deliver();
     _engine.Step(elapsed);
 }
 

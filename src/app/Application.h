@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ServerAccess.h"
 #include "core/math/Random.h"
 #include "core/time/Clock.h"
 #include "engine/Engine.h"
@@ -48,6 +49,7 @@ private:
     Installed<Assets> _assets;
     Scheduler _scheduler;
     Platform _platform;
+    ServerAccess _server;
     Engine _engine{_scheduler};
 };
 

@@ -1,0 +1,253 @@
+#include "game/competition/hackattack/HackAttackManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/Log.h"
+#include "core/async/Wait.h"
+#include "core/math/Random.h"
+#include "core/records/SavedArray.h"
+#include "core/text/Strings.h"
+#include "game/competition/TournamentManager.h"
+#include "game/competition/TournamentResults.h"
+#include "game/competition/hackattack/HackAttackSignals.h"
+#include "game/events/SlotEventsManager.h"
+#include "game/framework/DataStorage.h"
+#include "game/framework/Signals.h"
+#include "game/framework/format/DateTimeUtils.h"
+#include "game/framework/formulas/BigIntegerExtensions.h"
+#include "game/locations/PhotoManager.h"
+#include "game/server/RPCAsyncRequest.h"
+#include "game/server/TestPlayer.h"
+#include "game/shop/PlayerMetaProgress.h"
+#include "game/slot/TavelWallet.h"
+#include "game/startup/ApplicationUpdatesManager.h"
+#include "game/tutorial/TutorialController.h"
+#include "platform/Device.h"
+
+namespace hollyfen {
+namespace {
+
+constexpr const char* ProtectionTimeKey = "HackAttackBalanceProtectionTime";
+constexpr const char* TutorialShownKey = "WasHackTutorialShown";
+constexpr const char* PhotoIndexKey = "HackAttackPhotoIndex";
+
+VersionDTO ThisVersion() {
+    return {ApplicationUpdatesManager::Version(), std::string(ApplicationUpdatesManager::Os)};
+}
+
+}  // namespace
+
+HackAttackManager::HackAttackManager(HackAttackConfig config) : _config(std::move(config)) {
+    CallEveryFrame(*this, [this] { Update(); });
+}
+
+void HackAttackManager::Update() {
+    if (!_server) {
+        return;
+    }
+    _bitcoins.InitWallet();
+    if (!_bitcoins.IsInitialised()) {
+        return;
+    }
+    if (!std::exchange(_init, true)) {
+        Initialize();
+    }
+    if (!_joined && _wallet->walletUpdated && IsTime() && CanJoinTournament()) {
+        Join();
+    }
+    if (!_checkResults && HasId() && !IsTime()) {
+        _checkResults = true;
+        _ended = true;
+        GetResult();
+    }
+}
+
+void HackAttackManager::Initialize() {
+    ServerCommunication& commands = *_server->Communication();
+    // Not awaited, so that it reaches every listener: the masquerade sets its clock from this reply too.
+    commands.AddListener<StringDTO>(ServerCommand::Time, *this, [this](const StringDTO& time) { _clock.Synchronise(ToDateTimeExact(time.value)); });
+    commands.SendRequest(ServerCommand::Time);
+    commands.AddListener<StringDTO>(ServerCommand::JoinHackAttack, *this, &HackAttackManager::OnJoinHackAttack);
+    _protectionEnd = _dataStorage->TryGetData<DateTime>(ProtectionTimeKey).value_or(_protectionEnd);
+    GetResult();
+}
+
+void HackAttackManager::Join() {
+    _joined = true;
+    _server->Communication()->SendRequest(ServerCommand::JoinHackAttack, ThisVersion());
+}
+
+void HackAttackManager::OnJoinHackAttack(const StringDTO& reply) {
+    _tournamentId = reply.value;
+    CheckCurrency();
+    if (auto stored = _dataStorage->TryGetData<SavedArray<int>>(PhotoIndexKey)) {
+        _currentPhotoIds = std::move(*stored);
+    } else {
+        std::vector<HackAttackConfig::Photo> shuffled = _config.photos;
+        Random::Shuffle(shuffled);
+        ListPhotos(shuffled);
+    }
+}
+
+bool HackAttackManager::TutorialShown() const {
+    return _dataStorage->TryGetData<bool>(TutorialShownKey).value_or(false);
+}
+
+void HackAttackManager::SetTutorialShown(bool shown) {
+    _dataStorage->PutData(TutorialShownKey, shown);
+}
+
+std::optional<ServerTournamentInfo> HackAttackManager::ScheduleEntry() const {
+    const auto entries = _tournaments->GetTournaments(Tournament::HackAttack);
+    if (!entries || entries->empty()) {
+        return std::nullopt;
+    }
+    const DateTime now = CurrentServerTime();
+    const auto running = std::ranges::find_if(*entries, [now](const auto& entry) { return entry.WithinTimeFrame(now); });
+    return running == entries->end() ? entries->back() : *running;
+}
+
+bool HackAttackManager::IsTime() const {
+    const auto entry = ScheduleEntry();
+    return entry && entry->WithinTimeFrame(CurrentServerTime());
+}
+
+TimeSpan HackAttackManager::TimeLeft() const {
+    return ScheduleEntry().value_or(ServerTournamentInfo{}).end - CurrentServerTime();
+}
+
+bool HackAttackManager::SpinsAmountReached() const {
+    return _slotEvents->TotalSpins() >= _spinsToUnlock;
+}
+
+bool HackAttackManager::CanJoinTournament() const {
+    return SpinsAmountReached() || _metaProgress->IsPayer();
+}
+
+bool HackAttackManager::IsTournamentActive() const {
+    return HasId() && IsTime() && _tutorial->TutorialCompleted() && CanJoinTournament();
+}
+
+void HackAttackManager::GetAttackTarget(int bet, Action onSuccess, Action onFail) {
+    if (!IsTournamentActive() || !Device::Current().isOnline) {
+        onFail();
+        return;
+    }
+    const auto fail = [this, onFail = std::move(onFail)] {
+        Log::Warning(" whoToRob Fail!");
+        CallAfter(*this, 0s, onFail);
+    };
+    const auto onReply = [this, onSuccess = std::move(onSuccess), fail](const HackAttackTargetDTO& target) {
+        if (const std::optional<int> score = TryParseInt(target.score)) {
+            _target = {target.id, target.username, target.avatar, *score};
+            onSuccess();
+        } else {
+            fail();
+        }
+    };
+    RPCAsyncRequest<HackAttackTargetDTO>(*this, ServerCommand::WhoToRob, BetDTO{bet}, OneShotTimeout, onReply, [fail](const RPCFailure&) { fail(); });
+}
+
+int HackAttackManager::GetRandomSteal(int bet) const {
+    const auto row = std::ranges::find(_config.stealAmounts, bet, &StealAmount::bet);
+    return row == _config.stealAmounts.end() ? 0 : Random::Range(row->min, row->max);
+}
+
+void HackAttackManager::StealCoins(const std::string& userId, int amount) {
+    if (_init) {
+        _server->Communication()->SendRequest(ServerCommand::Robbed, CoinsStealDTO{userId, std::to_string(amount)});
+    }
+}
+
+void HackAttackManager::PurchaseBitcoins() {
+    AddBitcoins(ParseExpression(_config.inAppAmountFormula).ToInt32(), false);
+}
+
+void HackAttackManager::AddBitcoins(int amount, bool silent) {
+    if (!silent) {
+        _wallet->Increase(TavelCurrencyType::BitCoins, amount);
+    }
+    _bitcoins.AddServerCurrency(amount);
+    _protectionEnd = CurrentServerTime() + std::chrono::seconds(_config.inAppProtectionDuration);
+    _dataStorage->PutData(ProtectionTimeKey, _protectionEnd);
+    Signals::Fire<HackAttackBitcoinsPurchased>();
+}
+
+void HackAttackManager::SpendBitcoins(int amount) {
+    _wallet->Decrease(TavelCurrencyType::BitCoins, amount);
+    _bitcoins.AddServerCurrency(-amount);
+}
+
+const std::vector<int>& HackAttackManager::CurrentPhotoIdsWithCheck() {
+    ListPhotos(_config.photos);
+    return _currentPhotoIds;
+}
+
+void HackAttackManager::ListPhotos(const std::vector<HackAttackConfig::Photo>& photos) {
+    _currentPhotoIds.clear();
+    for (const bool owned : {false, true}) {
+        for (const HackAttackConfig::Photo& photo : photos) {
+            if (_photos->IsPhotoUnlocked(photo.messageId) == owned) {
+                _currentPhotoIds.push_back(photo.messageId);
+            }
+        }
+    }
+    _dataStorage->PutData(PhotoIndexKey, SavedArray<int>(_currentPhotoIds));
+}
+
+void HackAttackManager::UnlockPhoto(int position) {
+    Signals::Fire(HackAttackPhotoPurchased{position});
+}
+
+Task<> HackAttackManager::GetResult() {
+    std::optional<HistoryDTO> results = co_await GetHistory();
+    if (!results) {
+        co_return;
+    }
+    if (HasResultFor(*results, _tournamentId)) {
+        _tournamentId.clear();
+    }
+    _rewardsToClaim = std::move(results->history);
+    std::erase_if(_rewardsToClaim, [](const HistoryRecord& record) {
+        return record.Kind() != Tournament::HackAttack || record.reward.is_received;
+    });
+}
+
+Task<bool> HackAttackManager::ClaimReward() {
+    if (!HasActiveReward()) {
+        co_return false;
+    }
+    const Completion<bool> answer;
+    RPCAsyncRequest<NullDTO>(
+        *this, ServerCommand::ConfirmTournamentReward, IdDTO{_rewardsToClaim.back().id}, OneShotTimeout,
+        [answer](const NullDTO&) { answer.Complete(true); }, [answer](const RPCFailure&) { answer.Complete(false); });
+    const bool confirmed = co_await answer;
+    if (confirmed) {
+        _rewardsToClaim.clear();
+        _dataStorage->PutData(PhotoIndexKey, nullptr);
+    }
+    co_return confirmed;
+}
+
+Task<> HackAttackManager::UpdateTournamentTable() {
+    co_await _table.Update(_tournamentId);
+}
+
+void HackAttackManager::CleanTournament() {
+    if (_init) {
+        _server->Communication()->SendRequest(DebugCommand::ForceTournamentDelete, IdDTO{_tournamentId});
+    }
+}
+
+void HackAttackManager::AddTournament() {
+    if (_init) {
+        _server->Communication()->SendRequest(DebugCommand::CreateHackAttack);
+    }
+}
+
+void HackAttackManager::TestUser() {
+    SendAsTestPlayer(DevelopmentServer(), ServerCommand::JoinHackAttack, ThisVersion());
+}
+
+}  // namespace hollyfen
