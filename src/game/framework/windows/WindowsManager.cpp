@@ -14,7 +14,19 @@
 
 namespace hollyfen {
 
+namespace {
+
+std::string TemplateOf(std::string_view windowKey) {
+    return fmt::format("{}/{}", WindowsManager::WindowsPath, windowKey);
+}
+
+}  // namespace
+
 HOLLYFEN_COMPONENT(WindowsManager);
+
+bool IsWindowShipped(std::string_view windowKey) {
+    return static_cast<bool>(Prefab::Find(TemplateOf(windowKey)));
+}
 
 void WindowsManager::Describe(Fields& fields) {
     fields("windowRoot", windowRoot);
@@ -80,7 +92,7 @@ Task<> WindowsManager::Load(std::string windowKey, WindowArgs args) {
 
 UIWindow* WindowsManager::Instantiate(const std::string& windowKey) {
     try {
-        Node& node = Prefab::Parse(fmt::format("{}/{}", WindowsPath, windowKey)).Instantiate(*windowRoot);
+        Node& node = Prefab::Parse(TemplateOf(windowKey)).Instantiate(*windowRoot);
         if (auto* window = node.GetComponent<UIWindow>()) {
             return window;
         }

@@ -54,4 +54,7 @@ private:
     bool _owesMainUI = false;
 };
 
+/// Whether the game has a template for the key. Nothing on screen may lead to a window that it lacks.
+bool IsWindowShipped(std::string_view windowKey);
+
 }  // namespace hollyfen
