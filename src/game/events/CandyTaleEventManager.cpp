@@ -1,0 +1,36 @@
+#include "game/events/CandyTaleEventManager.h"
+
+#include <algorithm>
+
+#include "game/events/EventSignals.h"
+#include "game/framework/DataStorage.h"
+#include "game/framework/Signals.h"
+#include "game/locations/PhotoManager.h"
+
+namespace hollyfen {
+namespace {
+
+constexpr std::string_view CompletedKey = "CandyTaleEventCompleted";
+constexpr int ReelCount = 3;
+
+}  // namespace
+
+int CandyTaleEventManager::GetItemsCount() const {
+    return _dataStorage->TryGetData(ItemsKey, 0);
+}
+
+int CandyTaleEventManager::GetItemsReward(int eventSymbols) const {
+    return _config.eventItemRewards.at(static_cast<std::size_t>(std::clamp(eventSymbols, 1, ReelCount) - 1));
+}
+
+void CandyTaleEventManager::AddEventItems(int amount) const {
+    const int count = GetItemsCount() + amount;
+    _dataStorage->PutData(ItemsKey, count);
+    if (count >= _config.maxEventItems && !_dataStorage->TryGetData(CompletedKey, false)) {
+        _photos->AddMessage(_config.photoId, true);
+        _dataStorage->PutData(CompletedKey, true);
+    }
+    Signals::Fire(AddCandyTaleItemsSignal{amount});
+}
+
+}  // namespace hollyfen

@@ -1,0 +1,43 @@
+#include "game/events/bonusslot/SummerQuestManager.h"
+
+#include "core/async/Wait.h"
+#include "core/time/Clock.h"
+#include "game/events/bonusslot/QuestSystem.h"
+#include "game/framework/DataStorage.h"
+#include "game/framework/format/DateTimeExtensions.h"
+#include "game/locations/LocationsController.h"
+
+namespace hollyfen {
+namespace {
+
+constexpr std::string_view PeriodEndKey = "SummerQuestDate";
+constexpr int LocationToUnlock = 2;
+constexpr int EndOfDay = 24;
+
+}  // namespace
+
+SummerQuestManager::SummerQuestManager() {
+    Update();
+    CallEveryFrame(*this, [this] { Update(); });
+}
+
+TimeSpan SummerQuestManager::GetTimeLeft() const {
+    const DateTime now = Clock::Now();
+    return _dataStorage->TryGetData(PeriodEndKey, now) - now;
+}
+
+void SummerQuestManager::Update() {
+    if (!_quests || _locations->MaxLocationIndex() < LocationToUnlock) {
+        _isActive = false;
+        return;
+    }
+    const DateTime now = Clock::Now();
+    const DateTime end = GetNextDate(now, DayOfWeek::Thursday, EndOfDay);
+    if (_dataStorage->TryGetData(PeriodEndKey, end) != end) {
+        _dataStorage->PutData(PeriodEndKey, end);
+        _quests->ResetQuests();
+    }
+    _isActive = now > GetLastDate(end, DayOfWeek::Tuesday, 0);
+}
+
+}  // namespace hollyfen

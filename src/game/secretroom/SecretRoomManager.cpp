@@ -1,0 +1,29 @@
+#include "game/secretroom/SecretRoomManager.h"
+
+#include "game/framework/Signals.h"
+#include "game/locations/LocationsController.h"
+#include "game/secretroom/SecretRoomSignals.h"
+#include "game/shop/PlayerMetaProgress.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialSpinResultProvider.h"
+
+namespace hollyfen {
+
+bool SecretRoomManager::RoomAvailable() const {
+    return IsTutorialFinished() && (_metaProgress->PlayerSessionCount() >= OpenSessionNum ||
+                                    _locations->GetTotalProgressForLocation(0) >= OpenProgressNum);
+}
+
+bool SecretRoomManager::IsTutorialFinished() const {
+    return _tutorial->TutorialCompleted() && _tutorial->WasEventCompleted("Raid") &&
+           _tutorial->WasEventCompleted("Dressing") && _tutorial->WasEventCompleted("Jackpot") &&
+           TutorialSpinResultProvider::AreSpinsOver();
+}
+
+void SecretRoomManager::TryShowTutorial() const {
+    if (_tutorial->CurrentEvents().empty() && RoomAvailable() && !_tutorial->WasEventCompleted("SecretRoomRework")) {
+        Signals::Fire<SecretRoomShowReworkFinish>();
+    }
+}
+
+}  // namespace hollyfen

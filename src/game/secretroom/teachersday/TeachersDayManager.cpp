@@ -1,0 +1,72 @@
+#include "game/secretroom/teachersday/TeachersDayManager.h"
+
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "core/async/Wait.h"
+#include "core/time/Clock.h"
+#include "game/events/SlotEventsManager.h"
+#include "game/framework/DataStorage.h"
+#include "game/framework/format/DateTimeExtensions.h"
+#include "game/secretroom/teachersday/TaskManager.h"
+#include "platform/Device.h"
+
+namespace hollyfen {
+namespace {
+
+constexpr int SpinsToUnlock = 50;
+constexpr int FridayOpeningHour = 11;
+constexpr int MondayClosingHour = 13;
+
+}  // namespace
+
+TeachersDayManager::TeachersDayManager() {
+    Update();
+    CallEveryFrame(*this, [this] { Update(); });
+}
+
+std::string TeachersDayManager::ClothesKey(int teacher) {
+    return fmt::format("TeachersDayClothes_{}", teacher);
+}
+
+std::string TeachersDayManager::CollectedRewardsKey(int teacher) {
+    return fmt::format("TeachersDayCollectedRewards_{}", teacher);
+}
+
+DateTime TeachersDayManager::GetTime() {
+    return Device::Current().isDebugBuild ? Clock::Now() : Clock::UtcNow();
+}
+
+TimeSpan TeachersDayManager::GetTimeLeft() const {
+    const DateTime now = GetTime();
+    return _dataStorage->TryGetData(TeachersDateKey, now) - now;
+}
+
+void TeachersDayManager::Update() {
+    if (!_slotEvents || _slotEvents->TotalSpins() < SpinsToUnlock) {
+        _isActive = false;
+        return;
+    }
+    const DateTime now = GetTime();
+    const DateTime closing = GetNextDate(now, DayOfWeek::Monday, MondayClosingHour);
+    const DateTime opening = GetLastDate(closing, DayOfWeek::Friday, FridayOpeningHour);
+    if (_dataStorage->TryGetData(TeachersDateKey, closing) != closing) {
+        Reset();
+        _dataStorage->PutData(TeachersDateKey, closing);
+    }
+    _isActive = opening < now && now < closing;
+    _tasks->UpdateTasks();
+}
+
+void TeachersDayManager::Reset() {
+    _tasks->Reset();
+    _dataStorage->PutData(SpinsKey, 0);
+    for (int teacher = 0; teacher < TeacherCount; ++teacher) {
+        _dataStorage->PutData(ClothesKey(teacher), std::vector<int>());
+    }
+    _dataStorage->PutData(FinishDialogShownKey, false);
+    _dataStorage->PutData(TeacherIdKey, (_dataStorage->TryGetData(TeacherIdKey, 0) + 1) % TeacherCount);
+}
+
+}  // namespace hollyfen

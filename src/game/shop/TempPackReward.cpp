@@ -1,0 +1,53 @@
+#include "game/shop/TempPackReward.h"
+
+#include "game/collection/CardCollectionManager.h"
+#include "game/collection/ChestRewardManager.h"
+#include "game/framework/GameManagerReference.h"
+#include "game/framework/Signals.h"
+#include "game/locations/PhotoManager.h"
+#include "game/shop/ShopSignals.h"
+#include "game/slot/TavelWallet.h"
+
+namespace hollyfen {
+
+void TempPackCurrencyReward::GetReward(bool /*isHandleAnimation*/) const {
+    if (auto* wallet = ManagersHolder::TryGetManager<TavelWallet>()) {
+        wallet->Increase(currencyType, amount);
+    }
+}
+
+void TempPackCurrencyReward::Describe(Fields& fields) {
+    fields("currencyType", currencyType);
+    fields.Inherited<TempPackReward>(*this);
+}
+
+void TempPackChestReward::GetReward(bool isHandleAnimation) const {
+    if (!GetManager<CardCollectionManager>().AnySetUnlocked()) {
+        return;
+    }
+    const Action showChests =
+        GetManager<ChestRewardManager>().ChestRewardProvider().OpenChest(chestId, amount, {}, isHandleAnimation);
+    if (isHandleAnimation) {
+        Signals::Fire(ChestAnimationSignal{showChests});
+    }
+}
+
+void TempPackChestReward::Describe(Fields& fields) {
+    fields("chestId", chestId);
+    fields.ManagerReference("_collectionManager", "Meta.CardCollectionManager");
+    fields.ManagerReference("_chestRewardManager", "Meta.ChestRewardManager");
+    fields.ManagerReference("_signalSystem", "GamesCore.ISignalSystem");
+    fields.Inherited<TempPackReward>(*this);
+}
+
+void TempPackPhotoReward::GetReward(bool /*isHandleAnimation*/) const {
+    GetManager<PhotoManager>().AddMessage(photoId, true);
+}
+
+void TempPackPhotoReward::Describe(Fields& fields) {
+    fields("photoId", photoId);
+    fields.ManagerReference("_photoManager", "PhotoManager");
+    fields.Inherited<TempPackReward>(*this);
+}
+
+}  // namespace hollyfen

@@ -1,0 +1,56 @@
+#include "game/shop/WeeklyOffer.h"
+
+#include "core/time/Clock.h"
+#include "game/collection/CardCollectionManager.h"
+#include "game/framework/GameManagerReference.h"
+#include "game/framework/format/DateTimeExtensions.h"
+
+namespace hollyfen {
+
+void WeeklyOffer::StartOffer() {
+    dateStart = Clock::Now();
+}
+
+void WeeklyOffer::Describe(Fields& fields) {
+    fields("name", name);
+    fields("dateStart", dateStart);
+    fields("dateEnd", dateEnd);
+    fields("lifetimeInHours", lifetimeInHours);
+    fields("counter", counter);
+    fields("maxCounter", maxCounter);
+    fields("IsActive", isActive);
+}
+
+void PartyOfThreeOffer::StartOffer() {
+    dateStart = GetDateForHours(Clock::Now(), HoursToChangeParty3Offer);
+    dateEnd = dateStart + std::chrono::hours(lifetimeInHours);
+}
+
+bool PartyOfThreeOffer::Condition() const {
+    static const GameManagerReference<CardCollectionManager> collection;
+    return collection && collection->AnySetUnlocked();
+}
+
+bool PartyOfThreeOffer::IsAvailable() const {
+    const DateTime now = Clock::Now();
+    return dateStart <= now && now < dateEnd && Condition();
+}
+
+bool PartyOfThreeOffer::CanReset() const {
+    return resetDate < Clock::Now();
+}
+
+void PartyOfThreeOffer::Describe(Fields& fields) {
+    fields.ManagerReference("_collectionManager", "Meta.CardCollectionManager");
+    fields.ManagerReference("_timeProvider", "ITimeProvider");
+    fields("Number", number);
+    fields("resetDate", resetDate);
+    fields.Inherited<WeeklyOffer>(*this);
+}
+
+void StarterPackOffer::Describe(Fields& fields) {
+    fields("activated", activated);
+    fields.Inherited<WeeklyOffer>(*this);
+}
+
+}  // namespace hollyfen
