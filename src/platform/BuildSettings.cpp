@@ -16,11 +16,14 @@ void BuildSettings::Describe(Fields& fields) {
     fields("serverPort", serverPort);
     fields("serverKey", serverKey);
     fields("balancerAddress", balancerAddress);
+    fields("remoteConfigAddress", remoteConfigAddress);
     fields("adSdkKey", adSdkKey);
     fields("androidAdUnit", androidAdUnit);
     fields("iosAdUnit", iosAdUnit);
+    fields("adTestDevices", adTestDevices);
     fields("androidAttributionToken", androidAttributionToken);
     fields("iosAttributionToken", iosAttributionToken);
+    fields("attributionEventTokens", attributionEventTokens);
     fields("androidAnalyticsAppKey", androidAnalyticsAppKey);
     fields("androidAnalyticsSecretKey", androidAnalyticsSecretKey);
     fields("iosAnalyticsAppKey", iosAnalyticsAppKey);

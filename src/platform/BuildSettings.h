@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "core/Ambient.h"
 
@@ -23,13 +25,18 @@ struct BuildSettings {
     int serverPort = 0;
     std::string serverKey;
     std::string balancerAddress;
+    /// Where newer configurations are published; may be empty.
+    std::string remoteConfigAddress;
 
     std::string adSdkKey;
     std::string androidAdUnit;
     std::string iosAdUnit;
+    std::vector<std::string> adTestDevices;
 
     std::string androidAttributionToken;
     std::string iosAttributionToken;
+    /// By event name.
+    std::map<std::string, std::string> attributionEventTokens;
     std::string androidAnalyticsAppKey;
     std::string androidAnalyticsSecretKey;
     std::string iosAnalyticsAppKey;

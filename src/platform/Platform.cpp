@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include "platform/ads/PlaceholderVideo.h"
+
 namespace hollyfen {
 
 Platform::Platform(Device thisDevice, Links::Opener openLink)
@@ -10,6 +12,9 @@ Platform::Platform(Device thisDevice, Links::Opener openLink)
       links(std::move(openLink)),
       translation(*storedSettings, device->language),
       bundles(*device, BundleStore::ReadCatalogue()),
+      ads(&PlaceholderVideo::Play),
+      notifications(device->dataFolder),
+      analytics(device->dataFolder),
       storeFront(ProductCatalog::Load(), device->dataFolder),
       store(*storeFront) {}
 

@@ -8,6 +8,9 @@
 #include "platform/Links.h"
 #include "platform/SaveFile.h"
 #include "platform/StoredSettings.h"
+#include "platform/ads/PlaceholderAds.h"
+#include "platform/analytics/FileAnalytics.h"
+#include "platform/notifications/FileNotifications.h"
 #include "platform/bundles/BundleStore.h"
 #include "platform/store/DesktopStoreFront.h"
 #include "platform/store/Store.h"
@@ -28,6 +31,9 @@ public:
     Installed<Links> links;
     Installed<Translation> translation;
     Installed<BundleStore> bundles;
+    Installed<PlaceholderAds, IRewardedAds> ads;
+    Installed<FileNotifications, ILocalNotifications> notifications;
+    FileAnalytics analytics;
     Installed<DesktopStoreFront> storeFront;
     Installed<Store> store;
 };

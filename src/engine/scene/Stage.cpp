@@ -107,6 +107,9 @@ void Stage::FreeDestroyed() {
 
 void Stage::NotifyPause(bool paused) {
     NotifyAll([paused](Component& component) { component.OnPauseChanged(paused); });
+    if (paused) {
+        LogFailure([this] { onSuspended.Raise(); });
+    }
 }
 
 void Stage::NotifyFocus(bool focused) {
@@ -115,6 +118,7 @@ void Stage::NotifyFocus(bool focused) {
 
 void Stage::NotifyQuit() {
     NotifyAll([](Component& component) { component.OnQuit(); });
+    LogFailure([this] { onSuspended.Raise(); });
 }
 
 void Stage::Run(Components& components, void (Component::*hook)()) {

@@ -61,6 +61,8 @@ public:
     void NotifyPause(bool paused);
     void NotifyFocus(bool focused);
     void NotifyQuit();
+    /// Follows the notice of a pause or of quitting, once every component has had its say. No frame may come after it.
+    Event<> onSuspended;
 
 private:
     friend class Component;

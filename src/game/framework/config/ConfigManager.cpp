@@ -2,12 +2,29 @@
 
 #include <algorithm>
 
+#include "core/Ambient.h"
 #include "core/Log.h"
 #include "core/io/Files.h"
 #include "core/text/Strings.h"
+#include "platform/server/IServerTransport.h"
 
 namespace hollyfen {
 namespace {
+
+constexpr auto DownloadTimeout = 30s;
+
+/// Fails unless the server answers with the document.
+Task<std::string> Download(std::string url) {
+    const Completion<IServerTransport::Outcome> arrived;
+    Ambient<IServerTransport>::Get().Send(ServerAddress::Parse(url), {"GET", ServerAddress::TargetOf(url), "", ""},
+                                          DownloadTimeout,
+                                          [arrived](IServerTransport::Outcome outcome) { arrived.Complete(std::move(outcome)); });
+    const auto outcome = co_await arrived;
+    if (!outcome.response || outcome.response->status != HttpResponse::Ok) {
+        throw Error(outcome.response ? fmt::format("status {}", outcome.response->status) : outcome.failure);
+    }
+    co_return outcome.response->body;
+}
 
 bool IsOutdated(const std::optional<Manifest>& localManifest, const ConfigInfo& remote) {
     if (!localManifest) {
@@ -55,6 +72,16 @@ Task<> ConfigManager::UpdateLocalConfig(std::string configName) {
     }
     if (const std::string content = co_await GetURLContent(configName); !content.empty()) {
         SetLocalConfig(configName, content);
+    }
+}
+
+Task<std::string> ConfigManager::GetURLContent(std::string uri) {
+    try {
+        const char* separator = _serverUrl.ends_with('/') ? "" : "/";
+        co_return co_await Download(fmt::format("{}{}{}{}", _serverUrl, separator, EscapeUrl(uri), ConfigExtension));
+    } catch (const Error& error) {
+        Log::Info("[ConfigManager] GetURLContent Exception. Message : {}", error.what());
+        co_return "";
     }
 }
 

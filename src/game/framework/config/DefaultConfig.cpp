@@ -5,6 +5,7 @@
 #include "core/Errors.h"
 #include "engine/assets/Assets.h"
 #include "game/framework/config/ConfigManager.h"
+#include "platform/BuildSettings.h"
 
 namespace hollyfen {
 namespace {
@@ -17,6 +18,7 @@ constexpr int ShippedVersion = 1;
 DefaultConfig DefaultConfig::Load(std::string_view folder) {
     const Assets& assets = Assets::Current();
     DefaultConfig defaults;
+    defaults.remoteConfigAddress = BuildSettings::Current().remoteConfigAddress;
     for (const std::string& name : assets.List(folder, ConfigManager::ConfigExtension)) {
         const std::string file = fmt::format("{}/{}{}", folder, name, ConfigManager::ConfigExtension);
         auto text = assets.ReadText(file);

@@ -1,0 +1,104 @@
+#include "game/server/saves/NakamaSaveSystem.h"
+
+#include <chrono>
+
+#include "core/Log.h"
+#include "engine/scene/Stage.h"
+#include "game/framework/FrameworkSignals.h"
+#include "game/framework/Signals.h"
+#include "game/framework/windows/IWindowManager.h"
+#include "game/framework/windows/WindowsList.h"
+#include "game/server/NakamaServer.h"
+#include "game/server/saves/ProgressChoice.h"
+
+namespace hollyfen {
+namespace {
+
+/// An upload lags behind the file, so a copy this close in time comes from the same sitting.
+constexpr auto SameSittingWindow = 60s;
+
+}  // namespace
+
+NakamaSaveSystem::NakamaSaveSystem(bool allowSave) {
+    _local.SetAllowSave(allowSave);
+}
+
+SaveResult NakamaSaveSystem::Save(bool ignoreLock) {
+    const SaveResult result = _local.Save(ignoreLock);
+    if (result == SaveResult::Started) {
+        OnLocalSaveComplete();
+    }
+    return result;
+}
+
+void NakamaSaveSystem::OnLocalSaveComplete() {
+    auto* server = ManagersHolder::TryGetManager<NakamaServer>();
+    if (server == nullptr) {
+        Log::Info("NakamaSaveSystem   Server Null!! Cant save game on server !!!");
+    } else if (!server->IsConnected()) {
+        Log::Info("NakamaSaveSystem   Server Not Connected!! Cant save game on server !!!");
+        server->TryReconnect();
+    } else if (++_saveCounter > CountIterationToStoreSave) {
+        _saveCounter = 0;
+        Log::Info("Save game progress on server!!!");
+        _serverCopy.Upload(_local.SavedBytes());
+    }
+}
+
+Task<> NakamaSaveSystem::Load() {
+    co_await _local.Load();
+    co_await GetRemoteAndCheckWithLocal();
+}
+
+Task<bool> NakamaSaveSystem::GetRemoteAndCheckWithLocal() {
+    const SaveContainer server = co_await _serverCopy.ReadForComparison();
+    const bool takeServer = co_await PrefersServer(server);
+    if (takeServer) {
+        UpdateAllSavebles(server);
+    }
+    co_return takeServer;
+}
+
+Task<bool> NakamaSaveSystem::PrefersServer(SaveContainer server) {
+    const SaveContainer& local = GetContainer();
+    if (local.containers.empty() || server.containers.empty()) {
+        co_return local.containers.empty();
+    }
+    const Completion<SaveSide> chosen;
+    const ProgressChoice choice{SavedProgress::Of(local), SavedProgress::Of(server),
+                                [chosen](SaveSide side) { chosen.Complete(side); }};
+    const bool sameSitting = std::chrono::abs((server.saveTime - local.saveTime).ToDuration()) < SameSittingWindow;
+    if ((choice.server.money && sameSitting) || !CheckSaveData(choice.local, choice.server)) {
+        co_return false;
+    }
+    Log::Info("[NakamaSaveSystem][GetRemoteAndCheckWithLocal]rContainer.saveTime: {}; lContainer.saveTime: {}",
+              server.saveTime, local.saveTime);
+    GetManager<IWindowManager>().Open(WindowsList::ProgressChoiceWindow, {choice});
+    co_return co_await chosen == SaveSide::Server;
+}
+
+Task<> NakamaSaveSystem::ChooseProfile(bool withReinit) {
+    LockSaves(true);
+    const bool changed = co_await GetRemoteAndCheckWithLocal();
+    Log::Info("[SaveLog] CheckChangesInProfiles end");
+    if (!withReinit || !changed) {
+        LockSaves(false);
+        co_return;
+    }
+    Log::Info("[SaveLog] Reload Game!!!!");
+    Signals::Fire<RestartGameSignal>();
+    Stage::Current().LoadScene("LoadingScreen");
+}
+
+Task<> NakamaSaveSystem::DeleteSaveAndQuit() {
+    LockSaves(true);
+    co_await _serverCopy.Delete();
+    try {
+        co_await SaveFile::Current().Remove();
+    } catch (const Error& error) {
+        Log::Error("{}", error.what());
+    }
+    co_await _local.DeleteSaveAndQuit();
+}
+
+}  // namespace hollyfen

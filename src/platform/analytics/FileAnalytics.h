@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/records/JsonValue.h"
+#include "platform/analytics/AnalyticsServices.h"
+
+namespace hollyfen {
+
+/// All three analytics services on a desktop. Each call becomes a line of JSON in the data folder, without keys or
+/// secrets, and nothing leaves the machine.
+class FileAnalytics final : public IProductAnalytics, public IAttribution, public IMobileAnalytics {
+public:
+    static constexpr std::string_view FileName = "analytics.jsonl";
+
+    explicit FileAnalytics(const std::filesystem::path& dataFolder) : _file(dataFolder / FileName) {}
+
+    void Initialize(const std::string& appKey, const std::string& secretKey) override;
+    void EnableLogging() override { _logs = true; }
+    void StartSession() override;
+    void EndSession() override;
+    std::string DeviceId() override;
+    void CustomEvent(const std::string& name, const TypedParams& params) override;
+    void RealPayment(const Payment& payment) override;
+    void TutorialStep(int step) override;
+    void SetCurrentLevel(int level) override;
+
+    void Start(Config config) override;
+    void TrackEvent(const TrackedEvent& event) override;
+    void TrackAdRevenue(const TrackedAdRevenue& report) override;
+
+    void CheckAndFixDependencies(std::function<void(DependencyStatus)> onChecked) override;
+    void LogEvent(const std::string& name, const TypedParams& params) override;
+
+private:
+    void Write(std::string_view service, std::string_view call, Json details = {}) const;
+
+    std::filesystem::path _file;
+    bool _logs = false;
+    Ambient<IProductAnalytics>::Scope _asProductAnalytics{*this};
+    Ambient<IAttribution>::Scope _asAttribution{*this};
+    Ambient<IMobileAnalytics>::Scope _asMobileAnalytics{*this};
+};
+
+}  // namespace hollyfen
