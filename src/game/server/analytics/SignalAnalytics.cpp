@@ -5,7 +5,7 @@
 #include "core/Log.h"
 #include "core/text/Strings.h"
 #include "game/collection/vip/VipSignals.h"
-#include "game/competition/HackAttackSignals.h"
+#include "game/competition/hackattack/HackAttackSignals.h"
 #include "game/competition/TournamentSignals.h"
 #include "game/framework/Signals.h"
 #include "game/locations/LocationSignals.h"

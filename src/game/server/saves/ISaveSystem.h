@@ -32,7 +32,7 @@ public:
     void SaveAndWait();
 
     /// Finishes once the container to play from is the current one, which may take a choice by the player. A missing
-    /// or unreadable save gives an empty container; it fails only when such a file cannot be kept safe.
+    /// or unreadable save gives an empty container; it fails only when going on could lose progress.
     virtual Task<> Load() = 0;
 
     /// The one loaded, or the one saved last.

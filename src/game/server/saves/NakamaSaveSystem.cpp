@@ -1,12 +1,13 @@
 #include "game/server/saves/NakamaSaveSystem.h"
 
 #include <chrono>
+#include <optional>
 
 #include "core/Log.h"
 #include "engine/scene/Stage.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
-#include "game/framework/windows/IWindowManager.h"
+#include "game/framework/windows/TaskUtils.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/server/NakamaServer.h"
 #include "game/server/saves/ProgressChoice.h"
@@ -64,17 +65,21 @@ Task<bool> NakamaSaveSystem::PrefersServer(SaveContainer server) {
     if (local.containers.empty() || server.containers.empty()) {
         co_return local.containers.empty();
     }
-    const Completion<SaveSide> chosen;
+    const auto chosen = std::make_shared<std::optional<SaveSide>>();
     const ProgressChoice choice{SavedProgress::Of(local), SavedProgress::Of(server),
-                                [chosen](SaveSide side) { chosen.Complete(side); }};
+                                [chosen](SaveSide side) { *chosen = side; }};
     const bool sameSitting = std::chrono::abs((server.saveTime - local.saveTime).ToDuration()) < SameSittingWindow;
     if ((choice.server.money && sameSitting) || !CheckSaveData(choice.local, choice.server)) {
         co_return false;
     }
     Log::Info("[NakamaSaveSystem][GetRemoteAndCheckWithLocal]rContainer.saveTime: {}; lContainer.saveTime: {}",
               server.saveTime, local.saveTime);
-    GetManager<IWindowManager>().Open(WindowsList::ProgressChoiceWindow, {choice});
-    co_return co_await chosen == SaveSide::Server;
+    co_await ShowWindow(WindowsList::ProgressChoiceWindow, {choice});
+    if (!*chosen) {
+        // Picking a side for the player would soon write over the other.
+        throw Error("The choice between this device's progress and the server's could not be shown");
+    }
+    co_return *chosen == SaveSide::Server;
 }
 
 Task<> NakamaSaveSystem::ChooseProfile(bool withReinit) {
