@@ -27,6 +27,11 @@ struct TournamentResultSignal {
     std::string value;
 };
 
+/// The player has opened the tournament's window.
+struct TournamentOpenedSignal {
+    std::string value;
+};
+
 /// A leaderboard read has ended, of a tournament or of the hack attack.
 struct TableUpdatedSignal {};
 

@@ -5,8 +5,8 @@
 #include "core/Log.h"
 #include "core/text/Strings.h"
 #include "game/collection/vip/VipSignals.h"
-#include "game/competition/hackattack/HackAttackSignals.h"
 #include "game/competition/TournamentSignals.h"
+#include "game/competition/hackattack/HackAttackSignals.h"
 #include "game/framework/Signals.h"
 #include "game/locations/LocationSignals.h"
 #include "game/locations/LocationsController.h"
@@ -14,7 +14,7 @@
 #include "game/server/ads/VideoAd.h"
 #include "game/server/analytics/AnalyticsSignal.h"
 #include "game/shop/ShopSignals.h"
-#include "game/startup/StartupSignals.h"
+#include "game/startup/ProfileSignals.h"
 #include "game/tutorial/TutorialEvent.h"
 #include "game/tutorial/TutorialSignals.h"
 #include "platform/Device.h"
@@ -109,9 +109,10 @@ void SignalAnalytics::FollowTutorial() {
     Signals::Subscribe<TutorialStepCompleteSignal>(*this, [reportStep](const TutorialStepCompleteSignal& step) {
         reportStep(step.value, step.timeInSeconds, step.stepNumber);
     });
-    Signals::Subscribe<TutorialEventHintCompletedSignal>(*this, [reportStep](const TutorialEventHintCompletedSignal& hint) {
-        reportStep(hint.tutorialEvent.Name(), hint.completeInSeconds, HintStepNumber);
-    });
+    Signals::Subscribe<TutorialEventHintCompletedSignal>(
+        *this, [reportStep](const TutorialEventHintCompletedSignal& hint) {
+            reportStep(hint.tutorialEvent.Name(), hint.completeInSeconds, HintStepNumber);
+        });
     Signals::Subscribe<TutorialCompletedSignal>(*this, [this] {
         _hub.SendCustomEvent("tutorialCompleted", {}, AllThree);
         _hub.TutorialEndEvent(ProductOnly);
@@ -157,7 +158,8 @@ void SignalAnalytics::FollowCompetitions() {
     Report<TournamentGainedSignal>("tournament_gained", ProductOnly, [](const TournamentGainedSignal& gain) {
         return EventParams{{"tournament_name", gain.name}, {"amount", gain.amount}};
     });
-    Report<HackAttackPhotoPurchased>("hackattack_photo_buy", AllThree, Param("photo", &HackAttackPhotoPurchased::photo));
+    Report<HackAttackPhotoPurchased>("hackattack_photo_buy", AllThree,
+                                     Param("photo", &HackAttackPhotoPurchased::photo));
     Report<HackAttackBitcoinsPurchased>("hackattack_extra_btc", AllThree);
     Report<HackAttackFinished>("hackattack_finished", AllThree, Param("score", &HackAttackFinished::score));
 }

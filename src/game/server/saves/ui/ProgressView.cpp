@@ -76,7 +76,7 @@ void ProgressView::ShowLocation(const SavedProgress& progress) const {
     locationCounter->SetText(std::to_string(index + 1));
     if (const LocationsMenuItem* item = FindAt(menu.locations, index)) {
         locationName->SetText(Translate(item->name));
-        locationImage->SetSprite(locationsAtlas.GetSprite(item->image));
+        locationImage->SetSprite(locationsAtlas.Find(item->image));
     }
     ShowGirls(progress, index, menu.avatarAlias);
 }
@@ -90,7 +90,7 @@ void ProgressView::ShowGirls(const SavedProgress& progress, int locationIndex, c
         girlPlaces[place]->SetActive(hasGirl);
         if (hasGirl) {
             const int girlId = location->girls[place].id;
-            girlAvatars.at(place)->SetSprite(girlAvatarsAtlas.GetSprite(FormatText(avatarAlias, girlId)));
+            girlAvatars.at(place)->SetSprite(girlAvatarsAtlas.Find(FormatText(avatarAlias, girlId)));
             girlBars.at(place)->SetFillAmount(StageProgress(progress, stages, locationIndex, girlId));
         }
     }
