@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/math/BigInteger.h"
@@ -10,7 +11,6 @@
 
 namespace hollyfen {
 
-class TeacherBonusManager;
 class VipClubManager;
 
 struct EnergyConfig {
@@ -43,6 +43,8 @@ public:
     int TickEnergyAmount() const { return _config.tickEnergyAmount; }
     /// Until the next tick; meaningful only while energy is below the maximum.
     TimeSpan TimeLeft() const;
+    /// Minutes and seconds; a cooldown is shorter than an hour.
+    std::string TimeLeftText() const;
     BigInteger CurrentEnergy() const;
 
     /// Adds the energy of so many ticks, up to the maximum.
@@ -67,7 +69,6 @@ private:
     GameManagerReference<TavelWallet> _wallet;
     GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<VipClubManager> _vipClubManager;
-    GameManagerReference<TeacherBonusManager> _bonusManager;
     EnergyConfig _config;
     bool _ticking = false;
     DateTime _nextTick;

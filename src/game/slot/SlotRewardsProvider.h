@@ -12,7 +12,6 @@
 
 namespace hollyfen {
 
-class TeacherBonusManager;
 class VipClubManager;
 
 struct SlotReward {
@@ -47,7 +46,6 @@ public:
 
 private:
     SlotRewards _slotRewards;
-    GameManagerReference<TeacherBonusManager> _bonusManager;
     GameManagerReference<VipClubManager> _vipClubManager;
 };
 

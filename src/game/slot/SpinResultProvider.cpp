@@ -24,32 +24,10 @@ SlotLine DrawDifferent(int count, const SlotFeatures& features) {
 
 }  // namespace
 
-bool SlotFeatures::Allows(SlotMachineItem item) const {
-    switch (item) {
-        case SlotMachineItem::Key:
-            return false;
-        case SlotMachineItem::Event:
-            return slotEvent;
-        case SlotMachineItem::Tournament:
-            return tournament;
-        case SlotMachineItem::Raid:
-            return !masquerade;
-        case SlotMachineItem::Halloween:
-            return masquerade;
-        case SlotMachineItem::TrueOrFalse:
-            return trueOrFalse;
-        default:
-            return true;
-    }
-}
-
 SlotLine DrawSpin(const SpinResultWeights& weights, const SlotFeatures& features) {
     auto triples = weights.tripleWeights;
     std::erase_if(triples, [&](const TripleItemWeight& triple) { return !features.Allows(triple.item); });
-    int triplesWeight = 0;
-    for (const TripleItemWeight& triple : triples) {
-        triplesWeight += triple.weight;
-    }
+    const int triplesWeight = TotalWeight(triples, &TripleItemWeight::weight);
 
     const int roll = Random::Range(0, triplesWeight + weights.doubleWeight + weights.randomWeight);
     if (const TripleItemWeight* triple = PickWeighted(triples, &TripleItemWeight::weight, roll)) {

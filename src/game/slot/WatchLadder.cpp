@@ -1,0 +1,59 @@
+#include "game/slot/WatchLadder.h"
+
+#include <utility>
+
+#include "game/framework/DataStorage.h"
+#include "game/framework/GameManagerReference.h"
+#include "game/framework/config/ConfigManager.h"
+#include "game/framework/formulas/BigIntegerExtensions.h"
+#include "game/locations/LocationsController.h"
+
+namespace hollyfen {
+namespace {
+
+template <class Config>
+Config ReadConfig() {
+    return GetManager<ConfigManager>().TryGetConfig<Config>(Config::ConfigName).value();
+}
+
+}  // namespace
+
+WatchLadder::WatchLadder(std::string_view stepKey, std::vector<WatchReward> steps)
+    : _stepKey(stepKey), _steps(std::move(steps)) {}
+
+WatchLadder WatchLadder::ForEnergy() {
+    return {EnergyCurrentReward, ReadConfig<FreeEnergyWatchConfig>().energyWatchRewards};
+}
+
+WatchLadder WatchLadder::ForMoney() {
+    return {MoneyCurrentReward, ReadConfig<FreeMoneyWatchConfig>().moneyWatchRewards};
+}
+
+int WatchLadder::Step() const {
+    const int step = GetManager<DataStorage>().TryGetData(_stepKey, 0);
+    return step >= 0 && step < std::ssize(_steps) ? step : 0;
+}
+
+BigInteger WatchLadder::CurrentAmount() const {
+    return Amounts().at(static_cast<std::size_t>(Step()));
+}
+
+std::vector<BigInteger> WatchLadder::Amounts() const {
+    const int level = GetManager<LocationsController>().PlayerLocationLevel();
+    std::vector<BigInteger> amounts;
+    for (const WatchReward& step : _steps) {
+        amounts.push_back(ParseExpression(step.reward, level));
+    }
+    return amounts;
+}
+
+void WatchLadder::Advance() const {
+    const int next = Step() + 1;
+    GetManager<DataStorage>().PutData(_stepKey, next < std::ssize(_steps) ? next : 0);
+}
+
+void WatchLadder::Restart() const {
+    GetManager<DataStorage>().PutData(_stepKey, 0);
+}
+
+}  // namespace hollyfen
