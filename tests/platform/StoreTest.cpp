@@ -1,0 +1,151 @@
+#include <set>
+
+#include "core/io/Files.h"
+#include "platform/store/Store.h"
+#include "support/core/CoreTest.h"
+#include "support/platform/TestPlatform.h"
+
+namespace hollyfen {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string Coins = "com.velkor.hollyfen.coins1";
+
+class StoreTest : public CoreTest {
+protected:
+    StoreTest() {
+        Launch();
+        store->ReleaseCompletions();
+    }
+
+    /// Starts the application again on the same data folder.
+    void Launch() {
+        store.reset();
+        front.emplace(ProductCatalog::Load(), platform.dataFolder.Path());
+        store.emplace(*front);
+        store->Grants(Coins).Add(owner, [this] { heard.emplace_back("grant"); });
+        store->FallbackGrants(Coins).Add(owner, [this] { heard.emplace_back("fallback"); });
+        store->onPurchaseComplete.Add(owner, [this] { heard.emplace_back("complete"); });
+        store->onPurchaseFailed.Add(
+            owner, [this](const Product&, PurchaseFailureReason reason) { heard.push_back(EnumName(reason)); });
+    }
+
+    std::unique_ptr<ProductSeller> Seller(const std::string& name) {
+        auto seller = std::make_unique<ProductSeller>();
+        seller->productId = Coins;
+        seller->onPurchaseComplete.Add(owner, [this, name] { heard.push_back(name); });
+        seller->onPurchaseFailed.Add(owner, [this, name] { heard.push_back(name + " failed"); });
+        store->AddSeller(*seller);
+        return seller;
+    }
+
+    std::vector<std::string> Heard() {
+        StepFrames(2);
+        return std::exchange(heard, {});
+    }
+
+    TestPlatform platform;
+    std::optional<DesktopStoreFront> front;
+    std::optional<Store> store;
+    std::vector<std::string> heard;
+};
+
+TEST_F(StoreTest, APurchaseReachesOnlyTheSellerThatStartedItEvenWhenHidden) {
+    const auto pressed = Seller("pressed");
+    const auto other = Seller("other");
+    store->InitiatePurchase(*pressed);
+    store->RemoveSeller(*pressed);
+    EXPECT_THAT(Heard(), IsEmpty());
+
+    front->Answer(true);
+    front->Answer(true);
+    EXPECT_THAT(Heard(), ElementsAre("grant", "pressed", "complete"));
+
+    Launch();
+    store->ReleaseCompletions();
+    EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(StoreTest, AnotherSellerOrElseTheFallbackStandsInForOneThatIsGone) {
+    auto seller = Seller("first");
+    store->InitiatePurchase(Coins);
+    seller = Seller("second");
+    front->Answer(true);
+    EXPECT_THAT(Heard(), ElementsAre("grant", "second", "complete"));
+
+    store->InitiatePurchase(*seller);
+    seller.reset();
+    front->Answer(true);
+    EXPECT_THAT(Heard(), ElementsAre("grant", "fallback", "complete"));
+}
+
+TEST_F(StoreTest, EveryRefusalIsOneFailureAfterTheCall) {
+    const auto seller = Seller("button");
+    store->InitiatePurchase("no.such.product");
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(Heard(), ElementsAre("ProductUnavailable"));
+
+    for (bool* needed : {&Device::Current().isOnline, &front->isInitialized}) {
+        *needed = false;
+        store->InitiatePurchase(*seller);
+        EXPECT_THAT(Heard(), ElementsAre("button failed", "PurchasingUnavailable"));
+        *needed = true;
+    }
+
+    store->InitiatePurchase(*seller);
+    store->InitiatePurchase(*seller);
+    EXPECT_THAT(Heard(), ElementsAre("button failed", "ExistingPurchasePending"));
+    front->Answer(false);
+    EXPECT_THAT(Heard(), ElementsAre("button failed", "UserCancelled"));
+}
+
+TEST_F(StoreTest, AHeldPurchaseComesBackAtEveryStartUntilItIsDeliveredOnce) {
+    store->HoldCompletions();
+    store->InitiatePurchase(Coins);
+    front->Answer(true);
+    Launch();
+    Launch();
+    EXPECT_THAT(Heard(), IsEmpty());
+
+    store->InitiatePurchase(Coins);
+    front->Answer(true);
+    store->ReleaseCompletions();
+    store->RestoreTransactions();
+    EXPECT_THAT(Heard(), ElementsAre("grant", "fallback", "complete", "grant", "fallback", "complete"));
+
+    Launch();
+    store->ReleaseCompletions();
+    EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(StoreTest, AListenerThatFailsNeitherLosesNorRepeatsThePurchase) {
+    store->Grants(Coins).Add(owner, [] { throw Error("broken"); });
+    store->InitiatePurchase(Coins);
+    front->Answer(true);
+    store->RestoreTransactions();
+    EXPECT_THAT(Heard(), ElementsAre("grant", "fallback", "complete"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("broken"));
+}
+
+TEST_F(StoreTest, APurchaseThatCannotBeRecordedFails) {
+    Files::Write(platform.dataFolder.Path() / "purchases.json" / "in-the-way", "");
+    store->InitiatePurchase(Coins);
+    front->Answer(true);
+    EXPECT_THAT(Heard(), ElementsAre("Unknown"));
+    EXPECT_EQ(TakeErrors().size(), 1U);
+}
+
+TEST_F(StoreTest, TheShippedProductsAreDistinctAndHaveATitleAndAPrice) {
+    std::set<std::string> ids;
+    for (const auto& entry : ProductCatalog::Load().products) {
+        EXPECT_TRUE(ids.insert(entry.id).second) << entry.id;
+        EXPECT_TRUE(Translation::Current().Has(entry.title)) << entry.id;
+        EXPECT_GT(entry.price, 0) << entry.id;
+    }
+    EXPECT_EQ(store->FindProduct(Coins)->localizedPriceString, "¤ 1.99");
+}
+
+}  // namespace
+}  // namespace hollyfen
