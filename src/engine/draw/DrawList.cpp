@@ -60,6 +60,12 @@ void DrawList::Mesh(Sprite sprite, const Affine& world, std::span<const MeshPoin
     }
 }
 
+void DrawList::KeepTogether(std::size_t first) {
+    for (Command& command : std::span(_commands).subspan(first)) {
+        command.essential = true;
+    }
+}
+
 void DrawList::Append(Sprite sprite, const Affine& world, std::span<const MeshPoint> points,
                       std::span<const std::uint16_t> indices, Color color, bool additive, float magnification) {
     const std::size_t firstVertex = _vertices.size();

@@ -49,6 +49,8 @@ public:
         float magnification;
         std::optional<Rect> clip;
         std::uint32_t firstVertex, vertexCount, firstIndex, indexCount;
+        /// The frame should rather be late than go without this picture.
+        bool essential = false;
     };
 
     /// The two triangles of four corners given in order round a quad.
@@ -69,6 +71,9 @@ public:
     /// Triangles in local space, where one unit of the sprite covers about `spriteScale` units.
     void Mesh(Sprite sprite, const Affine& world, std::span<const MeshPoint> points,
               std::span<const std::uint16_t> indices, const Paint& paint, Vec2 spriteScale = {1.0F, 1.0F});
+
+    /// Makes the commands from `first` on essential: they are parts of one thing, which must not show with holes.
+    void KeepTogether(std::size_t first);
 
     const Rect& View() const { return _view; }
     std::span<const Command> Commands() const { return _commands; }

@@ -73,7 +73,7 @@ void Renderer::RequestPictures(const DrawList& list) {
     _textures.BeginFrame(scale.x);
     _levels.clear();
     for (const DrawList::Command& command : list.Commands()) {
-        _levels.push_back(_textures.Want(command.sprite, command.magnification));
+        _levels.push_back(_textures.Want(command.sprite, command.magnification, command.essential));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -56,13 +57,16 @@ void TextureCache::BeginFrame(float pixelsPerUnit) {
     _zoom = pixelsPerUnit / _pixelsPerUnit;
 }
 
-int TextureCache::Want(Sprite sprite, float magnification) {
+int TextureCache::Want(Sprite sprite, float magnification, bool essential) {
     if (!sprite) {
         return 0;
     }
     const int level = LevelFor(sprite, magnification * _zoom);
     Levels& levels = _pictures[sprite.Source()];
     Raster& raster = levels[level];
+    if (essential && raster.state != State::Ready && NearestReady(levels, level) == levels.end()) {
+        _awaited.push_back(sprite);
+    }
     const std::uint64_t idleFrames = _frame - std::exchange(raster.lastUsed, _frame);
     if (raster.state != State::Wanted || idleFrames == 0) {
         return level;
@@ -86,7 +90,22 @@ int TextureCache::Want(Sprite sprite, float magnification) {
     return level;
 }
 
+void TextureCache::WaitForEssentials() {
+    const auto underWay = [](const Levels& levels) {
+        const auto states = levels | std::views::values | std::views::transform(&Raster::state);
+        return std::ranges::count(states, State::Ready) == 0 && std::ranges::count(states, State::Ordered) > 0;
+    };
+    for (const Sprite sprite : std::exchange(_awaited, {})) {
+        while (underWay(_pictures[sprite.Source()])) {
+            if (const auto result = _pool.Take(std::chrono::steady_clock::now() + 1s)) {
+                Receive(*result);
+            }
+        }
+    }
+}
+
 void TextureCache::Collect() {
+    WaitForEssentials();
     const auto start = std::chrono::steady_clock::now();
     while (_ordered > 0 && std::chrono::steady_clock::now() < start + Patience) {
         const auto result = _pool.Take(_urgent > 0 ? start + Patience : start);

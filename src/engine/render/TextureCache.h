@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/RasterPool.h"
 #include "engine/render/ShelfPacker.h"
@@ -35,7 +36,7 @@ public:
     void BeginFrame(float pixelsPerUnit);
 
     /// Announces that this frame shows the sprite, and gives the level that would be right for it.
-    int Want(Sprite sprite, float magnification);
+    int Want(Sprite sprite, float magnification, bool essential = false);
 
     /// Takes in what the workers have finished, waiting a moment for the pictures that have no stand-in.
     void Collect();
@@ -68,6 +69,7 @@ private:
     int LevelFor(Sprite sprite, float magnification) const;
     float ScaleOf(Sprite sprite, int level) const;
     static Levels::iterator NearestReady(Levels& levels, int level);
+    void WaitForEssentials();
     void Order(Sprite sprite, int level, bool urgent);
     void Receive(const RasterPool::Result& result);
     void Store(Raster& raster, const Bitmap& bitmap);
@@ -90,6 +92,8 @@ private:
     std::uint64_t _frame = 0;
     int _ordered = 0;
     int _urgent = 0;
+    /// The essential pictures of this frame that have nothing to show yet.
+    std::vector<Sprite> _awaited;
     RasterPool _pool;
 };
 

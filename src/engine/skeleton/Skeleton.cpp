@@ -63,6 +63,7 @@ const Attachment* Skeleton::Shown(std::size_t slot) const {
 }
 
 void Skeleton::Draw(DrawList& list, const Affine& world, const Paint& paint) const {
+    const std::size_t firstCommand = list.Commands().size();
     for (const std::size_t index : Data().drawOrder) {
         const Attachment* attachment = Shown(index);
         if (attachment == nullptr) {
@@ -78,6 +79,7 @@ void Skeleton::Draw(DrawList& list, const Affine& world, const Paint& paint) con
             DrawBent(list, world, slot, *attachment, slotPaint);
         }
     }
+    list.KeepTogether(firstCommand);
 }
 
 Vec2 Skeleton::Bent(const SkeletonData::Slot& slot, Vec2 point) const {

@@ -22,11 +22,13 @@ constexpr Vec2 PhotoSize{1200.0F, 900.0F};
 constexpr float CardCorner = 28.0F;
 constexpr float PropSize = 118.0F;
 /// The rig's height with room for a hat.
-constexpr float HeadRoom = 1025.0F;
+constexpr float HeadRoom = 1030.0F;
 /// Laid over a backdrop to set the figure off from it.
 constexpr Color Haze{1.0F, 0.94F, 0.9F, 0.14F};
 constexpr std::array PortraitPapers{Color{0.78F, 0.66F, 0.95F}, Color{0.56F, 0.88F, 0.84F}, Color{1.0F, 0.72F, 0.8F},
                                     Color{1.0F, 0.86F, 0.55F}, Color{0.62F, 0.8F, 0.98F}};
+/// What each part of an outfit is displayed on.
+constexpr std::array<std::string_view, 4> Stands{"display-bust linen", "", "", "display-foot linen"};
 constexpr std::array<std::string_view, 3> GroupStances{"playful", "fond", "presenting"};
 
 const Figure& FigureNamed(const std::string& id) {
@@ -54,6 +56,12 @@ Skeleton Posed(const Figure& figure, std::string_view stance, const std::vector<
 /// Shows the rig `zoom` times its size, with the top of her head at the top of the view.
 Affine FromTheTop(const DrawList& list, float x, float zoom) {
     return Affine::From({x, list.View().max.y - HeadRoom * zoom}, 0.0F, Vec2::All(zoom));
+}
+
+/// Left, middle or right, so that pictures taken at one place show different parts of it.
+float PanOf(std::size_t turn) {
+    constexpr std::array Pans{0.2F, 0.5F, 0.8F};
+    return Pans[turn % Pans.size()];
 }
 
 /// `focus` runs from (0, 0), the backdrop's bottom left, to (1, 1).
@@ -90,8 +98,8 @@ Rect BoundsOf(const DrawList& list) {
 
 Sprite Portrait(std::string name, const Figure& figure) {
     return MakeCollage(std::move(name), IconSize, IconSize.x / 2.0F, [&figure](DrawList& list) {
-        constexpr float Zoom = 1.02F;
-        constexpr Vec2 HeadInDisc{0.0F, -62.0F};
+        constexpr float Zoom = 0.98F;
+        constexpr Vec2 HeadInDisc{0.0F, -56.0F};
         list.Quad({}, {}, list.View(), {PortraitPapers[StableHash(figure.id) % PortraitPapers.size()]});
         Skeleton skeleton = Posed(figure, "grinning");
         const Skeleton::Bone* head = skeleton.FindBone("head");
@@ -103,7 +111,7 @@ Sprite Portrait(std::string name, const Figure& figure) {
 Sprite Card(std::string name, const Figure& figure) {
     return MakeCollage(std::move(name), CardSize, CardCorner, [&figure](DrawList& list) {
         constexpr float Zoom = 1.2F;
-        DrawBackdrop(list, figure.home, 1.3F, {0.5F, 0.7F});
+        DrawBackdrop(list, figure.home, 1.3F, {PanOf(StableHash(figure.id)), 0.7F});
         Posed(figure, "stance1").Draw(list, FromTheTop(list, 0.0F, Zoom), {});
     });
 }
@@ -119,7 +127,8 @@ Sprite Clothes(std::string name, const Figure& figure, std::size_t part) {
     return MakeCollage(std::move(name), IconSize, 0.0F, [&figure, part](DrawList& list) {
         constexpr float Fill = 0.94F;
         SkeletonData hanger = *SkeletonAsset::Parse("cast/location");
-        hanger.skins = {SkinFromPieces(hanger, figure, figure.special.parts[part])};
+        hanger.skins = {
+            SkinFromPieces(hanger, figure, fmt::format("{},{}", Stands.at(part), figure.special.parts[part]))};
         const Skeleton skeleton{SkeletonAsset(std::move(hanger))};
         DrawList trial;
         trial.Reset(skeleton.Data().frame);
@@ -135,8 +144,7 @@ Sprite Shot(std::string name, const Figure& girl, std::size_t index) {
         const CastBook::Shot& shot = CastBook::Current().shots[index];
         const std::size_t turn = StableHash(girl.id);
         const int place = shot.places.empty() ? girl.home : shot.places[turn % shot.places.size()];
-        const float pan = static_cast<float>((turn + index) % 3) * 0.3F + 0.2F;
-        DrawBackdrop(list, place, 1.0F + shot.zoom * 0.25F, {pan, std::min(shot.zoom * 0.45F, 0.7F)});
+        DrawBackdrop(list, place, 1.0F + shot.zoom * 0.25F, {PanOf(turn + index), std::min(shot.zoom * 0.45F, 0.7F)});
         Skeleton skeleton = Posed(girl, shot.stance, {shot.outfit});
         const Affine world = FromTheTop(list, girl.mirrored ? -shot.x : shot.x, shot.zoom);
         skeleton.Draw(list, world, {});

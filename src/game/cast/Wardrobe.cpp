@@ -14,8 +14,7 @@ constexpr float RigHeight = 1000.0F;
 /// Shadows and outlines lean towards the game's plum instead of towards grey.
 constexpr Color Shade{0.87F, 0.78F, 0.8F};
 constexpr Color Outline{0.6F, 0.46F, 0.5F};
-constexpr float LightGain = 1.14F;
-constexpr Color LightLift{0.13F, 0.12F, 0.13F};
+constexpr Color LightLift{0.14F, 0.13F, 0.14F};
 
 struct Layer {
     void Describe(Fields& fields) {
@@ -56,10 +55,10 @@ std::string DyedSvg(const Layer& layer, const Dyes& dyes) {
         svg = ReplaceAll(svg, "{" + name + "}", Hex(color));
         svg = ReplaceAll(svg, "{" + name + ".shade}", Hex(color * Shade));
         svg = ReplaceAll(svg, "{" + name + ".line}", Hex(color * Outline));
-        svg = ReplaceAll(svg, "{" + name + ".light}", Hex(color * LightGain + LightLift));
+        svg = ReplaceAll(svg, "{" + name + ".light}", Hex(color + LightLift));
     }
-    return fmt::format(R"svg(<svg width="{0}" height="{1}"><g transform="translate({2} {3})">{4}</g></svg>)svg", layer.size.x,
-                       layer.size.y, -layer.corner.x, -layer.corner.y, svg);
+    return fmt::format(R"svg(<svg width="{0}" height="{1}"><g transform="translate({2} {3})">{4}</g></svg>)svg",
+                       layer.size.x, layer.size.y, -layer.corner.x, -layer.corner.y, svg);
 }
 
 Attachment Dye(const std::string& pieceName, const Layer& layer, Dyes dyes) {

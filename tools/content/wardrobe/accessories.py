@@ -26,7 +26,7 @@ def hoops(target):
 @piece("studs")
 def studs(target):
     for x in (-49.5, 49.5):
-        bead(target.on("earrings"), x, 134, 3)
+        bead(target.on("studs"), x, 134, 3)
 
 
 @piece("drops")

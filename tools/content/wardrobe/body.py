@@ -1,8 +1,8 @@
 """Neck, arms, hands and lower legs: all of the skin that clothes leave to be seen."""
 
-from sketch import clip, curve, ellipse, mirrored, outline, subtract, taper
+from sketch import box, clip, curve, ellipse, mirrored, outline, subtract, taper
 
-from .piece import GOLD, WHITE, both, merged, piece, solid, tone
+from .piece import GOLD, WHITE, both, merged, modelled, piece, solid, tone
 
 SKIN, SHADE, LINE, LIGHT = (tone("skin", shade) for shade in (None, "shade", "line", "light"))
 
@@ -19,8 +19,8 @@ def limb(sheet, shape, edges):
 
 def neck(target, half_width):
     sheet = target.on("neck")
-    side = f"{half_width},150 {half_width},184 {half_width + 4},204 40,219 62,229"
-    shape = mirrored(f"0,148 {side.replace(',150', ',150!')} 66,250 55,280! 0,290")
+    side = f"{half_width},150 {half_width},184 {half_width + 4},204 40,220 60,230"
+    shape = mirrored(f"0,148 {side.replace(',150', ',150!')} 57,250 50,280! 0,290")
     sheet.fill(shape, SKIN)
     sheet.fill(clip(outline("-30,140! 30,140! 26,180 8,197 -8,193 -26,176"), shape), SHADE)
     sheet.line(both(curve(side)), LINE, 1.1)
@@ -77,6 +77,8 @@ def body(target, neck_width):
     outer, inner = curve("72,383 73.5,410 71,455 68.5,503"), curve("50,385 48.5,410 51,455 53.5,503")
     limb(target.on("forearm*"), outer + inner.back() + curve("50,382 53,374 61,371 69,374 72,382"), [outer, inner])
     hands(target)
+    for radius, opacity in ((104, 0.08), (84, 0.1), (62, 0.12)):
+        target.on("shadow").fill(ellipse(0, 990, radius, radius * 0.17), "#1d0f33", opacity)
     leg = target.on("leg*")
     solid(leg, LEG, "skin")
     leg.fill(subtract(LEG, LEG.moved(-6, 0.3)), SHADE, 0.55)
@@ -84,7 +86,15 @@ def body(target, neck_width):
     leg.fill(taper("21,722 30,729 40,722", 2.4), SHADE)
 
 
-@piece("shadow")
-def ground_shadow(target):
-    for radius, opacity in ((104, 0.08), (84, 0.1), (62, 0.12)):
-        target.on("shadow").fill(ellipse(0, 990, radius, radius * 0.17), "#1d0f33", opacity)
+@piece("display-bust")
+def display_bust(target):
+    """What accessories are shown on when nobody wears them."""
+    sheet = target.on("neck")
+    modelled(sheet, mirrored("0,150 16,150! 18,198 40,218 66,230! 44,262 0,274"))
+    modelled(target.on("head"), mirrored("0,44 32,52 47,80 49,110 46,134 36,156 17,173 0,179"))
+
+
+@piece("display-foot")
+def display_foot(target):
+    """What shoes are shown on when nobody wears them."""
+    modelled(target.on("leg*"), clip(LEG, box(0, 895, 60, 110))[0], depth=4)

@@ -57,7 +57,7 @@ def lashes(sheet, lid, wing):
 
 
 @piece("almond-eyes", top="10.5,119.5 16,112.6 24,110.4 31,112.4 36,116.5", bottom="16,121 24,122 31,120.6")
-@piece("round-eyes", top="11,119.5 15,112 23,109.2 31,111.6 35.5,117.5", bottom="16,122 23,123.4 31,121.8", wing=4)
+@piece("round-eyes", top="11,119.5 15,112.8 23,110.4 31,112.4 35.5,117.5", bottom="16,121.6 23,122.8 31,121.4", wing=4)
 @piece("taper-eyes", top="10.5,120 16,113.8 24,111.6 31,112.6 36.5,115.4", bottom="16,121 24,121.4 31,119.6", crease=2.4)
 @piece("hooded-eyes", top="10.5,119 16,113.2 24,111.6 31,113.2 36,117.6", bottom="16,121 24,122 31,120.8", crease=3,
        wing=4)
@@ -90,7 +90,7 @@ def brows(target, line, widths):
     for name, shape in (("calm", brow), ("raised", brow.moved(0, -3)), ("sad", brow.turned(13, (30, 100)))):
         sheet = target.on("brows", name)
         sheet.fill(both(shape), tone("hair", "line"))
-        sheet.fill(both(shape), "#3a2024", 0.25)
+        sheet.fill(both(shape), "#24121a", 0.42)
 
 
 @piece("slim-nose", width=6.4, tip=141)
@@ -131,7 +131,7 @@ def mouth(sheet, width, corner, gap, full, tint):
 @piece("wide-lips", width=16, full=0.92)
 @piece("plain-lips", width=15.5, full=0.6)
 def lips(target, width, full):
-    for name, stretch, corner, gap in (("smile", 1, 151.2, 0), ("grin", 1.1, 150, 5), ("laugh", 1.1, 149.2, 9),
+    for name, stretch, corner, gap in (("smile", 1.04, 149.8, 0), ("grin", 1.1, 149.4, 5), ("laugh", 1.1, 148.8, 9),
                                        ("oh", 0.72, 155, 6), ("sad", 0.88, 156.4, 0)):
         mouth(target.on("mouth", name), width * stretch, corner, gap, full * (0.86 if gap else 1), "main")
 

@@ -129,7 +129,7 @@ def mass(target, half):
 
 @piece("long-hair")
 def long_hair(target):
-    sheet = mass(target, "0,38 42,48 61,100 67,180 74,270 66,345! 0,352")
+    sheet = mass(target, "0,38 42,48 61,100 67,180 74,270 56,330 0,346")
     for side in (-1, 1):
         lock(sheet, "40,48 62,100 68,180 75,270", "30,60 44,110 44,190 46,270", side, (0.5,))
     lock(target.on("locks"), "54,96 63,160 64,230 58,290 42,338", "40,110 38,160 32,220 33,285 42,338", 1, (0.3, 0.62))
@@ -137,7 +137,7 @@ def long_hair(target):
 
 @piece("waves")
 def waves(target):
-    sheet = mass(target, "0,38 42,48 62,96 66,136 78,176 74,214 84,256 70,312! 0,320")
+    sheet = mass(target, "0,38 42,48 62,96 66,136 78,176 74,214 84,256 60,302 0,318")
     for side in (-1, 1):
         lock(sheet, "40,48 63,96 67,136 80,176 76,214 86,256", "30,60 44,110 42,150 50,186 46,220 52,256", side, (0.6,))
     front = target.on("locks")
@@ -221,18 +221,18 @@ def plait(sheet, path, width):
 @piece("braid", sides=(1,), width=21)
 @piece("plaits", sides=(-1, 1), width=16)
 def braid(target, sides, width):
-    mass(target, "0,40 42,50 55,100 50,150 30,172 0,174")
+    mass(target, "0,40 42,50 53,100 46,140 30,168 0,174")
     for side in sides:
         plait(target.on("locks"), curve("44,150 45,200 44,250 40,300").scaled(side, 1), width)
 
 
 @piece("box-braids")
 def box_braids(target):
-    mass(target, "0,38 42,48 60,100 66,180 70,270 62,320! 0,326")
+    mass(target, "0,38 42,48 60,100 66,180 68,260 50,310 0,322")
     for side in (-1, 1):
         for k in range(6):
             sheet = target.on("locks" if k < 4 else "hairBack")
-            path = curve(f"{38 + k * 2},{70 - k * 3} {44 + k * 3.6},120 {38 + k * 6},200 "
+            path = curve(f"{36 + k * 2.4},{76 - k} {44 + k * 3.6},120 {38 + k * 6},200 "
                          f"{34 + k * 7},{300 + k % 3 * 12}").scaled(side, 1)
             sheet.line(path, LINE, 7.6)
             sheet.line(path, HAIR, 5.6)

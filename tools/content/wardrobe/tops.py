@@ -5,8 +5,8 @@ from sketch import Shape, box, curve, ellipse, mirrored, outline, taper
 from . import patterns
 from .piece import GOLD, SHADOW, WHITE, both, modelled, piece, shadow, solid, tone
 
-SIDE = "57,280 59,304 52,338 42,378 42,392! 0,392"
-SHOULDER = "42,218 65,228! 61,256"
+SIDE = "57,280 60,303 52,334 42,376 42,392! 0,392"
+SHOULDER = "41,218 63,229! 60,256"
 
 
 def sleeves(target, kind, layer="Sleeve", pattern=None, ease=0, cuff="main"):
@@ -104,14 +104,14 @@ def tee(target):
 @piece("boat-neck")
 @piece("breton", pattern=patterns.stripes)
 def boat_neck(target, pattern=None):
-    torso(target, "0,238 26,233 44,220!", pattern, "65,228! 61,256")
+    torso(target, "0,238 26,233 44,220!", pattern, "63,229! 60,256")
     sleeves(target, "rolled", pattern=pattern)
 
 
 @piece("puff-top")
 @piece("puff-top-polka", pattern=patterns.polka)
 def puff_top(target, pattern=None):
-    sheet = torso(target, "0,256 24,254 31,246 33,214!", pattern, "65,228! 61,256")
+    sheet = torso(target, "0,256 24,254 31,246 33,214!", pattern, "63,229! 60,256")
     for x, y in curve("-28,252 0,258 28,252").spaced(9):
         solid(sheet, ellipse(x, y, 3.8, 3), shade="light", width=0.7)
     buttons(sheet, range(278, 380, 24))

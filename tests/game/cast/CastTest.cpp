@@ -1,0 +1,106 @@
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "core/records/Json.h"
+#include "engine/draw/SpriteAtlas.h"
+#include "engine/draw/SpriteSource.h"
+#include "engine/skeleton/Skeleton.h"
+#include "game/cast/CastBook.h"
+#include "support/engine/EngineTest.h"
+
+namespace hollyfen {
+namespace {
+
+using CastTest = AssetsTest;
+
+bool Shows(const Skeleton& skeleton, std::string_view slot) {
+    return skeleton.Shown(skeleton.Data().FindSlot(slot).value()) != nullptr;
+}
+
+TEST_F(CastTest, EveryFigureIsFullyDressedInEverySkinAndEveryPairOfThem) {
+    for (const CastBook::Figure& figure : CastBook::Current().figures) {
+        Skeleton skeleton(SkeletonAsset::Parse("cast/location/" + figure.id));
+        for (const Skin& under : skeleton.Data().skins) {
+            for (const Skin& over : skeleton.Data().skins) {
+                skeleton.SetSkin(skeleton.Data().CombineSkins(std::array{under.Name(), over.Name()}));
+                const bool trousers = Shows(skeleton, "trouserL") || Shows(skeleton, "leggingL");
+                const Attachment* skirt = skeleton.Shown(*skeleton.Data().FindSlot("skirt"));
+                ASSERT_TRUE(Shows(skeleton, "top") && Shows(skeleton, "shoeL") && Shows(skeleton, "shoeR") &&
+                            skirt != nullptr && trousers != (skirt->rect.Height() > 300.0F))
+                    << figure.id << " in " << under.Name() << " and " << over.Name();
+            }
+        }
+    }
+}
+
+TEST_F(CastTest, EachUseHasTheAnimationsAndSkinsThatItsViewsName) {
+    struct Item {
+        void Describe(Fields& fields) {
+            fields("defaultSkins", defaultSkins);
+            fields("specialSkins", specialSkins);
+        }
+        std::vector<std::string> defaultSkins, specialSkins;
+    };
+    struct Girl {
+        void Describe(Fields& fields) {
+            fields("girlId", id);
+            fields("items", items);
+        }
+        int id = 0;
+        std::vector<Item> items;
+    };
+    auto config =
+        FromJson<std::map<std::string, std::vector<Girl>>>(*Assets::Current().ReadText("configs/DressingItems.json"));
+    ASSERT_EQ(config["girls"].size(), 45U);
+    for (const Girl& girl : config["girls"]) {
+        const auto location = SkeletonAsset::Parse(fmt::format("cast/location/{}", girl.id));
+        const auto dialog = SkeletonAsset::Parse(fmt::format("cast/dialog/{}", girl.id));
+        const auto dice = SkeletonAsset::Parse(fmt::format("cast/dice/{}", girl.id));
+        EXPECT_EQ(location->animations.size(), 4U);
+        EXPECT_EQ(dialog->animations.at(3)->name, "pose4");
+        for (const char* name : {"idle", "drinks/her", "drinks/hand2", "drinks/us", "drinks/hand1", "takeoff5"}) {
+            EXPECT_TRUE(dice->FindAnimation(name)) << name;
+        }
+        EXPECT_TRUE(dice->FindBone("GirlDice_CNTRL") && dice->FindSkin("5"));
+        ASSERT_EQ(girl.items.size(), 4U);
+        for (const Item& item : girl.items) {
+            EXPECT_TRUE(location->FindSkin(item.defaultSkins.at(0)) && location->FindSkin(item.specialSkins.at(0)) &&
+                        dialog->FindSkin(item.defaultSkins.at(0)));
+        }
+    }
+}
+
+TEST_F(CastTest, NoTwoLookAlikeAndEveryWonItemAndNewPoseShows) {
+    std::set<std::string> heads;
+    for (const CastBook::Figure& figure : CastBook::Current().figures) {
+        EXPECT_TRUE(heads.insert(figure.features + figure.skin + figure.hair).second) << figure.id;
+        EXPECT_EQ(std::set(figure.stances.begin(), figure.stances.end()).size(), 4U) << figure.id;
+        for (std::size_t part = 0; part < figure.everyday.parts.size(); ++part) {
+            EXPECT_NE(figure.everyday.parts[part], figure.special.parts[part]) << figure.id;
+        }
+    }
+}
+
+TEST_F(CastTest, EveryPictureCanBeComposedAndUnknownNamesGiveNone) {
+    for (const char* folder : {"portrait", "card", "figure", "avatars", "clothes", "photo"}) {
+        const SpriteAtlas atlas = SpriteAtlas::Parse(std::string("cast/") + folder);
+        // Gathering a job resolves every part that the picture names; painting them all would be slow.
+        for (const std::string& name : atlas.Names()) {
+            ASSERT_TRUE(atlas.Find(name)) << name;
+            EXPECT_NO_THROW(atlas.Find(name).Source()->Job(0.1F)) << folder << '/' << name;
+        }
+        const Bitmap first = atlas.Find(atlas.Names().front()).Source()->Job(0.25F)();
+        EXPECT_TRUE(std::ranges::any_of(first.pixels, [](Bitmap::Pixel pixel) { return pixel.alpha == 255; }))
+            << folder;
+    }
+    for (const char* name :
+         {"cast/portrait/46", "cast/photo/10", "cast/photo/17", "cast/photo/x", "cast/clothes/1/hat"}) {
+        EXPECT_FALSE(Sprite::Find(name)) << name;
+    }
+    EXPECT_FALSE(SkeletonAsset::Find("cast/swimming/1"));
+    EXPECT_FALSE(SkeletonAsset::Find("cast/location/46"));
+}
+
+}  // namespace
+}  // namespace hollyfen
