@@ -5,6 +5,8 @@
 #include "core/math/Random.h"
 #include "core/records/Json.h"
 #include "core/text/Format.h"
+#include "engine/scene/Stage.h"
+#include "platform/store/StoreSheet.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {
@@ -41,7 +43,9 @@ std::optional<Product> DesktopStoreFront::FindProduct(std::string_view productId
 
 Task<PurchaseOutcome> DesktopStoreFront::Purchase(Product product) {
     _answer = {};
-    onAsk.Raise(product);
+    if (Ambient<Stage>::Find() != nullptr) {
+        StoreSheet::Show(product, _answer);
+    }
     if (!co_await _answer) {
         co_return PurchaseFailureReason::UserCancelled;
     }

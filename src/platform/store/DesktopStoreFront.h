@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/Ambient.h"
-#include "core/async/Event.h"
 #include "platform/store/ProductCatalog.h"
 #include "platform/store/StoreFront.h"
 
@@ -26,11 +25,9 @@ public:
     std::vector<Product> UnconfirmedPurchases() const override;
     void ConfirmPurchase(std::string_view transactionId) override;
 
-    /// Ends the purchase that the player was asked about, if there is one.
+    /// Answers in the player's place, if a purchase is waiting. Without a stage this is the only way.
     void Answer(bool confirmed) const { _answer.Complete(confirmed); }
 
-    /// The player is to be asked about this product.
-    Event<Product> onAsk;
     /// Tests clear it, to stand for a store that has not answered yet.
     bool isInitialized = true;
 
