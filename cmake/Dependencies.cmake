@@ -7,6 +7,7 @@ find_package(Boost 1.81 REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(TomMath REQUIRED IMPORTED_TARGET libtommath)
 # SDL asks for feature macros that it does not need here, and that would clash with the precompiled headers.

@@ -29,6 +29,7 @@ TEST(Format, WritesNumbersByPattern) {
 TEST(Format, FillsPlaceholdersAndRefusesBrokenOnes) {
     EXPECT_EQ(FormatText("{1:00} {{{0}}} {2:hh\\:mm} {3}", "a", 5, TimeSpan(90min), true), "05 {a} 01:30 True");
     EXPECT_EQ(FormatText("plain"), "plain");
+    EXPECT_EQ(fmt::format("{} {}", BigInteger(-5), TimeSpan(90min)), "-5 01:30:00");
     for (const char* pattern : {"{", "}", "{}", "{x}", "{1}", "{-1}", "{0:Q}", "{0:D999999999}"}) {
         EXPECT_THROW(FormatText(pattern, 1), FormatError) << pattern;
     }

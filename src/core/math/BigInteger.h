@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include <fmt/core.h>
+#include "core/text/ToStringFormatter.h"
 
 namespace hollyfen {
 
@@ -99,9 +99,4 @@ private:
 }  // namespace hollyfen
 
 template <>
-struct fmt::formatter<hollyfen::BigInteger> {
-    constexpr auto parse(format_parse_context& context) { return context.begin(); }
-    auto format(const hollyfen::BigInteger& value, format_context& context) const {
-        return fmt::format_to(context.out(), "{}", value.ToString());
-    }
-};
+struct fmt::formatter<hollyfen::BigInteger> : hollyfen::ToStringFormatter {};

@@ -7,8 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include <fmt/core.h>
-
+#include "core/text/ToStringFormatter.h"
 #include "core/time/TimeSpan.h"
 
 namespace hollyfen {
@@ -97,9 +96,4 @@ private:
 }  // namespace hollyfen
 
 template <>
-struct fmt::formatter<hollyfen::DateTime> {
-    constexpr auto parse(format_parse_context& context) { return context.begin(); }
-    auto format(hollyfen::DateTime date, format_context& context) const {
-        return fmt::format_to(context.out(), "{}", date.ToString());
-    }
-};
+struct fmt::formatter<hollyfen::DateTime> : hollyfen::ToStringFormatter {};

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include <fmt/core.h>
+#include "core/text/ToStringFormatter.h"
 
 namespace hollyfen {
 
@@ -90,9 +90,4 @@ private:
 }  // namespace hollyfen
 
 template <>
-struct fmt::formatter<hollyfen::TimeSpan> {
-    constexpr auto parse(format_parse_context& context) { return context.begin(); }
-    auto format(hollyfen::TimeSpan span, format_context& context) const {
-        return fmt::format_to(context.out(), "{}", span.ToString());
-    }
-};
+struct fmt::formatter<hollyfen::TimeSpan> : hollyfen::ToStringFormatter {};

@@ -2,6 +2,7 @@
 #include "core/savestream/SaveStream.h"
 #include "core/text/Base64.h"
 #include "game/collection/vip/VipClubManager.h"
+#include "game/framework/windows/UIWindow.h"
 #include "game/locations/LocationsController.h"
 #include "game/server/NakamaServer.h"
 #include "game/server/saves/NakamaSaveSystem.h"
@@ -228,9 +229,12 @@ TEST_F(Saves, ThePlayerIsAskedOnlyWhenProgressDiffersAndAMinuteLiesBetween) {
     server.Connect();
     DefineWindow("ProgressChoiceWindow");
     const std::pair<Game, bool> cases[] = {
-        {{.coins = 2, .age = 59900ms}, false},          {{.coins = 2, .age = 60s}, true},
-        {{.coins = 2, .age = -60s}, true},              {{.coins = 1, .age = 24h}, false},
-        {{.coins = 1, .gifts = 1, .age = 24h}, true},   {{.coins = 1, .location = 1, .age = 24h}, true},
+        {{.coins = 2, .age = 59900ms}, false},
+        {{.coins = 2, .age = 60s}, true},
+        {{.coins = 2, .age = -60s}, true},
+        {{.coins = 1, .age = 24h}, false},
+        {{.coins = 1, .gifts = 1, .age = 24h}, true},
+        {{.coins = 1, .location = 1, .age = 24h}, true},
     };
     for (const auto& [onServer, asks] : cases) {
         Files::Write(path, BytesOf({.coins = 1}));
