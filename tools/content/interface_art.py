@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Draws assets/art/ui: the frames, buttons, icons and effects that every window is made of."""
 
+import random
+
 from vector import CREAM, GOLD, GOLD_METAL, PLUM, WHITE, Picture, heart, on_circle, polygon, star, twinkle
 
 # Top of the face, bottom of the face, lip.
@@ -220,6 +222,20 @@ def effects():
             p.circle(*on_circle(64, 64, 50, dot * 36), 5 + dot * 0.7, WHITE, opacity=0.15 + dot * 0.094)
 
 
+def night():
+    """The backdrop of full-screen windows that have no place of their own."""
+    chance = random.Random(4)
+    with Picture("ui/night", 1260, 720) as p:
+        p.rect(0, 0, 1260, 720, 0, p.vertical(0, 720, PLUM, "#3b1868", "#6b2585"))
+        p.circle(630, 800, 620, p.radial(630, 800, 620, (0, "#ff4f8b", 0.5), (1, "#ff4f8b", 0)))
+        for _ in range(22):
+            p.circle(chance.randrange(1260), chance.randrange(200, 720), chance.randrange(14, 60),
+                     chance.choice(("#ff8ab3", "#c79bff", GOLD)), opacity=chance.uniform(0.03, 0.08))
+        for _ in range(46):
+            p.path(twinkle(chance.randrange(1260), chance.randrange(520), chance.uniform(2, 6)), WHITE,
+                   opacity=chance.uniform(0.25, 0.8))
+
+
 if __name__ == "__main__":
-    for draw in (buttons, frames, cards, controls, icons, plain_shapes, effects):
+    for draw in (buttons, frames, cards, controls, icons, plain_shapes, effects, night):
         draw()

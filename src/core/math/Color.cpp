@@ -12,13 +12,22 @@
 namespace hollyfen {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 9> Palette{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 18> Palette{{
     {"plum", "#1d0f33"},
     {"violet", "#4a1f7a"},
     {"rose", "#ff4f8b"},
     {"gold", "#ffc83d"},
     {"teal", "#2ed3c6"},
     {"cream", "#fff4e0"},
+    {"ink", "#33155f"},
+    {"muted", "#7a5c9e"},
+    {"lilac", "#d9c4f5"},
+    {"rose-dark", "#9c124b"},
+    {"green-dark", "#14692b"},
+    {"blue-dark", "#12569c"},
+    {"violet-dark", "#26104a"},
+    {"gold-dark", "#96520a"},
+    {"grey-dark", "#4f4763"},
     {"white", "#ffffff"},
     {"black", "#000000"},
     {"clear", "#00000000"},

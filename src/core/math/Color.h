@@ -15,8 +15,7 @@ struct Color {
     static constexpr Color Black() { return {0.0F, 0.0F, 0.0F, 1.0F}; }
     static constexpr Color Clear() { return {0.0F, 0.0F, 0.0F, 0.0F}; }
 
-    /// Reads "#RRGGBB", "#RRGGBBAA" or a name from the game's palette: plum, violet, rose, gold, teal, cream, white,
-    /// black, clear.
+    /// Reads "#RRGGBB", "#RRGGBBAA" or a name from the game's palette, such as "rose" or "green-dark".
     static Color Parse(std::string_view text);
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }

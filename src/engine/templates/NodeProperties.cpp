@@ -98,6 +98,16 @@ constexpr std::array<Property, 15> Properties{{
     {"layer", Set<Layer, &Node::SetLayer>},
 }};
 
+/// A kit template's default size is for when it stands free: along an axis that its user stretches, it does not count.
+void DropOverriddenSize(Node& node, const TemplateElement& element) {
+    const TemplateAttribute* size = element.Find("size");
+    const TemplateAttribute* anchor = element.Find("anchor");
+    if (anchor != nullptr && anchor > size && anchor->scope != size->scope) {
+        const Vec2 span = node.AnchorMax() - node.AnchorMin();
+        node.SetSizeDelta(node.SizeDelta() * Vec2{span.x == 0.0F ? 1.0F : 0.0F, span.y == 0.0F ? 1.0F : 0.0F});
+    }
+}
+
 }  // namespace
 
 bool IsNodeProperty(std::string_view name) {
@@ -111,6 +121,9 @@ void SetNodeProperties(Node& node, const TemplateElement& element) {
                 property.set(node, attribute->value);
             } catch (const Error& error) {
                 FailAt(attribute->place, fmt::format("{}: {}", property.name, error.what()));
+            }
+            if (property.name == "size") {
+                DropOverriddenSize(node, element);
             }
         }
     }

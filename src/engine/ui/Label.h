@@ -21,6 +21,7 @@ public:
 
     float FontSize() const { return fontSize; }
     void SetFontSize(float value);
+    Color OutlineColor() const { return outlineColor; }
     void SetOutlineColor(Color value) { outlineColor = value; }
     /// What `<sprite=0>`, `<sprite=1>`... stand for.
     void SetSprites(std::vector<Sprite> value);

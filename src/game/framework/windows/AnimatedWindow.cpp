@@ -1,6 +1,7 @@
 #include "game/framework/windows/AnimatedWindow.h"
 
 #include "game/framework/FrameworkSignals.h"
+#include "game/framework/assets/DefaultResources.h"
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/windows/WindowAnimators.h"
 #include "game/framework/windows/WindowBack.h"
@@ -23,7 +24,7 @@ void AnimatedWindow::OnCreated() {
 }
 
 void AnimatedWindow::Init(IWindowManager& /*windows*/, const WindowArgs& /*args*/) {
-    AudioCommands::Play(back && back->openClip ? back->openClip : AudioClip("ui/open"));
+    AudioCommands::Play(back && back->openClip ? back->openClip : DefaultResources::Instance().openWindowAudioClip);
     if (windowAnimator) {
         windowAnimator->Appear(Guarded(*this, [this] { OnAppearComplete(); }));
     } else {
@@ -41,7 +42,7 @@ void AnimatedWindow::Back() {
 
 void AnimatedWindow::OnCloseRequested() {
     MarkClosing();
-    AudioCommands::Play(back && back->closeClip ? back->closeClip : AudioClip("ui/close"));
+    AudioCommands::Play(back && back->closeClip ? back->closeClip : DefaultResources::Instance().closeWindowAudioClip);
     if (windowAnimator) {
         windowAnimator->Disappear(Guarded(*this, [this] { OnClose(); }));
     } else {

@@ -1,0 +1,44 @@
+#include "game/framework/ui/SmartTagManager.h"
+
+#include <algorithm>
+
+namespace hollyfen {
+
+HOLLYFEN_COMPONENT(SmartTag);
+
+void SmartTag::OnCreated() {
+    if (auto* tags = ManagersHolder::TryGetManager<SmartTagManager>()) {
+        tags->AddObject(*this);
+    }
+}
+
+void SmartTag::OnDestroyed() {
+    if (auto* tags = ManagersHolder::TryGetManager<SmartTagManager>()) {
+        tags->RemoveObject(*this);
+    }
+}
+
+const SmartTagManager::Nodes* SmartTagManager::Item(std::string_view tag) const {
+    const auto found = _map.find(tag);
+    return found != _map.end() ? &found->second : nullptr;
+}
+
+Node* SmartTagManager::First(std::string_view tag) const {
+    const Nodes* nodes = Item(tag);
+    return nodes != nullptr && !nodes->empty() ? nodes->front().Get() : nullptr;
+}
+
+void SmartTagManager::AddObject(const SmartTag& tag) {
+    Nodes& nodes = _map[tag.TagName()];
+    if (std::ranges::count(nodes, Weak(tag.GetNode())) == 0) {
+        nodes.emplace_back(tag.GetNode());
+    }
+}
+
+void SmartTagManager::RemoveObject(const SmartTag& tag) {
+    if (const auto found = _map.find(tag.TagName()); found != _map.end()) {
+        std::erase(found->second, Weak(tag.GetNode()));
+    }
+}
+
+}  // namespace hollyfen

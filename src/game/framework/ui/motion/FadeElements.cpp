@@ -1,0 +1,27 @@
+#include "game/framework/ui/motion/FadeElements.h"
+
+#include "engine/ui/Graphic.h"
+
+namespace hollyfen {
+
+HOLLYFEN_COMPONENT(FadeInElement);
+HOLLYFEN_COMPONENT(CanvasFadeElement);
+
+Sequence FadeInElement::FadeIn() const {
+    const Sequence sequence(*this);
+    sequence.Append(Tween::Fade(GetNode().Require<Graphic>(), 1.0F, fadeInTime))
+        .Join(Tween::Scale(*this, 1.0F, fadeInTime))
+        .SetEase(Ease::InOutQuad);
+    return sequence;
+}
+
+void FadeInElement::OnCreated() {
+    GetNode().SetScale(2.0F);
+    GetNode().Require<Graphic>().SetAlpha(0.0F);
+}
+
+Sequence CanvasFadeElement::FadeCanvas(float endValue) const {
+    return Sequence(*this).Append(Tween::Fade(GetNode(), endValue, fadeDuration));
+}
+
+}  // namespace hollyfen
