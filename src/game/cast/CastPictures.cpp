@@ -117,7 +117,8 @@ Sprite Card(std::string name, const Figure& figure) {
 }
 
 Sprite FullLength(std::string name, const Figure& figure) {
-    const Rect frame = SkeletonAsset::Parse("cast/location")->frame;
+    constexpr Vec2 RoomForArms{50.0F, 0.0F};
+    const Rect frame = SkeletonAsset::Parse("cast/location")->frame.Expanded(RoomForArms);
     return MakeCollage(std::move(name), frame.Size(), 0.0F, [&figure, frame](DrawList& list) {
         Posed(figure, "stance1").Draw(list, {.origin = -frame.Center()}, {});
     });

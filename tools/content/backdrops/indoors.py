@@ -24,7 +24,8 @@ def spokes(x, y, inner, outer, degrees):
 def lantern_cafe(s):
     s.band(200, 850, ("#24104a", "#6a2a8c", "#e0558f", "#ffb070"))
     s.stars(50, 480, -640, 640, 280)
-    s.disc(90, 400, 34, CREAM)
+    s.glow(106, 530, 90, CREAM, 0.4)
+    s.disc(106, 530, 26, CREAM)
     s.skyline(850, 270, "#8a3a88", None, -700, 700)
     s.skyline(850, 180, "#4a1f6a", "#ffd98a", -700, 700)
     windows = [arch(x, 290, 340, 810) for x in (-420, 0, 420)]
@@ -70,6 +71,9 @@ def lantern_cafe(s):
     s.fill([box(x, 868, 10, 18) for k, x in enumerate(range(724, 1136, 18)) if k % 7 not in (2, 6)], PLUM)
     s.rect(710, 896, 440, 20, "#4a2c52", 4)
     s.fill([box(860, 780, 66, 84), box(930, 780, 66, 84)], CREAM)
+    s.line([segment(x, y, x + 50, y) for x in (868, 938) for y in range(794, 860, 14)], "#6b3a34", 2, 0.6)
+    s.line([box(756, 934, 348, 92, 8), box(756, 764, 84, 84, 8), box(1020, 764, 84, 84, 8)], "#b98a4c", 3, closed=True)
+    s.rect(718, 730, 424, 18, "#54345c", 6)
     s.leaves(1040, 700, 1.1)
     s.pot(1040, 742, 0.55, TEAL)
     for x in (-1260, -420, 420):

@@ -6,7 +6,7 @@ from . import patterns
 from .piece import GOLD, SHADOW, WHITE, both, modelled, piece, shadow, solid, tone
 
 SIDE = "57,280 60,303 52,334 42,376 42,392! 0,392"
-SHOULDER = "41,218 63,229! 60,256"
+SHOULDER = "41,218 59,228! 59,256"
 
 
 def sleeves(target, kind, layer="Sleeve", pattern=None, ease=0, cuff="main"):
@@ -104,14 +104,14 @@ def tee(target):
 @piece("boat-neck")
 @piece("breton", pattern=patterns.stripes)
 def boat_neck(target, pattern=None):
-    torso(target, "0,238 26,233 44,220!", pattern, "63,229! 60,256")
+    torso(target, "0,238 26,233 44,220!", pattern, "59,228! 59,256")
     sleeves(target, "rolled", pattern=pattern)
 
 
 @piece("puff-top")
 @piece("puff-top-polka", pattern=patterns.polka)
 def puff_top(target, pattern=None):
-    sheet = torso(target, "0,256 24,254 31,246 33,214!", pattern, "63,229! 60,256")
+    sheet = torso(target, "0,256 24,254 31,246 33,214!", pattern, "59,228! 59,256")
     for x, y in curve("-28,252 0,258 28,252").spaced(9):
         solid(sheet, ellipse(x, y, 3.8, 3), shade="light", width=0.7)
     buttons(sheet, range(278, 380, 24))
@@ -156,7 +156,7 @@ def knit(target, pattern=None):
     sleeves(target, "bishop", pattern=pattern)
 
 
-def fronts(target, opening, hem, shoulder="44,216 68,226! 64,256"):
+def fronts(target, opening, hem, shoulder="44,216 63,226! 63,256"):
     """The two halves of a jacket: `opening` runs from the hem up to the neck, `hem` down the side."""
     sheet = target.on("jacket")
     half = outline(f"{opening} {shoulder} 60,282 62,304 55,340 {hem}")

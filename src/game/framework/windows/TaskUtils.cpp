@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/windows/IWindowManager.h"
@@ -18,6 +19,10 @@ Task<> ShowWindow(std::string_view windowKey, WindowArgs args) {
     Task<> closed = WaitForWindowClosed(windowKey);
     windows.Open(windowKey, std::move(args));
     co_await std::move(closed);
+}
+
+Task<> PlayAnimation(SkeletonGraphic& graphic, std::string name) {
+    co_await graphic.Play(name);
 }
 
 Task<> OpenWhenClosed(const Owner& /*owner*/, std::string windowKey, WindowArgs args) {

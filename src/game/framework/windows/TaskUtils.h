@@ -12,6 +12,8 @@
 
 namespace hollyfen {
 
+class SkeletonGraphic;
+
 /// Ends on the first signal of the type that the predicate, if there is one, accepts.
 template <class T>
 Task<T> WaitForSignal(std::function<bool(const T&)> predicate = nullptr) {
@@ -32,6 +34,9 @@ Task<> WaitForWindowClosed(std::string_view windowKey);
 
 /// Opens a window, and ends when it has closed.
 Task<> ShowWindow(std::string_view windowKey, WindowArgs args = {});
+
+/// Plays once on track 0, and ends with the animation or its replacement. An unknown name fails the task.
+Task<> PlayAnimation(SkeletonGraphic& graphic, std::string name);
 
 /// Opens a window as soon as its key is free, for callers whose arguments must not be dropped.
 Task<> OpenWhenClosed(const Owner& owner, std::string windowKey, WindowArgs args);
