@@ -4,6 +4,8 @@ set(HOLLYFEN_STANDARD_HEADERS
     algorithm any array chrono cmath coroutine cstdint deque filesystem functional map memory numeric optional ranges
     set span stdexcept string string_view typeindex unordered_map utility variant vector fmt/core.h)
 
+find_file(ANY_SYSTEM_HEADER stdio.h REQUIRED)
+
 # Precompiles system headers into <name>.pch. CMake's own precompiled headers hold the path of the build folder; these
 # come out the same in every checkout, so ccache can share what is compiled against them.
 function(hollyfen_precompile name)
@@ -18,8 +20,7 @@ function(hollyfen_precompile name)
     OUTPUT ${pch}
     COMMAND ${CMAKE_CXX_COMPILER} ${flags} -std=c++20 -pthread -ffp-contract=off -DFMT_SHARED -DGTEST_HAS_PTHREAD=1
             -fpch-instantiate-templates
-            -Xclang -fno-pch-timestamp ${ARGN} -x c++-header /dev/null -o ${pch} -MD -MF ${pch}.d
-    COMMAND sed -i "s|/dev/null||" ${pch}.d
+            -Xclang -fno-pch-timestamp ${ARGN} -x c++-header ${ANY_SYSTEM_HEADER} -o ${pch} -MD -MF ${pch}.d
     DEPFILE ${pch}.d
     WORKING_DIRECTORY /
     VERBATIM)
