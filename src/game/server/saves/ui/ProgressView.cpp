@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/utilities/ListExtensions.h"
@@ -91,7 +92,7 @@ void ProgressView::ShowGirls(const SavedProgress& progress, int locationIndex, c
         if (hasGirl) {
             const int girlId = location->girls[place].id;
             girlAvatars.at(place)->SetSprite(girlAvatarsAtlas.Find(FormatText(avatarAlias, girlId)));
-            girlBars.at(place)->SetFillAmount(StageProgress(progress, stages, locationIndex, girlId));
+            girlBars.at(place)->SetValue(StageProgress(progress, stages, locationIndex, girlId));
         }
     }
 }

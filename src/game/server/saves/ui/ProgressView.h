@@ -11,6 +11,7 @@ namespace hollyfen {
 class Button;
 class Image;
 class Label;
+class Slider;
 struct SavedProgress;
 
 /// One side of the progress choice: a save's furthest location, its three girls and its coins. It needs no feature's
@@ -36,7 +37,7 @@ private:
     /// One of each for every girl. A place without a girl is hidden.
     std::vector<Ref<Node>> girlPlaces;
     std::vector<Ref<Image>> girlAvatars;
-    std::vector<Ref<Image>> girlBars;
+    std::vector<Ref<Slider>> girlBars;
     Ref<Label> moneyText;
     Ref<Node> moneyGO;
     Ref<Node> newGameGO;
