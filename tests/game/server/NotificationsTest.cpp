@@ -1,3 +1,4 @@
+#include "game/collection/vip/VipClubManager.h"
 #include "game/locations/LocationsController.h"
 #include "game/server/notifications/AndroidNotificationSystem.h"
 #include "game/server/notifications/NotificationsManager.h"
@@ -61,6 +62,7 @@ TEST_F(Reminders, LeavingSchedulesAndReturningCancels) {
 
 TEST_F(Reminders, EnergyIsAnnouncedOnlyWhileSomeIsMissing) {
     TavelWallet& wallet = ManagersHolder::Create<TavelWallet>();
+    ManagersHolder::Create<VipClubManager>(ShippedConfig<VipClubConfig>("VipClubConfig"));
     EnergyManager& energy = ManagersHolder::Create<EnergyManager>(EnergyConfig{50, 300, 5});
     wallet.SetCurrency(TavelCurrencyType::Energy, energy.MaxEnergy());
     energy.Initialize();
