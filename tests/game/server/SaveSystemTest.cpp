@@ -259,8 +259,9 @@ TEST_F(Saves, OnlyAConfirmedChoiceClosesTheWindow) {
 
     Answer("local", "SaveProcessWindow", "no");
     Advance(1.5s);
-    windows.Back("ProgressChoiceWindow");
-    root.GetComponentInChildren<UIWindow>()->Close();
+    UIWindow& choice = *Weak<UIWindow>(root.GetComponentInChildren<UIWindow>());
+    choice.Back();
+    choice.Close();
     Advance(1.5s);
     ASSERT_FALSE(loading.IsDone());
 
