@@ -1,0 +1,255 @@
+#include <array>
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "core/text/Base64.h"
+#include "core/text/Strings.h"
+#include "core/wire/HackAttackRecords.h"
+#include "core/wire/MailRecords.h"
+#include "core/wire/TournamentRecords.h"
+#include "core/wire/WalletRecords.h"
+#include "game/server/NakamaServer.h"
+#include "localserver/LocalServer.h"
+#include "localserver/net/ServerListener.h"
+#include "platform/server/NetworkTransport.h"
+#include "support/game/RulesTest.h"
+
+// The client and the server over real sockets.
+
+namespace hollyfen {
+namespace {
+
+constexpr const char* ServerKey = "networkkey";
+
+/// The local server on a thread of its own, which can be told to misbehave.
+class ThreadedServer final : public IServerEndpoint {
+public:
+    enum class Mood { Honest, Slow, Rubbish };
+
+    explicit ThreadedServer(const Clock& clock, const ServerListener::Options& listening = {})
+        : _server({.serverKey = ServerKey, .rules = ServerRules::Load("assets")}, clock), _listener(*this, listening), _thread([this] { _listener.Run(); }) {}
+    ~ThreadedServer() override { _listener.Stop(); }
+
+    int Port() const { return _listener.Port(); }
+
+    HttpResponse Handle(const HttpRequest& request) override {
+        Dawdle();
+        return mood == Mood::Rubbish ? HttpResponse{200, Rubbish()} : _server.Handle(request);
+    }
+
+    std::unique_ptr<Socket> Accept(std::string_view target, FrameSink send) override {
+        return _server.Accept(target, [this, send = std::move(send)](const std::string& frame) {
+            Dawdle();
+            send(mood == Mood::Rubbish ? ReplaceAll(Rubbish(), "CID", Json::Parse(frame)["cid"].AsString()) : frame);
+        });
+    }
+
+    std::atomic<Mood> mood = Mood::Honest;
+
+private:
+    void Dawdle() const {
+        while (mood == Mood::Slow) {
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    std::string Rubbish() {
+        static constexpr std::array Answers{"<html>", "[1,2", R"({"cid":5,"token":7})", R"({"cid":"CID"})", R"({"cid":"CID","rpc":{"payload":"?"}})",
+                                            R"({"cid":"CID","error":[]})", R"({"notifications":7,"token":"a.b\r\n.c"})"};
+        return Answers.at(_answered++ % Answers.size());
+    }
+
+    LocalServer _server;
+    ServerListener _listener;
+    std::size_t _answered = 0;
+    std::jthread _thread;
+};
+
+/// `hollyfen-server`, which the build puts beside this program.
+class ServerProcess {
+public:
+    ServerProcess(const std::filesystem::path& database, int port) {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("hollyfen-server");
+        const std::string command = fmt::format("echo $$; exec '{}' --db '{}' --listen 127.0.0.1:{} --server-key {} --debug", program.string(), database.string(), port, ServerKey);
+        _output = popen(command.c_str(), "r");
+        if (std::fscanf(_output, "%d Listening on 127.0.0.1:%d", &_process, &_port) != 2) {
+            throw Error("hollyfen-server did not start");
+        }
+    }
+
+    /// Gives it no chance to tidy up.
+    ~ServerProcess() {
+        kill(_process, SIGKILL);
+        pclose(_output);
+    }
+
+    int Port() const { return _port; }
+
+private:
+    std::FILE* _output;
+    pid_t _process = 0;
+    int _port = 0;
+};
+
+class NetworkTest : public RulesTest {
+public:
+    static NakamaServer ConnectionTo(int port, const char* device = "phone") { return {{"http", "127.0.0.1", port}, ServerKey, {device}}; }
+
+    template <class Reply = StringDTO, class T = NullDTO>
+    Reply Ask(NakamaServer& player, const char* cmd, T data = {}) {
+        return Await(player.Communication()->SendRequestAsync<Reply>(cmd, data)).result.value();
+    }
+
+    std::optional<NetworkTransport> transport{std::in_place};
+    Ambient<IServerTransport>::Scope installed{*transport};
+
+private:
+    void RunFrame(Seconds elapsed) override {
+        std::this_thread::sleep_for(4ms);
+        transport->Deliver();
+        RulesTest::RunFrame(elapsed);
+    }
+};
+
+TEST_F(NetworkTest, TwoPlayersMeetAndAKilledServerLosesNothing) {
+    const auto database = platform.dataFolder.Path() / "shared.db";
+    std::optional<ServerProcess> server(std::in_place, database, 0);
+    const int port = server->Port();
+    clock.Set(SystemClock().ReadUtc());
+    NakamaServer ada = ConnectionTo(port, "ada's phone");
+    NakamaServer ben = ConnectionTo(port, "ben's phone");
+    ASSERT_TRUE(Await(ada.Connect()) && Await(ben.Connect()));
+    int mailNotices = 0;
+    ben.onNotificationRecievedEvent.Add(owner, [&] { ++mailNotices; });
+
+    Ask(ada, DebugCommand::ClearEventsList);
+    Ask(ada, DebugCommand::AddEventToList, TournamentDTO{1, (Clock::UtcNow() - 1h).ToString(), (Clock::UtcNow() + 1h).ToString()});
+    const std::string board = Ask(ada, ServerCommand::JoinTournament, ScoreDTO{"7000"}).value;
+    EXPECT_EQ(Ask(ben, ServerCommand::JoinTournament, ScoreDTO{"6000"}).value, board);
+
+    Ask(ada, DebugCommand::CreateHackAttack);
+    Ask(ben, ServerCommand::SetWallet, WalletDTO{.currencies = {{TavelCurrencyType::BitCoins, 400}}});
+    EXPECT_EQ(Ask(ada, ServerCommand::JoinHackAttack).value, Ask(ben, ServerCommand::JoinHackAttack).value);
+    for (int attempt = 0; Ask<HackAttackTargetDTO>(ada, ServerCommand::WhoToRob, BetDTO{1}).id != ben.UserId(); ++attempt) {
+        ASSERT_LT(attempt, 60);
+    }
+    Ask(ada, ServerCommand::Robbed, CoinsStealDTO{ben.UserId(), "30"});
+    EXPECT_TRUE(StepUntil([&] { return mailNotices == 1; }));
+
+    const std::string save(500'000, 's');
+    Await(ada.WriteBytesAsync(ToJson(StringDTO{Base64::Encode(save)}), "SaveContainer"));
+    EXPECT_EQ(Await(ben.Communication()->ApplyTournamentPoints(board, 2000))->score, "8000");
+
+    server.reset();
+    ASSERT_TRUE(StepUntil([&] { return !ada.IsConnected() && !ben.IsConnected(); }));
+    EXPECT_FALSE(Await(ada.Connect()));
+    server.emplace(database, port);
+    ASSERT_TRUE(Await(ada.Connect()) && Await(ben.Connect()));
+
+    for (NakamaServer* player : {&ada, &ben}) {
+        const std::vector<ApiRecord> table = Await(player->Communication()->ViewTournamentTable(board))->records;
+        EXPECT_EQ(table.at(0).ownerId + table.at(0).score, ben.UserId() + "8000");
+        EXPECT_EQ(table.at(1).ownerId + table.at(1).score, ada.UserId() + "7000");
+    }
+    const MessageDTO robbery = Await(ben.ReadDataAsync<MessagesDTO>(ServerObjects::Mail))->messages.back();
+    EXPECT_EQ(robbery.text + robbery.metadata.username, "30" + ada.UserName());
+    EXPECT_EQ(Ask<WalletDTO>(ben, ServerCommand::GetWallet).currencies.at(0).value, 370);
+    EXPECT_TRUE(Await(ada.ReadBytesAsync("SaveContainer")).bytes == save);
+    EXPECT_FALSE(Await(ben.ReadDataAsync<StringDTO>({"BytesData", "SaveContainer"}, ada.UserId())));
+}
+
+TEST_F(NetworkTest, ASlowServerTimesOutAndItsLateAnswersHarmNothing) {
+    ThreadedServer server(clock);
+    NakamaServer player = ConnectionTo(server.Port());
+    ASSERT_TRUE(Await(player.Connect()));
+
+    server.mood = ThreadedServer::Mood::Slow;
+    const auto command = player.Communication()->SendRequestAsync<StringDTO>(ServerCommand::Time);
+    EXPECT_THROW(Await(SendHttpRequest({"http", "127.0.0.1", server.Port()}, {"GET", "/"}, 100ms)), UnansweredError);
+    Step(31s);
+    EXPECT_TRUE(command.IsDone() && !command.Result().isSuccess);
+
+    server.mood = ThreadedServer::Mood::Honest;
+    EXPECT_EQ(Ask(player, ServerCommand::Ping).value, "ok");
+}
+
+TEST_F(NetworkTest, RubbishFailsTheCallAndNothingElse) {
+    ThreadedServer server(clock);
+    NakamaServer player = ConnectionTo(server.Port());
+    ASSERT_TRUE(Await(player.Connect()));
+    Ask(player, ServerCommand::Ping);
+
+    server.mood = ThreadedServer::Mood::Rubbish;
+    std::vector<Task<ServerCommunication::RequestResult<StringDTO>>> commands;
+    for (int answer = 0; answer < 7; ++answer) {
+        commands.push_back(player.Communication()->SendRequestAsync<StringDTO>(ServerCommand::Time));
+    }
+    Await(commands.at(5));
+    for (int answer = 0; answer < 7; ++answer) {
+        NakamaServer newcomer = ConnectionTo(server.Port());
+        EXPECT_FALSE(Await(newcomer.Connect()));
+    }
+    Step(31s);
+    for (const auto& command : commands) {
+        EXPECT_FALSE(Await(command).isSuccess);
+    }
+
+    server.mood = ThreadedServer::Mood::Honest;
+    EXPECT_EQ(Ask(player, ServerCommand::Ping).value, "ok");
+}
+
+TEST_F(NetworkTest, ADroppedServerFailsWhatIsUnderWay) {
+    std::optional<ThreadedServer> server(std::in_place, clock);
+    NakamaServer player = ConnectionTo(server->Port());
+    ASSERT_TRUE(Await(player.Connect()));
+    server.reset();
+    const auto command = player.Communication()->SendRequestAsync<StringDTO>(ServerCommand::Time);
+    EXPECT_FALSE(Await(player.ReadBytesAsync("SaveContainer")).wasRead);
+    EXPECT_FALSE(Await(command).isSuccess);
+    EXPECT_FALSE(player.IsConnected());
+}
+
+TEST_F(NetworkTest, TheServerHangsUpOnMalformedOversizedAndSlowRequests) {
+    const ThreadedServer server(clock, {.patience = 200ms});
+    for (const std::string_view request : {"\x16\x03 nonsense\r\n\r\n", "PUT /v2/storage HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n", "GET /v2/acc"}) {
+        const int connection = socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(server.Port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        const timeval limit{.tv_sec = 5};
+        setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
+        ASSERT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+        send(connection, request.data(), request.size(), 0);
+        char answer = 0;
+        EXPECT_EQ(recv(connection, &answer, 1, 0), 0) << request;
+        close(connection);
+    }
+}
+
+TEST_F(NetworkTest, ASecureServerNeedsATrustedCertificateForItsName) {
+    const auto certificate = platform.dataFolder.Path() / "certificate.pem";
+    const auto key = platform.dataFolder.Path() / "key.pem";
+    const std::string command = fmt::format(
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=localhost -addext subjectAltName=DNS:localhost -out '{}' -keyout '{}' 2>/dev/null",
+        certificate.string(), key.string());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const ThreadedServer server(clock, {.certificate = certificate, .privateKey = key});
+    const auto connects = [&](const char* url) {
+        NakamaServer player(ServerAddress::Parse(fmt::format("{}:{}", url, server.Port())), ServerKey, {"phone"});
+        return Await(player.Connect()) && Ask(player, ServerCommand::Ping).value == "ok";
+    };
+
+    EXPECT_FALSE(connects("https://localhost"));
+    transport.emplace(certificate);
+    EXPECT_TRUE(connects("https://localhost"));
+    EXPECT_FALSE(connects("https://127.0.0.1"));
+    EXPECT_FALSE(connects("http://localhost"));
+}
+
+}  // namespace
+}  // namespace hollyfen

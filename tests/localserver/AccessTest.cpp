@@ -1,0 +1,127 @@
+#include "LocalServerTest.h"
+#include "core/io/Files.h"
+#include "core/text/Strings.h"
+#include "core/wire/MailRecords.h"
+#include "localserver/ServerLimits.h"
+#include "support/core/TemporaryFolder.h"
+
+namespace hollyfen {
+namespace {
+
+using AccessTest = LocalServerTest;
+
+int Write(WirePlayer& player, std::vector<ApiObjectWrite> objects) {
+    return player.Http("PUT", "/v2/storage", ToJson(ApiObjectWrites{std::move(objects)})).status;
+}
+
+TEST_F(AccessTest, ADeviceKeepsItsAccountAndNeedsTheServerKey) {
+    EXPECT_NE(ada.id, ben.id);
+    EXPECT_EQ(WirePlayer(server, "ada's phone").id, ada.id);
+    EXPECT_FALSE(FromJson<ApiLoginReply>(server.Handle(WirePlayer::LoginRequest("ada's phone")).body).created);
+    EXPECT_TRUE(FromJson<ApiLoginReply>(server.Handle(WirePlayer::LoginRequest("a new phone")).body).created);
+
+    EXPECT_EQ(server.Handle(WirePlayer::LoginRequest("ada's phone", "guessedkey")).status, 401);
+    EXPECT_EQ(server.Handle(WirePlayer::LoginRequest("")).status, 400);
+    HttpRequest social = WirePlayer::LoginRequest("ada's phone");
+    social.target = "/v2/account/authenticate/facebook";
+    EXPECT_EQ(server.Handle(social).status, 403);
+}
+
+TEST_F(AccessTest, ForgedForeignAndExpiredSessionsOpenNothing) {
+    const std::vector<std::string> adas = Split(ada.token, '.');
+    const std::vector<std::string> bens = Split(ben.token, '.');
+    LocalServer other(Options(), clock);
+    const auto expectRefused = [this](const std::string& token) {
+        EXPECT_EQ(server.Handle({"GET", "/v2/account", "Bearer " + token}).status, 401) << token;
+        EXPECT_EQ(server.Accept("/ws?token=" + token, {}), nullptr) << token;
+    };
+    expectRefused("");
+    expectRefused(adas[0] + '.' + bens[1] + '.' + adas[2]);
+    expectRefused(Base64::EncodeUrl(R"({"alg":"none"})") + '.' + bens[1] + '.');
+    expectRefused(WirePlayer(other, "ada's phone").token);
+    clock.Advance(1h);
+    expectRefused(ada.token);
+}
+
+TEST_F(AccessTest, OnlyPublicObjectsAreSeenByOthers) {
+    ASSERT_EQ(Write(ada, {{"Data", "save", R"({"a":1})"}, {"Data", "'); DROP TABLE objects;--", R"({"b":2})", StoragePermission::Everyone}}), 200);
+
+    EXPECT_EQ(ada.Read("Data", "save", ada.id), R"({"a":1})");
+    EXPECT_EQ(ben.Read("Data", "save", ada.id), "");
+    EXPECT_EQ(ben.Read("UserData", "Mail", ada.id), "");
+    const auto listed = FromJson<ApiObjects>(ben.Http("GET", "/v2/storage/Data?limit=10").body);
+    ASSERT_EQ(listed.objects.size(), 1U);
+    EXPECT_EQ(listed.objects[0].value, R"({"b":2})");
+
+    ben.Http("PUT", "/v2/storage/delete", ToJson(ApiObjectIds{{{"Data", "save", ada.id}}}));
+    ben.Ask(RPCId::RemoveFromCollection, R"({"collection":"Data","elementKey":"save"})");
+    EXPECT_EQ(ada.Read("Data", "save", ada.id), R"({"a":1})");
+}
+
+TEST_F(AccessTest, ARefusedWriteChangesNothing) {
+    const ApiObjectWrite good{"Data", "save", "{}"};
+    EXPECT_EQ(Write(ada, {good, {"Tournament", "History", "{}"}}), 403);
+    EXPECT_EQ(Write(ada, {good, {"UserData", "Mail", "{}"}}), 403);
+    EXPECT_EQ(Write(ada, {good, {"Data", "other", "not json"}}), 400);
+    EXPECT_EQ(Write(ada, {good, {"Data", "other", "{}", 7}}), 400);
+    EXPECT_EQ(Write(ada, {good, {"Data", "big", ToJson(StringDTO{std::string(ServerLimits::MaxBodySize, 'x')})}}), 400);
+    EXPECT_EQ(ada.Http("PUT", "/v2/storage/delete", ToJson(ApiObjectDeletions{{{"UserData", "Mail"}}})).status, 403);
+    EXPECT_EQ(ada.Read("Data", "save", ada.id), "");
+}
+
+TEST_F(AccessTest, BadCommandsGetAnErrorThatCallersCanRead) {
+    const ServerTransportProtocol envelope = ada.Command(ServerCommand::JoinTournament, R"({"score":"many"})");
+    EXPECT_NE(envelope.error, "");
+    EXPECT_EQ(Json::Parse(envelope.jsonData.value())["Code"], Json(3));
+
+    for (const char* frame : {"rubbish", "[]", R"({"cid":"7","rpc":{"id":"unknown"}})"}) {
+        ada.socket->Receive(frame);
+        EXPECT_TRUE(ada.frames.back()["error"].IsObject()) << frame;
+    }
+    EXPECT_EQ(ada.frames.back()["cid"], Json("7"));
+    EXPECT_EQ(ada.Http("GET", "/v2/storage/%zz").status, 400);
+}
+
+TEST_F(AccessTest, DebugCommandsNeedADebugServer) {
+    LocalServer::Options options = Options();
+    options.debug = false;
+    LocalServer production(options, clock);
+    WirePlayer player(production, "phone");
+    for (const char* command : {DebugCommand::ForceTournamentDelete, DebugCommand::CreateHackAttack, DebugCommand::ClearEventsList,
+                                DebugCommand::ClearWeekdayEventsList, RPCId::RemoveFromCollection}) {
+        EXPECT_TRUE(player.IsRefused(command)) << command;
+        EXPECT_FALSE(ada.IsRefused(command)) << command;
+    }
+    EXPECT_NE(production.Handle({"GET", "/get-server/dev/Hollyfen"}).status, 200);
+}
+
+TEST_F(AccessTest, TheWelcomeGiftIsGrantedOnceToItsOwnerAndNotAfterItExpires) {
+    const auto idOfGift = [](WirePlayer& player) { return ToJson(IdDTO{Own<MessagesDTO>(player, ServerObjects::Mail).messages.at(0).id}); };
+    EXPECT_TRUE(ben.IsRefused(RPCId::TakeReward, idOfGift(ada)));
+    EXPECT_EQ(ada.Ask(RPCId::TakeReward, idOfGift(ada)).value, "ok");
+    EXPECT_TRUE(ada.IsRefused(RPCId::TakeReward, idOfGift(ada)));
+    Skip(31 * 24h);
+    EXPECT_TRUE(ben.IsRefused(RPCId::TakeReward, idOfGift(ben)));
+}
+
+TEST_F(AccessTest, TheFileKeepsSessionsAndTheVersionButNoDeviceIdentifier) {
+    const TemporaryFolder folder;
+    LocalServer::Options options = Options();
+    options.database = folder.Path() / "server.db";
+    std::string token;
+    {
+        LocalServer first(options, clock);
+        WirePlayer player(first, "a-secret-identifier");
+        token = player.token;
+        EXPECT_EQ(player.Read("ApplicationSetup", "AndroidSettings", ""), "");
+    }
+    EXPECT_FALSE(Contains(Files::Read(options.database), "a-secret-identifier"));
+
+    options.rules.settings.productionVersion = 1.52F;
+    LocalServer second(options, clock);
+    EXPECT_EQ(second.Handle({"GET", "/v2/account", "Bearer " + token}).status, 200);
+    EXPECT_EQ(WirePlayer(second, "phone").Read("ApplicationSetup", "AndroidSettings", ""), R"({"productionVersion":1.52})");
+}
+
+}  // namespace
+}  // namespace hollyfen
