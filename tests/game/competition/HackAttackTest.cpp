@@ -1,0 +1,125 @@
+#include "CompetitionTest.h"
+#include "game/competition/hackattack/HackAttackManager.h"
+
+namespace hollyfen {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+constexpr auto BitCoins = TavelCurrencyType::BitCoins;
+
+class HackAttackTest : public CompetitionTest {
+public:
+    HackAttackTest() { server.SkipTo(Tournament::HackAttack); }
+
+    /// Starts the game, or starts it again.
+    void Launch() {
+        StartTournaments();
+        ManagersHolder::Create<HackAttackManager>(ShippedConfig<HackAttackConfig>("HackAttackConfig"));
+        server.Connect();
+        Advance(2s);
+    }
+
+    void ReadWallet() {
+        hack->CheckCurrency();
+        Advance(2s);
+    }
+
+    /// "found" or "failed".
+    std::string FindTarget(int bet) {
+        std::string outcome;
+        hack->GetAttackTarget(bet, [&] { outcome = "found"; }, [&] { outcome = "failed"; });
+        StepUntil([&] { return !outcome.empty(); });
+        return outcome;
+    }
+
+    GameManagerReference<HackAttackManager> hack;
+};
+
+TEST_F(HackAttackTest, APlayerJoinsRobsAndClaimsOnlyWhatTheServerConfirms) {
+    Launch();
+    ASSERT_TRUE(hack->HasId());
+    EXPECT_FALSE(hack->IsTournamentActive() || hack->Ended());
+    EXPECT_EQ(FindTarget(1), "failed");
+
+    FinishTutorial();
+    ASSERT_EQ(FindTarget(5), "found");
+    const int loot = hack->GetRandomSteal(5);
+    hack->StealCoins(hack->CurrentHackAttackTarget()->id, loot);
+    Advance(1s);
+    EXPECT_EQ(Balance(BitCoins), 0);
+    ReadWallet();
+    EXPECT_GE(loot, 100);
+    EXPECT_EQ(Balance(BitCoins), loot);
+
+    Skip(hack->TimeLeft() + 1ms);
+    EXPECT_TRUE(hack->Ended());
+    EXPECT_FALSE(hack->HasId());
+    ASSERT_THAT(hack->RewardsToClaim(), SizeIs(1));
+    EXPECT_EQ(hack->RewardsToClaim()[0].score, loot);
+
+    server.cannedReplies[ServerCommand::ConfirmTournamentReward] = {"", "busy"};
+    EXPECT_FALSE(Await(hack->ClaimReward()));
+    server.cannedReplies.clear();
+    EXPECT_TRUE(Await(hack->ClaimReward()));
+    Launch();
+    EXPECT_FALSE(hack->HasActiveReward());
+}
+
+TEST_F(HackAttackTest, ATargetWithABrokenScoreFailsTheSpin) {
+    FinishTutorial();
+    Launch();
+    server.cannedReplies[ServerCommand::WhoToRob] = {R"({"id":"x","score":"99999999999"})", ""};
+    EXPECT_EQ(FindTarget(1), "failed");
+    EXPECT_EQ(hack->GetRandomSteal(4), 0);
+}
+
+TEST_F(HackAttackTest, TheServersBalanceWinsEvenAfterAFailedRead) {
+    wallet.SetCurrency(BitCoins, 70);
+    Launch();
+    EXPECT_EQ(ServerScore(hack->TournamentId()), 70);
+
+    wallet.SetCurrency(BitCoins, 0);
+    server.cannedReplies[ServerCommand::GetWallet] = {R"({"Code":13,"Message":"busy"})", "busy"};
+    Launch();
+    server.cannedReplies.clear();
+    Advance(1s);
+    EXPECT_EQ(Balance(BitCoins), 70);
+}
+
+TEST_F(HackAttackTest, BitcoinsBoughtOfflineReachTheServerOnceAfterARestart) {
+    Launch();
+    server.isUp = false;
+    Advance(1s);
+    hack->PurchaseBitcoins();
+    hack->SpendBitcoins(100);
+    ReadWallet();
+    EXPECT_THAT(TakeErrors(), ElementsAre("Couldn't set bitcoins", "Couldn't set bitcoins"));
+
+    server.isUp = true;
+    Launch();
+    Launch();
+    EXPECT_EQ(Balance(BitCoins), 400);
+    EXPECT_NEAR(hack->ProtectionTimeLeft().TotalHours(), 4.0, 0.01);
+}
+
+TEST_F(HackAttackTest, BitcoinsBoughtBeforeThereIsAWalletCountOnce) {
+    ManagersHolder::Create<HackAttackManager>(ShippedConfig<HackAttackConfig>("HackAttackConfig")).PurchaseBitcoins();
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    Launch();
+    EXPECT_EQ(ServerScore(hack->TournamentId()), 500);
+    EXPECT_EQ(Balance(BitCoins), 500);
+}
+
+TEST_F(HackAttackTest, OwnedPhotosAreListedLast) {
+    GetManager<PhotoManager>().AddMessage(35, true);
+    Launch();
+    EXPECT_EQ(hack->CurrentPhotoIds().back(), 35);
+    EXPECT_THAT(hack->CurrentPhotoIdsWithCheck(), ElementsAre(15, 45, 55, 65, 75, 35));
+    Launch();
+    EXPECT_THAT(hack->CurrentPhotoIds(), ElementsAre(15, 45, 55, 65, 75, 35));
+}
+
+}  // namespace
+}  // namespace hollyfen

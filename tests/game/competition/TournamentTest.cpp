@@ -1,0 +1,232 @@
+#include "CompetitionTest.h"
+#include "game/competition/TournamentResults.h"
+#include "game/competition/quest/TournamentQuest.h"
+#include "game/startup/StartupSignals.h"
+
+namespace hollyfen {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr auto Points = TavelCurrencyType::TournamentPoints;
+
+class TournamentTest : public CompetitionTest {
+public:
+    TournamentTest() { FinishTutorial(); }
+
+    /// Starts the game, or starts it again.
+    void Launch() {
+        ManagersHolder::Create<TournamentQuest>(ShippedConfig<TournamentQuestConfig>("TournamentQuestConfig"));
+        StartTournaments();
+        server.Connect();
+        Advance(1s);
+    }
+
+    void Earn(int points) {
+        Signals::Fire(AddTournamentItemsSignal{points});
+        Advance(0.5s);
+    }
+
+    GameManagerReference<TournamentManager> tournaments;
+    GameManagerReference<TournamentQuest> quest;
+};
+
+TEST_F(TournamentTest, APlayerJoinsScoresRestartsAndClaims) {
+    const auto& joins = Listen<TournamentQualifiedSignal>();
+    server.SkipTo(Tournament::StrawberryTournament);
+    Launch();
+    ASSERT_EQ(tournaments->CurrentTournament(), Tournament::StrawberryTournament);
+    EXPECT_NEAR(tournaments->GetTimeRemaining().TotalHours(), 71.0, 0.01);
+    EXPECT_FALSE(tournaments->HaveTournamentId());
+
+    Earn(15);
+    EXPECT_THAT(server.Sent(ServerCommand::JoinTournament), ElementsAre(R"({"score":"15","version":"1.0.0","os":"android","cohort":"2"})"));
+    EXPECT_THAT(joins, ElementsAre(Field(&TournamentQualifiedSignal::value, "StrawberryTournament")));
+    const std::string board = tournaments->CurrentTournamentId();
+
+    Launch();
+    EXPECT_EQ(tournaments->CurrentTournamentId(), board);
+    Earn(5000);
+    const auto& overlayEnds = Listen<LoadDataEnd>();
+    Await(tournaments->UpdateTournamentTable());
+    EXPECT_EQ(tournaments->Table().records->records.at(0).score, "5015");
+    EXPECT_THAT(overlayEnds, SizeIs(1));
+
+    Skip(72h);
+    ASSERT_TRUE(tournaments->HasActiveReward());
+    EXPECT_FALSE(tournaments->HaveTournamentId());
+    EXPECT_EQ(tournaments->GetLastRank(), 1);
+    EXPECT_EQ(tournaments->GetLastRankScore(), 5015);
+
+    server.cannedReplies[ServerCommand::ConfirmTournamentReward] = {"{}", "busy"};
+    EXPECT_FALSE(Await(tournaments->ClaimReward()).success);
+    EXPECT_EQ(Balance(Points), 5015);
+    server.cannedReplies.clear();
+    EXPECT_THAT(Await(tournaments->ClaimReward()).gifts, SizeIs(9));
+    EXPECT_EQ(Balance(Points), 0);
+    Launch();
+    EXPECT_FALSE(tournaments->HasActiveReward());
+}
+
+TEST_F(TournamentTest, TheCutoffLeadsToTheFinaleAndTheNextQualificationStartsAfresh) {
+    server.SkipTo(Tournament::TurboTournamentQualification);
+    Launch();
+    Earn(299);
+    EXPECT_EQ(tournaments->CurrentTournament(), Tournament::TurboTournamentQualification);
+    Earn(1);
+    ASSERT_EQ(tournaments->CurrentTournament(), Tournament::TurboTournamentFinale);
+    EXPECT_GT(tournaments->GetTimeRemaining(), TimeSpan(70h));
+    Earn(20);
+    EXPECT_EQ(ServerScore(tournaments->CurrentTournamentId()), 320);
+    EXPECT_EQ(ServerScore(tournaments->CurrentFinaleId()), 320);
+    EXPECT_THAT(server.Sent(ServerCommand::JoinTournamentFinal), SizeIs(1));
+
+    Skip(72h);
+    EXPECT_EQ(tournaments->GetLastTournamentType(), Tournament::TurboTournamentFinale);
+    EXPECT_EQ(Await(tournaments->ClaimReward()).kind, Tournament::TurboTournamentQualification);
+
+    server.SkipTo(Tournament::IceRacingQualification);
+    Skip(1min);
+    EXPECT_FALSE(tournaments->HasActiveReward());
+    Earn(10);
+    EXPECT_TRUE(tournaments->HaveTournamentId());
+    EXPECT_EQ(tournaments->CurrentTournament(), Tournament::IceRacingQualification);
+}
+
+TEST_F(TournamentTest, AnUnclaimedResultKeepsItsPointsOutOfTheNextTournament) {
+    server.SkipTo(Tournament::StrawberryTournament);
+    Launch();
+    Earn(40);
+    tournaments->EndLifetime();
+    clock.Advance(72h);
+    server.SkipTo(Tournament::ImperialTournament);
+    Launch();
+    Earn(5);
+
+    EXPECT_EQ(tournaments->CurrentTournament(), Tournament::None);
+    EXPECT_EQ(tournaments->GetLastTournamentType(), Tournament::StrawberryTournament);
+    EXPECT_EQ(Balance(Points), 40);
+    EXPECT_THAT(server.Sent(ServerCommand::JoinTournament), SizeIs(1));
+}
+
+TEST_F(TournamentTest, PointsThatMissTheServerGoWithTheNextWrite) {
+    server.SkipTo(Tournament::StrawberryTournament);
+    Launch();
+    server.cannedReplies[ServerCommand::JoinTournament] = {"{}", "busy"};
+    Earn(15);
+    Earn(10);
+    server.cannedReplies.clear();
+    Advance(5s);
+    const std::string board = tournaments->CurrentTournamentId();
+    EXPECT_EQ(ServerScore(board), 25);
+
+    server.interceptHttp = [](const HttpRequest&) { return HttpResponse{500, "{}"}; };
+    Earn(100);
+    server.interceptHttp = {};
+    server.isUp = false;
+    Earn(200);
+    server.isUp = true;
+    Signals::Fire(AddTournamentItemsSignal{1});
+    Earn(2);
+    EXPECT_EQ(ServerScore(board), 328);
+}
+
+TEST_F(TournamentTest, APollThatReadTheOldHistoryDoesNotBringAClaimedResultBack) {
+    server.SkipTo(Tournament::StrawberryTournament);
+    Launch();
+    Earn(15);
+    tournaments->ForceEndTournament();
+    server.interceptHttp = [this, stale = std::optional<HttpResponse>()](const HttpRequest& request) mutable {
+        return stale ? stale : stale = server.local.Handle(request);
+    };
+    Skip(1min);
+    ASSERT_TRUE(Await(tournaments->ClaimReward()).success);
+    Skip(1min);
+    EXPECT_FALSE(tournaments->HasActiveReward());
+}
+
+TEST_F(TournamentTest, ANewcomerBecomesEligibleBySpinsProgressOrAPurchase) {
+    server.SkipTo(Tournament::StrawberryTournament);
+    const std::function<void()> ways[] = {[this] { Spin(); }, [this] { SetProgress(12); }, [this] { Buy("coins1"); }};
+    for (const auto& qualify : ways) {
+        ManagersHolder::Create<SlotEventsManager>(ShippedConfig<SlotEventConfigs>("SlotEventConfigs")).Init(nullptr);
+        Spin(49);
+        SetProgress(11);
+        Launch();
+        EXPECT_EQ(tournaments->CurrentTournament(), Tournament::None);
+        qualify();
+        Advance(1s);
+        EXPECT_EQ(tournaments->CurrentTournament(), Tournament::StrawberryTournament);
+    }
+}
+
+TEST_F(TournamentTest, WithoutAConfigurationOnlyTheScheduleIsKeptByTheServersClock) {
+    server.cannedReplies[ServerCommand::Time] = {R"({"value":"2030-01-01 00:00:00"})", ""};
+    server.cannedReplies[ServerCommand::GetEventsList] = {
+        R"({"list":[{"id":7,"start_at":"2030-01-01 00:00:00","end_at":"2030-01-02 00:00:00"},)"
+        R"({"id":1,"start_at":"2030-01-01T00:00:00","end_at":"2030-01-02 00:00:00"},)"
+        R"({"id":1,"start_at":"2030-01-01  00:00:00","end_at":"2030-01-02 00:00:00"}]})",
+        ""};
+    ManagersHolder::Create<TournamentManager>(std::nullopt);
+    EXPECT_EQ(tournaments->GetTournaments(Tournament::Masquerade), std::nullopt);
+    server.Connect();
+    Advance(1s);
+
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    EXPECT_EQ(tournaments->CurrentServerTime().Year(), 2030);
+    EXPECT_THAT(*tournaments->GetTournaments(Tournament::StrawberryTournament), SizeIs(1));
+    EXPECT_THAT(*tournaments->GetTournaments(Tournament::Masquerade), SizeIs(1));
+    EXPECT_EQ(tournaments->CurrentTournament(), Tournament::None);
+}
+
+TEST_F(TournamentTest, AFinaleHidesItsWeekAndOtherEventsAreNoResults) {
+    const auto config = ShippedConfig<TournamentConfig>("TournamentConfig");
+    HistoryDTO results{{
+        {.id = "qualification", .type = 3, .week = 10, .year = 2024, .stage = 5},
+        {.id = "same week of another year", .type = 1, .week = 10, .year = 2025},
+        {.id = "finale", .type = 3, .week = 10, .year = 2024, .stage = 21},
+        {.id = "hidden", .type = 6, .week = 11, .year = 2024},
+        {.id = "received finale", .type = 6, .week = 11, .year = 2024, .reward = {true}, .stage = 29},
+        {.id = "hack attack", .type = 89, .week = 12, .year = 2024},
+    }};
+    const auto waiting = FilterRewards(results, config).value();
+    ASSERT_THAT(waiting, ElementsAre(Field(&HistoryRecord::id, "finale"), Field(&HistoryRecord::id, "same week of another year")));
+    EXPECT_EQ(waiting[0].Kind(), Tournament::TurboTournamentFinale);
+
+    results.history.push_back({.id = "finale of nothing", .type = 4, .stage = 20});
+    EXPECT_FALSE(FilterRewards(results, config));
+}
+
+TEST_F(TournamentTest, TheQuestTrackPaysEachGiftOnceAndSurvivesARestart) {
+    constexpr auto Kind = Tournament::WinterEvent;
+    const TournamentQuestConfig config{
+        {{Kind, {{100, {{QuestRewardType::Photo, 2}, {QuestRewardType::Money, 500}}}, {300, {{QuestRewardType::Photo, 2}}}, {600, {{QuestRewardType::Energy, 5}}}}}},
+        {{Kind, {{0, 1, 2}, 1209}}}};
+    ManagersHolder::Create<TournamentQuest>(config).StartQuest(Kind);
+    wallet.SetCurrency(Points, 250);
+    EXPECT_FLOAT_EQ(quest->GetProgress(), 0.75F);
+    EXPECT_THAT(quest->ApplyRewardResult(quest->UpdateGiftsStatus()).photoRewards, SizeIs(2));
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), 500);
+
+    ManagersHolder::Create<TournamentQuest>(config).StartQuest(Kind);
+    EXPECT_THAT(quest->UpdateGiftsStatus(), IsEmpty());
+    EXPECT_EQ(quest->GetCurrentGiftIndex(), 1);
+    EXPECT_FALSE(HasPhoto(1209));
+
+    wallet.SetCurrency(Points, 600);
+    EXPECT_THAT(quest->ApplyRewardResult(quest->UpdateGiftsStatus()).photoRewards, SizeIs(1));
+    EXPECT_THAT(quest->GetQuestData().questPuzzle, ElementsAre(true, true, true));
+    EXPECT_TRUE(HasPhoto(1209));
+    EXPECT_EQ(Balance(TavelCurrencyType::Energy), 5);
+
+    quest->ResetQuest();
+    quest->StartQuest(Kind);
+    EXPECT_EQ(quest->GetCurrentGiftIndex(), 0);
+    EXPECT_THAT(quest->CurrentPuzzle(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace hollyfen
