@@ -150,7 +150,11 @@ TEST_F(TournamentTest, APollThatReadTheOldHistoryDoesNotBringAClaimedResultBack)
 
 TEST_F(TournamentTest, ANewcomerBecomesEligibleBySpinsProgressOrAPurchase) {
     server.SkipTo(Tournament::StrawberryTournament);
-    const std::function<void()> ways[] = {[this] { Spin(); }, [this] { SetProgress(12); }, [this] { Buy("coins1"); }};
+    const std::function<void()> ways[] = {[this] { Spin(); }, [this] { SetProgress(12); }, [] {
+        const auto ledger = std::make_shared<PlayerMetaProgressSaveContainer>();
+        ledger->purchasedIapProductsList = {"a pack"};
+        ManagersHolder::Create<PlayerMetaProgress>(ledger);
+    }};
     for (const auto& qualify : ways) {
         ManagersHolder::Create<SlotEventsManager>(ShippedConfig<SlotEventConfigs>("SlotEventConfigs")).Init(nullptr);
         Spin(49);

@@ -133,6 +133,7 @@ TEST_F(CommandTest, TheTimeProviderYieldsTheServersTimeOrNothing) {
     EXPECT_EQ(answer(R"({"value":"2024-05-01  10:00:00"})"), DateTime(2024, 5, 1, 10, 0, 0));
     EXPECT_EQ(answer(""), std::nullopt);
     EXPECT_THROW(answer(R"({"value":"2024-05-01T10:00:00"})"), FormatError);
+    TakeErrors();
 }
 
 TEST_F(CommandTest, MatchEventsComeOnceAndOnlyFromTheLatestSocket) {

@@ -100,6 +100,7 @@ TEST_F(ConnectionTest, ASessionThatTheServerRejectsIsRenewedForTheNextCall) {
     NakamaServer& connection = server.Connect();
     const auto counting = std::exchange(server.interceptHttp, [](const HttpRequest&) { return HttpResponse{401, "{}"}; });
     EXPECT_THROW(Await(connection.GetDisplayName()), ApiError);
+    TakeErrors();
     server.interceptHttp = counting;
     Await(connection.GetDisplayName());
     EXPECT_EQ(logins, 2);
@@ -146,6 +147,7 @@ TEST_F(ConnectionTest, ARefusedSocialLoginKeepsTheSession) {
     NakamaServer& connection = server.Connect();
     const std::string user = connection.UserId();
     EXPECT_THROW(Await(connection.LinkFacebook("social-token")), ApiError);
+    TakeErrors();
     EXPECT_EQ(StoredSettings::Current().GetInt("LoginType"), 2);
     EXPECT_FALSE(Logged("social-token"));
     Await(connection.UnLinkFacebook());

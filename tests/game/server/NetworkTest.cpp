@@ -9,7 +9,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "core/io/Files.h"
+#include "core/savestream/SaveStream.h"
 #include "core/text/Base64.h"
+#include "game/server/saves/NakamaSaveSystem.h"
+#include "game/slot/TavelWallet.h"
 #include "core/text/Strings.h"
 #include "core/wire/HackAttackRecords.h"
 #include "core/wire/MailRecords.h"
@@ -214,6 +218,39 @@ TEST_F(NetworkTest, ADroppedServerFailsWhatIsUnderWay) {
     EXPECT_FALSE(Await(player.ReadBytesAsync("SaveContainer")).wasRead);
     EXPECT_FALSE(Await(command).isSuccess);
     EXPECT_FALSE(player.IsConnected());
+}
+
+TEST_F(NetworkTest, SavesGoOnWhateverTheServerDoesAndAReinstallGetsThemBack) {
+    constexpr auto Money = TavelCurrencyType::Money;
+    scheduler.SetWorkersInline(false);
+    ThreadedServer server(clock);
+    NakamaServer player = ConnectionTo(server.Port());
+    ASSERT_TRUE(Await(player.Connect()));
+    ManagersHolder::AddManager(player);
+    auto& wallet = ManagersHolder::Create<TavelWallet>();
+    NakamaSaveSystem saves(true);
+    Await(saves.Load());
+    saves.AddSaveable(wallet);
+
+    using enum ThreadedServer::Mood;
+    for (const auto mood : {Rubbish, Slow, Honest}) {
+        server.mood = mood;
+        wallet.Increase(Money, 100);
+        for (int save = 0; save < 14; ++save) {
+            saves.SaveAndWait();
+            StepFrames();
+        }
+    }
+    const auto coinsOnServer = [&] {
+        const auto bytes = Await(player.ReadBytesAsync("SaveContainer")).bytes;
+        return bytes ? FromSaveStream<SaveContainer>(*bytes).Find<TavelWallet>()->GetCurrency(Money) : 0;
+    };
+    ASSERT_TRUE(StepUntil([&] { return coinsOnServer() == 300; }, 2s));
+
+    Files::Remove(platform.dataFolder.Path() / "save.dat");
+    NakamaSaveSystem reinstalled(true);
+    Await(reinstalled.Load());
+    EXPECT_EQ(reinstalled.TryGetSave<TavelWallet>()->GetCurrency(Money), 300);
 }
 
 TEST_F(NetworkTest, TheServerHangsUpOnMalformedOversizedAndSlowRequests) {
