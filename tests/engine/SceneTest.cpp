@@ -39,13 +39,13 @@ struct Prize {
     OptionalRef<Node> icon;
 };
 
-struct Panel final : Component {
+struct Console final : Component {
     void Describe(Fields& fields) override {
         fields("button", button);
         fields("stars", stars);
         fields("prizes", prizes);
         fields("wait", wait);
-        fields.Method("Count", *this, &Panel::Count);
+        fields.Method("Count", *this, &Console::Count);
     }
     void Count() { ++clicks; }
 
@@ -55,7 +55,7 @@ struct Panel final : Component {
     Seconds wait{};
     int clicks = 0;
 };
-HOLLYFEN_COMPONENT(Panel);
+HOLLYFEN_COMPONENT(Console);
 
 struct TutorialOnly final : HitFilter {
     void Filter(std::vector<Node*>& hits) const override {
@@ -157,13 +157,13 @@ TEST_F(TemplateTest, BindsParametersSlotsRepeatsAndMethods) {
           <Node><Node id="face" component="Button" size="${width} 50" onClick="${action}"/><Node id="body"><Slot/></Node></Node>
         </Template>)");
     auto& panel = Show(R"(
-        <Panel id="panel" button="#box/face" stars="#star*" wait="0.5">
+        <Console id="panel" button="#box/face" stars="#star*" wait="0.5">
           <Field name="prizes"><Item amount="3" icon="#star2"/><Item amount="4"/></Field>
           <Box id="box" action="#panel.Count" width="300">
             <Repeat count="3" from="1"><Node id="star${i}"/></Repeat>
           </Box>
-        </Panel>)")
-                      .Require<Panel>();
+        </Console>)")
+                      .Require<Console>();
     ASSERT_EQ(panel.stars.size(), 3U);
     EXPECT_EQ(panel.stars[2]->Path(), "Test1/box/body/star3");
     EXPECT_EQ(panel.prizes.at(0).icon.Get(), panel.stars[1].Get());
@@ -177,9 +177,9 @@ TEST_F(TemplateTest, AClonesReferencesPointIntoItselfOrKeepTheirTargets) {
     Node& list = Show(R"(
         <Node>
           <Node id="shared"/>
-          <Panel id="row" button="#b" stars="#shared"><Node id="b" component="Button"/></Panel>
+          <Console id="row" button="#b" stars="#shared"><Node id="b" component="Button"/></Console>
         </Node>)");
-    const Panel& copy = Clone(Named("row").Require<Panel>(), list);
+    const Console& copy = Clone(Named("row").Require<Console>(), list);
     EXPECT_EQ(copy.button->GetNode().Parent(), &copy.GetNode());
     EXPECT_EQ(copy.stars.at(0).Get(), &Named("shared"));
 }
@@ -190,9 +190,9 @@ TEST_F(TemplateTest, AMistakeNamesItsPlaceAndLeavesNothingBehind) {
         {"<Nonsense/>", ":2: 'Nonsense' is neither"},
         {"<Node colour='red'/>", ":2: nothing here has a field 'colour'"},
         {"<Node at='1 x'/>", ":2: at:"},
-        {"<Panel/>", ":2: Panel.button: a reference to a Button is required"},
-        {"<Panel button='#nobody'/>", ":2: Panel.button: there is no node"},
-        {"<Panel button='#self'/>", "has no Button"},
+        {"<Console/>", ":2: Console.button: a reference to a Button is required"},
+        {"<Console button='#nobody'/>", ":2: Console.button: there is no node"},
+        {"<Console button='#self'/>", "has no Button"},
         {"<Node id='a'/><Node id='a'/>", ":2: the id 'a' is taken"},
         {"<Node at='${x}'/>", ":2: there is no parameter 'x'"},
         {"<Node", ".xml:2: "},

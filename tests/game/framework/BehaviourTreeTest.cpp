@@ -85,7 +85,7 @@ TEST_F(BehaviourTreeTest, ATreeDrivesAnAnimatorAndWaitsForItsSignal) {
          BT::WaitForAnimatorSignal(animator, "Creak", "Opening"), Say('!'), BT::SetBool(animator, "Done", true),
          BT::WaitForAnimatorState(animator, "Shut"), BT::SetActive(door, false)});
     const Seconds start = scheduler.GameTime();
-    EXPECT_TRUE(StepUntil([&] { return tree->Tick() == BtState::Success || !door.IsActive(); }, 1s));
+    EXPECT_TRUE(StepUntil([&] { return tree->Tick() == BtState::Success; }, 1s));
     EXPECT_NEAR((scheduler.GameTime() - start).count(), 0.55, 0.05);
     EXPECT_EQ(said, "!");
     EXPECT_FALSE(door.IsActive());

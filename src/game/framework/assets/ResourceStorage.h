@@ -8,6 +8,7 @@
 
 #include "core/Errors.h"
 #include "core/async/Task.h"
+#include "engine/templates/Prefab.h"
 #include "game/framework/assets/BundleDataLoadHandler.h"
 #include "game/framework/assets/BundleDownloadOperation.h"
 #include "game/framework/assets/ResourceLoadTask.h"
@@ -54,6 +55,13 @@ public:
             first = {};
         }
         co_return first;
+    }
+
+    /// Makes a copy of a template under `parent`, and gives its `T`, if it has one. A failure reaches the caller.
+    template <class T>
+    static Task<T*> InstantiateByNameOrLabel(std::string assetNameOrLabel, Weak<Node> parent) {
+        const Prefab prefab = co_await LoadAsset<Prefab>(FirstLocation(assetNameOrLabel));
+        co_return prefab.Instantiate(*parent).GetComponent<T>();
     }
 
     /// Starts a load that can be followed in bytes.

@@ -1,0 +1,213 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/framework/FrameworkSignals.h"
+#include "game/framework/SignalTriggers.h"
+#include "game/framework/ui/GrayScaleChildrenComponent.h"
+#include "game/framework/ui/RepeatButton.h"
+#include "game/framework/ui/SmartTagManager.h"
+#include "game/framework/ui/WindowTabs.h"
+#include "game/framework/ui/motion/FadeElements.h"
+#include "game/framework/ui/motion/MoveElement.h"
+#include "game/framework/ui/motion/PopIn.h"
+#include "game/framework/ui/motion/ProgressTextAnimation.h"
+#include "game/tutorial/InputBlocker.h"
+#include "support/game/ViewTest.h"
+
+namespace hollyfen {
+namespace {
+
+using InterfaceKitTest = ViewTest;
+using testing::ElementsAre;
+
+TEST_F(InterfaceKitTest, ADialogBlocksWhatIsBehindFollowsTheLanguageAndClosesByItsButton) {
+    int clicks = 0;
+    Node& behind = Show(R"(<TextButton at="-800 0"/>)");
+    behind.Require<Button>().onClick.Add(owner, [&] { ++clicks; });
+    DefineWindow("Note", R"(<Dialog component="PopupWindow" title="Common/Collect"/>)");
+    windows.Open("Note");
+    Advance(1s);
+    Tap(behind);
+    Translation::Current().SetLanguageCode("es");
+    EXPECT_EQ(Named("title").Find("label")->Require<Label>().Text(), "Recoger");
+
+    Tap(Named("close"));
+    Advance(1s);
+    Tap(behind);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InterfaceKitTest, AButtonSinksUnderAPressAndIsGreyWhileItCannotBeUsed) {
+    auto& button = Show(R"(<TextButton interactable="false"/>)").Require<Button>();
+    EXPECT_TRUE(Named("plate").Require<Image>().IsGrey());
+    button.SetInteractable(true);
+    EXPECT_FALSE(Named("plate").Require<Image>().IsGrey());
+    EXPECT_EQ(Named("label").Require<Label>().OutlineColor(), Color::Parse("rose-dark"));
+
+    Input::Current().PressPointer({});
+    Advance(0.2s);
+    EXPECT_LT(Named("face").Scale().x, 0.95F);
+    EXPECT_EQ(button.GetNode().Scale().x, 1.0F);
+}
+
+TEST_F(InterfaceKitTest, AKitDefaultSizeGivesWayAlongAStretchedAxis) {
+    EXPECT_EQ(Show(R"(<Card anchor="fill-top" margin="10 0"/>)").Size(), (Vec2{1900, 200}));
+    EXPECT_EQ(Show(R"(<Card anchor="fill-top" size="-40 80"/>)").Size(), (Vec2{1880, 80}));
+}
+
+TEST_F(InterfaceKitTest, TabsShowOnePageAtATime) {
+    auto& tabs = Show(R"(<Node><Node id="page1"/><Node id="page2"/><Tabs tabItems="#tab*" defaultTab="#tab1">
+        <Tab id="tab1" content="#page1"/><Tab id="tab2" content="#page2"/></Tabs></Node>)")
+                     .Find("Tabs")
+                     ->Require<WindowTabs>();
+    const auto shown = [&] { return std::vector{Named("page1").IsActive(), Named("page2").IsActive()}; };
+    tabs.SetDefaultTab(1);
+    tabs.SetDefaultTab(2);
+    Advance(0.3s);
+    EXPECT_THAT(shown(), ElementsAre(false, true));
+    EXPECT_FLOAT_EQ(Named("tab2").Scale().x, 1.1F);
+
+    Tap(Named("tab1"));
+    EXPECT_THAT(shown(), ElementsAre(true, false));
+    tabs.SetTabActive(-1);
+    EXPECT_THAT(shown(), ElementsAre(false, false));
+    EXPECT_THROW(tabs.GetTab(2), ArgumentError);
+}
+
+TEST_F(InterfaceKitTest, SmartTagsListEachLiveNodeOnceInOrderOfCreation) {
+    const auto& tags = ManagersHolder::Create<SmartTagManager>();
+    EXPECT_EQ(tags.Item("money"), nullptr);
+    Node& first =
+        Show(R"(<SmartTag tagName="money" active="false"><Add component="SmartTag" tagName="money"/></SmartTag>)");
+    Node& second = Show(R"(<SmartTag tagName="money"/>)");
+    const auto& list = *tags.Item("money");
+    EXPECT_THAT(list, ElementsAre(Weak(first), Weak(second)));
+    first.Destroy();
+    EXPECT_EQ(tags.First("money"), &second);
+    second.Destroy();
+    EXPECT_TRUE(list.empty());
+}
+
+TEST_F(InterfaceKitTest, TheRaycasterTakesTheBlockersMaskOnceTheMainSceneIsThere) {
+    auto& blocker = Show(R"(<InputBlocker component="Persistent"/>)").Require<InputBlocker>();
+    blocker.Init();
+    blocker.SetRaycastLayer();
+    engine.Templates().Define("Scenes/Main", R"(<OrderedRaycaster ignoreMaskLayer="false">
+        <Button id="lit" size="99" layer="Tutorial"/><Button id="cover" size="99"/></OrderedRaycaster>)");
+    Stage::Current().LoadScene("Main");
+    StepFrames();
+    EXPECT_THAT(Input::Current().HitTest({}), ElementsAre(&Named("lit")));
+    blocker.SetDefaultRaycastLayer();
+    EXPECT_THAT(Input::Current().HitTest({}), ElementsAre(&Named("cover"), &Named("lit")));
+}
+
+TEST_F(InterfaceKitTest, TriggersFireTheirSignalUnderTheBaseTypeOnly) {
+    const auto& base = Listen<Signal>();
+    const auto& own = Listen<HideMainUISignal>();
+    for (const char* xml : {R"(<Button component="ButtonSignalTrigger" size="99">
+                                 <Field name="signal" typeName="HideMainUISignal" signalParams="true"/></Button>)",
+                            R"(<OnMouseDownFireSignal size="99" typeName="RestartGameSignal"/>)",
+                            R"(<OnMouseDownFireSignal size="99" typeName="Button"/>)",
+                            R"(<OnMouseDownFireSignal size="99" typeName="Nonsense"/>)"}) {
+        Node& trigger = Show(xml);
+        StepFrames();
+        Tap(trigger);
+    }
+    ASSERT_EQ(base.size(), 2U);
+    EXPECT_TRUE(std::any_cast<HideMainUISignal>(base[0].value).value);
+    EXPECT_TRUE(own.empty());
+    EXPECT_TRUE(Logged("Type name Button is not child type of Signal."));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Nonsense")));
+}
+
+TEST_F(InterfaceKitTest, ARepeatButtonFiresOnlyWhileHeldPastItsDelay) {
+    int repeats = 0;
+    Show(R"(<RepeatButton size="99"/>)").Require<RepeatButton>().onHoldClick.Add(owner, [&] { ++repeats; });
+    for (const auto& [held, expected] : {std::pair{0.45s, 0}, std::pair{0.77s, 3}}) {
+        Input::Current().PressPointer({});
+        Advance(held);
+        Input::Current().ReleasePointer({});
+        Advance(1s);
+        EXPECT_EQ(repeats, expected);
+    }
+}
+
+TEST_F(InterfaceKitTest, APopFadesInAtOnceAndGrowsAfterItsDelayOnEveryActivation) {
+    Node& node = Show(R"(<Image component="PopInAnimation PopInElement" delay="1" maxScale="1.5"/>)");
+    Advance(0.9s);
+    node.SetActive(false);
+    node.SetActive(true);
+    EXPECT_EQ(node.Require<Image>().Alpha(), 0.0F);
+    Advance(0.5s);
+    EXPECT_EQ(node.Require<Image>().Alpha(), 1.0F);
+    EXPECT_EQ(node.Scale().x, 0.0F);
+    Advance(0.6s);
+    EXPECT_NEAR(node.Scale().x, 1.5F, 0.05F);
+    Advance(1s);
+
+    float scaleAtPeak = 0.0F;
+    Await(node.Require<PopInElement>().Appear([&] { scaleAtPeak = node.Scale().x; }).Ended());
+    EXPECT_EQ(scaleAtPeak, 1.0F);
+}
+
+TEST_F(InterfaceKitTest, ElementsWaitOutOfSightUntilTheyArePlayed) {
+    Node& node = Show(R"(<Image component="MoveElement FadeInElement CanvasFadeElement" at="10 20" offset="0 500"
+        overrideEnd="true" endOffset="-900 0"/>)");
+    EXPECT_EQ(node.Position(), (Vec2{10, 520}));
+    EXPECT_EQ(node.Scale().x, 2.0F);
+    EXPECT_EQ(node.Alpha() + node.Require<Image>().Alpha(), 0.0F);
+
+    node.Require<MoveElement>().Appear();
+    node.Require<FadeInElement>().FadeIn();
+    Await(node.Require<CanvasFadeElement>().FadeCanvas(0.5F).Ended());
+    EXPECT_EQ(node.Position(), (Vec2{10, 20}));
+    EXPECT_EQ(node.Scale().x, 1.0F);
+    EXPECT_EQ(node.Alpha() * node.Require<Image>().Alpha(), 0.5F);
+    Await(node.Require<MoveElement>().Disappear().Ended());
+    EXPECT_EQ(node.Position(), (Vec2{-900, 0}));
+}
+
+TEST_F(InterfaceKitTest, ASignedAmountDriftsItsOwnWayAndIsPutBack) {
+    auto& animation = Show(R"(<ProgressTextAnimation canvasGroup="#self" increaseText="#gain" decreaseText="#loss"
+        offset="0 -80"><Label id="gain" active="false"/><Label id="loss" active="false"/></ProgressTextAnimation>)")
+                          .Require<ProgressTextAnimation>();
+    EXPECT_TRUE(animation.Animate(0).IsDone());
+    for (const auto& [amount, name, text] : {std::tuple{3, "gain", "+3"}, std::tuple{-3, "loss", "-3"}}) {
+        const Task<> drift = animation.Animate(amount);
+        Advance(0.5s);
+        EXPECT_EQ(Named(name).Require<Label>().Text(), text);
+        EXPECT_GT(Named(name).Position().y * static_cast<float>(amount), 0.0F);
+        Await(drift);
+        EXPECT_FALSE(Named(name).IsActive());
+        EXPECT_EQ(Named(name).Position(), Vec2{});
+    }
+}
+
+TEST_F(InterfaceKitTest, IdleMotionsRunByThemselves) {
+    Show(R"(<GlowingAnimation rayList="#ray*" rotationSpeed="10" endScale="2" delay="2">
+        <Node id="ray1"/><Node id="ray2"/>
+        <RotationComponent id="turner" speed="2"/>
+        <Image id="lamp" component="ShakeLight MoveMultuplier" ShakeLight.sprite="#self" MoveMultuplier.sprite="#self"
+               frequency="2"/>
+        <Label id="nearest" component="TestNormalizedPosition" label="#self" count="#ray*"/></GlowingAnimation>)");
+    Step(1s);
+    EXPECT_EQ(Named("ray1").Scale().x, 2.0F);
+    EXPECT_EQ(Named("ray2").Scale().x, 1.0F);
+    EXPECT_EQ(Named("ray1").Rotation(), 10.0F);
+    EXPECT_EQ(Named("ray2").Rotation(), -10.0F);
+    EXPECT_EQ(Named("turner").Rotation(), 2.0F);
+    EXPECT_NEAR(Named("lamp").Require<Image>().Alpha(), 0.5F, 0.01F);
+    EXPECT_NEAR(Named("lamp").Require<Image>().Brightness(), 1.0F / 6.0F, 0.01F);
+    EXPECT_EQ(Named("nearest").Require<Label>().Text(), "01");
+}
+
+TEST_F(InterfaceKitTest, GreyScaleReachesOnlyTheImagesThatWereActive) {
+    Node& node = Show(
+        R"(<GrayScaleChildrenComponent><Image id="shown"/><Image id="hidden" active="false"/></GrayScaleChildrenComponent>)");
+    node.Require<GrayScaleChildrenComponent>().SetGrayscale(true);
+    EXPECT_TRUE(Named("shown").Require<Image>().IsGrey());
+    EXPECT_FALSE(Named("hidden").Require<Image>().IsGrey());
+}
+
+}  // namespace
+}  // namespace hollyfen
