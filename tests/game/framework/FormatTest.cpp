@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Errors.h"
+#include "engine/ui/Label.h"
+#include "support/game/ViewTest.h"
 #include "game/framework/format/CurrencyFormattingExtensions.h"
 #include "game/framework/format/DateTimeExtensions.h"
 #include "game/framework/format/DateTimeUtils.h"
@@ -8,8 +10,6 @@
 
 namespace hollyfen {
 namespace {
-
-using namespace std::chrono_literals;
 
 TEST(AmountFormat, TruncatesToASuffix) {
     EXPECT_EQ(Format(999, true), "999");
@@ -59,6 +59,14 @@ TEST(ServerDates, AllowOneExtraBlank) {
     EXPECT_EQ(FormatExact(ToDateTimeExact("2026-03-02  07:08:09")), "2026-03-02 07:08:09");
     EXPECT_THROW(ToDateTimeExact("2026-03-02   07:08:09"), FormatError);
     EXPECT_THROW(ToDateTimeExact("2026-03-02T07:08:09"), FormatError);
+}
+
+using FormatTextTest = ViewTest;
+
+TEST_F(FormatTextTest, FillsTheTranslationWhenItStarts) {
+    Node& node = Show(R"(<Label><Add component="FormatText" text="#self" key="Level {0}" format="7"/></Label>)");
+    StepFrames();
+    EXPECT_EQ(node.Require<Label>().Text(), "Level 7");
 }
 
 }  // namespace

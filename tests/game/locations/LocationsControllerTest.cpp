@@ -1,0 +1,88 @@
+#include "game/locations/LocationsController.h"
+
+#include "game/shop/TempPacksManager.h"
+#include "support/game/ProgressTest.h"
+
+namespace hollyfen {
+namespace {
+
+using testing::ElementsAre;
+using LocationsControllerTest = ProgressTest;
+
+const GirlClothesList Wardrobes{{{2, {{ClothesItemType::Shoes, {"flats"}, {"heels"}}, {ClothesItemType::Shirt, {"tee"}, {"silk", "bow"}}}}}};
+
+TEST_F(LocationsControllerTest, ANewGameStoresOnlyTheFirstLocationsRecord) {
+    const auto other = std::make_shared<DataStorage>();
+    const LocationsController fresh(locations.Config(), Wardrobes, *other, false);
+
+    EXPECT_EQ(fresh.PlayerLocationLevel(), 1);
+    EXPECT_EQ(fresh.GetTotalProgress(), 0);
+    EXPECT_EQ(other->TryGetShared<LocationProgress>("Location_0").get(), &fresh.Progress());
+    EXPECT_FALSE(other->Contains("CurrentLocationIndex") || other->Contains("MaxLocationIndex"));
+    EXPECT_TRUE(fresh.Progress().FindGirl(1)->clothesStates.empty());
+    EXPECT_EQ(fresh.Progress().FindGirl(2)->clothesStates.size(), 2U);
+
+    CompleteLocations(1);
+    EXPECT_EQ(fresh.MaxLocationIndex(), 0) << "a reader hears no signals";
+}
+
+TEST_F(LocationsControllerTest, ChangesInPlaceSurviveSwitchingAndTheSave) {
+    int switches = 0;
+    locations.locationSwitchedEvent.Add(owner, [&] { ++switches; });
+    locations.Progress().FindGirl(2)->currentGiftId = 2;
+    locations.Progress().FindGirl(3)->currentDialogId = 2;
+    CompleteLocations(2);
+    Signals::Fire(SwitchLocationSignal{1});
+    Signals::Fire(SwitchLocationSignal{1});
+    EXPECT_EQ(switches, 2);
+
+    ReloadStorage();
+    const LocationsController reloaded(locations.Config(), {}, storage, false);
+    EXPECT_EQ(reloaded.CurrentLocationIndex(), 1);
+    EXPECT_EQ(reloaded.Progress().progress.front().girlId, 4);
+    EXPECT_EQ(reloaded.GetTotalProgressForLocation(0), 3);
+    EXPECT_EQ(reloaded.GetCurrentGirlProgress(0, 1), 2);
+    EXPECT_TRUE(reloaded.IsAnyGirlProgressForLocationBiggerThan(0, 1));
+    EXPECT_FALSE(reloaded.IsAnyGirlProgressForLocationBiggerThan(0, 2));
+    EXPECT_EQ(reloaded.GetCurrentGirlProgress(9, 0), 0);
+
+    const auto records = reloaded.GetTotalLocationProgress();
+    ASSERT_EQ(records.size(), 3U);
+    EXPECT_EQ(records[0].Total(), 3);
+    EXPECT_TRUE(records[2].progress.empty()) << "reached but not visited";
+}
+
+TEST_F(LocationsControllerTest, TheLevelStopsBeforeTheIndexDoes) {
+    const auto& increases = Listen<PlayerLevelIncrease>();
+    CompleteLocations(12);
+    EXPECT_EQ(locations.PlayerLocationLevel(), 13);
+    CompleteLocations(3);
+    EXPECT_EQ(locations.PlayerLocationLevel(), 14);
+    EXPECT_EQ(increases.back().value, 15);
+    EXPECT_EQ(storage.TryGetData<int>("MaxLocationIndex"), 15);
+}
+
+TEST_F(LocationsControllerTest, AnUnknownLocationHasNoGirls) {
+    Signals::Fire(SwitchLocationSignal{15});
+    EXPECT_THAT(TakeErrors(), ElementsAre("Error: Cannot get location \"15\""));
+    EXPECT_TRUE(locations.Progress().progress.empty());
+}
+
+TEST_F(LocationsControllerTest, EnteringALocationOffersThePackOfTheOneBefore) {
+    StubWindows({"AchievementPackWindow"});
+    const auto& packs = ManagersHolder::Create<TempPacksManager>(ShippedConfig<TempPackConfigs>("TempPacks", ClassTags::Honour), nullptr);
+    CompleteLocations(3);
+    Signals::Fire(EnterNewLocationSignal{});
+    EXPECT_TRUE(packs.GetPackInfo("AchievementPack2"));
+}
+
+TEST(Wardrobe, OnlyAWonAndWornItemShowsItsSpecialSkins) {
+    const ClothesItemsListConfig& wardrobe = *Wardrobes.Find(2);
+    std::vector<GirlClothesItem> states{{ClothesItemType::Shirt, true, true}};
+    wardrobe.AddMissingStates(states);
+    states.back().isDressed = true;
+    EXPECT_THAT(wardrobe.SkinsFor(states), ElementsAre("silk", "bow", "flats"));
+}
+
+}  // namespace
+}  // namespace hollyfen

@@ -1,0 +1,114 @@
+#include "game/framework/FrameworkSignals.h"
+#include "game/framework/windows/WindowsList.h"
+#include "game/locations/LocationPurchasesManager.h"
+#include "game/locations/PricesProvider.h"
+#include "support/game/ProgressTest.h"
+
+namespace hollyfen {
+namespace {
+
+using enum TavelCurrencyType;
+
+class StagePurchaseTest : public ProgressTest {
+public:
+    StagePurchaseTest() {
+        ManagersHolder::Create<PricesProvider>(LocationPricesConfig{"{0}*(1+{1})*{2}", {100, 150, 200}});
+        StubWindows({WindowsList::OutOfMoneyWindow, WindowsList::GirlsFileWindow});
+    }
+
+    static void Buy(int location, int girl) { Signals::Fire(UpgradeLocationStagesSignal{location, girl}); }
+
+    LocationsPurchasesConfig stages = ShippedConfig<LocationsPurchasesConfig>("Stages");
+    LocationPurchasesManager& purchases = ManagersHolder::Create<LocationPurchasesManager>(stages, nullptr);
+    const std::vector<LocationStagePurchasedSignal>& bought = Listen<LocationStagePurchasedSignal>();
+};
+
+TEST_F(StagePurchaseTest, PaysThenAnnouncesThenCountsThenLocks) {
+    std::vector<std::string> seen;
+    const auto note = [&] { seen.push_back(fmt::format("{} coins, stage {}", Balance(Money), purchases.GetCurrentStageIndex(1, 5))); };
+    Signals::Subscribe<LocationStagePurchasedSignal>(owner, note);
+    Signals::Subscribe<BlockMainUISignal>(owner, note);
+    EXPECT_FALSE(storage.Contains("LocationsPurchasesData"));
+
+    wallet.SetCurrency(Money, 900);
+    Buy(1, 5);
+    Buy(1, 5);
+    EXPECT_THAT(seen, testing::ElementsAre("600 coins, stage 0", "600 coins, stage 1", "0 coins, stage 1", "0 coins, stage 2"));
+    EXPECT_EQ(bought.at(0).stage, StageType::Gift);
+    EXPECT_EQ(bought.at(1).stage, StageType::Dialog);
+    EXPECT_EQ(purchases.GetPrice(1, 5), 900);
+}
+
+TEST_F(StagePurchaseTest, TooFewCoinsChangeNothingAndNameTheShortfall) {
+    wallet.SetCurrency(Money, 99);
+    Buy(0, 1);
+    EXPECT_EQ(AwaitWindow(WindowsList::OutOfMoneyWindow).Get<BigInteger>(0), 1);
+    EXPECT_EQ(Balance(Money), 99);
+    EXPECT_TRUE(bought.empty());
+}
+
+TEST_F(StagePurchaseTest, AStageWithoutAPriceIsNotSold) {
+    ManagersHolder::Create<PricesProvider>(LocationPricesConfig{"{0}", {100}});
+    Buy(0, 2);
+    Buy(0, 7);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("[Evaluate] girlId = 1 is out of location initial prices array",
+                                                   "[GetStageIndex] id = 7 is out of range in _progress"));
+    EXPECT_EQ(Balance(Money), 0);
+    EXPECT_TRUE(bought.empty());
+}
+
+TEST_F(StagePurchaseTest, AFinishedDialogOpensTheFileOfTheLatestStage) {
+    Signals::Fire(DialogFinishedSignal{});
+    EXPECT_FALSE(windows.IsOpenAnyWindow());
+
+    wallet.SetCurrency(Money, 1000);
+    Buy(0, 1);
+    Buy(0, 3);
+    Signals::Fire(DialogFinishedSignal{});
+    const WindowArgs args = AwaitWindow(WindowsList::GirlsFileWindow);
+    EXPECT_EQ(args.Get<int>(0), 3);
+    EXPECT_TRUE(args.Get<bool>(1));
+}
+
+TEST_F(StagePurchaseTest, BuyingOutAnnouncesOnlyTheMissingStages) {
+    wallet.SetCurrency(Money, 100);
+    Buy(0, 1);
+    purchases.CompleteLocation(0);
+    EXPECT_EQ(bought.size(), 18U);
+    EXPECT_TRUE(bought.back().silent);
+    EXPECT_EQ(purchases.GetCurrentStageIndex(0, 1), 7);
+}
+
+TEST_F(StagePurchaseTest, ALocationAddedLaterJoinsTheSavedData) {
+    wallet.SetCurrency(Money, 100);
+    Buy(0, 1);
+    ReloadStorage();
+    stages.locations.push_back({15, {{46, {StageType::Gift}}}});
+    const auto saved = storage.TryGetShared<LocationsPurchasesData>("LocationsPurchasesData");
+    const LocationPurchasesManager reloaded(stages, saved);
+    EXPECT_EQ(reloaded.GetCurrentStageIndex(0, 1), 1);
+    EXPECT_TRUE(saved->CheckIdRange(15, 46));
+}
+
+TEST_F(StagePurchaseTest, TheStartingCoinsCoverTheTutorialAndLaterLocationsCostMore) {
+    const PricesProvider prices(ShippedConfig<LocationPricesConfig>("LocationPrices"));
+    EXPECT_LE(prices.Evaluate(1, 0, 1) + prices.Evaluate(1, 1, 1), TavelWallet::ForNewPlayer()->GetCurrency(Money));
+    for (int number = 2; number <= LocationsController::TotalLocationsCount(); ++number) {
+        EXPECT_GT(prices.Evaluate(2, 5, number), prices.Evaluate(2, 5, number - 1));
+    }
+}
+
+TEST_F(StagePurchaseTest, EveryShippedGirlHasStagesPhotosAndACardSet) {
+    ASSERT_EQ(locations.Config().locations.size(), LocationsController::TotalLocationsCount());
+    for (int id = 1; id <= 3 * LocationsController::TotalLocationsCount(); ++id) {
+        SCOPED_TRACE(id);
+        const GirlView& girl = locations.Config().locations[(id - 1) / 3].girls.at((id - 1) % 3);
+        EXPECT_EQ(girl.id, id);
+        EXPECT_EQ(purchases.GetStages((id - 1) / 3, id).size(), 6U);
+        EXPECT_EQ(photos.GetChatConfig(id)->messagesId.at(3), girl.photoId) << "after her three free photos";
+        EXPECT_EQ(collection.GetSetData(id)->roomId, (id - 1) / 3);
+    }
+}
+
+}  // namespace
+}  // namespace hollyfen

@@ -1,0 +1,56 @@
+#include "game/tutorial/TutorialSignals.h"
+#include "game/tutorial/TutorialSpinResultProvider.h"
+#include "support/game/ProgressTest.h"
+
+namespace hollyfen {
+namespace {
+
+using enum SlotMachineItem;
+
+const SlotLine Blank{Money, Raid, Energy};
+const SlotLine UsualDraw{Key, Key, Key};
+
+class FixedSpins final : public ISpinProvider {
+public:
+    SlotLine GetSpinResult() override { return UsualDraw; }
+    SlotLine GetRandomItems() override { return Blank; }
+    void SetWeights(SpinResultWeights weights) override { _weights = std::move(weights); }
+    SpinResultWeights& GetWeights() override { return _weights; }
+
+private:
+    SpinResultWeights _weights;
+};
+
+class ScriptedSpinsTest : public ProgressTest {
+public:
+    TutorialSpinResultProvider* Start() {
+        ReloadStorage();
+        ManagersHolder::AddManager<ISpinProvider>(std::make_shared<FixedSpins>());
+        return TutorialSpinResultProvider::InstallIfNeeded();
+    }
+
+    static SlotLine Spin() { return GetManager<ISpinProvider>().GetSpinResult(); }
+};
+
+TEST_F(ScriptedSpinsTest, ThreeBlanksThenEachTripleOnceThenAWinEvenAcrossStarts) {
+    const auto& completions = Listen<TutorialSpinsCompletedSignal>();
+    std::vector<SlotLine> lines;
+    for (int spin = 0; spin < 10; ++spin) {
+        EXPECT_TRUE(completions.empty());
+        EXPECT_FALSE(TutorialSpinResultProvider::AreSpinsOver());
+        const auto* installed = Start();
+        EXPECT_EQ(TutorialSpinResultProvider::InstallIfNeeded(), installed);
+        lines.push_back(Spin());
+    }
+    EXPECT_EQ(Spin(), UsualDraw);
+    EXPECT_EQ(completions.size(), 1U);
+    EXPECT_EQ(Start(), nullptr);
+
+    EXPECT_THAT(std::vector(lines.begin(), lines.begin() + 3), testing::Each(Blank));
+    EXPECT_THAT(std::vector(lines.begin() + 3, lines.end() - 1),
+                testing::UnorderedElementsAre(SlotLine(3, Money), SlotLine(3, Wallet), SlotLine(3, Raid), SlotLine(3, Jackpot), SlotLine(3, Dressing), SlotLine(3, Energy)));
+    EXPECT_EQ(lines.back(), SlotLine(3, Wallet));
+}
+
+}  // namespace
+}  // namespace hollyfen
