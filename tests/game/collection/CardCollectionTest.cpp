@@ -1,6 +1,7 @@
 #include "game/collection/CollectionSignals.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/server/saves/SaveSignals.h"
+#include "game/server/TimeProvider.h"
 #include "game/shop/WeeklyOfferManager.h"
 #include "support/game/ProgressTest.h"
 
@@ -45,6 +46,7 @@ TEST_F(CardCollectionTest, PagingWrapsAroundTheOpenSets) {
 }
 
 TEST_F(CardCollectionTest, APurchaseOtherThanTheStarterPackShowsItEarly) {
+    ManagersHolder::Create<TimeProvider>();
     const auto showsWith = [&](std::vector<WeeklyOfferManager::OfferData> bought) {
         const auto save = std::make_shared<WeeklyOfferManager::SaveContainer>();
         save->collectedOffers = std::move(bought);

@@ -133,14 +133,16 @@ TEST_F(TutorialTest, TheBetHintFollowsTheSpinThatReleasesTheBet) {
 
 TEST_F(TutorialTest, TheSlotEventHintBlocksUntilClickedAndNeverAgain) {
     auto& events = ManagersHolder::Create<SlotEventsManager>(ShippedConfig<SlotEventConfigs>("SlotEventConfigs"));
-    const auto save = std::make_shared<SlotEventsSaveContainer>();
-    save->totalSpins = 500;
     storage.PutData("TutorialSpinIndex", 10);
     storage.PutData("TutorialCompleted", true);
     Start();
-    events.Init(save);
-    ASSERT_TRUE(events.CanShowWindow());
+    events.Init(nullptr);
+    Signals::Fire(ShowEventTutorialSignal{});
+    EXPECT_THAT(story, IsEmpty()) << "too few spins for a slot event";
 
+    for (int spin = 0; spin < 100; ++spin) {
+        Signals::Fire(SpinStartedSignal{});
+    }
     Signals::Fire(ShowEventTutorialSignal{});
     EXPECT_TRUE(events.tutorialBlock);
     Signals::Fire(HintClicked{});
