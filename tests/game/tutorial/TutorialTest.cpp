@@ -1,4 +1,5 @@
 #include "game/collection/vip/VipSignals.h"
+#include "game/events/CandyTaleEventManager.h"
 #include "game/events/SlotEventsManager.h"
 #include "game/slot/SlotSignals.h"
 #include "game/tutorial/InputBlocker.h"
@@ -132,6 +133,7 @@ TEST_F(TutorialTest, TheBetHintFollowsTheSpinThatReleasesTheBet) {
 }
 
 TEST_F(TutorialTest, TheSlotEventHintBlocksUntilClickedAndNeverAgain) {
+    ManagersHolder::Create<CandyTaleEventManager>(CandyTaleEventConfig{});
     auto& events = ManagersHolder::Create<SlotEventsManager>(ShippedConfig<SlotEventConfigs>("SlotEventConfigs"));
     storage.PutData("TutorialSpinIndex", 10);
     storage.PutData("TutorialCompleted", true);
