@@ -1,7 +1,7 @@
 #include "game/collection/CollectionSignals.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/server/saves/SaveSignals.h"
 #include "game/server/TimeProvider.h"
+#include "game/server/saves/SaveSignals.h"
 #include "game/shop/WeeklyOfferManager.h"
 #include "support/game/ProgressTest.h"
 

@@ -12,7 +12,12 @@ using enum TavelCurrencyType;
 class DailyBonusTest : public ProgressTest {
 public:
     static DailyBonusManager* Start() {
-        return &ManagersHolder::Create<DailyBonusManager>(DailyBonusConfig{.attemptsCount = 1, .resetInHours = 24, .normalCoefficient = 1, .coefficientForCurrency = 5, .formula = "{0}*{2}*{3}", .rewards = {{100, 50}, {1000, 30}}});
+        return &ManagersHolder::Create<DailyBonusManager>(DailyBonusConfig{.attemptsCount = 1,
+                                                                           .resetInHours = 24,
+                                                                           .normalCoefficient = 1,
+                                                                           .coefficientForCurrency = 5,
+                                                                           .formula = "{0}*{2}*{3}",
+                                                                           .rewards = {{100, 50}, {1000, 30}}});
     }
 
     void Restart() {

@@ -13,7 +13,8 @@ using enum TavelCurrencyType;
 using Gift = VipClubLevelRewardType;
 
 VipClubConfig SmallClub() {
-    const std::vector<VipClubLevelReward> rewards{{Gift::HotPhoto}, {Gift::Money, 0, 500}, {Gift::Energy, 0, 5}, {Gift::Chest, 1, 2}};
+    const std::vector<VipClubLevelReward> rewards{
+        {Gift::HotPhoto}, {Gift::Money, 0, 500}, {Gift::Energy, 0, 5}, {Gift::Chest, 1, 2}};
     return {.videoWatchedReward = 2,
             .videoWatchedCount = 29,
             .locationCompletedReward = "10*{0}",

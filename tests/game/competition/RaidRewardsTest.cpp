@@ -26,7 +26,8 @@ TEST_F(RaidRewardsTest, MoneyCountsWholeHundredsAndDoublesOnce) {
     random.QueueInts({12'345, 30, 50, 30, 49, 99});
     const RaidRoll roll = raids.GetRewards(1, false);
     EXPECT_EQ(roll.opponentMoney, 12'345);
-    EXPECT_THAT(roll.rewards, UnorderedElementsAre(RaidReward{Money, 3690}, RaidReward{Money, 7380}, RaidReward{Money, 3690}));
+    EXPECT_THAT(roll.rewards,
+                UnorderedElementsAre(RaidReward{Money, 3690}, RaidReward{Money, 7380}, RaidReward{Money, 3690}));
     EXPECT_FALSE(storage.Contains("FirstHalloweenRaid"));
 }
 
@@ -36,8 +37,9 @@ TEST_F(RaidRewardsTest, TheChestBandIsEmptyUntilTheCollectionOpens) {
 
     UnlockCollection();
     random.QueueInts({10'000, 9, 4, 9, 29, 9, 30});
-    EXPECT_THAT(raids.GetRewards(1, false).rewards,
-                UnorderedElementsAre(RaidReward{ChestDiamond, 1}, RaidReward{ChestGold, 1}, RaidReward{ChestWooden, 1}));
+    EXPECT_THAT(
+        raids.GetRewards(1, false).rewards,
+        UnorderedElementsAre(RaidReward{ChestDiamond, 1}, RaidReward{ChestGold, 1}, RaidReward{ChestWooden, 1}));
 }
 
 TEST_F(RaidRewardsTest, TheLevelStopsAtThirteen) {

@@ -2,11 +2,11 @@
 
 #include "core/Errors.h"
 #include "engine/ui/Label.h"
-#include "support/game/ViewTest.h"
 #include "game/framework/format/CurrencyFormattingExtensions.h"
 #include "game/framework/format/DateTimeExtensions.h"
 #include "game/framework/format/DateTimeUtils.h"
 #include "game/framework/format/FormatExtensions.h"
+#include "support/game/ViewTest.h"
 
 namespace hollyfen {
 namespace {

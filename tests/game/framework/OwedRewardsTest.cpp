@@ -1,5 +1,4 @@
 #include "game/framework/OwedRewards.h"
-
 #include "support/game/ProgressTest.h"
 
 namespace hollyfen {
@@ -34,7 +33,8 @@ TEST_F(OwedRewardsTest, WhatIsLeftSurvivesTheSaveAndIsPaidWithoutWindows) {
     EXPECT_EQ(TakeErrors().size(), 1U);
     EXPECT_EQ(Balance(Money), fortune);
     EXPECT_TRUE(photos.IsPhotoUnlocked(1201));
-    EXPECT_EQ(Balance(Energy), 3 * collection.GetUnlockReward(1)->front().Amount()) << "the first location's three sets";
+    EXPECT_EQ(Balance(Energy), 3 * collection.GetUnlockReward(1)->front().Amount())
+        << "the first location's three sets";
     EXPECT_FALSE(windows.IsOpenAnyWindow());
 }
 

@@ -9,7 +9,8 @@ using enum TavelCurrencyType;
 class DialogsRewardTest : public ProgressTest {
 public:
     static DialogsRewardController& Start(std::string rewardFormula = "10*({0}+1)", int wrongAnswer = 1) {
-        return ManagersHolder::Create<DialogsRewardController>(DialogsRewardConfig{{wrongAnswer, 3}, "4+{0}", std::move(rewardFormula)});
+        return ManagersHolder::Create<DialogsRewardController>(
+            DialogsRewardConfig{{wrongAnswer, 3}, "4+{0}", std::move(rewardFormula)});
     }
 
     const std::vector<DialogProgressSignal>& paid = Listen<DialogProgressSignal>();
@@ -46,7 +47,8 @@ TEST_F(DialogsRewardTest, AnAnswerWorthNothingStillLetsTheDialogGoOn) {
 }
 
 TEST_F(DialogsRewardTest, FormulasRoundToTens) {
-    const std::pair<const char*, int> cases[] = {{"round(45)", 40}, {"round(55)", 60}, {"round(-25)", -20}, {"ceiling(41)", 50}, {"ceiling(40)", 40}};
+    const std::pair<const char*, int> cases[] = {
+        {"round(45)", 40}, {"round(55)", 60}, {"round(-25)", -20}, {"ceiling(41)", 50}, {"ceiling(40)", 40}};
     for (const auto& [formula, energy] : cases) {
         wallet.SetCurrency(Hearts, 100);
         wallet.SetCurrency(Energy, 0);

@@ -1,5 +1,4 @@
 #include "game/locations/LocationsController.h"
-
 #include "game/shop/TempPacksManager.h"
 #include "support/game/ProgressTest.h"
 
@@ -9,7 +8,8 @@ namespace {
 using testing::ElementsAre;
 using LocationsControllerTest = ProgressTest;
 
-const GirlClothesList Wardrobes{{{2, {{ClothesItemType::Shoes, {"flats"}, {"heels"}}, {ClothesItemType::Shirt, {"tee"}, {"silk", "bow"}}}}}};
+const GirlClothesList Wardrobes{
+    {{2, {{ClothesItemType::Shoes, {"flats"}, {"heels"}}, {ClothesItemType::Shirt, {"tee"}, {"silk", "bow"}}}}}};
 
 TEST_F(LocationsControllerTest, ANewGameStoresOnlyTheFirstLocationsRecord) {
     const auto other = std::make_shared<DataStorage>();
@@ -70,7 +70,8 @@ TEST_F(LocationsControllerTest, AnUnknownLocationHasNoGirls) {
 
 TEST_F(LocationsControllerTest, EnteringALocationOffersThePackOfTheOneBefore) {
     StubWindows({"AchievementPackWindow"});
-    const auto& packs = ManagersHolder::Create<TempPacksManager>(ShippedConfig<TempPackConfigs>("TempPacks", ClassTags::Honour), nullptr);
+    const auto& packs = ManagersHolder::Create<TempPacksManager>(
+        ShippedConfig<TempPackConfigs>("TempPacks", ClassTags::Honour), nullptr);
     CompleteLocations(3);
     Signals::Fire(EnterNewLocationSignal{});
     EXPECT_TRUE(packs.GetPackInfo("AchievementPack2"));

@@ -1,5 +1,4 @@
 #include "game/locations/PhotoManager.h"
-
 #include "support/game/ProgressTest.h"
 
 namespace hollyfen {

@@ -25,7 +25,9 @@ public:
 
 TEST_F(StagePurchaseTest, PaysThenAnnouncesThenCountsThenLocks) {
     std::vector<std::string> seen;
-    const auto note = [&] { seen.push_back(fmt::format("{} coins, stage {}", Balance(Money), purchases.GetCurrentStageIndex(1, 5))); };
+    const auto note = [&] {
+        seen.push_back(fmt::format("{} coins, stage {}", Balance(Money), purchases.GetCurrentStageIndex(1, 5)));
+    };
     Signals::Subscribe<LocationStagePurchasedSignal>(owner, note);
     Signals::Subscribe<BlockMainUISignal>(owner, note);
     EXPECT_FALSE(storage.Contains("LocationsPurchasesData"));
@@ -33,7 +35,8 @@ TEST_F(StagePurchaseTest, PaysThenAnnouncesThenCountsThenLocks) {
     wallet.SetCurrency(Money, 900);
     Buy(1, 5);
     Buy(1, 5);
-    EXPECT_THAT(seen, testing::ElementsAre("600 coins, stage 0", "600 coins, stage 1", "0 coins, stage 1", "0 coins, stage 2"));
+    EXPECT_THAT(
+        seen, testing::ElementsAre("600 coins, stage 0", "600 coins, stage 1", "0 coins, stage 1", "0 coins, stage 2"));
     EXPECT_EQ(bought.at(0).stage, StageType::Gift);
     EXPECT_EQ(bought.at(1).stage, StageType::Dialog);
     EXPECT_EQ(purchases.GetPrice(1, 5), 900);

@@ -28,7 +28,8 @@ public:
     /// Four levels with the same rows in both games, against one teacher whose multiplier is 1.5.
     void Configure(const CardGameCards& rows) {
         const std::vector<CardGameLevelConfig> levels(4, {rows});
-        dealer.emplace(CardGameConfig{.girlConfigs = {{.multiplier = 1.5F}}, .levels = levels, .locationLevels = levels});
+        dealer.emplace(
+            CardGameConfig{.girlConfigs = {{.multiplier = 1.5F}}, .levels = levels, .locationLevels = levels});
     }
 
     /// The amounts dealt, with -1 for the lose card.

@@ -48,7 +48,8 @@ TEST_F(ScriptedSpinsTest, ThreeBlanksThenEachTripleOnceThenAWinEvenAcrossStarts)
 
     EXPECT_THAT(std::vector(lines.begin(), lines.begin() + 3), testing::Each(Blank));
     EXPECT_THAT(std::vector(lines.begin() + 3, lines.end() - 1),
-                testing::UnorderedElementsAre(SlotLine(3, Money), SlotLine(3, Wallet), SlotLine(3, Raid), SlotLine(3, Jackpot), SlotLine(3, Dressing), SlotLine(3, Energy)));
+                testing::UnorderedElementsAre(SlotLine(3, Money), SlotLine(3, Wallet), SlotLine(3, Raid),
+                                              SlotLine(3, Jackpot), SlotLine(3, Dressing), SlotLine(3, Energy)));
     EXPECT_EQ(lines.back(), SlotLine(3, Wallet));
 }
 

@@ -20,8 +20,13 @@ public:
         engine.Templates().Define("Scenes/Main", "<Node/>");
         engine.GetStage().KeepAcrossScenes(blocker.GetNode());
         engine.GetStage().KeepAcrossScenes(windows.GetNode());
-        Signals::Subscribe<TutorialEventFiredSignal>(owner, [this](const TutorialEventFiredSignal& signal) { story.push_back("+" + signal.tutorialEvent.Name()); });
-        Signals::Subscribe<TutorialEventHintCompletedSignal>(owner, [this](const TutorialEventHintCompletedSignal& signal) { story.push_back("-" + signal.tutorialEvent.Name()); });
+        Signals::Subscribe<TutorialEventFiredSignal>(owner, [this](const TutorialEventFiredSignal& signal) {
+            story.push_back("+" + signal.tutorialEvent.Name());
+        });
+        Signals::Subscribe<TutorialEventHintCompletedSignal>(owner,
+                                                             [this](const TutorialEventHintCompletedSignal& signal) {
+                                                                 story.push_back("-" + signal.tutorialEvent.Name());
+                                                             });
     }
 
     void Start() {
@@ -171,7 +176,8 @@ TEST_F(TutorialTest, AGroupPlaysItsSubEventsInTheMainSceneOnly) {
     EXPECT_FALSE(tutorial->WasEventCompleted("VipContinue"));
     Complete("Vip2");
     Complete("Vip3");
-    EXPECT_THAT(TakeStory(), ElementsAre("+VipContinue", "+Vip0", "-Vip0", "+Vip2", "-Vip2", "+Vip3", "club", "-Vip3", "-VipContinue"));
+    EXPECT_THAT(TakeStory(), ElementsAre("+VipContinue", "+Vip0", "-Vip0", "+Vip2", "-Vip2", "+Vip3", "club", "-Vip3",
+                                         "-VipContinue"));
     EXPECT_FALSE(tutorial->WasEventCompleted("Vip2"));
 
     Start();
@@ -188,7 +194,8 @@ TEST_F(TutorialTest, OnlyASubEventThatHasFiredCanComplete) {
     Complete("TeachersDayEvent1");
     Advance(2.9s);
     Complete("TeachersDayEvent2");
-    EXPECT_THAT(TakeStory(), ElementsAre("+TeachersDay", "+TeachersDayEvent0", "-TeachersDayEvent0", "+TeachersDayEvent1", "-TeachersDayEvent1"));
+    EXPECT_THAT(TakeStory(), ElementsAre("+TeachersDay", "+TeachersDayEvent0", "-TeachersDayEvent0",
+                                         "+TeachersDayEvent1", "-TeachersDayEvent1"));
 
     Advance(0.2s);
     Complete("TeachersDayEvent2");
