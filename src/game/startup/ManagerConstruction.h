@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/async/Event.h"
+#include "core/async/Task.h"
+
+#include <memory>
+
+namespace hollyfen {
+
+class AnalyticsManager;
+
+/// The steps of the start-up that make the game's state: the save, and every manager from its configuration and its
+/// saved record. They run in the order declared, with the configuration manager registered before the first.
+class ManagerConstruction final : public Owner {
+public:
+    static constexpr const char* WalletOnServerKey = "WalletCreated";
+
+    /// Registers the save system, with saving off, and the wallet and the data storage that it has loaded.
+    Task<> LoadSave();
+
+    /// The managers that exist before the locations' bundles are fetched, and those that come after.
+    void CreateFirstManagers();
+    void CreateRemainingManagers();
+
+    void ClearAllAndAddSaveables();
+
+    /// Settles the wallet and lets the managers catch up on the time that the game was closed.
+    Task<> TryGetWalletFromServer();
+
+    /// Raised with the loading bar's percentage.
+    Event<int> onProgress;
+    /// Raised where the order calls for the objects that outlive scenes.
+    Event<> onServicesNeeded;
+    Event<> onNotificationsReady;
+
+private:
+    void InitManagers(bool setDefault);
+
+    std::shared_ptr<AnalyticsManager> _analyticsManager;
+};
+
+} // namespace hollyfen

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/async/Task.h"
+#include "core/records/Fields.h"
+
+#include <optional>
+
+namespace hollyfen {
+
+/// What the server publishes for one platform.
+struct AndroidSettings {
+    void Describe(Fields& fields) { fields("productionVersion", productionVersion); }
+
+    float productionVersion = 0.0F;
+};
+
+struct IOSSettings : AndroidSettings {};
+
+/// Reads the published versions. Both give nothing without a connection or a record, and fail when the read does.
+namespace VersionProvider {
+
+Task<std::optional<AndroidSettings>> GetAndroidSettings();
+Task<std::optional<IOSSettings>> GetIOSSettings();
+
+} // namespace VersionProvider
+} // namespace hollyfen
