@@ -1,17 +1,34 @@
 #include "play/PlaySession.h"
 
+#include "play/Screen.h"
 #include <cmath>
+#include <thread>
 
 #include "engine/templates/Prefab.h"
 #include "engine/ui/DrawScene.h"
-#include "game/framework/SignalSystem.h"
+#include "game/framework/DataStorage.h"
+#include "game/framework/Signals.h"
 #include "game/framework/windows/WindowsManager.h"
-#include "play/SkipIntro.h"
+#include "game/startup/StartupSignals.h"
+#include "game/startup/ui/loading/GameEntry.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialSpinResultProvider.h"
 
 namespace hollyfen {
 namespace {
 
 constexpr int DragFrames = 10;
+
+/// A server in another process answers in real time, so the game must not run ahead of it.
+bool IsRemote(const std::string& server) {
+    return server.find("://") != std::string::npos;
+}
+
+void FinishTutorial() {
+    DataStorage& storage = GetManager<DataStorage>();
+    storage.PutData(TutorialController::TutorialCompletedKey, true);
+    storage.PutData(TutorialSpinResultProvider::TutorialSpinIndex, TutorialSpinResultProvider::ScriptedSpinCount);
+}
 
 /// The least that templates and windows need.
 void SetUpBareStage() {
@@ -40,15 +57,19 @@ void PlaySession::Launch() {
         SetUpBareStage();
         return;
     }
+    Stage::Current().onSceneLoaded.Add(*this, &PlaySession::OnSceneLoaded);
     _application->Start();
     if (_options.skipIntro) {
-        SkipIntro(*this);
+        StoredSettings::Current().SetInt(GameEntry::PrivacyPolicyKey, 1);
+        // Offline, or after a fault, the start-up may stop to ask the player something.
+        Until("the main screen", [] { return Stage::Current().SceneName() == "Main" || !Screen::Controls().empty(); });
     }
 }
 
 void PlaySession::Quit() {
     if (_application) {
         _application->Quit();
+        _activity.reset();
         _application.reset();
     }
 }
@@ -59,8 +80,11 @@ void PlaySession::Step(int frames) {
             throw Error("the game has quit");
         }
         _clock.Advance(std::chrono::round<TimeSpan::Duration>(FrameTime));
+        _elapsed += FrameTime;
         _application->Step(FrameTime);
-        onStepped.Raise();
+        if (IsRemote(_options.launch.server)) {
+            std::this_thread::sleep_for(FrameTime);
+        }
     }
 }
 
@@ -126,6 +150,16 @@ std::vector<std::string> PlaySession::TakeErrors() {
 void PlaySession::FailOnLoggedError() {
     if (const auto errors = TakeErrors(); !errors.empty()) {
         throw Error("the game logged an error: " + errors.front());
+    }
+}
+
+void PlaySession::OnSceneLoaded(const std::string& name) {
+    // The loading scene has just made the bus of a new run.
+    if (name == "LoadingScreen") {
+        _activity.emplace();
+        if (_options.skipIntro) {
+            Signals::Subscribe<SaveLoadedSignal>(*this, FinishTutorial);
+        }
     }
 }
 

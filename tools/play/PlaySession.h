@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "engine/draw/DrawList.h"
 #include "engine/render/Display.h"
+#include "play/Activity.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,7 +28,7 @@ struct PlayOptions {
 };
 
 /// The real game, stepped in simulated time with no window. Its clock and its chance go on across relaunches.
-class PlaySession {
+class PlaySession final : public Owner {
 public:
     static constexpr Seconds FrameTime{1.0 / 60.0};
     static constexpr Seconds Patience = 60s;
@@ -40,6 +41,9 @@ public:
     void Quit();
     bool IsRunning() const { return _application.has_value(); }
 
+    /// The simulated time stepped so far, over all launches.
+    Seconds Elapsed() const { return _elapsed; }
+
     void Step(int frames = 1);
     void Wait(Seconds time);
     /// Steps until the condition holds; throws "still waiting for <what>" when patience runs out.
@@ -48,6 +52,9 @@ public:
     /// A press and a release at a world point, `hold` apart.
     void Tap(Vec2 point, Seconds hold = 50ms);
     void Drag(Vec2 from, Vec2 to);
+
+    /// Whether no spin, overlay or lock is under way.
+    bool IsIdle() const { return _activity && _activity->IsIdle(); }
 
     void SetOnline(bool online);
     void SetScreenSize(Vec2 pixels);
@@ -66,10 +73,9 @@ public:
 
     /// Raised when a launch has its services, before its first frame.
     Event<> onLaunching;
-    /// Raised after every frame.
-    Event<> onStepped;
 
 private:
+    void OnSceneLoaded(const std::string& name);
     void OnLog(LogLevel level, std::string_view line);
 
     PlayOptions _options;
@@ -77,8 +83,10 @@ private:
     Log::Capture _capture;
     ManualClock _clock;
     SeededRandom _random;
+    Seconds _elapsed{};
     bool _online = true;
     std::optional<Application> _application;
+    std::optional<Activity> _activity;
     DrawList _list;
     std::optional<Display> _display;
 };

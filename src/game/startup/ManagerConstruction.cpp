@@ -151,7 +151,8 @@ void ManagerConstruction::CreateFirstManagers() {
     DataStorage& storage = GetManager<DataStorage>();
     onProgress.Raise(29);
     _analyticsManager = std::make_shared<AnalyticsManager>();
-    Create<PlayerMetaProgress>(Saved<PlayerMetaProgressSaveContainer>()).CountSession();
+    auto& ledger = Create<PlayerMetaProgress>(Saved<PlayerMetaProgressSaveContainer>());
+    ledger.SetPlayerSessionCount(ledger.PlayerSessionCount() + 1);
     onProgress.Raise(32);
     onServicesNeeded.Raise();
     onProgress.Raise(38);

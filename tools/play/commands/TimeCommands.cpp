@@ -33,6 +33,16 @@ void UntilTappable(PlaySession& session, PlayArguments& arguments) {
     });
 }
 
+/// One activity often hands over to the next a few frames later, so the calm has to last.
+void UntilIdle(PlaySession& session, PlayArguments& /*arguments*/) {
+    constexpr int CalmFrames = 12;
+    int calm = 0;
+    session.Until("the game to be idle", [&] {
+        calm = session.IsIdle() ? calm + 1 : 0;
+        return calm > CalmFrames;
+    });
+}
+
 void MoveClock(PlaySession& session, PlayArguments& arguments) {
     session.GetClock().Advance(std::chrono::seconds(ParseInt64(arguments.Word())));
 }
@@ -55,6 +65,7 @@ const PlayCommands commands{
     {"until visible", "NODE", "steps until the node is visible", UntilVisible<true>},
     {"until hidden", "NODE", "steps until it is not", UntilVisible<false>},
     {"until tappable", "NODE", "steps until a tap would reach it", UntilTappable},
+    {"until idle", "", "steps until no spin, overlay or lock is under way", UntilIdle},
     {"clock", "+SECONDS", "moves the calendar's clock without stepping", MoveClock},
     {"online", "on|off", "connects the device to the network, or cuts it off", SetOnline},
     {"relaunch", "[+SECONDS]", "quits, and starts again on the same data that much later", Relaunch},

@@ -108,6 +108,7 @@ Task<> GameEntry::LoadProgress() {
     co_await _managers.LoadSave();
     progress->SetLoadProgress(22);
     GetManager<DataStorage>().PutData(IsDebugBuildKey, Device::Current().isDebugBuild);
+    Signals::Fire<SaveLoadedSignal>();
 }
 
 Task<> GameEntry::ContinueInitialization() {

@@ -63,11 +63,9 @@ void LoadingProgress::SetLoadProgress(int value) {
     if (_downloadingBundles) {
         return;
     }
-    const float from = progressSlider->GetValue();
     const auto to = static_cast<float>(std::clamp(value, 0, 100));
     _progressTween.Kill();
-    _progressTween = Tween::Progress(*this, Seconds(std::abs(to - from) / PercentPerSecond),
-                                     [this, from, to](float t) { progressSlider->SetValue(Lerp(from, to, t)); });
+    _progressTween = progressSlider->TweenTo(to, Seconds(std::abs(to - progressSlider->Value()) / PercentPerSecond));
 }
 
 Task<> LoadingProgress::DownloadingBundles() {
@@ -96,7 +94,8 @@ Task<bool> LoadingProgress::DownloadingBundlesAllBundle(std::vector<std::string>
     downloadingElements->SetActive(true);
     for (std::size_t position = 1; const std::string& key : keys) {
         downloadProgressText->SetText(fmt::format("{}/{}", position++, keys.size()));
-        progressSlider->SetRange(DownloadMinimum, DownloadMaximum);
+        progressSlider->SetMaxValue(DownloadMaximum);
+        progressSlider->SetMinValue(DownloadMinimum);
         progressSlider->SetValue(DownloadMinimum);
         if (!Device::Current().isOnline || !co_await DownloadingBundlesProcess(key)) {
             co_return false;
@@ -111,7 +110,7 @@ Task<bool> LoadingProgress::DownloadingBundlesProcess(std::string key) {
     while (!download->IsDone()) {
         const float percent = download->CurrentDownloadValue() * 100.0F;
         if (percent > 0.0F && percent < progressSlider->MinValue()) {
-            progressSlider->SetRange(percent, DownloadMaximum);
+            progressSlider->SetMinValue(percent);
         }
         progressSlider->SetValue(percent);
         co_await Delay(50ms);

@@ -33,7 +33,7 @@ void LoadingView::Show() const {
 }
 
 void LoadingView::OnUpdate() {
-    if (view->IsActive()) {
+    if (IsShown()) {
         loadingIcon->SetRotation(std::fmod(loadingIcon->Rotation() + rotationSpeed, 360.0F));
     }
 }

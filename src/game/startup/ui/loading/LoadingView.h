@@ -18,6 +18,7 @@ public:
     /// Offline there is nothing to wait for, so it stays hidden.
     void Show() const;
     void Hide() const { view->SetActive(false); }
+    bool IsShown() const { return view->IsActive(); }
 
 private:
     void OnCreated() override { Hide(); }

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "game/framework/ManagersHolder.h"
 #include "game/server/ServerConnector.h"
+#include "game/shop/InAppHandler.h"
 
 namespace hollyfen {
 
@@ -42,6 +43,7 @@ private:
     Ref<LoadingView> loadingView;
 
     ServerConnector _connector;
+    InAppHandler _inAppHandler;
 };
 
 } // namespace hollyfen

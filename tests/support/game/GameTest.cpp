@@ -1,0 +1,49 @@
+#include "support/game/GameTest.h"
+
+#include "core/io/Files.h"
+#include "play/PlayCommand.h"
+#include "play/Script.h"
+
+#include <sstream>
+
+namespace hollyfen {
+
+GameTest::GameTest() : session({.launch = {.dataFolder = dataFolder, .assetFolder = "assets"}, .logFrom = std::nullopt}) {}
+
+GameTest::~GameTest() {
+    session.Quit();
+    EXPECT_THAT(session.TakeErrors(), testing::IsEmpty());
+}
+
+void GameTest::Launch() {
+    session.Options().skipIntro = true;
+    session.Launch();
+}
+
+void GameTest::LaunchAsNewPlayer() {
+    session.Options().skipIntro = false;
+    session.Launch();
+}
+
+void GameTest::Play(std::string_view script) {
+    std::istringstream lines{std::string(script)};
+    std::ostringstream answers;
+    RunScript(session, lines, "script", answers, false);
+}
+
+std::string GameTest::Get(std::string_view what) {
+    return PlayCommands::Run(session, "get " + std::string(what)).value();
+}
+
+void GameTest::ReplaceAsset(const std::string& name, std::string_view content) {
+    namespace fs = std::filesystem;
+    fs::path& assets = session.Options().launch.assetFolder;
+    if (const fs::path links = folder / "assets"; assets != links) {
+        fs::copy(fs::absolute(assets), links, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        assets = links;
+    }
+    Files::Remove(assets / name);
+    Files::Write(assets / name, content);
+}
+
+} // namespace hollyfen
