@@ -21,6 +21,12 @@
 #include "platform/store/Store.h"
 
 namespace hollyfen {
+namespace {
+
+/// In seconds. The player waits for it at every start.
+constexpr float LongestEntrance = 1.4F;
+
+} // namespace
 
 HOLLYFEN_COMPONENT(GameEntry);
 
@@ -81,10 +87,10 @@ Task<> GameEntry::StartAnimation() {
         Log::Warning("Null animation");
     } else if (!animation->GetSkeleton()) {
         Log::Warning("Null animation state");
-    } else if (!animation->Data().FindAnimation("start")) {
+    } else if (const auto start = animation->Data().FindAnimation("start"); !start) {
         Log::Warning("Null result");
     } else {
-        co_await animation->Play("start");
+        co_await animation->Play("start", std::max(1.0F, start->duration / LongestEntrance));
         animation->SetAnimation(0, "idle", true);
     }
 }
