@@ -23,6 +23,10 @@ if(HOLLYFEN_SANITIZERS)
   add_compile_options(-fsanitize=${HOLLYFEN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${HOLLYFEN_SANITIZERS})
 endif()
+if(HOLLYFEN_SANITIZERS MATCHES address)
+  # The counters by which the fuzzers steer. They cost the other tests next to nothing.
+  add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
+endif()
 
 # The layers are never installed, so their archives need only list their objects.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")

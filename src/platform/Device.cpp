@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include <sys/utsname.h>
 
+#include "core/Log.h"
 #include "core/io/Files.h"
 #include "core/text/Strings.h"
 
@@ -15,14 +16,17 @@ namespace hollyfen {
 namespace {
 
 std::string LoadOrMakeIdentifier(const std::filesystem::path& file) {
-    if (const auto stored = Files::TryRead(file); stored && !IsBlank(*stored)) {
-        return std::string(Trim(*stored));
+    if (const auto stored = Files::Exists(file) ? Files::Read(file) : ""; !IsBlank(stored)) {
+        return std::string(Trim(stored));
     }
     // Not the game's random source: a seeded run must not make an identifier that somebody can guess.
     std::random_device entropy;
     std::string identifier = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
-    Files::Replace(file, identifier);
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    // The start-up explains an unwritable data folder to the player, so the game has to get that far.
+    LogFailure([&] {
+        Files::Replace(file, identifier);
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    });
     return identifier;
 }
 

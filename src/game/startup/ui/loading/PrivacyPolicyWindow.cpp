@@ -1,7 +1,9 @@
 #include "core/Log.h"
 #include "engine/ui/Button.h"
 #include "game/framework/windows/AnimatedWindow.h"
+#include "platform/BuildSettings.h"
 #include "platform/Device.h"
+#include "platform/Links.h"
 
 namespace hollyfen {
 namespace {
@@ -13,6 +15,8 @@ public:
     void Describe(Fields& fields) override {
         AnimatedWindow::Describe(fields);
         fields("exitButton", exitButton);
+        fields("policyButton", policyButton);
+        fields("termsButton", termsButton);
     }
 
     void Init(IWindowManager& windows, const WindowArgs& args) override {
@@ -20,6 +24,8 @@ public:
         if (exitButton) {
             exitButton->onClick.Add(*this, [] { Device::Current().quitRequested = true; });
         }
+        policyButton->onClick.Add(*this, [] { Links::Current().Open(BuildSettings::Current().privacyPolicyLink); });
+        termsButton->onClick.Add(*this, [] { Links::Current().Open(BuildSettings::Current().termsLink); });
         _onCloseClicked = args.GetOr<Action>(0);
     }
 
@@ -31,6 +37,8 @@ private:
     }
 
     OptionalRef<Button> exitButton;
+    Ref<Button> policyButton;
+    Ref<Button> termsButton;
     Action _onCloseClicked;
 };
 

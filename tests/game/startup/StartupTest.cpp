@@ -1,0 +1,221 @@
+#include "core/io/Files.h"
+#include "core/text/Strings.h"
+#include "game/collection/CardCollectionManager.h"
+#include "game/collection/ChestRewardManager.h"
+#include "game/collection/vip/VipClubManager.h"
+#include "game/events/bonusslot/BonusSpinResultProvider.h"
+#include "game/framework/GameManagerReference.h"
+#include "game/framework/windows/IWindowManager.h"
+#include "game/locations/PhotoManager.h"
+#include "game/server/NakamaServer.h"
+#include "game/server/saves/ISaveSystem.h"
+#include "game/shop/PlayerMetaProgress.h"
+#include "game/slot/ISpinProvider.h"
+#include "game/startup/LocationBundles.h"
+#include "support/game/GameTest.h"
+
+namespace hollyfen {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class StartupTest : public GameTest {
+protected:
+    /// Plays once, so that there is a save to protect, and gives its bytes.
+    std::string MakeSave() {
+        Launch();
+        Play("set Money 777");
+        session.Quit();
+        return SaveBytes();
+    }
+
+    std::string SaveBytes() const { return Files::Read(dataFolder / "save.dat"); }
+
+    void PublishVersion(const char* version) {
+        session.Quit();
+        ReplaceAsset("server/settings.json", fmt::format(R"({{"productionVersion": {}}})", version));
+    }
+
+    /// Makes location 3 something that has to be downloaded.
+    void UnbundleThirdLocation() {
+        ReplaceAsset("bundles.json",
+                     fmt::format(R"([{{"name": "third", "keys": ["{}"], "files": ["art/locations/backdrop_3.svg"]}}])",
+                                 LocationBundles::KeyOf(3)));
+    }
+
+    void OpenDownloadPopup() {
+        GetManager<IWindowManager>().Open("NewContentDownloadPopup", {[this] { ++arrivals; }, 3, "The Pier"});
+        session.Step(2);
+    }
+
+    template <class Manager>
+    static bool IsRegistered() {
+        return ManagersHolder::TryGetManager<Manager>() != nullptr;
+    }
+
+    int arrivals = 0;
+};
+
+TEST_F(StartupTest, WithTheEmbeddedServerOnlyTheEntranceIsWaitedFor) {
+    Launch();
+
+    EXPECT_EQ(Get("scene"), "Main");
+    EXPECT_LT(session.Elapsed(), 1.7s);
+    EXPECT_TRUE(IsRegistered<NakamaServer>());
+}
+
+TEST_F(StartupTest, RefusingThePrivacyPolicyQuitsAndAsksAgain) {
+    LaunchAsNewPlayer();
+    Play("until open PrivacyPolicyWindow \n tap exit");
+    EXPECT_TRUE(Device::Current().quitRequested);
+
+    Play("relaunch \n until open PrivacyPolicyWindow");
+    EXPECT_FALSE(Files::Exists(dataFolder / "save.dat"));
+}
+
+TEST_F(StartupTest, ARestartSavesFirstKeepsTheConnectionAndEndsTheOldManagers) {
+    Launch();
+    const Weak<PlayerMetaProgress> oldLedger = GetManager<PlayerMetaProgress>();
+    const NakamaServer* server = &GetManager<NakamaServer>();
+
+    Play("set Hearts 41 \n restart \n until scene Main");
+
+    EXPECT_EQ(Get("Hearts"), "41");
+    EXPECT_FALSE(oldLedger);
+    EXPECT_EQ(GetManager<PlayerMetaProgress>().PlayerSessionCount(), 2);
+    EXPECT_EQ(&GetManager<NakamaServer>(), server);
+}
+
+TEST_F(StartupTest, ANewerVersionOnTheServerStopsTheStartAndLeavesTheSaveAlone) {
+    const std::string save = MakeSave();
+    PublishVersion("1.01");
+
+    Launch();
+    Play("until open UpdateRequiredWindow \n tap update \n key Escape \n wait 20");
+
+    EXPECT_EQ(Get("link"), BuildSettings::Current().iosStoreLink);
+    EXPECT_EQ(Get("windows"), "UpdateRequiredWindow");
+    EXPECT_EQ(Get("scene"), "LoadingScreen");
+    PublishVersion("1.0");
+    EXPECT_EQ(SaveBytes(), save);
+
+    Launch();
+    EXPECT_EQ(Get("scene"), "Main");
+}
+
+TEST_F(StartupTest, AVersionThatIsNoNumberRequiresNoUpdate) {
+    PublishVersion("9");
+    session.onLaunching.Add(session, [] { Device::Current().appVersion = "1.2.3"; });
+
+    Launch();
+
+    EXPECT_EQ(Get("scene"), "Main");
+}
+
+TEST_F(StartupTest, AMissingConfigurationSkipsItsManagerAndKeepsItsRecord) {
+    Launch();
+    session.Quit();
+    for (const char* name : {"BonusSpinWeights", "collectionConfig", "PhotoConfig", "VipClubConfig"}) {
+        ReplaceAsset(fmt::format("configs/{}.json", name), "");
+    }
+    ReplaceAsset("templates/Scenes/Main.xml", "<Node/>");
+
+    Launch();
+    const auto loaded = GetManager<ISaveSystem>().TryGetSave<VipClubSaveContainer>();
+    GetManager<ISaveSystem>().SaveAndWait();
+
+    EXPECT_THAT(session.TakeErrors(),
+                ElementsAre("Unable to find bonus slot weights config!", "Unable to find VipClub config!"));
+    EXPECT_TRUE(IsRegistered<ISpinProvider>() && IsRegistered<PhotoManager>());
+    EXPECT_FALSE(IsRegistered<IBonusSpinProvider>() || IsRegistered<CardCollectionManager>() ||
+                 IsRegistered<ChestRewardManager>() || IsRegistered<VipClubManager>());
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(GetManager<ISaveSystem>().TryGetSave<VipClubSaveContainer>(), loaded);
+    EXPECT_EQ(GetManager<ISaveSystem>().GetContainer().containers.size(), 15U);
+}
+
+TEST_F(StartupTest, ABrokenConfigurationEndsInANoticeThatNamesIt) {
+    const std::string save = MakeSave();
+    ReplaceAsset("configs/EnergyConfig.json", "{ oops");
+
+    Launch();
+    Play("wait 10 \n tap quit");
+
+    EXPECT_THAT(Get("text reason"), HasSubstr("EnergyConfig"));
+    EXPECT_TRUE(Device::Current().quitRequested);
+    EXPECT_THAT(session.TakeErrors(), Not(IsEmpty()));
+    session.Quit();
+    EXPECT_EQ(SaveBytes(), save);
+}
+
+TEST_F(StartupTest, AnUnwritableDataFolderEndsInANotice) {
+    Files::Write(dataFolder, "a file where the folder should be");
+
+    Launch();
+
+    EXPECT_THAT(Get("text reason"), HasSubstr(dataFolder.string()));
+    EXPECT_THAT(session.TakeErrors(), Not(IsEmpty()));
+}
+
+TEST_F(StartupTest, AMissingEntranceIsNotWaitedFor) {
+    std::string scene = Files::Read("assets/templates/Scenes/LoadingScreen.xml");
+    ReplaceAsset("templates/Scenes/LoadingScreen.xml", ReplaceAll(scene, R"(animation="#hostess")", ""));
+
+    Launch();
+
+    EXPECT_EQ(Get("scene"), "Main");
+}
+
+TEST_F(StartupTest, ADownloadThatKeepsFailingIsReportedAndCanBeRetried) {
+    UnbundleThirdLocation();
+    Launch();
+    Play("set data MaxLocationIndex 2");
+    Files::Write(dataFolder / "bundles", "a file where the folder should be");
+
+    Play("relaunch \n until open ConnectionLostWindow");
+    Files::Remove(dataFolder / "bundles");
+    Play("tap retry \n until scene Main");
+
+    EXPECT_TRUE(Files::Exists(dataFolder / "bundles/third.bundle"));
+    session.TakeErrors();
+}
+
+TEST_F(StartupTest, TheDownloadPopupGoesOnOnlyAfterASuccessfulDownload) {
+    UnbundleThirdLocation();
+    Launch();
+
+    Play("online off");
+    OpenDownloadPopup();
+    Play("until open ConnectionLostWindow \n tap ConnectionLostWindow/close \n until closed NewContentDownloadPopup");
+    EXPECT_EQ(arrivals, 0);
+
+    OpenDownloadPopup();
+    Play("until open ConnectionLostWindow");
+    EXPECT_EQ(Get("text NewContentDownloadPopup/number"), "03");
+    Play("online on \n tap retry \n until closed NewContentDownloadPopup");
+    EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(StartupTest, TheBackKeyClosesTheTopWindowOnly) {
+    Launch();
+    Play("open RetryConnectionWindow \n open ConnectionLostWindow \n key Escape \n wait 1");
+
+    EXPECT_EQ(Get("windows"), "RetryConnectionWindow");
+}
+
+TEST(LocationBundlesTest, CoverTheLocationsReachedBeyondThePackagedOnes) {
+    using namespace LocationBundles;
+    EXPECT_THAT(KeysUpTo(1, 15), IsEmpty());
+    EXPECT_THAT(KeysUpTo(4, 15), ElementsAre(KeyOf(3), KeyOf(4), KeyOf(5)));
+    EXPECT_EQ(KeysUpTo(15, 15).back(), "Assets/Data/Prefabs/Locations/Location_15.prefab");
+
+    EXPECT_THAT(TextureKeysUpTo(1), IsEmpty());
+    EXPECT_EQ(TextureKeysUpTo(4).front(), "G7_F1");
+    EXPECT_EQ(TextureKeysUpTo(4).back(), "11_cards4");
+}
+
+} // namespace
+} // namespace hollyfen

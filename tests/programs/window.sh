@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs the game, starts it in a real window on a virtual display, accepts the privacy notice with a real click, and
+# ends it with a signal, which must save.
+set -euo pipefail
+build=$1
+
+fail() {
+    echo "FAILED: $*" >&2
+    cat "$scratch/log" >&2
+    exit 1
+}
+
+# await WHAT COMMAND...
+await() {
+    for _ in $(seq 240); do
+        "${@:2}" && return
+        sleep 0.25
+    done
+    fail "still waiting for $1"
+}
+
+if [[ -z ${ON_VIRTUAL_DISPLAY:-} ]]; then
+    ON_VIRTUAL_DISPLAY=1 exec env -u WAYLAND_DISPLAY xvfb-run --auto-servernum -s "-screen 0 1280x720x24" "$0" "$@"
+fi
+
+scratch=$(mktemp -d)
+trap 'kill -KILL "${game:-}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+cmake --install "$build" --prefix "$scratch" >/dev/null
+cd /
+hollyfen=$scratch/bin/hollyfen
+
+refuses() {
+    ! "$@" 2>"$scratch/log" && [[ $(grep -c '^hollyfen: ' "$scratch/log") == 1 ]]
+}
+refuses "$hollyfen" --nonsense || fail "a bad option was not refused in one line"
+refuses env -u DISPLAY "$hollyfen" --data "$scratch/data" || fail "the lack of a display was not reported in one line"
+
+"$hollyfen" --data "$scratch/data" 2>"$scratch/log" &
+game=$!
+
+accept_privacy() {
+    xdotool mousemove 763 560 click 1
+    grep -qs PrivacyPolicyKey "$scratch"/data/*.json
+}
+await "the click to be taken" accept_privacy
+await "the first save" test -s "$scratch/data/save.dat"
+
+rm "$scratch/data/save.dat"
+kill -TERM "$game"
+wait "$game" || fail "the game ended with status $?"
+[[ -s $scratch/data/save.dat ]] || fail "the game did not save when it was ended"
+! grep -q '^error' "$scratch/log" || fail "the game logged an error"
