@@ -20,9 +20,9 @@ def sky(picture, chance):
     for _ in range(130):
         picture.circle(chance.uniform(0, WIDTH), chance.uniform(0, 560), chance.uniform(1, 3), WHITE,
                        opacity=chance.uniform(0.3, 0.9))
-    glow(picture, 2080, 330, 260, CREAM, 0.35)
-    picture.circle(2080, 330, 72, CREAM)
-    for x, y, radius in ((2056, 310, 14), (2104, 352, 10), (2092, 296, 7)):
+    glow(picture, 2100, 255, 260, CREAM, 0.35)
+    picture.circle(2100, 255, 72, CREAM)
+    for x, y, radius in ((2076, 235, 14), (2124, 277, 10), (2112, 221, 7)):
         picture.circle(x, y, radius, "#f0d9c4")
     for x, y, length in ((180, 600, 520), (420, 650, 380), (1750, 560, 560), (2000, 615, 420), (1050, 690, 460)):
         picture.rect(x, y, length, 26, 13, "#ffb3c0", opacity=0.16)
@@ -59,7 +59,7 @@ def water(picture, chance, lights):
     picture.rect(0, SHORE - 1, WIDTH, HEIGHT - SHORE + 1, 0,
                  picture.vertical(SHORE, HEIGHT, (0, "#a5458a"), (0.3, "#4a1f7a"), (1, PLUM)))
     picture.rect(0, SHORE - 6, WIDTH, 14, 0, "#241044")
-    for x in lights + [2060] * 26:
+    for x in lights + [2080] * 26:
         length = chance.uniform(18, 70)
         picture.rect(x - length / 2 + chance.uniform(0, 30), SHORE + 16 + chance.random() ** 2 * 230, length, 4, 2, LAMP,
                      opacity=chance.uniform(0.12, 0.45))
