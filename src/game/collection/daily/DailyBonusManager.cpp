@@ -12,6 +12,7 @@
 #include "game/framework/formulas/BigIntegerExtensions.h"
 #include "game/locations/LocationsController.h"
 #include "game/slot/TavelWallet.h"
+#include "platform/store/Store.h"
 
 namespace hollyfen {
 namespace {
@@ -43,6 +44,12 @@ DailyBonusManager::DailyBonusManager(DailyBonusConfig config)
     TryRestoreData();
     GetTimeLeft();
     CallAfter(*this, 0s, [this] { GetTimeLeft(); });
+    Store::Current().FallbackGrants(std::string(DailyBonusPurchaseId)).Add(*this, &DailyBonusManager::PayUnseenSpin);
+}
+
+/// A spin that was bought as the game closed has no wheel to turn on.
+void DailyBonusManager::PayUnseenSpin() const {
+    _wallet->Increase(TavelCurrencyType::Money, AmountOf(GetRewardIndex(), _config.coefficientForCurrency));
 }
 
 void DailyBonusManager::SetState(DailyBonusState state) {
@@ -57,9 +64,12 @@ TimeSpan DailyBonusManager::GetTimeLeft() {
 }
 
 BigInteger DailyBonusManager::GetRewardAmount(int index) const {
+    return AmountOf(index,
+                    _state == DailyBonusState::IdleFree ? _config.normalCoefficient : _config.coefficientForCurrency);
+}
+
+BigInteger DailyBonusManager::AmountOf(int index, float coefficient) const {
     const int baseValue = _config.rewards.at(index).baseValue;
-    const float coefficient =
-        _state == DailyBonusState::IdleFree ? _config.normalCoefficient : _config.coefficientForCurrency;
     return ParseExpression(_config.formula, baseValue, baseValue, _locations->PlayerLocationLevel(), coefficient);
 }
 

@@ -20,6 +20,7 @@ class TavelWallet;
 /// `Collect`; a spin that the game's closing interrupts is finished at the next start.
 class DailyBonusManager final : public IGameManager {
 public:
+    static constexpr std::string_view DailyBonusPurchaseId = "com.velkor.hollyfen.dailybonus";
     static constexpr std::string_view LastCollectedDailyBonusTimeKey = "LastCollectedDailyBonusTime";
     static constexpr std::string_view RestoreCollectedDailyBonusDateKey = "RestoreCollectedDailyBonusTime";
     static constexpr std::string_view RestoreCollectedDailyBonusRewardKey = "RestoreCollectedDailyBonusReward";
@@ -59,7 +60,9 @@ public:
     void Collect();
 
 private:
+    BigInteger AmountOf(int index, float coefficient) const;
     int GetRewardIndex() const;
+    void PayUnseenSpin() const;
     void CheckTime(TimeSpan timeLeft);
     void TryRestoreData();
     void StartPeriodAt(DateTime time);

@@ -1,0 +1,131 @@
+#include "game/startup/ui/profile/PlayerProfileView.h"
+
+#include <utility>
+
+#include "core/math/Random.h"
+#include "core/text/Utf8.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "game/framework/DataStorage.h"
+#include "game/framework/Signals.h"
+#include "game/framework/windows/IWindowManager.h"
+#include "game/framework/windows/WindowsList.h"
+#include "game/server/NakamaServer.h"
+#include "game/startup/ProfileSignals.h"
+
+namespace hollyfen {
+namespace {
+
+bool ValidateUsername(char32_t character) {
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') || Utf8::IsDigit(character);
+}
+
+}  // namespace
+
+HOLLYFEN_COMPONENT(PlayerProfileView);
+
+void PlayerProfileView::Describe(Fields& fields) {
+    fields("changeUsernameButton", changeUsernameButton);
+    fields("usernameInputField", usernameInputField);
+    fields("usernameText", usernameText);
+    fields("changeAvatarButton", changeAvatarButton);
+    fields("avatarIcon", avatarIcon);
+    fields("avatarAtlas", avatarAtlas);
+}
+
+void PlayerProfileView::OnStarted() {
+    TryLoadAccountInfo();
+    if (changeUsernameButton) {
+        usernameInputField->SetReadOnly(true);
+        changeUsernameButton->onClick.Add(*this, &PlayerProfileView::EditUsername);
+    }
+    changeAvatarButton->onClick.Add(
+        *this, [this] { GetManager<IWindowManager>().Open(WindowsList::AvatarsWindow, {_avatarName}); });
+    usernameInputField->SetFilter(ValidateUsername);
+    usernameInputField->onEndEdit.Add(*this, &PlayerProfileView::SaveUsername);
+    Signals::Subscribe<ChangeAvatarSignal>(*this, &PlayerProfileView::SaveAvatar);
+}
+
+Task<> PlayerProfileView::TryLoadAccountInfo() {
+    ShowUsername(_dataStorage->TryGetData(UsernameKey, std::string(DefaultUsername)));
+    const auto storedAvatar = _dataStorage->TryGetData<std::string>(AvatarKey);
+    _avatarName = storedAvatar ? *storedAvatar : ChooseRandomAvatar();
+    avatarIcon->SetSprite(avatarAtlas.Find(_avatarName));
+
+    if (_nakamaServer) {
+        if (const auto account = co_await _nakamaServer->GetAccountAsync()) {
+            OnInfoCollected(account->user);
+        }
+    }
+}
+
+void PlayerProfileView::OnInfoCollected(const ApiUser& user) {
+    if (!user.username.empty() && !_nameEdited && !usernameInputField->IsFocused()) {
+        ShowUsername(user.username);
+    }
+    if (const Sprite avatar = avatarAtlas.Find(user.avatarUrl); avatar && !_avatarEdited) {
+        avatarIcon->SetSprite(avatar);
+    }
+}
+
+std::string PlayerProfileView::ChooseRandomAvatar() const {
+    const auto names = avatarAtlas.Names();
+    const std::string name = Random::Pick(names);
+    _dataStorage->PutData(AvatarKey, name);
+    return name;
+}
+
+void PlayerProfileView::ShowUsername(std::string name) {
+    _username = std::move(name);
+    usernameInputField->SetText(_username);
+    if (usernameText) {
+        usernameText->SetText(_username);
+    }
+}
+
+void PlayerProfileView::EditUsername() const {
+    usernameInputField->SetReadOnly(false);
+    usernameInputField->Focus();
+}
+
+void PlayerProfileView::SaveUsername(const std::string& name) {
+    usernameInputField->SetReadOnly(static_cast<bool>(changeUsernameButton));
+    if (Utf8::Length(name) < MinUsernameLength) {
+        usernameInputField->SetText(_username);
+        return;
+    }
+    _nameEdited = true;
+    ShowUsername(name);
+    _dataStorage->PutData(UsernameKey, _username);
+    _dataStorage->PutData(PlayerChangedNameKey, true);
+    UpdateAccount();
+    Signals::Fire(UserNameChangedSignal{_username});
+}
+
+void PlayerProfileView::SaveAvatar(const ChangeAvatarSignal& signal) {
+    _avatarEdited = true;
+    _avatarName = signal.avatarName;
+    avatarIcon->SetSprite(avatarAtlas.Find(_avatarName));
+    _dataStorage->PutData(AvatarKey, _avatarName);
+    UpdateAccount();
+    Signals::Fire(UserAvatarChangedSignal{_avatarName});
+}
+
+// Also called on every change: the main screen's view goes only when the game quits, too late for a request, and the
+// next start would show the account's old name again.
+void PlayerProfileView::UpdateAccount() const {
+    ApiAccountUpdate update;
+    if (!_username.empty() && _username != DefaultUsername) {
+        update.username = _username;
+    }
+    if (!_avatarName.empty()) {
+        update.avatarUrl = _avatarName;
+    }
+    if (_nakamaServer && (update.username || update.avatarUrl)) {
+        _nakamaServer->UpdateAccountAsync(std::move(update));
+    }
+}
+
+}  // namespace hollyfen
