@@ -1,0 +1,15 @@
+#include "game/tutorial/ui/TutorialComponentGroup.h"
+
+namespace hollyfen {
+
+HOLLYFEN_COMPONENT(TutorialComponentGroup);
+
+void TutorialComponentGroup::EnableItems() const {
+    for (const Ref<Node>& node : tutorialBehaviours) {
+        for (Component* behaviour : node->GetComponents<Component>()) {
+            behaviour->SetEnabled(true);
+        }
+    }
+}
+
+}  // namespace hollyfen
