@@ -19,10 +19,14 @@ constexpr int PixelBytes = sizeof(Bitmap::Pixel);
 Renderer::Renderer(SDL_Renderer& device) : _device(device), _textures(device, LargePictureBudget) {}
 
 void Renderer::Draw(const DrawList& list) {
+    Prepare(list);
+    Submit();
+}
+
+void Renderer::Prepare(const DrawList& list) {
     RequestPictures(list);
     _textures.Collect();
     BuildBatches(list);
-    Submit();
 }
 
 void Renderer::Submit() {
@@ -39,6 +43,12 @@ void Renderer::Submit() {
                               static_cast<int>(batch.vertexCount), &_indices[batch.firstIndex],
                               static_cast<int>(batch.indexCount), sizeof(std::uint32_t));
     }
+}
+
+void Renderer::Finish() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Bitmap::Pixel pixel;
+    SDL_RenderReadPixels(&_device, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, PixelBytes);
 }
 
 void Renderer::Present() {

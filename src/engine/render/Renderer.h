@@ -20,8 +20,11 @@ public:
 
     /// Draws with the pictures that are ready; the others follow within a few frames.
     void Draw(const DrawList& list);
-    /// Hands the last frame's batches to the device once more: the part of `Draw` that is the device's own cost.
+    /// The two halves of `Draw`: our work of making batches, and the device's of drawing them, which can be repeated.
+    void Prepare(const DrawList& list);
     void Submit();
+    /// Blocks until the device has drawn all that it was given, for measurements.
+    void Finish();
     void Present();
 
     /// Draws with every picture at its best, however long that takes, and reads the frame back.
