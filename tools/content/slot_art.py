@@ -204,6 +204,8 @@ def lights():
             y = 40 + row * 165
             glow(p, 40, y, 40, LAMP, 0.95)
             p.circle(40, y, 11.5, p.radial(38, y - 3, 14, WHITE, "#fff3b8"))
+    with Picture("slot/shade", 256, 256) as p:
+        p.circle(128, 128, 128, p.radial(128, 128, 128, (0, WHITE), (0.6, WHITE), (1, WHITE, 0)))
     with Picture("slot/win_frame", 860, 230) as p:
         for width, opacity in [(30, 0.1), (20, 0.18), (12, 0.4)]:
             p.rect(18, 18, 824, 194, 26, "none", stroke=GOLD, stroke_width=width, opacity=opacity)
@@ -223,8 +225,26 @@ def spin_button():
             p.rect(22, 7, 364, 44, 22, p.vertical(7, 51, (0, WHITE, 0.55), (1, WHITE, 0.08)))
 
 
+def jackpot_letters():
+    """The headline of the jackpot, letter by letter so that each can bounce."""
+    strokes = {
+        "J": "M128,52 V142 C128,204 56,204 50,152", "A": "M42,188 L90,52 L138,188 M60,148 H120",
+        "C": "M134,76 C104,32 44,52 44,120 C44,188 104,208 134,164", "K": "M50,52 V188 M130,52 L62,124 M82,106 L136,188",
+        "P": "M52,188 V52 H92 C150,52 150,134 92,134 H52", "T": "M40,52 H140 M90,52 V188",
+        "O": "M90,52 C22,52 22,188 90,188 C158,188 158,52 90,52Z",
+    }
+    for letter, outline in strokes.items():
+        with Picture(f"slot/jackpot/{letter}", 180, 252) as p:
+            with p.placed(0, 12):
+                p.line(outline, "#5e0a33", 70)
+            p.line(outline, p.vertical(16, 224, "#ff6a9c", "#c4124f"), 68)
+            p.line(outline, BRONZE, 48)
+            p.line(outline, p.vertical(30, 210, WHITE, "#fff0a8", GOLD, "#f09a1f"), 40)
+
+
 if __name__ == "__main__":
     backdrop()
     skins()
     lights()
     spin_button()
+    jackpot_letters()

@@ -52,6 +52,17 @@ struct SpinCompletedSignal {
     SlotLine result;
 };
 
+/// A raid on a preset opponent, or a masquerade raid, starts.
+struct SlotRaidRewardedSignal {
+    int bet = 0;
+};
+
+/// Three tournament symbols have paid. The machine goes on when the callback runs.
+struct SlotTournamentRewardedSignal {
+    int bet = 0;
+    Action callback;
+};
+
 /// True while the dressing reward runs, so that no event window opens over it.
 struct EventBlocked {
     bool value = false;

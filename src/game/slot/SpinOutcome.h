@@ -10,6 +10,13 @@
 
 namespace hollyfen {
 
+/// What the triples earn in a running tournament.
+namespace TournamentPointsPerBet {
+inline constexpr int Dressing = 2;
+inline constexpr int Raid = 3;
+inline constexpr int Symbols = 5;
+}  // namespace TournamentPointsPerBet
+
 int CountOf(const SlotLine& line, SlotMachineItem item);
 
 /// The symbol that fills the line, if one does.

@@ -21,11 +21,10 @@ Config ReadConfig() {
 WatchLadder::WatchLadder(std::string_view stepKey, std::vector<WatchReward> steps)
     : _stepKey(stepKey), _steps(std::move(steps)) {}
 
-WatchLadder WatchLadder::ForEnergy() {
-    return {EnergyCurrentReward, ReadConfig<FreeEnergyWatchConfig>().energyWatchRewards};
-}
-
-WatchLadder WatchLadder::ForMoney() {
+WatchLadder WatchLadder::For(VideoCooldownObjectType kind) {
+    if (kind == VideoCooldownObjectType::Energy) {
+        return {EnergyCurrentReward, ReadConfig<FreeEnergyWatchConfig>().energyWatchRewards};
+    }
     return {MoneyCurrentReward, ReadConfig<FreeMoneyWatchConfig>().moneyWatchRewards};
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/math/BigInteger.h"
 #include "core/records/Fields.h"
+#include "game/server/ads/VideoCooldownObject.h"
 
 namespace hollyfen {
 
@@ -45,8 +46,7 @@ public:
     static constexpr std::string_view EnergyCurrentReward = "EnergyCurrentReward";
     static constexpr std::string_view MoneyCurrentReward = "FMoneyCurrentReward";
 
-    static WatchLadder ForEnergy();
-    static WatchLadder ForMoney();
+    static WatchLadder For(VideoCooldownObjectType kind);
 
     /// A stored step outside the ladder, which a shorter configuration leaves behind, reads as the first.
     int Step() const;

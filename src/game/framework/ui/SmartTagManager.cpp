@@ -41,4 +41,22 @@ void SmartTagManager::RemoveObject(const SmartTag& tag) {
     }
 }
 
+std::vector<Node*> AllTagged(std::string_view tag) {
+    const auto* tags = ManagersHolder::TryGetManager<SmartTagManager>();
+    std::vector<Node*> nodes;
+    if (const SmartTagManager::Nodes* tagged = tags != nullptr ? tags->Item(tag) : nullptr) {
+        for (const Weak<Node>& node : *tagged) {
+            if (node) {
+                nodes.push_back(node.Get());
+            }
+        }
+    }
+    return nodes;
+}
+
+Node* FindTagged(std::string_view tag) {
+    const auto nodes = AllTagged(tag);
+    return nodes.empty() ? nullptr : nodes.front();
+}
+
 }  // namespace hollyfen

@@ -43,4 +43,16 @@ private:
     std::map<std::string, Nodes, std::less<>> _map;
 };
 
+/// The nodes that have the tag now. There are none while no manager is registered.
+std::vector<Node*> AllTagged(std::string_view tag);
+
+/// The first of those nodes, or a component on it; null when there is none.
+Node* FindTagged(std::string_view tag);
+
+template <class T>
+T* FindTagged(std::string_view tag) {
+    const Node* node = FindTagged(tag);
+    return node != nullptr ? node->GetComponent<T>() : nullptr;
+}
+
 }  // namespace hollyfen

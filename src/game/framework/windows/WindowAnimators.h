@@ -20,7 +20,7 @@ public:
     void Appear(const Action& done) override;
     void Disappear(const Action& done) override;
 
-private:
+protected:
     float startScale = 0.45F;
     float endFade = 0.4F;
     Seconds fadeDuration = 0.5s;

@@ -1,0 +1,26 @@
+#include "engine/tween/Tween.h"
+#include "engine/ui/Graphic.h"
+#include "game/framework/windows/WindowAnimators.h"
+
+namespace hollyfen {
+namespace {
+
+/// Dims the screen while the window pops, and not after it, and counts the window as there at once.
+class SuperBetWindowAnimator final : public DefaultWindowAnimator {
+public:
+    void Appear(const Action& done) override {
+        GetNode().SetScale(startScale);
+        Tween::Scale(*this, 1.0F, animationDuration).SetEase(Ease::OutBack);
+        if (fader) {
+            fader->SetAlpha(0.0F);
+            fader->SetActive(true);
+            Tween::Fade(*fader, endFade, fadeDuration);
+        }
+        RunIfSet(done);
+    }
+};
+
+HOLLYFEN_COMPONENT(SuperBetWindowAnimator);
+
+}  // namespace
+}  // namespace hollyfen

@@ -1,0 +1,130 @@
+#include "game/slot/ui/branches/SlotEventPayout.h"
+
+#include <utility>
+
+#include "core/async/Wait.h"
+#include "game/collection/ChestRewardManager.h"
+#include "game/events/CandyTaleEventManager.h"
+#include "game/events/ui/SlotEventProgressBar.h"
+#include "game/framework/FrameworkSignals.h"
+#include "game/framework/OwedRewards.h"
+#include "game/framework/Signals.h"
+#include "game/framework/windows/WindowsList.h"
+#include "game/slot/SlotSignals.h"
+#include "game/slot/TavelWallet.h"
+#include "game/slot/ui/bets/BetButton.h"
+#include "game/slot/ui/flywindow/SlotRewardsAnimation.h"
+#include "game/slot/ui/machine/SlotMachine.h"
+#include "game/slot/ui/machine/SpinButton.h"
+#include "game/slot/ui/overlays/SlotOverlays.h"
+
+namespace hollyfen {
+
+HOLLYFEN_COMPONENT(SlotEventPayout);
+
+bool SlotEventPayout::ActivitiesPay() {
+    return !CandyTaleEventManager::IsEventActive() && GetManager<SlotEventsManager>().IsEventActive();
+}
+
+void SlotEventPayout::Describe(Fields& fields) {
+    fields("slotMachine", slotMachine);
+    fields("spinButton", spinButton);
+    fields("betButton", betButton);
+    fields("eventProgressBar", eventProgressBar);
+}
+
+Task<> SlotEventPayout::Pay(int items) {
+    _wallet->Increase(TavelCurrencyType::EventItems, items);
+    GetManager<CandyTaleEventManager>().AddEventItems(items);
+    co_await FlyToBar(items);
+    spinButton->SetBlocked(false);
+    Signals::Fire(OnSlotRewarded{SlotMachineItem::Event});
+    Signals::Fire(SlotAnimationStateSignal{false});
+    co_await TryCollectEventRewards(_events->TryGetRewards());
+}
+
+Task<> SlotEventPayout::PayActivity(SlotEventActivityType activity, int bet) {
+    const SlotEventConfig* event = _events->CurrentEventConfig();
+    return Pay(event != nullptr ? event->RewardFor(activity) * bet : 0);
+}
+
+Task<> SlotEventPayout::FlyToBar(int items) {
+    const auto onFirstLanding = [this, items] {
+        eventProgressBar->SetValue(Balance(), false);
+        Signals::Fire(ShowCollectibleAmountSignal{items});
+    };
+    const Sprite sprite =
+        slotMachine->CellOf(SlotMachineItem::Event).AdditionalSprite(_events->CurrentEventSpriteId(), false);
+    return SlotRewardsAnimation::Fly(*this, WindowsList::SlotFlyAnimationEvent,
+                                     {.amount = items, .callback = Guarded(*this, onFirstLanding), .sprite = sprite});
+}
+
+Task<> SlotEventPayout::TryCollectEventRewards(std::vector<ReachedMilestone> rewards) {
+    Lock(true);
+    if (eventProgressBar->IsAnimPlaying()) {
+        co_await WaitFor(eventProgressBar->animationCallback);
+    }
+    const bool reachedAny = !rewards.empty();
+    co_await CollectEventRewards(std::move(rewards));
+    Lock(false);
+
+    if (reachedAny) {
+        eventProgressBar->SetValue(0, true);
+    }
+    if (const SlotEventRewardConfig* next = _events->GetCurrentReward()) {
+        co_await eventProgressBar->SetReward(*next, false, true);
+    }
+    const Task<> filling = eventProgressBar->SetValue(Balance(), false);
+    Signals::Fire(BlockInteractableButtonsSignal{false});
+    co_await filling;
+}
+
+Task<> SlotEventPayout::CollectEventRewards(std::vector<ReachedMilestone> rewards) {
+    for (const ReachedMilestone& reward : rewards) {
+        // The first one is on the bar already.
+        if (&reward != &rewards.front()) {
+            eventProgressBar->SetValue(0, true);
+            co_await eventProgressBar->SetReward(reward, false, true);
+        }
+        co_await eventProgressBar->SetValue(reward.currentEventPoints, false);
+        co_await PayMilestone(reward);
+    }
+}
+
+Task<> SlotEventPayout::PayMilestone(ReachedMilestone reward) {
+    const SlotOverlays& overlays = GetManager<SlotOverlays>();
+    const Action credit = [debt = reward.debt] { OwedRewards::Pay(debt); };
+    switch (reward.rewardType) {
+        case SlotEventRewardType::Money:
+            co_await overlays.coins->Play({reward.currentReward}, credit);
+            break;
+        case SlotEventRewardType::Energy:
+            co_await SlotRewardsAnimation::Fly(*this, WindowsList::SlotFlyAnimationEnergy,
+                                               {.amount = reward.currentReward, .callback = credit});
+            break;
+        case SlotEventRewardType::Chest: {
+            const Completion<> opened;
+            OwedRewards::StrikeOff(reward.debt);
+            GetManager<ChestRewardManager>().ChestRewardProvider().OpenChest(
+                reward.additionalRewardType, reward.currentReward, [opened] { opened.Complete(); });
+            co_await opened;
+            break;
+        }
+        case SlotEventRewardType::Jewelry:
+            co_await overlays.jewelry->Play({.amount = reward.currentReward, .blockUI = false});
+            credit();
+            break;
+    }
+}
+
+void SlotEventPayout::Lock(bool locked) const {
+    betButton->blocker = locked;
+    spinButton->SetBlocked(locked);
+    Signals::Fire(BlockMainUISignal{locked});
+}
+
+int SlotEventPayout::Balance() const {
+    return _wallet->GetCurrency(TavelCurrencyType::EventItems).ToInt32Clamped();
+}
+
+}  // namespace hollyfen

@@ -1,0 +1,115 @@
+#include "game/slot/ui/branches/SlotRaidBranch.h"
+
+#include "game/competition/TournamentSignals.h"
+#include "game/competition/hackattack/HackAttackManager.h"
+#include "game/competition/raid/ui/HackAttackRaid.h"
+#include "game/competition/raid/ui/RaidController.h"
+#include "game/competition/raid/ui/SlotRaidAnimation.h"
+#include "game/framework/Signals.h"
+#include "game/framework/windows/IWindowManager.h"
+#include "game/framework/windows/WindowsList.h"
+#include "game/slot/SlotSignals.h"
+#include "game/slot/SpinOutcome.h"
+#include "game/slot/ui/branches/SlotEventPayout.h"
+#include "game/slot/ui/machine/SpinButton.h"
+
+namespace hollyfen {
+namespace {
+
+bool HasHackAttackTarget() {
+    const auto* hackAttack = ManagersHolder::TryGetManager<HackAttackManager>();
+    return hackAttack != nullptr && hackAttack->IsTournamentActive() && hackAttack->CurrentHackAttackTarget();
+}
+
+void AnnounceRaid(int bet) {
+    Signals::Fire(AddTournamentItemsSignal{bet * TournamentPointsPerBet::Raid, false});
+    Signals::Fire(SlotRaidRewardedSignal{bet});
+}
+
+}  // namespace
+
+HOLLYFEN_COMPONENT(SlotRaidBranch);
+
+void SlotRaidBranch::Describe(Fields& fields) {
+    fields("spinButton", spinButton);
+    fields("eventPayout", eventPayout);
+    fields("slotMachineParent", slotMachineParent);
+    fields("raidAnimation", raidAnimation);
+    fields("raidController", raidController);
+    fields("hackAttackRaid", hackAttackRaid);
+}
+
+void SlotRaidBranch::StartRaid(int bet) {
+    if (HasHackAttackTarget()) {
+        RaidPlayer(bet);
+    } else {
+        RaidPresetOpponent(bet);
+    }
+}
+
+Task<> SlotRaidBranch::RaidPlayer(int bet) {
+    co_await raidAnimation->PlayBanner(RaidForm::HackAttack, 0);
+    ShowScene(*hackAttackRaid, true);
+    Signals::Fire(OnSlotRewarded{SlotMachineItem::Raid});
+    const Completion<> raided;
+    hackAttackRaid->StartRaid(bet, [raided] { raided.Complete(); });
+    co_await raided;
+
+    ShowScene(*hackAttackRaid, false);
+    spinButton->ResumeAutoSpin();
+    Signals::Fire(BlockInteractableButtonsSignal{false});
+    Signals::Fire<SpinRewardCollectedSignal>();
+}
+
+Task<> SlotRaidBranch::RaidPresetOpponent(int bet) {
+    const Task<> banner = raidAnimation->PlayBanner(RaidForm::Regular, bet * TournamentPointsPerBet::Raid);
+    AnnounceRaid(bet);
+    co_await banner;
+    ShowScene(*raidController, true);
+    Signals::Fire(OnSlotRewarded{SlotMachineItem::Raid});
+    const Completion<> raided;
+    raidController->StartRaid(bet, [raided] { raided.Complete(); }, false, {});
+    co_await raided;
+
+    ShowScene(*raidController, false);
+    Signals::Fire<SpinRewardCollectedSignal>();
+    Signals::Fire(BlockInteractableButtonsSignal{false});
+    if (SlotEventPayout::ActivitiesPay()) {
+        co_await eventPayout->PayActivity(SlotEventActivityType::Raid, bet);
+    }
+    spinButton->ResumeAutoSpin();
+}
+
+Task<> SlotRaidBranch::StartMasquerade(int bet) {
+    const bool earnsPoints = !HasHackAttackTarget();
+    const Task<> banner =
+        raidAnimation->PlayBanner(RaidForm::Masquerade, earnsPoints ? bet * TournamentPointsPerBet::Raid : 0);
+    if (earnsPoints) {
+        AnnounceRaid(bet);
+    }
+    co_await banner;
+    ShowScene(*raidController, true);
+    Signals::Fire(OnSlotRewarded{SlotMachineItem::Halloween});
+    const Completion<bool> raided;
+    raidController->StartRaid(bet, {}, true, [raided](bool rewarded) { raided.Complete(rewarded); });
+    const bool wonCostumePiece = co_await raided;
+
+    ShowScene(*raidController, false);
+    Signals::Fire<SpinRewardCollectedSignal>();
+    if (SlotEventPayout::ActivitiesPay()) {
+        co_await eventPayout->PayActivity(SlotEventActivityType::Raid, bet);
+    }
+    const Action resume = Guarded(*this, [this] { spinButton->ResumeAutoSpin(); });
+    if (wonCostumePiece) {
+        GetManager<IWindowManager>().Open(WindowsList::HalloweenEventWindow, {resume});
+    } else {
+        resume();
+    }
+}
+
+void SlotRaidBranch::ShowScene(const Component& scene, bool shown) const {
+    slotMachineParent->SetActive(!shown);
+    scene.SetActive(shown);
+}
+
+}  // namespace hollyfen

@@ -1,0 +1,171 @@
+#include "game/slot/ui/counters/JackpotProgressBar.h"
+
+#include <utility>
+
+#include "core/text/Format.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/events/SlotEventsManager.h"
+#include "game/framework/FrameworkSignals.h"
+#include "game/framework/Signals.h"
+#include "game/framework/ui/CountUp.h"
+#include "game/locations/LocationSignals.h"
+#include "game/locations/LocationsController.h"
+#include "game/slot/SpinOutcome.h"
+#include "game/slot/TavelWallet.h"
+#include "game/slot/ui/overlays/SlotOverlays.h"
+
+namespace hollyfen {
+namespace {
+
+constexpr int GoldPerLevel = 10;
+/// The bar swings past its value by this much of its length.
+constexpr float Overshoot = 1.0F / 20.0F;
+constexpr Seconds OvershootTime = 0.2s;
+constexpr Seconds SettleTime = 0.1s;
+constexpr Seconds SlowOvershootTime = 0.5s;
+constexpr Seconds SlowSettleTime = 0.2s;
+constexpr Seconds ShakeTime = 0.3s;
+constexpr Vec2 ShakeStrength = Vec2::All(20.0F);
+
+}  // namespace
+
+HOLLYFEN_COMPONENT(JackpotProgressBar);
+
+void JackpotProgressBar::RestoreReward::Describe(Fields& fields) {
+    fields("totalReward", totalReward);
+    fields("totalValue", totalValue);
+}
+
+void JackpotProgressBar::RestoreContainer::Describe(Fields& fields) {
+    fields("interrupted", interrupted);
+    fields("value", value);
+}
+
+void JackpotProgressBar::Describe(Fields& fields) {
+    fields("slider", slider);
+    fields("progressText", progressText);
+    fields("progressAlias", progressAlias);
+    fields("liftedOrder", liftedOrder);
+}
+
+void JackpotProgressBar::OnCreated() {
+    FinishInterruptedPayout();
+    _startPosition = GetNode().Position();
+    UpdateMaximum();
+    Signals::Subscribe<TavelWalletUpdate>(*this, [this](const TavelWalletUpdate& update) {
+        if (update.currencyType == TavelCurrencyType::Gold) {
+            UpdateValue();
+        }
+    });
+    Signals::Subscribe<JackpotRewardSignal>(*this, &JackpotProgressBar::AddReward);
+    Signals::Subscribe<MaxLocationUpdatedSignal>(*this, &JackpotProgressBar::UpdateMaximum);
+}
+
+void JackpotProgressBar::OnUpdate() {
+    GetNode().SetAlpha(_eventsManager->IsEventActive() ? 0.0F : 1.0F);
+}
+
+BigInteger JackpotProgressBar::Reward() const {
+    return JackpotPerBet(GetManager<ISlotRewardProvider>(), _locationsController->PlayerLocationLevel());
+}
+
+float JackpotProgressBar::CurrentValue() const {
+    return slider->Value();
+}
+
+void JackpotProgressBar::SetValue(int value, bool instant) {
+    if (instant) {
+        _motion.Kill();
+        GetNode().SetPosition(_startPosition);
+        slider->SetValue(static_cast<float>(value));
+        WriteProgress(value);
+    } else if (value <= _maxValue) {
+        Slide(value, OvershootTime, SettleTime);
+        WriteProgress(value);
+    }
+}
+
+Tween JackpotProgressBar::StartAnimation(int endValue) {
+    const auto from = static_cast<int>(CurrentValue());
+    Slide(endValue, SlowOvershootTime, SlowSettleTime);
+    return CountUp(*this, from, endValue, SlowOvershootTime + SlowSettleTime,
+                   [this](const BigInteger& value) { WriteProgress(value); });
+}
+
+void JackpotProgressBar::OverrideSorting(bool enable) const {
+    GetNode().SetSortingOrder(enable ? std::optional(liftedOrder) : std::nullopt);
+}
+
+void JackpotProgressBar::FinishInterruptedPayout() const {
+    RestoreContainer record = _dataStorage->TryGetData(RestoreJackpotRewardKey, RestoreContainer{});
+    if (std::exchange(record.interrupted, false)) {
+        _dataStorage->PutData(RestoreJackpotRewardKey, record);
+        _wallet->SetCurrency(TavelCurrencyType::Gold, record.value.totalValue);
+        _wallet->Increase(TavelCurrencyType::Money, record.value.totalReward);
+    }
+}
+
+void JackpotProgressBar::UpdateMaximum() {
+    _maxValue = _locationsController->PlayerLocationLevel() * GoldPerLevel;
+    slider->SetMaxValue(static_cast<float>(_maxValue));
+    _prevValue = Gold();
+    SetValue(_prevValue, true);
+}
+
+void JackpotProgressBar::UpdateValue() {
+    if (GetNode().IsActive() && std::exchange(_prevValue, Gold()) != Gold()) {
+        SetValue(Gold(), false);
+    }
+}
+
+int JackpotProgressBar::Gold() const {
+    return _wallet->GetCurrency(TavelCurrencyType::Gold).ToInt32Clamped();
+}
+
+void JackpotProgressBar::Slide(int value, Seconds overshootTime, Seconds settleTime) {
+    const float target = static_cast<float>(value);
+    const auto direction = static_cast<float>((target > slider->Value()) - (target < slider->Value()));
+    _motion.Kill();
+    GetNode().SetPosition(_startPosition);
+    _motion = Sequence(*this)
+                  .Append(slider->TweenTo(target + direction * Overshoot * slider->MaxValue(), overshootTime))
+                  .Append(slider->TweenTo(target, settleTime))
+                  .Insert(0s, Tween::Shake(*this, ShakeTime, ShakeStrength));
+}
+
+void JackpotProgressBar::WriteProgress(const BigInteger& value) const {
+    progressText->SetText(FormatText(progressAlias, value, _maxValue));
+}
+
+Task<> JackpotProgressBar::AddReward(JackpotRewardSignal signal) {
+    const int payouts = Gold() / _maxValue;
+    if (payouts > 0) {
+        const BigInteger reward = Reward();
+        RestoreContainer record{true, {reward * payouts, Gold() % _maxValue}};
+        _dataStorage->PutData(RestoreJackpotRewardKey, record);
+        Signals::Fire<CollectJackpotSignal>();
+
+        // The record follows the credit at once, so that a restart in between cannot pay this jackpot again.
+        const auto credit = Guarded(*this, [&] {
+            record.value.totalReward -= reward;
+            _dataStorage->PutData(RestoreJackpotRewardKey, record);
+            _wallet->Increase(TavelCurrencyType::Money, reward);
+        });
+        for (int payout = 0; payout < payouts; ++payout) {
+            co_await StartAnimation(_maxValue);
+            Signals::Fire(BlockMainUISignal{true});
+            co_await GetManager<SlotOverlays>().jackpot->Play({reward}, credit);
+            SetValue(0, true);
+            _wallet->Decrease(TavelCurrencyType::Gold, _maxValue);
+        }
+        record.interrupted = false;
+        _dataStorage->PutData(RestoreJackpotRewardKey, record);
+        StartAnimation(Gold());
+        Signals::Fire(BlockMainUISignal{false});
+    }
+    RunIfSet(signal.callback);
+}
+
+}  // namespace hollyfen

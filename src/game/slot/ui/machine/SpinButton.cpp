@@ -1,0 +1,116 @@
+#include "game/slot/ui/machine/SpinButton.h"
+
+#include "core/async/Wait.h"
+#include "game/framework/FrameworkSignals.h"
+#include "game/framework/Signals.h"
+#include "game/framework/sound/AudioCommands.h"
+#include "game/slot/SlotSignals.h"
+#include "game/slot/TavelWallet.h"
+
+namespace hollyfen {
+namespace {
+
+constexpr Seconds PressTime = 0.3s;
+constexpr Seconds HalfPressTime = 0.15s;
+
+}  // namespace
+
+HOLLYFEN_COMPONENT(SpinButton);
+
+void SpinButton::Describe(Fields& fields) {
+    fields("imageActive", imageActive);
+    fields("imageStop", imageStop);
+    fields("buttonStartPos", buttonStartPos);
+    fields("buttonHalfPos", buttonHalfPos);
+    fields("buttonEndPos", buttonEndPos);
+    fields("pressAudio", pressAudio);
+    fields("isMainButton", isMainButton);
+    fields("onButtonClicked", onButtonClicked);
+}
+
+void SpinButton::OnCreated() {
+    ShowStopFace(false);
+    Signals::Subscribe<StopAutoSpinSignal>(*this, &SpinButton::StopAutoSpin);
+    if (isMainButton) {
+        ManagersHolder::AddManager(*this);
+    }
+}
+
+void SpinButton::OnPointerDown(const PointerEvent& /*event*/) {
+    if (_isBlocked) {
+        return;
+    }
+    _autoSpinCountdown.Cancel();
+    _autoSpinCountdown = CountDownToAutoSpin();
+    if (_isSpinBlocked) {
+        if (!_autoSpin) {
+            AnimateButton(true);
+        }
+        return;
+    }
+    _isPressed = true;
+    _isPaused = false;
+    AudioCommands::Play(pressAudio);
+    onButtonClicked.Raise();
+    ShowStopFace(false);
+    AnimateButton(false);
+}
+
+void SpinButton::OnPointerUp(const PointerEvent& /*event*/) {
+    _isPressed = false;
+    if (_autoSpinCountdown.IsRunning()) {
+        StopAutoSpin();
+    }
+    _rise.Cancel();
+    _rise = RiseAfterPress();
+}
+
+void SpinButton::StopAutoSpin() {
+    _autoSpinCountdown.Cancel();
+    if (!_autoSpin) {
+        return;
+    }
+    Signals::Fire(BlockMainUISignal{false});
+    _autoSpin = false;
+    _motion.Kill();
+    imageActive->SetPosition(buttonEndPos);
+    _motion = Tween::Move(*imageActive, buttonStartPos, PressTime);
+    ShowStopFace(false);
+}
+
+Task<> SpinButton::CountDownToAutoSpin() {
+    co_await Delay(AutoSpinDelay);
+    if (GetManager<TavelWallet>().GetCurrency(TavelCurrencyType::Energy) > 0) {
+        _autoSpin = true;
+        Signals::Fire<AutoSpinSignal>();
+        ShowStopFace(true);
+        Signals::Fire(BlockMainUISignal{true});
+    }
+}
+
+void SpinButton::SetPaused(bool paused) {
+    if (_autoSpin) {
+        _isPaused = paused;
+        onButtonClicked.Raise();
+    }
+}
+
+void SpinButton::AnimateButton(bool half) {
+    _rise.Cancel();
+    _motion.Kill();
+    imageActive->SetPosition(buttonStartPos);
+    _motion = Tween::Move(*imageActive, half ? buttonHalfPos : buttonEndPos, half ? HalfPressTime : PressTime)
+                  .SetEase(Ease::OutCubic);
+}
+
+Task<> SpinButton::RiseAfterPress() {
+    co_await _motion;
+    _motion = Tween::Move(*imageActive, buttonStartPos, PressTime);
+}
+
+void SpinButton::ShowStopFace(bool shown) const {
+    imageActive->SetActive(!shown);
+    imageStop->SetActive(shown);
+}
+
+}  // namespace hollyfen

@@ -1,0 +1,30 @@
+#include "game/slot/ui/overlays/FreeEnergyAnimation.h"
+
+#include "game/framework/Signals.h"
+#include "game/shop/ShopSignals.h"
+
+namespace hollyfen {
+
+HOLLYFEN_COMPONENT(FreeEnergyAnimation);
+
+void FreeEnergyAnimation::Describe(Fields& fields) {
+    SlotEnergyAnimation::Describe(fields);
+    fields("addReward", addReward);
+    fields("showFlyingItems", showFlyingItems);
+    fields("useInAppSignal", useInAppSignal);
+}
+
+Task<> FreeEnergyAnimation::FinalAnimation() {
+    if (showFlyingItems) {
+        return SlotEnergyAnimation::FinalAnimation();
+    }
+    if (addReward) {
+        Credit(TotalReward());
+    }
+    if (useInAppSignal) {
+        Signals::Fire<OnInappPurchaseComplete>();
+    }
+    return {};
+}
+
+}  // namespace hollyfen

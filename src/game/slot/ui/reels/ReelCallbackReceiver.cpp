@@ -1,0 +1,11 @@
+#include "game/slot/ui/reels/ReelCallbackReceiver.h"
+
+namespace hollyfen {
+
+HOLLYFEN_COMPONENT(ReelCallbackReceiver);
+
+void ReelCallbackReceiver::Describe(Fields& fields) {
+    fields.Method("SpinEnded", *this, &ReelCallbackReceiver::SpinEnded);
+}
+
+}  // namespace hollyfen

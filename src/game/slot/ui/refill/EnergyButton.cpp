@@ -1,0 +1,59 @@
+#include "core/async/Wait.h"
+#include "game/framework/FrameworkSignals.h"
+#include "game/framework/Signals.h"
+#include "game/framework/windows/WindowsList.h"
+#include "game/slot/SlotSignals.h"
+#include "game/slot/TavelWallet.h"
+#include "game/slot/ui/overlays/SlotOverlays.h"
+#include "game/slot/ui/refill/FreeVideoButton.h"
+#include "game/startup/MainScreenSignals.h"
+
+namespace hollyfen {
+namespace {
+
+constexpr int LowEnergy = 10;
+
+/// Offers energy for a video when the player is nearly out of it, in the daily bonus button's place.
+class EnergyButton final : public FreeVideoButton {
+public:
+    EnergyButton() : FreeVideoButton(VideoCooldownObjectType::Energy, WindowsList::FreeEnergyWindow) {}
+
+    void Describe(Fields& fields) override { fields("dailyBonusButton", dailyBonusButton); }
+
+private:
+    void OnCreated() override {
+        FreeVideoButton::OnCreated();
+        Signals::Subscribe<FreeEnergyButtonUpdatedSignal>(*this, &EnergyButton::UpdateVisibility);
+        Signals::Subscribe<TavelWalletUpdate>(*this, &EnergyButton::UpdateVisibility);
+        Signals::Subscribe<UIContainerSwitchSignal>(*this, &EnergyButton::UpdateVisibility);
+        Signals::Subscribe<HideMainUISignal>(*this, &EnergyButton::OnHideMainUI);
+    }
+
+    Task<> OnHideMainUI(HideMainUISignal signal) {
+        _isHidden = signal.value;
+        // The daily bonus button answers the same signal, and has the first claim on the place.
+        co_await NextFrame();
+        UpdateVisibility();
+    }
+
+    bool IsWanted() const override {
+        return _wallet->GetCurrency(TavelCurrencyType::Energy) < LowEnergy &&
+               !(dailyBonusButton && dailyBonusButton->IsActive());
+    }
+
+    void OnRewardReceived() override {
+        const auto moveOn = Guarded(*this, [this] {
+            Ladder().Advance();
+            Signals::Fire<FreeEnergyButtonUpdatedSignal>();
+        });
+        GetManager<SlotOverlays>().energy->StartAnimation(moveOn, {}, {Ladder().CurrentAmount()});
+    }
+
+    OptionalRef<Node> dailyBonusButton;
+    GameManagerReference<TavelWallet> _wallet;
+};
+
+HOLLYFEN_COMPONENT(EnergyButton);
+
+}  // namespace
+}  // namespace hollyfen

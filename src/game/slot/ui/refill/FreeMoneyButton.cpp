@@ -1,0 +1,43 @@
+#include "game/slot/ui/refill/FreeMoneyButton.h"
+
+#include "game/framework/FrameworkSignals.h"
+#include "game/framework/Signals.h"
+#include "game/framework/windows/WindowsList.h"
+#include "game/slot/SlotSignals.h"
+#include "game/slot/TavelWallet.h"
+#include "game/slot/ui/overlays/SlotOverlays.h"
+#include "game/tutorial/TutorialController.h"
+
+namespace hollyfen {
+
+HOLLYFEN_COMPONENT(FreeMoneyButton);
+
+FreeMoneyButton::FreeMoneyButton() : FreeVideoButton(VideoCooldownObjectType::Money, WindowsList::FreeMoneyWindow) {}
+
+void FreeMoneyButton::Activate(bool activate) {
+    _isHidden = !activate;
+    UpdateVisibility();
+}
+
+void FreeMoneyButton::OnCreated() {
+    FreeVideoButton::OnCreated();
+    Signals::Subscribe<FreeMoneyButtonUpdatedSignal>(*this, &FreeMoneyButton::UpdateVisibility);
+    Signals::Subscribe<HideMainUISignal>(*this, [this](const HideMainUISignal& signal) { Activate(!signal.value); });
+}
+
+bool FreeMoneyButton::IsWanted() const {
+    return GetManager<TutorialController>().TutorialCompleted();
+}
+
+void FreeMoneyButton::OnRewardReceived() {
+    const WatchLadder ladder = Ladder();
+    const BigInteger coins = ladder.CurrentAmount();
+    const auto credit = [ladder, coins] {
+        GetManager<TavelWallet>().Increase(TavelCurrencyType::Money, coins);
+        ladder.Advance();
+        Signals::Fire<FreeMoneyButtonUpdatedSignal>();
+    };
+    GetManager<SlotOverlays>().coins->StartAnimation(Guarded(*this, [this] { OpenWindow(); }), credit, {coins});
+}
+
+}  // namespace hollyfen

@@ -1,0 +1,95 @@
+#include <string>
+
+#include "core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/framework/Signals.h"
+#include "game/framework/config/ConfigManager.h"
+#include "game/framework/ui/SmartTagManager.h"
+#include "game/shop/ShopSignals.h"
+#include "game/shop/ui/InAppPurchaseButton.h"
+#include "game/slot/EnergyManager.h"
+#include "game/slot/SlotSignals.h"
+#include "game/slot/ui/overlays/SlotAnimation.h"
+#include "game/slot/ui/refill/OutOfCurrencyWindow.h"
+#include "platform/translation/Translation.h"
+
+namespace hollyfen {
+namespace {
+
+constexpr std::string_view ShowDateKey = "OutOfEnergyyDate";
+constexpr std::string_view OverlayTag = "free_energy_animation";
+/// Shown while the store cannot say what the product pays.
+constexpr int UsualPurchaseAmount = 60;
+
+BigInteger PurchaseAmount(const std::string& productId) {
+    const auto product = Store::Current().FindProduct(productId);
+    return product && !product->payouts.empty() ? BigInteger::FromDouble(product->payouts.front().quantity)
+                                                : UsualPurchaseAmount;
+}
+
+/// Offers energy when a spin costs more than the player has. The store credits a purchase, and the energy bar shows it.
+class OutOfEnergyWindow final : public OutOfCurrencyWindow {
+public:
+    OutOfEnergyWindow() : OutOfCurrencyWindow(VideoCooldownObjectType::Energy, ShowDateKey) {}
+
+    void Describe(Fields& fields) override {
+        OutOfCurrencyWindow::Describe(fields);
+        fields("timerText", timerText);
+        fields("timerTextAlias", timerTextAlias);
+    }
+
+    void Init(IWindowManager& windows, const WindowArgs& args) override {
+        OutOfCurrencyWindow::Init(windows, args);
+        const std::string productId = GetManager<ConfigManager>()
+                                          .TryGetConfig<FreeEnergyWatchConfig>(FreeEnergyWatchConfig::ConfigName)
+                                          .value()
+                                          .productId;
+        Offer(productId, PurchaseAmount(productId));
+        iapButton->GetButton().onClick.Add(*this, &OutOfEnergyWindow::OnPurchaseStarted);
+        iapButton->onPurchaseComplete.Add(*this, &OutOfEnergyWindow::CloseForGood);
+        iapButton->onPurchaseFailed.Add(*this, &OutOfEnergyWindow::OnPurchaseFailed);
+        OnUpdate();
+    }
+
+private:
+    void OnUpdate() override { timerText->SetText(Translate(timerTextAlias, _energyManager->TimeLeftText())); }
+
+    void OnClose() override {
+        // After a purchase the starter pack waits until the energy has been seen to arrive.
+        if (!_purchasing) {
+            Signals::Fire<TryShowStarterPackSignal>();
+        }
+        OutOfCurrencyWindow::OnClose();
+    }
+
+    void OnPurchaseStarted() {
+        _purchasing = true;
+        Signals::Fire(AnimateSpinsViewSignal{true, [] { Signals::Fire<TryShowStarterPackSignal>(); }});
+    }
+
+    void OnPurchaseFailed() {
+        _purchasing = false;
+        Signals::Fire(AnimateSpinsViewSignal{false, {}});
+    }
+
+    Task<> PayVideo(BigInteger amount, WatchLadder ladder) override {
+        ladder.Advance();
+        if (auto* energyAnimation = FindTagged<SlotAnimation>(OverlayTag)) {
+            co_await energyAnimation->Play({amount});
+        } else {
+            Log::Error("FreeEnergyAnimation animation object not found");
+            GetManager<TavelWallet>().Increase(TavelCurrencyType::Energy, amount);
+        }
+    }
+
+    Ref<Label> timerText;
+    std::string timerTextAlias;
+    GameManagerReference<EnergyManager> _energyManager;
+    bool _purchasing = false;
+};
+
+HOLLYFEN_COMPONENT(OutOfEnergyWindow);
+
+}  // namespace
+}  // namespace hollyfen

@@ -1,0 +1,85 @@
+#include <string>
+
+#include "game/framework/Signals.h"
+#include "game/framework/config/ConfigManager.h"
+#include "game/framework/ui/SmartTagManager.h"
+#include "game/locations/LocationsController.h"
+#include "game/shop/InappShopConfig.h"
+#include "game/shop/ui/InAppPurchaseButton.h"
+#include "game/slot/CoinOffer.h"
+#include "game/slot/SlotSignals.h"
+#include "game/slot/TavelWallet.h"
+#include "game/slot/ui/overlays/SlotAnimation.h"
+#include "game/slot/ui/refill/OutOfCurrencyWindow.h"
+
+namespace hollyfen {
+namespace {
+
+constexpr std::string_view ShowDateKey = "OutOfMoneyDate";
+
+CoinOffer OfferFor(const BigInteger& shortfall) {
+    const ConfigManager& configs = GetManager<ConfigManager>();
+    return ChooseCoinOffer(configs.TryGetConfig<OutOfMoneyConfig>(OutOfMoneyConfig::ConfigName).value(),
+                           configs.TryGetConfig<InappShopConfig>(InappShopConfig::ConfigName).value(),
+                           GetManager<LocationsController>().PlayerLocationLevel(), shortfall);
+}
+
+/// Offers a coin pack that covers what the player is short of. Its arguments, all optional, are the shortfall, whether
+/// the VIP button shows, and the smart tag of a place for the coin counter.
+class OutOfMoneyWindow final : public OutOfCurrencyWindow {
+public:
+    OutOfMoneyWindow() : OutOfCurrencyWindow(VideoCooldownObjectType::Money, ShowDateKey) {}
+
+    void Describe(Fields& fields) override {
+        OutOfCurrencyWindow::Describe(fields);
+        fields("moneyAnimation", moneyAnimation);
+        fields("vipButton", vipButton);
+        fields("currencyView", currencyView);
+    }
+
+    void Init(IWindowManager& windows, const WindowArgs& args) override {
+        OutOfCurrencyWindow::Init(windows, args);
+        if (const bool* shown = args.TryGet<bool>(1); shown != nullptr && vipButton) {
+            vipButton->SetActive(*shown);
+        }
+        _counterPlaceTag = args.GetOr<std::string>(2);
+
+        const CoinOffer offer = OfferFor(args.GetOr<BigInteger>(0, args.GetOr<int>(0)));
+        Offer(offer.productId, offer.coins);
+        iapButton->onPurchaseComplete.Add(*this, [this, coins = offer.coins] { PayPurchase(coins); });
+    }
+
+private:
+    void OnStarted() override {
+        if (const Node* place = FindTagged(_counterPlaceTag)) {
+            currencyView->SetWorldPosition(place->WorldPosition());
+        }
+    }
+
+    Task<> PayPurchase(BigInteger coins) {
+        // Paid for, so credited before anything that the player could quit in.
+        _wallet->Increase(TavelCurrencyType::Money, coins);
+        HidePages();
+        co_await moneyAnimation->Play({.amount = coins, .displayOnly = true});
+        CloseForGood();
+    }
+
+    Task<> PayVideo(BigInteger amount, WatchLadder ladder) override {
+        return moneyAnimation->Play({amount}, Guarded(*this, [this, amount, ladder] {
+                                        _wallet->Increase(TavelCurrencyType::Money, amount);
+                                        ladder.Advance();
+                                        Signals::Fire<FreeMoneyButtonUpdatedSignal>();
+                                    }));
+    }
+
+    Ref<SlotAnimation> moneyAnimation;
+    OptionalRef<Node> vipButton;
+    Ref<Node> currencyView;
+    GameManagerReference<TavelWallet> _wallet;
+    std::string _counterPlaceTag;
+};
+
+HOLLYFEN_COMPONENT(OutOfMoneyWindow);
+
+}  // namespace
+}  // namespace hollyfen
