@@ -7,7 +7,6 @@
 #include "game/competition/raid/ui/SlotRaidAnimation.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
 #include "game/slot/SlotSignals.h"
 #include "game/slot/SpinOutcome.h"
 #include "game/slot/ui/branches/SlotEventPayout.h"
@@ -15,6 +14,8 @@
 
 namespace hollyfen {
 namespace {
+
+constexpr std::string_view MasqueradeWindow = "HalloweenEventWindow";
 
 bool HasHackAttackTarget() {
     const auto* hackAttack = ManagersHolder::TryGetManager<HackAttackManager>();
@@ -101,7 +102,7 @@ Task<> SlotRaidBranch::StartMasquerade(int bet) {
     }
     const Action resume = Guarded(*this, [this] { spinButton->ResumeAutoSpin(); });
     if (wonCostumePiece) {
-        GetManager<IWindowManager>().Open(WindowsList::HalloweenEventWindow, {resume});
+        GetManager<IWindowManager>().Open(MasqueradeWindow, {resume});
     } else {
         resume();
     }

@@ -19,6 +19,7 @@ namespace hollyfen {
 namespace {
 
 constexpr int MaxSmallItems = 10;
+constexpr Seconds PlainStartDelay = 0.2s;
 constexpr Seconds ItemInterval = 0.095s;
 constexpr Seconds ItemFadeTime = 0.15s;
 constexpr Seconds RewardFadeDelay = 0.3s;
@@ -125,7 +126,7 @@ Task<> SlotRewardsAnimation::Present() {
         rewardAnimation->SetActive(true);
         rewardAnimation->Play("show");
     }
-    co_await Delay(rewardAnimation ? rewardAnimationDelay : 0.2s);
+    co_await Delay(rewardAnimation ? rewardAnimationDelay : PlainStartDelay);
 }
 
 Task<> SlotRewardsAnimation::FlyAll(Vec2 target) {
