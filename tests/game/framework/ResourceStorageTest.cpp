@@ -4,12 +4,12 @@
 #include "game/framework/GlobalRoutineHost.h"
 #include "game/framework/assets/ResourceStorage.h"
 #include "support/engine/ScratchAssets.h"
-#include "support/game/RulesTest.h"
+#include "support/game/ViewTest.h"
 
 namespace hollyfen {
 namespace {
 
-class ResourceStorageTest : public RulesTest {
+class ResourceStorageTest : public ViewTest {
 public:
     ResourceStorageTest() {
         assets.Write("park.txt", std::string(OneSecondOfBytes, 'x'));
@@ -88,6 +88,15 @@ TEST_F(ResourceStorageTest, APreloadFetchesItsBundleAndNeverRaises) {
     Device::Current().isOnline = true;
     EXPECT_EQ(preload(std::vector<std::string>{"note", "Park"}).value().name, "note");
     EXPECT_TRUE(IsPresent("Park"));
+}
+
+TEST_F(ResourceStorageTest, ATemplateIsInstantiatedFromTheStore) {
+    assets.Write("templates/Sign.xml", "<Button/>");
+    const auto* sign = Await(ResourceStorage::InstantiateByNameOrLabel<Component>("Assets/Data/Sign.prefab", root));
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(sign->GetNode().Parent(), &root);
+    EXPECT_THROW(Await(ResourceStorage::InstantiateByNameOrLabel<Component>("", root)), ArgumentError);
+    TakeErrors();
 }
 
 TEST_F(ResourceStorageTest, AHandlerFollowsALoadInBytes) {

@@ -34,6 +34,15 @@ public:
     }
 };
 
+/// Holds a load that is already running, for whoever needs its asset later.
+template <class T>
+struct ResourcesLoadAsyncAwaiter {
+    /// Does not wait when the load is done.
+    Task<AssetHandle<T>> GetValue() const { return request; }
+
+    Task<AssetHandle<T>> request;
+};
+
 /// A source of assets of one type, any number of them to a path.
 template <class T>
 class IResourcesProvider {

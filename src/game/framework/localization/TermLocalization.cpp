@@ -72,7 +72,8 @@ Task<std::string> LocalizationManager::LoadAsyncLocalizationFile(SystemLanguage 
             co_return *text;
         }
     }
-    const auto asset = co_await ResourceLoadTask<TextAsset>::LoadAsync(path);
+    const ResourcesLoadAsyncAwaiter<TextAsset> shipped{ResourceLoadTask<TextAsset>::LoadAsync(path)};
+    const auto asset = co_await shipped.GetValue();
     co_return asset ? asset->text : "";
 }
 

@@ -38,7 +38,7 @@ void AudioManager::PlayLoop(const AudioClip& clip, ClipType type, StopAction& st
     }
     if (AudioSourcePoolObject* source = TakeSource(type)) {
         source->PlayLoop(clip, GetMixer(type), volume);
-        stop.Append(source->StopOfThisPlayback());
+        stop.Append(source->DuringThisPlayback([source] { StopClip(*source); }));
     }
 }
 
@@ -63,6 +63,10 @@ void AudioManager::PlayBackground(const AudioClip& clip, float volume) {
     if (_isBgMusicMute) {
         _background->PlayPause();
     }
+}
+
+void AudioManager::StopClip(AudioSourcePoolObject& source) {
+    source.Stop();
 }
 
 void AudioManager::SetVolume(float volume) const {

@@ -44,6 +44,9 @@ public:
     void PlayOneShot(const AudioClip& clip, ClipType type = ClipType::Fx, float volume = 1.0F) override;
     void PlayBackground(const AudioClip& clip, float volume) override;
 
+    /// Silences a source, which then returns to the pool.
+    static void StopClip(AudioSourcePoolObject& source);
+
     /// Reaches the music and whatever is sounding now, but no later sound.
     void SetVolume(float volume) const;
 

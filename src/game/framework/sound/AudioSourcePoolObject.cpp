@@ -1,5 +1,7 @@
 #include "game/framework/sound/AudioSourcePoolObject.h"
 
+#include <utility>
+
 #include "core/async/Wait.h"
 
 namespace hollyfen {
@@ -34,10 +36,10 @@ void AudioSourcePoolObject::Stop() {
     PushAfter(0s);
 }
 
-Action AudioSourcePoolObject::StopOfThisPlayback() {
-    return Guarded(*this, [this, playback = _timesReturned] {
+Action AudioSourcePoolObject::DuringThisPlayback(Action action) const {
+    return Guarded(*this, [this, playback = _timesReturned, action = std::move(action)] {
         if (playback == _timesReturned) {
-            Stop();
+            action();
         }
     });
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "core/async/Task.h"
@@ -27,8 +26,8 @@ public:
     /// Silences the source now, and returns it in a later frame.
     void Stop();
 
-    /// Stops what is playing now, and does nothing once the source has been back in the pool.
-    Action StopOfThisPlayback();
+    /// Wraps an action so that it does nothing once the source has been back in the pool.
+    Action DuringThisPlayback(Action action) const;
 
 private:
     void PushAfter(Seconds delay);
