@@ -11,6 +11,8 @@ using StreamFormat::RecordType;
 
 constexpr std::int32_t RootId = 1;
 constexpr std::int32_t NoHeaders = -1;
+/// A late save fits, and so is not copied again and again as it grows.
+constexpr std::size_t UsualStreamSize = 96 * 1024;
 
 }  // namespace
 
@@ -20,20 +22,23 @@ std::int32_t StreamOutput::NewId() {
     return ++_lastId;
 }
 
-std::size_t StreamOutput::BeginObject() {
+void StreamOutput::BeginObject() {
     const std::int32_t id = NewId();
     if (id != RootId) {
         WriteReference(id);
     }
-    _objects.emplace_back().id = id;
-    return std::exchange(_current, _objects.size() - 1);
+    if (++_depth == _levels.size()) {
+        _levels.emplace_back();
+    }
+    _levels[_depth].objectId = id;
+    _levels[_depth].objectHasBegun = false;
 }
 
 void StreamOutput::BeginInstance(Class& type) {
-    Object& object = _objects[_current];
+    Level& level = _levels[_depth];
     // A value inside another object is never referred to, which a negative id tells the reader.
-    const bool isInside = !object.bytes.empty() || !object.instances.empty();
-    object.instances.push_back({object.bytes.size(), &type, isInside ? -NewId() : object.id});
+    const std::int32_t id = std::exchange(level.objectHasBegun, true) ? -NewId() : level.objectId;
+    level.instances.push_back({&type, id, static_cast<std::uint32_t>(level.bytes.size())});
 }
 
 void StreamOutput::BeginArray(const StreamType& itemType, std::size_t count) {
@@ -41,6 +46,7 @@ void StreamOutput::BeginArray(const StreamType& itemType, std::size_t count) {
                               : itemType.declared == Declared::String  ? RecordType::StringArray
                               : itemType.declared == Declared::Object  ? RecordType::ObjectArray
                                                                        : RecordType::Array;
+    _levels[_depth].objectHasBegun = true;
     Put(record);
     Put(ObjectId());
     if (record == RecordType::Array) {
@@ -72,7 +78,7 @@ void StreamOutput::PutText(std::string_view text) {
         Put(static_cast<std::uint8_t>(length | 0x80));
     }
     Put(static_cast<std::uint8_t>(length));
-    _objects[_current].bytes += text;
+    _levels[_depth].bytes += text;
 }
 
 void StreamOutput::PutTypeDetails(const StreamType& type) {
@@ -115,6 +121,8 @@ void StreamOutput::PutInstanceHeader(const InstanceMark& instance) {
 }
 
 std::string StreamOutput::Finish() {
+    std::string& stream = _levels.front().bytes;
+    stream.reserve(UsualStreamSize);
     Put(RecordType::Header);
     for (const std::int32_t number : {RootId, NoHeaders, StreamFormat::MajorVersion, StreamFormat::MinorVersion}) {
         Put(number);
@@ -124,15 +132,14 @@ std::string StreamOutput::Finish() {
         Put(library);
         PutText(StreamTypes::LibraryName(library));
     }
-    std::string& stream = _objects.front().bytes;
-    for (const Object& object : _objects | std::views::drop(1)) {
+    for (const Level& level : _levels | std::views::drop(1)) {
         std::size_t copied = 0;
-        for (const InstanceMark& instance : object.instances) {
-            stream.append(object.bytes, copied, instance.offset - copied);
+        for (const InstanceMark& instance : level.instances) {
+            stream.append(level.bytes, copied, instance.offset - copied);
             copied = instance.offset;
             PutInstanceHeader(instance);
         }
-        stream.append(object.bytes, copied);
+        stream.append(level.bytes, copied);
     }
     Put(RecordType::End);
     return std::move(stream);

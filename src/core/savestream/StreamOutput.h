@@ -13,7 +13,8 @@ namespace hollyfen {
 /// Lays the records of a save stream out as bytes.
 ///
 /// The format wants objects one after another, joined by references, while the game's records are visited from the
-/// outside in. So each object is collected apart, and they are strung together at the end.
+/// outside in. Only one object is ever open at each depth, so every depth is collected apart, and they are strung
+/// together at the end.
 class StreamOutput {
 public:
     struct Member {
@@ -36,13 +37,13 @@ public:
     /// stream's root.
     template <std::invocable Callback>
     void WriteObject(Callback writeContents) {
-        const std::size_t outer = BeginObject();
+        BeginObject();
         writeContents();
-        _current = outer;
+        --_depth;
     }
 
     /// The id of the object being written.
-    std::int32_t ObjectId() const { return _objects[_current].id; }
+    std::int32_t ObjectId() const { return _levels[_depth].objectId; }
 
     /// Each begins the current object, or a value that lies inside it. The class must last until `Finish`.
     void BeginInstance(Class& type);
@@ -55,33 +56,35 @@ public:
     /// A number or a code, as it is.
     template <class T>
     void Put(T value) {
-        _objects[_current].bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+        _levels[_depth].bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
     }
 
     std::string Finish();
 
 private:
     struct InstanceMark {
-        std::size_t offset;
         Class* type;
         std::int32_t id;
+        std::uint32_t offset;
     };
 
-    struct Object {
-        std::int32_t id = 0;
+    struct Level {
         std::string bytes;
+        /// Which instance of a class comes first is known only at the end, so their headers are left out until then.
         std::vector<InstanceMark> instances;
+        std::int32_t objectId = 0;
+        bool objectHasBegun = false;
     };
 
-    std::size_t BeginObject();
+    void BeginObject();
     std::int32_t NewId();
     void PutText(std::string_view text);
     void PutTypeDetails(const StreamType& type);
     void PutInstanceHeader(const InstanceMark& instance);
 
     /// The first stands for the stream itself.
-    std::vector<Object> _objects = std::vector<Object>(1);
-    std::size_t _current = 0;
+    std::vector<Level> _levels = std::vector<Level>(1);
+    std::size_t _depth = 0;
     std::int32_t _lastId = 0;
 };
 

@@ -91,7 +91,11 @@ private:
     void Visit(const FieldInfo& /*field*/, Value value) override { Write(value); }
 
     void ManagerReference(std::string_view /*name*/, std::string_view managerClass) override {
-        _output.BeginInstance(Named(StreamTypes::OfManagerReference(managerClass), {}));
+        auto known = _managerReferences.find(managerClass);
+        if (known == _managerReferences.end()) {
+            known = _managerReferences.emplace(managerClass, &Named(StreamTypes::OfManagerReference(managerClass), {})).first;
+        }
+        _output.BeginInstance(*known->second);
     }
 
     /// A value in a place that is declared as its own type, where a primitive goes without a record around it.
@@ -305,6 +309,7 @@ private:
     /// By name and number of members.
     std::map<std::pair<std::string, std::size_t>, Class> _classes;
     std::map<const ValueType*, Class*> _classOfType;
+    std::map<std::string, Class*, std::less<>> _managerReferences;
     std::map<const ValueType*, DictionaryClasses> _dictionaries;
     std::map<std::pair<const void*, const ValueType*>, std::int32_t> _sharedIds;
 };
