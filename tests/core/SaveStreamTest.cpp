@@ -1,5 +1,3 @@
-#include "core/savestream/SaveStream.h"
-
 #include <deque>
 #include <map>
 
@@ -7,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/records/Json.h"
+#include "core/savestream/SaveStream.h"
 #include "core/savestream/StreamGraph.h"
 #include "core/text/Strings.h"
 #include "core/time/DateTime.h"
@@ -86,7 +85,7 @@ Vault FullVault() {
             .empty = {},
             .visitors = {"a", "b"},
             .shelves = {{1, 2}, {}},
-            .pieces = {coin, nullptr, std::make_shared<Piece>(), coin},
+            .pieces = {coin, std::make_shared<Piece>(), coin},
             .anything = {Boxed(Metal::Gold), Boxed(5), Boxed("text"s), SharedValue(), Boxed(SavedArray<int>{7}),
                          Boxed(std::vector{7}), Boxed(BigInteger(-3)), Boxed(TimeSpan::FromHours(1))}};
 }
@@ -96,10 +95,16 @@ TEST(SaveStream, EveryKindOfValueComesBackWithItsTypeAndSharing) {
     const auto loaded = FromSaveStream<Vault>(ToSaveStream(vault));
     EXPECT_EQ(ToJson(loaded, ClassTags::Honour), ToJson(vault, ClassTags::Honour));
     EXPECT_EQ(loaded.opened.Kind(), DateTimeKind::Local);
-    EXPECT_EQ(loaded.pieces.at(0), loaded.pieces.at(3));
+    EXPECT_EQ(loaded.pieces.at(0), loaded.pieces.at(2));
     for (std::size_t i = 0; i < vault.anything.size(); ++i) {
         EXPECT_EQ(loaded.anything.at(i).type, vault.anything[i].type) << i;
     }
+}
+
+TEST(SaveStream, AListOfObjectsNeverLoadsWithAGap) {
+    Vault vault;
+    vault.pieces = {nullptr, std::make_shared<Piece>()};
+    EXPECT_THAT(FromSaveStream<Vault>(ToSaveStream(vault)).pieces, ElementsAre(testing::NotNull()));
 }
 
 TEST(SaveStream, PrivateMembersOfABaseClassCarryItsName) {

@@ -222,7 +222,13 @@ private:
         Require(count >= 0 && count <= capacity && first >= 0 && first <= capacity, "a list is longer than its array");
         target.type->clear(target.address);
         for (std::int64_t i = 0; i < count; ++i) {
-            Read(array.values[static_cast<std::size_t>((first + i) % capacity)], target.type->append(target.address));
+            const StreamValue item = array.values[static_cast<std::size_t>((first + i) % capacity)];
+            // A damaged count can reach into the spare capacity, and nobody who walks a list expects a gap in it.
+            if (item.IsNull() && target.type->element().kind == ValueKind::Pointer) {
+                Spend(1);
+            } else {
+                Read(item, target.type->append(target.address));
+            }
         }
     }
 
