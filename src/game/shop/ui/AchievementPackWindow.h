@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/async/Task.h"
 #include "game/framework/GameManagerReference.h"
@@ -25,7 +27,10 @@ private:
     void OnCloseRequested() override;
 
     void ShowAmount(const TempPackReward& reward) const;
+    void ShowTimeLeft(const TempPackInfo& pack) const;
     Task<> OnPurchaseCompleted();
+    /// Pays everything at once, and gives the actions that show its chests. The overlays only display.
+    std::vector<Action> GrantPack() const;
     Task<> PlayReward(std::shared_ptr<TempPackReward> reward);
 
     Ref<InAppPurchaseButton> buyButton;

@@ -37,6 +37,7 @@ public:
 
     /// Counts what `change` does to the wallet in the given way instead of the counter's own.
     void CountAs(const Counting& how, const Action& change);
+    void SetCounting(const Counting& how) { counting = how; }
 
     TavelCurrencyType GetCurrencyType() const { return tavelCurrencyType; }
     Image& GetIcon() const { return *icon; }
