@@ -81,9 +81,9 @@ TEST_F(StartupTest, ARestartSavesFirstKeepsTheConnectionAndEndsTheOldManagers) {
     const Weak<PlayerMetaProgress> oldLedger = GetManager<PlayerMetaProgress>();
     const NakamaServer* server = &GetManager<NakamaServer>();
 
-    Play("set Hearts 41 \n restart \n until scene Main");
+    Play("set Jewelry 41 \n restart \n until scene Main");
 
-    EXPECT_EQ(Get("Hearts"), "41");
+    EXPECT_EQ(Get("Jewelry"), "41");
     EXPECT_FALSE(oldLedger);
     EXPECT_EQ(GetManager<PlayerMetaProgress>().PlayerSessionCount(), 2);
     EXPECT_EQ(&GetManager<NakamaServer>(), server);

@@ -39,7 +39,13 @@ void GameTest::ReplaceAsset(const std::string& name, std::string_view content) {
     namespace fs = std::filesystem;
     fs::path& assets = session.Options().launch.assetFolder;
     if (const fs::path links = folder / "assets"; assets != links) {
-        fs::copy(fs::absolute(assets), links, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(assets)) {
+            const fs::path link = links / entry.path().lexically_relative(assets);
+            if (!entry.is_directory()) {
+                fs::create_directories(link.parent_path());
+                fs::create_symlink(fs::absolute(entry.path()), link);
+            }
+        }
         assets = links;
     }
     Files::Remove(assets / name);
