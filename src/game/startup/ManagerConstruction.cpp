@@ -66,10 +66,7 @@ std::optional<T> Optional(std::string_view configName, ClassTags tags = ClassTag
 
 /// A configuration without which a manager is not built.
 template <class T>
-struct Required {
-    explicit Required(std::string_view configName, ClassTags tags = ClassTags::Ignore)
-        : config(Optional<T>(configName, tags)) {}
-
+struct Needed {
     std::optional<T> config;
 };
 
@@ -81,7 +78,7 @@ std::shared_ptr<T> Saved() {
 template <class T>
 constexpr bool IsRequired = false;
 template <class T>
-constexpr bool IsRequired<Required<T>> = true;
+constexpr bool IsRequired<Needed<T>> = true;
 
 /// Builds a manager and registers it under `Key`, unless a required configuration is missing: that logs "Unable to
 /// find <what>!", or nothing when `what` is empty.
@@ -136,6 +133,15 @@ const std::string& RewardedAdUnit() {
 
 } // namespace
 
+template <class T>
+auto ManagerConstruction::Required(std::string_view configName, auto... tags) {
+    Needed<T> needed{Optional<T>(configName, tags...)};
+    if (!needed.config) {
+        _missingConfigs.emplace_back(configName);
+    }
+    return needed;
+}
+
 Task<> ManagerConstruction::LoadSave() {
     ISaveSystem& saves = ManagersHolder::AddManager<ISaveSystem>(std::make_shared<NakamaSaveSystem>(false));
     co_await saves.Load();
@@ -163,7 +169,7 @@ void ManagerConstruction::CreateFirstManagers() {
     Build<QuestSystem>("Quest system config", Required<QuestsConfig>("QuestsConfig"), Saved<QuestSystemSaveContainer>());
     Build<SlotRewardsProvider, ISlotRewardProvider>("rewards config", Required<SlotRewards>("SlotRewards"));
     onProgress.Raise(50);
-    const Required<CollectionConfig> collection("collectionConfig");
+    const auto collection = Required<CollectionConfig>("collectionConfig");
     Build<CardCollectionManager>("", collection, Saved<CollectionSaveContainer>());
     Build<ChestRewardManager>("", Required<ChestConfig>("chestConfig"), collection);
     Build<DialogsRewardController>("dialogsRewards config", Required<DialogsRewardConfig>("DialogsRewards"));

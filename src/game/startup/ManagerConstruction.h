@@ -4,6 +4,9 @@
 #include "core/async/Task.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace hollyfen {
 
@@ -27,6 +30,9 @@ public:
     /// Settles the wallet and lets the managers catch up on the time that the game was closed.
     Task<> TryGetWalletFromServer();
 
+    /// The configurations for lack of which managers have not been built.
+    const std::vector<std::string>& MissingConfigs() const { return _missingConfigs; }
+
     /// Raised with the loading bar's percentage.
     Event<int> onProgress;
     /// Raised where the order calls for the objects that outlive scenes.
@@ -34,9 +40,12 @@ public:
     Event<> onNotificationsReady;
 
 private:
+    template <class T>
+    auto Required(std::string_view configName, auto... tags);
     void InitManagers(bool setDefault);
 
     std::shared_ptr<AnalyticsManager> _analyticsManager;
+    std::vector<std::string> _missingConfigs;
 };
 
 } // namespace hollyfen

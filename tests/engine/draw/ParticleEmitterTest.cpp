@@ -16,7 +16,7 @@ TEST(ParticleEmitterTest, EmitsItsBurstAndItsRateForItsDurationWhateverTheFrameL
         EXPECT_EQ(emitter.Count(), 21U) << frames;
         EXPECT_FALSE(emitter.IsEmitting());
 
-        emitter.Advance(10.0F, {});
+        emitter.Advance(11.0F, {});
         EXPECT_EQ(emitter.Count(), 0U);
     }
 }

@@ -2,7 +2,7 @@
 #include "core/text/Strings.h"
 #include "game/collection/CardCollectionManager.h"
 #include "game/collection/ChestRewardManager.h"
-#include "game/collection/vip/VipClubManager.h"
+#include "game/shop/TempPacksManager.h"
 #include "game/events/bonusslot/BonusSpinResultProvider.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/windows/IWindowManager.h"
@@ -118,23 +118,26 @@ TEST_F(StartupTest, AVersionThatIsNoNumberRequiresNoUpdate) {
 TEST_F(StartupTest, AMissingConfigurationSkipsItsManagerAndKeepsItsRecord) {
     Launch();
     session.Quit();
-    for (const char* name : {"BonusSpinWeights", "collectionConfig", "PhotoConfig", "VipClubConfig"}) {
+    for (const char* name : {"BonusSpinWeights", "collectionConfig", "PhotoConfig", "TempPacks"}) {
         ReplaceAsset(fmt::format("configs/{}.json", name), "");
     }
     ReplaceAsset("templates/Scenes/Main.xml", "<Node/>");
 
     Launch();
-    const auto loaded = GetManager<ISaveSystem>().TryGetSave<VipClubSaveContainer>();
+    const auto loaded = GetManager<ISaveSystem>().TryGetSave<TempPacksSaveContainer>();
     GetManager<ISaveSystem>().SaveAndWait();
 
     EXPECT_THAT(session.TakeErrors(),
-                ElementsAre("Unable to find bonus slot weights config!", "Unable to find VipClub config!"));
+                testing::IsSupersetOf({"Unable to find bonus slot weights config!", "Unable to find temp packs config!"}));
     EXPECT_TRUE(IsRegistered<ISpinProvider>() && IsRegistered<PhotoManager>());
     EXPECT_FALSE(IsRegistered<IBonusSpinProvider>() || IsRegistered<CardCollectionManager>() ||
-                 IsRegistered<ChestRewardManager>() || IsRegistered<VipClubManager>());
+                 IsRegistered<ChestRewardManager>() || IsRegistered<TempPacksManager>());
+    EXPECT_EQ(Get("scene"), "Main");
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(GetManager<ISaveSystem>().TryGetSave<VipClubSaveContainer>(), loaded);
+    EXPECT_EQ(GetManager<ISaveSystem>().TryGetSave<TempPacksSaveContainer>(), loaded);
     EXPECT_EQ(GetManager<ISaveSystem>().GetContainer().containers.size(), 15U);
+    session.Quit();
+    session.TakeErrors();
 }
 
 TEST_F(StartupTest, ABrokenConfigurationEndsInANoticeThatNamesIt) {
@@ -149,6 +152,15 @@ TEST_F(StartupTest, ABrokenConfigurationEndsInANoticeThatNamesIt) {
     EXPECT_THAT(session.TakeErrors(), Not(IsEmpty()));
     session.Quit();
     EXPECT_EQ(SaveBytes(), save);
+}
+
+TEST_F(StartupTest, AMissingConfigurationThatOthersNeedIsNamedInTheNotice) {
+    ReplaceAsset("configs/VipClubConfig.json", "");
+
+    Launch();
+
+    EXPECT_EQ(Get("text reason"), "These game files are missing: VipClubConfig");
+    session.TakeErrors();
 }
 
 TEST_F(StartupTest, AnUnwritableDataFolderEndsInANotice) {

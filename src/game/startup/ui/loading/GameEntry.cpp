@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/async/Wait.h"
+#include "core/text/Strings.h"
 #include "engine/scene/Stage.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
@@ -19,6 +20,7 @@
 #include "platform/Device.h"
 #include "platform/StoredSettings.h"
 #include "platform/store/Store.h"
+#include "platform/translation/Translation.h"
 
 namespace hollyfen {
 namespace {
@@ -141,7 +143,9 @@ void GameEntry::EnterMain() {
 }
 
 void GameEntry::ShowFailure(const std::string& reason) const {
-    failureReason->SetText(reason);
+    // With a manager missing, the error itself is only a consequence.
+    const std::vector<std::string>& missing = _managers.MissingConfigs();
+    failureReason->SetText(missing.empty() ? reason : Translate("Startup/MissingConfigs", Join(missing, ", ")));
     failureNotice->SetActive(true);
 }
 
