@@ -4,7 +4,7 @@
 #include <sys/resource.h>
 
 #include "core/io/Files.h"
-#include "support/core/TemporaryFolder.h"
+#include "core/io/TemporaryFolder.h"
 
 namespace hollyfen {
 namespace {

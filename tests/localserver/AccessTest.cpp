@@ -3,7 +3,7 @@
 #include "core/text/Strings.h"
 #include "core/wire/MailRecords.h"
 #include "localserver/ServerLimits.h"
-#include "support/core/TemporaryFolder.h"
+#include "core/io/TemporaryFolder.h"
 
 namespace hollyfen {
 namespace {

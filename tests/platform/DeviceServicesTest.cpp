@@ -3,7 +3,7 @@
 #include "core/io/Files.h"
 #include "platform/Platform.h"
 #include "support/core/CoreTest.h"
-#include "support/core/TemporaryFolder.h"
+#include "core/io/TemporaryFolder.h"
 #include "support/engine/ScratchAssets.h"
 
 namespace hollyfen {

@@ -199,7 +199,7 @@ TEST_F(StartupTest, TheDownloadPopupGoesOnOnlyAfterASuccessfulDownload) {
     UnbundleThirdLocation();
     Launch();
 
-    Play("online off");
+    Play("wait 1 \n online off");
     OpenDownloadPopup();
     Play("until open ConnectionLostWindow \n tap ConnectionLostWindow/close \n until closed NewContentDownloadPopup");
     EXPECT_EQ(arrivals, 0);

@@ -6,7 +6,7 @@
 #include "core/Ambient.h"
 #include "core/io/Files.h"
 #include "engine/assets/Assets.h"
-#include "support/core/TemporaryFolder.h"
+#include "core/io/TemporaryFolder.h"
 
 namespace hollyfen {
 

@@ -3,7 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "platform/Installed.h"
 #include "platform/Platform.h"
-#include "support/core/TemporaryFolder.h"
+#include "core/io/TemporaryFolder.h"
 
 namespace hollyfen {
 
