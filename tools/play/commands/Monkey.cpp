@@ -2,7 +2,6 @@
 #include "play/PlaySession.h"
 #include "play/Screen.h"
 
-
 namespace hollyfen {
 namespace {
 
@@ -24,7 +23,7 @@ public:
             Act(controls);
             _session.Wait(Chance(0.1F) ? Between(1.0F, 5.0F) : Between(0.0F, 0.6F));
             _session.DrawFrame();
-            _session.FailOnLoggedError();
+            CheckLog();
             if (Device::Current().quitRequested) {
                 _session.Launch();
             }
@@ -41,7 +40,8 @@ private:
         if (_rough && Chance(0.02F)) {
             Disturb();
         } else if (!controls.empty() && Chance(0.8F)) {
-            const auto& control = controls[static_cast<std::size_t>(_chance.NextInt(0, static_cast<int>(controls.size())))];
+            const auto& control =
+                controls[static_cast<std::size_t>(_chance.NextInt(0, static_cast<int>(controls.size())))];
             Log::Info("[Monkey] tap {}", control.node->Path());
             _session.Tap(control.point, Chance(0.05F) ? 1.5s : 0.05s);
         } else if (Chance(0.5F)) {
@@ -53,6 +53,15 @@ private:
             _session.Tap(Anywhere());
         } else {
             PlayCommands::Run(_session, Chance(0.5F) ? "key Escape" : "type ñ<b>7");
+        }
+    }
+
+    /// The game is right to report the outages that a rough monkey causes.
+    void CheckLog() {
+        for (const std::string& error : _session.TakeErrors()) {
+            if (!_rough || !error.ends_with("The server cannot be reached")) {
+                throw Error("the game logged an error: " + error);
+            }
         }
     }
 
@@ -79,5 +88,5 @@ const PlayCommands commands{
     {"monkey", "SECONDS [rough]", "plays at random; a rough one also relaunches and pulls the network", RunMonkey},
 };
 
-} // namespace
-} // namespace hollyfen
+}  // namespace
+}  // namespace hollyfen
