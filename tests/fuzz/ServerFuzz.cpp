@@ -16,7 +16,8 @@ constexpr std::array Methods{"GET", "PUT", "POST"};
 
 const LocalServer::Options& Options() {
     static const LocalServer::Options options = [] {
-        LocalServer::Options made{.serverKey = WirePlayer::ServerKey, .rules = ServerRules::Load("assets"), .debug = true};
+        LocalServer::Options made{
+            .serverKey = WirePlayer::ServerKey, .rules = ServerRules::Load("assets"), .debug = true};
         made.rules.rota = ServerRules::LoadRota("tests/support/data/full-rota.json");
         return made;
     }();
@@ -49,14 +50,16 @@ void Play(const std::string& line, LocalServer& server, WirePlayer& player, Manu
             player.LogIn();
             break;
         default:
-            Json::Parse(player.Http(Methods.at(static_cast<unsigned char>(line.front()) % Methods.size()), name, body).body);
+            Json::Parse(
+                player.Http(Methods.at(static_cast<unsigned char>(line.front()) % Methods.size()), name, body).body);
     }
 }
 
 }  // namespace
 }  // namespace hollyfen
 
-/// Whatever two players send, every answer is JSON and none is an internal error. Run it in the project's root folder.
+/// Whatever two players send, every answer is JSON and none is an internal error. Run it in the project's root folder,
+/// starting from the inputs in tests/fuzz/seeds/server.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace hollyfen;
     const Log::Capture log([](LogLevel level, std::string_view line) {
@@ -75,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (line.empty()) {
             turn = 1 - turn;
         } else {
-            Play(ReplaceAll(ReplaceAll(line, "$B", board), "$P", players.at(1 - turn).id), server, players.at(turn), clock);
+            Play(ReplaceAll(ReplaceAll(line, "$B", board), "$P", players.at(1 - turn).id), server, players.at(turn),
+                 clock);
         }
     }
     return 0;
