@@ -22,7 +22,7 @@ script() {
     done
 }
 
-echo "wait 0.1" | "$play" --data "$scratch/data" --server none --skip-intro --quiet
+echo "wait 0.1" | "$play" --data "$scratch/data" --server none --skip-intro --quiet 2>"$scratch/log"
 previous=0
 for ((round = 1; round <= times + 1; ++round)); do
     "$play" --data "$scratch/data" --server none --skip-intro --quiet < <(script) >"$scratch/answers" 2>"$scratch/log" &

@@ -1,7 +1,10 @@
 #include "core/io/Files.h"
 #include "core/savestream/SaveStream.h"
 #include "core/text/Base64.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "game/collection/vip/VipClubManager.h"
+#include "game/framework/FrameworkSignals.h"
 #include "game/framework/windows/UIWindow.h"
 #include "game/locations/LocationsController.h"
 #include "game/server/NakamaServer.h"
@@ -9,6 +12,7 @@
 #include "game/server/saves/ProgressChoice.h"
 #include "game/server/saves/SaveManager.h"
 #include "game/server/saves/SaveSignals.h"
+#include "game/server/saves/ui/ProgressView.h"
 #include "game/slot/TavelWallet.h"
 #include "support/game/ShippedConfig.h"
 #include "support/game/TestServer.h"
@@ -326,6 +330,60 @@ TEST_F(Saves, DeletingLeavesNothingBehindEvenWithAnUploadUnderWay) {
     engine.GetStage().NotifyQuit();
     EXPECT_FALSE(Files::Exists(path));
     EXPECT_EQ(CoinsOnServer(), std::nullopt);
+}
+
+TEST_F(Saves, OnRealThreadsARestartReadsWhatWasJustSavedAndUploadsStillArrive) {
+    scheduler.SetWorkersInline(false);
+    const auto finish = [this](const Task<>& task) {
+        while (!task.IsDone()) {
+            StepFrames();
+        }
+    };
+    server.Connect();
+    finish(saves.Load());
+    saves.AddSaveable(wallet);
+    for (int coins = 1; coins <= 7; ++coins) {
+        wallet.Increase(Money, 1);
+        ASSERT_EQ(saves.Save(false), SaveResult::Started);
+        LocalSaveSystem nextRun;
+        finish(nextRun.Load());
+        EXPECT_EQ(CoinsIn(nextRun.GetContainer()), coins);
+    }
+    EXPECT_TRUE(StepUntil([this] { return CoinsOnServer() == 7; }));
+}
+
+TEST_F(Saves, TakingAnotherAccountsProgressRestartsWithSavesLocked) {
+    server.Connect();
+    StartPlaying();
+    SaveTimes(1);
+    const auto& restarts = Listen<RestartGameSignal>();
+    auto& profiles = dynamic_cast<NakamaSaveSystem&>(saves);
+    Await(profiles.ChooseProfile(true));
+    EXPECT_EQ(saves.Save(false), SaveResult::Started);
+
+    PutOnServer(BytesOf({.coins = 500, .age = 1h}));
+    engine.Templates().Define("Scenes/LoadingScreen", "<Node/>");
+    profiles.ChooseProfile(true);
+    Answer("server", "DownloadFromServerWindow", "yes");
+    ASSERT_TRUE(StepUntil([&] { return engine.GetStage().SceneName() == "LoadingScreen"; }));
+    EXPECT_EQ(restarts.size(), 1U);
+    EXPECT_EQ(saves.Save(false), SaveResult::Refused);
+}
+
+TEST_F(Saves, TheCardShowsAFinishedGameAtTheLastLocationAndNoWalletAsANewGame) {
+    const auto stages = ShippedConfig<LocationsPurchasesConfig>("Stages");
+    const auto& last = stages.locations.back();
+    const auto purchases = std::make_shared<LocationsPurchasesData>(stages);
+    purchases->IncreaseSteps(last.id, last.girls.at(1).id);
+    const SavedProgress finished{.maxLocationIndex = LocationsController::TotalLocationsCount(),
+                                 .purchases = purchases};
+    Prefab::Parse("Saves/ProgressView").Instantiate<ProgressView>(root).Initialize(finished, [] {});
+
+    EXPECT_EQ(Named("number").Require<Label>().Text(), "15");
+    EXPECT_EQ(Named("bar1").Require<Slider>().Value(), 0.0F);
+    EXPECT_FLOAT_EQ(Named("bar2").Require<Slider>().Value(), 1.0F / static_cast<float>(last.girls[1].stages.size()));
+    EXPECT_TRUE(Named("newGame").IsActive());
+    EXPECT_FALSE(Named("money").IsActive());
 }
 
 TEST(SavedProgress, AGirlMissingFromOneRecordCountsAsFresh) {

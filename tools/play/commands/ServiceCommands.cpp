@@ -29,7 +29,7 @@ std::string CountReminders(PlaySession& /*session*/, PlayArguments& /*arguments*
 const PlayCommands commands{
     {"reinstall", "", "quits, loses the save file, and starts again", Reinstall},
     {"focus", "on|off", "comes back to the game, or leaves it for another program", SetFocus},
-    {"get reminders", "", "how many notifications are scheduled", CountReminders},
+    {"get reminders", "", "how many notifications are scheduled", nullptr, CountReminders},
 };
 
 }  // namespace
