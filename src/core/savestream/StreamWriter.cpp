@@ -93,7 +93,8 @@ private:
     void ManagerReference(std::string_view /*name*/, std::string_view managerClass) override {
         auto known = _managerReferences.find(managerClass);
         if (known == _managerReferences.end()) {
-            known = _managerReferences.emplace(managerClass, &Named(StreamTypes::OfManagerReference(managerClass), {})).first;
+            known = _managerReferences.emplace(managerClass, &Named(StreamTypes::OfManagerReference(managerClass), {}))
+                        .first;
         }
         _output.BeginInstance(*known->second);
     }

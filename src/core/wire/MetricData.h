@@ -8,7 +8,9 @@ namespace hollyfen {
 
 /// An analytics event for the game server.
 struct MetricData {
-    std::string ToString() const { return "MetricData ( eventName : " + eventName + " , jsonData : " + jsonData + " );"; }
+    std::string ToString() const {
+        return "MetricData ( eventName : " + eventName + " , jsonData : " + jsonData + " );";
+    }
 
     void Describe(Fields& fields) {
         fields("eventName", eventName);

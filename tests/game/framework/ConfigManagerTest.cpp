@@ -1,6 +1,5 @@
-#include "game/framework/config/ConfigManager.h"
-
 #include "core/io/Files.h"
+#include "game/framework/config/ConfigManager.h"
 #include "support/game/RulesTest.h"
 #include "support/game/TestServer.h"
 

@@ -57,9 +57,10 @@ TEST_F(Analytics, AnEventReachesTheBackEndsItNamesEachInItsOwnForm) {
     StartOn(DevicePlatform::Android);
     EXPECT_THAT(
         CallsFor(GirlProgressSignal{4, 2, StageType::Dialog}),
-        ElementsAre(R"(attribution event {"token":"smpl09","params":{"girlId":"4","step":"2","type":"Dialog"}})",
-                    R"(product event {"name":"increment_girl_progress","params":{"girlId":4,"step":2,"type":"Dialog"}})",
-                    R"(mobile event {"name":"increment_girl_progress","params":{"girlId":4,"step":2,"type":"Dialog"}})"));
+        ElementsAre(
+            R"(attribution event {"token":"smpl09","params":{"girlId":"4","step":"2","type":"Dialog"}})",
+            R"(product event {"name":"increment_girl_progress","params":{"girlId":4,"step":2,"type":"Dialog"}})",
+            R"(mobile event {"name":"increment_girl_progress","params":{"girlId":4,"step":2,"type":"Dialog"}})"));
     EXPECT_THAT(CallsFor(TournamentQualifiedSignal{"Turbo"}), ElementsAre(HasSubstr("product event")));
     EXPECT_THAT(CallsFor(VipClubUnlockedLocationSignal()), ElementsAre(HasSubstr("attribution"), HasSubstr("product")));
     EXPECT_THAT(CallsFor(AnalyticsSignal{"click", {{"n", 1}}, {Custom}}), IsEmpty());

@@ -58,7 +58,8 @@ TEST_F(CommandTest, EachEnvelopeReachesListenersAndAwaitersAsItShould) {
 
 TEST_F(CommandTest, AFailingListenerWakesTheFailListeners) {
     ServerCommunication& commands = *server.Connect().Communication();
-    const auto failing = commands.AddListener<StringDTO>(ServerCommand::SaveMetrics, owner, [] { throw Error("broken"); });
+    const auto failing =
+        commands.AddListener<StringDTO>(ServerCommand::SaveMetrics, owner, [] { throw Error("broken"); });
     ListenTo(ServerCommand::SaveMetrics);
     commands.SendRequest(ServerCommand::SaveMetrics);
     Advance(1s);
@@ -71,7 +72,8 @@ TEST_F(CommandTest, AFailingListenerWakesTheFailListeners) {
 TEST_F(CommandTest, AOneShotTakesOnlyTheOutcomeOfItsOwnCall) {
     const auto& failures = Listen<RPCFailSignal>();
     server.Connect();
-    for (const char* cmd : {ServerCommand::SetWallet, ServerCommand::UpdateWallet, ServerCommand::DeleteWallet, ServerCommand::UpdateWallet}) {
+    for (const char* cmd : {ServerCommand::SetWallet, ServerCommand::UpdateWallet, ServerCommand::DeleteWallet,
+                            ServerCommand::UpdateWallet}) {
         OneShot(owner, cmd);
     }
     Advance(20s);
@@ -98,7 +100,8 @@ TEST_F(CommandTest, AOneShotFailsAtOnceByTimeOutOrWithItsSocket) {
     server.isUp = false;
     StepFrames(2);
     OneShot(owner, ServerCommand::Ping);
-    EXPECT_THAT(heard, ElementsAre("ServeCommunication is null", "Timeout?", "The server cannot be reached?", "Server not connected !"));
+    EXPECT_THAT(heard, ElementsAre("ServeCommunication is null", "Timeout?", "The server cannot be reached?",
+                                   "Server not connected !"));
     EXPECT_EQ(failures.size(), 2U);
 }
 

@@ -98,7 +98,8 @@ TEST_F(ConnectionTest, CallsOverHttpShareTheRenewalOfAnExpiredSession) {
 
 TEST_F(ConnectionTest, ASessionThatTheServerRejectsIsRenewedForTheNextCall) {
     NakamaServer& connection = server.Connect();
-    const auto counting = std::exchange(server.interceptHttp, [](const HttpRequest&) { return HttpResponse{401, "{}"}; });
+    const auto counting =
+        std::exchange(server.interceptHttp, [](const HttpRequest&) { return HttpResponse{401, "{}"}; });
     EXPECT_THROW(Await(connection.GetDisplayName()), ApiError);
     TakeErrors();
     server.interceptHttp = counting;
@@ -160,7 +161,8 @@ TEST_F(ConnectionTest, ARefusedSocialLoginKeepsTheSession) {
 TEST_F(ConnectionTest, TheBalancerNamesAServerForATestPlayer) {
     const auto answer = Await(Balancer::GetServerURL("Hollyfen", true));
     ASSERT_TRUE(answer);
-    EXPECT_TRUE(Await(SendAsTestPlayer({"https", answer->server.url, answer->server.port}, ServerCommand::JoinTournament, ScoreDTO{"5"})));
+    EXPECT_TRUE(Await(SendAsTestPlayer({"https", answer->server.url, answer->server.port},
+                                       ServerCommand::JoinTournament, ScoreDTO{"5"})));
 
     server.isUp = false;
     EXPECT_FALSE(Await(Balancer::GetServerURL("Hollyfen")));

@@ -12,14 +12,14 @@
 #include "core/io/Files.h"
 #include "core/savestream/SaveStream.h"
 #include "core/text/Base64.h"
-#include "game/server/saves/NakamaSaveSystem.h"
-#include "game/slot/TavelWallet.h"
 #include "core/text/Strings.h"
 #include "core/wire/HackAttackRecords.h"
 #include "core/wire/MailRecords.h"
 #include "core/wire/TournamentRecords.h"
 #include "core/wire/WalletRecords.h"
 #include "game/server/NakamaServer.h"
+#include "game/server/saves/NakamaSaveSystem.h"
+#include "game/slot/TavelWallet.h"
 #include "localserver/LocalServer.h"
 #include "localserver/net/ServerListener.h"
 #include "platform/server/NetworkTransport.h"
@@ -38,7 +38,9 @@ public:
     enum class Mood { Honest, Slow, Rubbish };
 
     explicit ThreadedServer(const Clock& clock, const ServerListener::Options& listening = {})
-        : _server({.serverKey = ServerKey, .rules = ServerRules::Load("assets")}, clock), _listener(*this, listening), _thread([this] { _listener.Run(); }) {}
+        : _server({.serverKey = ServerKey, .rules = ServerRules::Load("assets")}, clock),
+          _listener(*this, listening),
+          _thread([this] { _listener.Run(); }) {}
     ~ThreadedServer() override { _listener.Stop(); }
 
     int Port() const { return _listener.Port(); }
@@ -65,8 +67,13 @@ private:
     }
 
     std::string Rubbish() {
-        static constexpr std::array Answers{"<html>", "[1,2", R"({"cid":5,"token":7})", R"({"cid":"CID"})", R"({"cid":"CID","rpc":{"payload":"?"}})",
-                                            R"({"cid":"CID","error":[]})", R"({"notifications":7,"token":"a.b\r\n.c"})"};
+        static constexpr std::array Answers{"<html>",
+                                            "[1,2",
+                                            R"({"cid":5,"token":7})",
+                                            R"({"cid":"CID"})",
+                                            R"({"cid":"CID","rpc":{"payload":"?"}})",
+                                            R"({"cid":"CID","error":[]})",
+                                            R"({"notifications":7,"token":"a.b\r\n.c"})"};
         return Answers.at(_answered++ % Answers.size());
     }
 
@@ -81,7 +88,9 @@ class ServerProcess {
 public:
     ServerProcess(const std::filesystem::path& database, int port) {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("hollyfen-server");
-        const std::string command = fmt::format("echo $$; exec '{}' --db '{}' --listen 127.0.0.1:{} --server-key {} --debug", program.string(), database.string(), port, ServerKey);
+        const std::string command =
+            fmt::format("echo $$; exec '{}' --db '{}' --listen 127.0.0.1:{} --server-key {} --debug", program.string(),
+                        database.string(), port, ServerKey);
         _output = popen(command.c_str(), "r");
         if (std::fscanf(_output, "%d Listening on 127.0.0.1:%d", &_process, &_port) != 2) {
             throw Error("hollyfen-server did not start");
@@ -104,7 +113,9 @@ private:
 
 class NetworkTest : public RulesTest {
 public:
-    static NakamaServer ConnectionTo(int port, const char* device = "phone") { return {{"http", "127.0.0.1", port}, ServerKey, {device}}; }
+    static NakamaServer ConnectionTo(int port, const char* device = "phone") {
+        return {{"http", "127.0.0.1", port}, ServerKey, {device}};
+    }
 
     template <class Reply = StringDTO, class T = NullDTO>
     Reply Ask(NakamaServer& player, const char* cmd, T data = {}) {
@@ -134,14 +145,16 @@ TEST_F(NetworkTest, TwoPlayersMeetAndAKilledServerLosesNothing) {
     ben.onNotificationRecievedEvent.Add(owner, [&] { ++mailNotices; });
 
     Ask(ada, DebugCommand::ClearEventsList);
-    Ask(ada, DebugCommand::AddEventToList, TournamentDTO{1, (Clock::UtcNow() - 1h).ToString(), (Clock::UtcNow() + 1h).ToString()});
+    Ask(ada, DebugCommand::AddEventToList,
+        TournamentDTO{1, (Clock::UtcNow() - 1h).ToString(), (Clock::UtcNow() + 1h).ToString()});
     const std::string board = Ask(ada, ServerCommand::JoinTournament, ScoreDTO{"7000"}).value;
     EXPECT_EQ(Ask(ben, ServerCommand::JoinTournament, ScoreDTO{"6000"}).value, board);
 
     Ask(ada, DebugCommand::CreateHackAttack);
     Ask(ben, ServerCommand::SetWallet, WalletDTO{.currencies = {{TavelCurrencyType::BitCoins, 400}}});
     EXPECT_EQ(Ask(ada, ServerCommand::JoinHackAttack).value, Ask(ben, ServerCommand::JoinHackAttack).value);
-    for (int attempt = 0; Ask<HackAttackTargetDTO>(ada, ServerCommand::WhoToRob, BetDTO{1}).id != ben.UserId(); ++attempt) {
+    for (int attempt = 0; Ask<HackAttackTargetDTO>(ada, ServerCommand::WhoToRob, BetDTO{1}).id != ben.UserId();
+         ++attempt) {
         ASSERT_LT(attempt, 60);
     }
     Ask(ada, ServerCommand::Robbed, CoinsStealDTO{ben.UserId(), "30"});
@@ -255,9 +268,11 @@ TEST_F(NetworkTest, SavesGoOnWhateverTheServerDoesAndAReinstallGetsThemBack) {
 
 TEST_F(NetworkTest, TheServerHangsUpOnMalformedOversizedAndSlowRequests) {
     const ThreadedServer server(clock, {.patience = 200ms});
-    for (const std::string_view request : {"\x16\x03 nonsense\r\n\r\n", "PUT /v2/storage HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n", "GET /v2/acc"}) {
+    for (const std::string_view request :
+         {"\x16\x03 nonsense\r\n\r\n", "PUT /v2/storage HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n", "GET /v2/acc"}) {
         const int connection = socket(AF_INET, SOCK_STREAM, 0);
-        const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(server.Port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        const sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(server.Port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         const timeval limit{.tv_sec = 5};
         setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
         ASSERT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
@@ -272,7 +287,8 @@ TEST_F(NetworkTest, ASecureServerNeedsATrustedCertificateForItsName) {
     const auto certificate = platform.dataFolder.Path() / "certificate.pem";
     const auto key = platform.dataFolder.Path() / "key.pem";
     const std::string command = fmt::format(
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=localhost -addext subjectAltName=DNS:localhost -out '{}' -keyout '{}' 2>/dev/null",
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=localhost -addext "
+        "subjectAltName=DNS:localhost -out '{}' -keyout '{}' 2>/dev/null",
         certificate.string(), key.string());
     ASSERT_EQ(std::system(command.c_str()), 0);
     const ThreadedServer server(clock, {.certificate = certificate, .privateKey = key});

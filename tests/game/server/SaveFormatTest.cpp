@@ -120,7 +120,8 @@ TEST_F(SaveFormat, SpellsTheStandardClassesAsAnotherImplementationDoes) {
     const std::string ours = ToSaveStream(FromSaveStream<SaveContainer>(theirs));
     const std::regex standardClass(R"(System\.Collections\.Generic\.\w+`\d\[\[[ -~]*?\]\])");
     int found = 0;
-    for (std::sregex_iterator name(theirs.begin(), theirs.end(), standardClass); name != std::sregex_iterator(); ++name) {
+    for (std::sregex_iterator name(theirs.begin(), theirs.end(), standardClass); name != std::sregex_iterator();
+         ++name) {
         EXPECT_TRUE(Contains(ours, name->str())) << name->str();
         ++found;
     }

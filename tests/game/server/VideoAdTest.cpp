@@ -1,8 +1,7 @@
-#include "game/server/ads/VideoAd.h"
-
 #include "core/io/Files.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/server/ads/VideoAd.h"
 #include "game/server/ads/VideoAdCooldownManager.h"
 #include "support/game/ViewTest.h"
 

@@ -8,7 +8,9 @@
 namespace hollyfen {
 
 AdjustAnalyticSystem::AdjustAnalyticSystem(std::string appToken, std::map<std::string, std::string> eventTokens)
-    : AnalyticSystem(AnalyticSystemName::Adjust), _appToken(std::move(appToken)), _eventTokens(std::move(eventTokens)) {}
+    : AnalyticSystem(AnalyticSystemName::Adjust),
+      _appToken(std::move(appToken)),
+      _eventTokens(std::move(eventTokens)) {}
 
 void AdjustAnalyticSystem::Initialize() {
     Log::Info("Adjust: INIT-1");
