@@ -42,10 +42,13 @@
 #include "game/server/notifications/NotificationsManager.h"
 #include "game/server/saves/NakamaSaveSystem.h"
 #include "game/shop/AutumnPackManager.h"
+#include "game/shop/InappShopConfig.h"
 #include "game/shop/InteractableOffersManager.h"
 #include "game/shop/PlayerMetaProgress.h"
 #include "game/shop/TempPacksManager.h"
 #include "game/shop/WeeklyOfferManager.h"
+#include "game/slot/CoinOffer.h"
+#include "game/slot/CoinPackFallback.h"
 #include "game/slot/EnergyManager.h"
 #include "game/slot/SlotAnimationManager.h"
 #include "game/slot/SlotRewardsProvider.h"
@@ -131,7 +134,7 @@ const std::string& RewardedAdUnit() {
     return Device::Current().platform == DevicePlatform::IPhone ? settings.iosAdUnit : settings.androidAdUnit;
 }
 
-} // namespace
+}  // namespace
 
 template <class T>
 auto ManagerConstruction::Required(std::string_view configName, auto... tags) {
@@ -165,8 +168,10 @@ void ManagerConstruction::CreateFirstManagers() {
     ManagersHolder::AddManager<ITimeProvider>(std::make_shared<TimeProvider>());
     Build<SpinResultProvider, ISpinProvider>("slot weights config", Required<SpinResultWeights>("SpinWeights"));
     onProgress.Raise(40);
-    Build<BonusSpinResultProvider, IBonusSpinProvider>("bonus slot weights config", Required<BonusSpinResultWeights>("BonusSpinWeights"));
-    Build<QuestSystem>("Quest system config", Required<QuestsConfig>("QuestsConfig"), Saved<QuestSystemSaveContainer>());
+    Build<BonusSpinResultProvider, IBonusSpinProvider>("bonus slot weights config",
+                                                       Required<BonusSpinResultWeights>("BonusSpinWeights"));
+    Build<QuestSystem>("Quest system config", Required<QuestsConfig>("QuestsConfig"),
+                       Saved<QuestSystemSaveContainer>());
     Build<SlotRewardsProvider, ISlotRewardProvider>("rewards config", Required<SlotRewards>("SlotRewards"));
     onProgress.Raise(50);
     const auto collection = Required<CollectionConfig>("collectionConfig");
@@ -175,14 +180,18 @@ void ManagerConstruction::CreateFirstManagers() {
     Build<DialogsRewardController>("dialogsRewards config", Required<DialogsRewardConfig>("DialogsRewards"));
     Build<PricesProvider>("purchases config", Required<LocationPricesConfig>("LocationPrices"));
     onProgress.Raise(60);
-    Build<LocationPurchasesManager>("Stages config", Required<LocationsPurchasesConfig>("Stages"), storage.TryGetShared<LocationsPurchasesData>(LocationsPurchasesData::StorageKey));
-    Build<TempPacksManager>("temp packs config", Required<TempPackConfigs>("TempPacks", ClassTags::Honour), Saved<TempPacksSaveContainer>());
-    Build<LocationsController>("LocationsGirls config", Required<LocationsGirlsConfig>("LocationsGirls"), Required<GirlClothesList>("DressingItems"), Weak(storage), true);
+    Build<LocationPurchasesManager>("Stages config", Required<LocationsPurchasesConfig>("Stages"),
+                                    storage.TryGetShared<LocationsPurchasesData>(LocationsPurchasesData::StorageKey));
+    Build<TempPacksManager>("temp packs config", Required<TempPackConfigs>("TempPacks", ClassTags::Honour),
+                            Saved<TempPacksSaveContainer>());
+    Build<LocationsController>("LocationsGirls config", Required<LocationsGirlsConfig>("LocationsGirls"),
+                               Required<GirlClothesList>("DressingItems"), Weak(storage), true);
     Build<VipClubManager>("VipClub config", Required<VipClubConfig>("VipClubConfig"));
     onProgress.Raise(70);
     Build<EnergyManager>("energy config", Required<EnergyConfig>("EnergyConfig"));
     Build<RaidRewardsProvider>("raid reward config", Required<RaidRewardConfig>("RaidRewardConfig"));
-    Build<CardGameRewardsProvider>("raid card game config", Required<CardGameConfig>("CardGameConfig", ClassTags::Honour));
+    Build<CardGameRewardsProvider>("raid card game config",
+                                   Required<CardGameConfig>("CardGameConfig", ClassTags::Honour));
     Build<DailyBonusManager>("DailyBonus config", Required<DailyBonusConfig>("DailyBonus"));
     onProgress.Raise(80);
     Create<VideoAd>().Init(BuildSettings::Current().adSdkKey, RewardedAdUnit());
@@ -196,13 +205,17 @@ void ManagerConstruction::CreateRemainingManagers() {
     Create<TutorialController>();
     Create<PhotoManager>(Optional<PhotoConfig>("PhotoConfig").value_or(PhotoConfig()), Saved<MessageSaveContainer>());
     Create<WeeklyOfferManager>(Saved<WeeklyOfferManager::SaveContainer>());
+    Build<CoinPackFallback>("", Required<OutOfMoneyConfig>("OutOfMoneyConfig"),
+                            Required<InappShopConfig>("InappShopConfig"));
     Create<SlotAnimationManager>();
     Create<SmartTagManager>();
     onProgress.Raise(85);
-    Create<NotificationsManager>(std::make_unique<AndroidNotificationSystem>("holly_fen", "Tavel Channel", "Tavel notifications", "icon_0", "icon_1"));
+    Create<NotificationsManager>(std::make_unique<AndroidNotificationSystem>(
+        "holly_fen", "Tavel Channel", "Tavel notifications", "icon_0", "icon_1"));
     onNotificationsReady.Raise();
     Create<SecretRoomManager>();
-    Build<TeacherBonusManager>("TeacherBonus config", Saved<TeacherBonusNewSaveContainer2>(), Required<TeacherBonusConfigs>("TeacherBonusConfig", ClassTags::Honour));
+    Build<TeacherBonusManager>("TeacherBonus config", Saved<TeacherBonusNewSaveContainer2>(),
+                               Required<TeacherBonusConfigs>("TeacherBonusConfig", ClassTags::Honour));
     Build<CandyTaleEventManager>("candy tale event config", Required<CandyTaleEventConfig>("CandyTaleEventConfig"));
     Build<SlotEventsManager>("SlotEvent configs", Required<SlotEventConfigs>("SlotEventConfigs"));
     onProgress.Raise(89);
@@ -214,12 +227,16 @@ void ManagerConstruction::CreateRemainingManagers() {
     onProgress.Raise(94);
     Build<HackAttackManager>("HackAttack config", Required<HackAttackConfig>("HackAttackConfig"));
     Create<AutumnPackManager>();
-    Create<HalloweenManager>(Saved<HalloweenManager::SaveContainer>(), Optional<HalloweenEventConfig>("HalloweenConfig"));
+    Create<HalloweenManager>(Saved<HalloweenManager::SaveContainer>(),
+                             Optional<HalloweenEventConfig>("HalloweenConfig"));
     Create<TaskManager>(Optional<TaskConfig>("TaskConfig"), Saved<TaskManager::SaveContainer>());
     Create<TeachersDayManager>();
-    Build<TrueOrFalseEventManager>("true or false event config", Required<TrueOrFalseEventConfig>("TrueOrFalseEventConfig"));
-    Create<TrueFalseManager>(Optional<TrueFalseConfig>("TrueFalseConfig").value_or(TrueFalseConfig()), Saved<TrueFalseManager::SaveContainer>());
-    Create<InteractableOffersManager>(Saved<InteractableOffersManager::SaveContainer>(), Optional<InteractableOffersConfig>("InteractableOffersConfig"));
+    Build<TrueOrFalseEventManager>("true or false event config",
+                                   Required<TrueOrFalseEventConfig>("TrueOrFalseEventConfig"));
+    Create<TrueFalseManager>(Optional<TrueFalseConfig>("TrueFalseConfig").value_or(TrueFalseConfig()),
+                             Saved<TrueFalseManager::SaveContainer>());
+    Create<InteractableOffersManager>(Saved<InteractableOffersManager::SaveContainer>(),
+                                      Optional<InteractableOffersConfig>("InteractableOffersConfig"));
 }
 
 void ManagerConstruction::ClearAllAndAddSaveables() {
@@ -272,4 +289,4 @@ void ManagerConstruction::InitManagers(bool setDefault) {
     onProgress.Raise(100);
 }
 
-} // namespace hollyfen
+}  // namespace hollyfen

@@ -1,0 +1,207 @@
+#include "SlotGameTest.h"
+#include "game/competition/TournamentSignals.h"
+#include "game/events/SlotEventsManager.h"
+#include "game/framework/windows/UIWindow.h"
+#include "game/slot/ISpinProvider.h"
+#include "game/slot/ui/bets/BetButton.h"
+#include "game/slot/ui/machine/SlotMachine.h"
+#include "game/slot/ui/machine/SpinButton.h"
+#include "game/slot/ui/reels/Reel.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialSignals.h"
+
+namespace hollyfen {
+namespace {
+
+using enum SlotMachineItem;
+
+/// Stands in for the dressing selection, and continues at once.
+class InstantDressing final : public UIWindow {
+    void Init(IWindowManager& /*windows*/, const WindowArgs& args) override {
+        args.Get<std::function<void(int)>>(2)(args.Get<int>(1) - 1);
+        Close();
+    }
+};
+
+HOLLYFEN_COMPONENT(InstantDressing);
+
+class SlotMachineTest : public SlotGameTest {
+public:
+    SlotMachineTest() {
+        ReplaceAsset("templates/Prefabs/UI/Windows/DressingSelectionWindow.xml", "<InstantDressing/>");
+        ReplaceAsset("configs/SlotRewards.json", R"({"slotRewards": [
+            {"itemType": "Money", "formula": "100", "multipliers": {"2": "400", "3": "2000000000"}},
+            {"itemType": "Wallet", "formula": "30"}, {"itemType": "Energy", "formula": "3"},
+            {"itemType": "Jackpot", "formula": "5000"}]})");
+        ReplaceAsset("configs/CandyTaleEventConfig.json",
+                     R"({"eventItemRewards": [1, 3, 10], "maxEventItems": 9999999, "photoId": 1201})");
+    }
+
+    /// An event whose milestones cost so many points each, and pay 700 coins, 9 energy, and from then on 2 jewels.
+    void LaunchWithEvent(int points) {
+        const auto stage = [points](std::string_view type, int amount) {
+            return fmt::format(
+                R"({{"rewards": [{{"rewardType": "{}", "chance": 9, "eventPoints": "{}", "rewardAmount": "{}"}}]}})",
+                type, points, amount);
+        };
+        ReplaceAsset("configs/SlotEventConfigs.json",
+                     fmt::format(R"({{"eventConfigs": [{{"eventId": "candy_tale"}}], "rewardStages": [{}, {}, {}]}})",
+                                 stage("Money", 700), stage("Energy", 9), stage("Jewelry", 2)));
+        Launch();
+        // Jewels are drawn only once the secret room has opened, in the third session after these hints.
+        for (const std::string_view hint : {"Raid", "Dressing", "Jackpot"}) {
+            Play(fmt::format("set data {}{} true", TutorialController::EventPrefix, hint));
+        }
+        Play("relaunch \n relaunch");
+        while (!GetManager<SlotEventsManager>().CanShowWindow()) {
+            Signals::Fire<SpinStartedSignal>();
+        }
+        GetManager<SlotEventsManager>().SetWasWindowShown(true);
+    }
+
+    void Spin(std::string_view line) {
+        Play(fmt::format("next-spin {} \n tap SpinButton", line));
+        session.Until("the reels to land", [] { return Find<SlotMachine>().CurrentState() == SlotMachineState::Idle; });
+    }
+
+    void ExpectNothingLocked() {
+        Play("until idle");
+        EXPECT_FALSE(Find<SpinButton>().IsBlocked());
+        EXPECT_FALSE(Find<SpinButton>().IsSpinBlocked());
+        EXPECT_FALSE(Find<BetButton>().blocker);
+    }
+
+    static SlotLine PayLine() {
+        SlotLine line;
+        for (const Reel* reel : Stage::Current().Root().GetComponentsInChildren<Reel>(true)) {
+            line.push_back(reel->PayLineSymbol());
+        }
+        return line;
+    }
+
+    BigInteger NumberIn(std::string_view node) {
+        std::string text = Get(fmt::format("text {}", node));
+        std::erase(text, ',');
+        return BigInteger::Parse(text);
+    }
+};
+
+TEST_F(SlotMachineTest, CoinSymbolsAddUpAndABetMultipliesThemPast32Bits) {
+    Launch();
+    Play("set Money 0 \n set Energy 7");
+    Spin("Money Wallet Raid");
+    EXPECT_EQ(Get("Money"), "130");
+
+    Play("tap BetButton \n tap BetButton");
+    Spin("Money Money Dressing");
+    EXPECT_EQ(Get("Money"), "1330");
+    Spin("Money Money Money");
+    Play("expect Money = 6000001330 \n expect Energy = 0 \n expect text winDisplay = 6,000,000,000");
+}
+
+TEST_F(SlotMachineTest, AJackpotWaitsForAnOpenHintButEnergyDoesNot) {
+    Launch();
+    Signals::Fire<HintOpened>();
+    Spin("Energy Energy Energy");
+    Play("until closed SlotFlyAnimationEnergy \n expect Energy = 27");
+
+    Spin("Jackpot Jackpot Jackpot");
+    Play("wait 2 \n expect visible jackpotOverlay = 0");
+    Signals::Fire<HintClicked>();
+    Play("wait 3 \n tap jackpotOverlay/dim \n wait 1 \n expect Money = 60000 \n tap jackpotOverlay/dim");
+    ExpectNothingLocked();
+    EXPECT_EQ(Get("Money"), "65000");
+}
+
+TEST_F(SlotMachineTest, ASecondEnergyTripleWaitsForTheFirstOnesWindow) {
+    ReplaceAsset(
+        "templates/Prefabs/UI/Windows/SlotFlyAnimationEnergy.xml",
+        R"(<Use template="Slot/FlyWindow" icon="items/energy" target="energy_fly_target" lastItemDelay="4"/>)");
+    Launch();
+    Spin("Energy Energy Energy");
+    Spin("Energy Energy Energy");
+    Play("wait 15 \n expect Energy = 29");
+    ExpectNothingLocked();
+}
+
+TEST_F(SlotMachineTest, FeaturesOfferTournamentPointsAndHandAutoSpinBack) {
+    Launch();
+    const auto& points = Listen<AddTournamentItemsSignal>();
+    const auto& spins = Listen<SpinCompletedSignal>();
+    // No tournament is current, as when it ends while the reels turn.
+    Play(
+        "tap BetButton \n tap BetButton \n next-spin Tournament Tournament Tournament \n"
+        "next-spin Dressing Dressing Dressing \n next-spin Raid Jackpot Energy \n hold SpinButton 1.2");
+    session.Until("the third spin", [&] { return spins.size() == 3; });
+    EXPECT_THAT(points, testing::ElementsAre(testing::FieldsAre(15, false), testing::FieldsAre(6, false)));
+    EXPECT_EQ(Purse().GetCurrency(TavelCurrencyType::Energy), 25 - 4 * 3 + 2);
+}
+
+TEST_F(SlotMachineTest, MilestonesArePaidInTurnAndSurviveQuitting) {
+    LaunchWithEvent(10);
+    const auto& collected = Listen<SpinRewardCollectedSignal>();
+    Play("set Money 0");
+    Spin("Money Event Raid");
+    ExpectNothingLocked();
+    Play("wait 1 \n expect text eventBar = 1 / 10");
+    EXPECT_EQ(collected.size(), 2U);
+
+    Play("tap BetButton \n tap BetButton");
+    Spin("Event Event Event");
+    Play(
+        "until visible coinOverlay \n wait 2 \n tap coinOverlay/dim \n until visible jewelryOverlay \n wait 1 \n shot "
+        "/tmp/slot/a2.png");
+    Play("expect Money = 800 \n expect Energy = 30 \n expect Jewelry = 0");
+    EXPECT_EQ(collected.size(), 2U);
+    EXPECT_TRUE(Find<SpinButton>().IsBlocked());
+
+    Play("relaunch \n expect Money = 800 \n expect Energy = 30 \n expect Jewelry = 2 \n expect EventItems = 1");
+}
+
+TEST_F(SlotMachineTest, TwoThousandAutoSpinsPayWhatTheyAnnounce) {
+    constexpr int Spins = 2000;
+    constexpr int Bet = 2;
+    constexpr int StartEnergy = 10'000;
+    LaunchWithEvent(250);
+    GetManager<ISpinProvider>().SetWeights(
+        {{{Money, 8}, {Wallet, 4}, {Energy, 4}, {Dressing, 3}, {Jackpot, 2}, {Event, 2}}, 35, 42});
+    Play(fmt::format("set Money 0 \n set Energy {} \n until open SuperBetIsOnWindow \n until closed SuperBetIsOnWindow",
+                     StartEnergy));
+
+    BigInteger coins;
+    int energy = StartEnergy + 9;
+    int spins = 0;
+    Signals::Subscribe<SpinCompletedSignal>(owner, [&](const SpinCompletedSignal& spin) {
+        ASSERT_EQ(PayLine(), spin.result);
+        if (std::ranges::count(spin.result, Money) + std::ranges::count(spin.result, Wallet) > 0) {
+            coins += NumberIn("winDisplay");
+        }
+        energy += (spin.result == SlotLine(3, Energy) ? 3 * Bet : 0) +
+                  (spin.result == SlotLine(3, Dressing) ? Bet - 1 : 0) - Bet;
+        if (++spins == Spins) {
+            Signals::Fire<StopAutoSpinSignal>();
+        }
+    });
+
+    Play("tap BetButton \n hold SpinButton 1.2");
+    for (int spinsBefore = -1; spins < Spins || !session.IsIdle();) {
+        ASSERT_GT(spins, std::exchange(spinsBefore, spins)) << "Auto-spin is stuck";
+        for (int second = 0; second < 20; ++second) {
+            Play("wait 1");
+            for (const std::string overlay : {"jackpotOverlay", "coinOverlay"}) {
+                if (Get("visible " + overlay) == "1") {
+                    Play("wait 4");
+                    coins += NumberIn(overlay + "/amount");
+                    Play(fmt::format("tap {0}/dim \n until hidden {0}", overlay));
+                }
+            }
+        }
+    }
+    ExpectNothingLocked();
+    EXPECT_EQ(spins, Spins);
+    EXPECT_EQ(Purse().GetCurrency(TavelCurrencyType::Money), coins);
+    EXPECT_EQ(Purse().GetCurrency(TavelCurrencyType::Energy), energy);
+}
+
+}  // namespace
+}  // namespace hollyfen
