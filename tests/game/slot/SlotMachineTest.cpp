@@ -1,5 +1,6 @@
 #include "SlotGameTest.h"
 #include "game/competition/TournamentSignals.h"
+#include "game/competition/hackattack/HackAttackManager.h"
 #include "game/events/SlotEventsManager.h"
 #include "game/framework/windows/UIWindow.h"
 #include "game/slot/ISpinProvider.h"
@@ -135,6 +136,22 @@ TEST_F(SlotMachineTest, FeaturesOfferTournamentPointsAndHandAutoSpinBack) {
     session.Until("the third spin", [&] { return spins.size() == 3; });
     EXPECT_THAT(points, testing::ElementsAre(testing::FieldsAre(15, false), testing::FieldsAre(6, false)));
     EXPECT_EQ(Purse().GetCurrency(TavelCurrencyType::Energy), 25 - 4 * 3 + 2);
+}
+
+TEST_F(SlotMachineTest, AHackAttackRaidWithNobodyToRobPaysCoins) {
+    ReplaceAsset(
+        "server/rota.json",
+        R"({"weekMinutes": 10080, "weekdayEvents": [{"kinds": ["HackAttack"], "startHour": 0, "hours": 48}]})");
+    session.Options().launch.server = "local";
+    Launch();
+    session.Until("the hack attack", [] {
+        Signals::Fire<SpinStartedSignal>();
+        return GetManager<HackAttackManager>().HasId();
+    });
+    Play("set Money 0 \n online off \n next-spin Raid Raid Raid");
+    Find<SlotMachine>().StartRotation();
+    Play("wait 3 \n expect Money = 2000000000");
+    EXPECT_EQ(PayLine(), SlotLine(3, Money));
 }
 
 TEST_F(SlotMachineTest, MilestonesArePaidInTurnAndSurviveQuitting) {
