@@ -80,3 +80,10 @@ void Display::KeepAwake(bool awake) {
 }
 
 }  // namespace hollyfen
+
+#if __has_feature(address_sanitizer)
+/// The graphics driver never frees its globals, and has been unloaded by the time that leaks are looked for.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:<unknown module>\nleak:libdbus\n";
+}
+#endif

@@ -54,6 +54,7 @@ void TextureCache::BeginFrame(float pixelsPerUnit) {
     if (++_frame == 1) {
         _pixelsPerUnit = pixelsPerUnit;
     }
+    _frameStart = std::chrono::steady_clock::now();
     _zoom = pixelsPerUnit / _pixelsPerUnit;
 }
 
@@ -74,6 +75,13 @@ int TextureCache::Want(Sprite sprite, float magnification, bool essential) {
     raster.framesWanted = idleFrames == 1 ? raster.framesWanted + 1 : 1;
 
     const auto standIn = NearestReady(levels, level);
+    if (standIn != levels.end()) {
+        standIn->second.lastUsed = _frame;
+    }
+    // Gathering a job is main-thread work, so a window full of composed pictures is spread over several frames.
+    if (!essential && std::chrono::steady_clock::now() > _frameStart + Patience) {
+        return level;
+    }
     if (standIn == levels.end()) {
         const Vec2 pixels = sprite.Size() * ScaleOf(sprite, level);
         const bool slow = pixels.x * pixels.y > LargestAtlasArea;
@@ -81,10 +89,7 @@ int TextureCache::Want(Sprite sprite, float magnification, bool essential) {
             Order(sprite, level - DraftLevels, true);
         }
         Order(sprite, level, !slow);
-        return level;
-    }
-    standIn->second.lastUsed = _frame;
-    if (standIn->first < level || raster.framesWanted >= FramesUntilSettled) {
+    } else if (standIn->first < level || raster.framesWanted >= FramesUntilSettled) {
         Order(sprite, level, false);
     }
     return level;

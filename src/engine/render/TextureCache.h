@@ -90,6 +90,7 @@ private:
     float _pixelsPerUnit = 1.0F;
     float _zoom = 1.0F;
     std::uint64_t _frame = 0;
+    std::chrono::steady_clock::time_point _frameStart;
     int _ordered = 0;
     int _urgent = 0;
     /// The essential pictures of this frame that have nothing to show yet.

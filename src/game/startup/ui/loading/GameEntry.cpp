@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/async/Wait.h"
+#include "core/records/EnumNames.h"
 #include "core/text/Strings.h"
 #include "engine/scene/Stage.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -98,11 +99,14 @@ Task<> GameEntry::StartAnimation() {
 }
 
 Task<> GameEntry::GuestLogin() {
+    Log::Info("[GameEntry] Start before _loginType : {} !!!!", EnumName(LoginType::Unknown));
     Signals::Fire<LoadDataStart>();
     Log::Info("[GuestLogin] _loginType = LoginType.Device;!!!!");
+    Log::Info("[GameEntry] Start after _loginType : {} !!!!", EnumName(LoginType::Device));
     StoredSettings::Current().SetInt("LoginType", static_cast<int>(LoginType::Device));
     ServerConnector& connector = PersistentObjects::Instance().Connector();
     connector.Start(LoginType::Device);
+    Log::Info(" -----==== connectToServer end ====----");
     Signals::Fire<LoadDataEnd>();
     progress->SetLoadProgress(21);
 

@@ -84,8 +84,8 @@ Task<> LoadingProgress::DownloadingBundles() {
             failures = 0;
             co_await AwaitPlayersRetry();
         }
+        Log::Info("[GameEntry][StartDownload] Enter Method!");
     }
-    downloadingElements->SetActive(false);
     PreloadBundles();
 }
 
@@ -101,6 +101,8 @@ Task<bool> LoadingProgress::DownloadingBundlesAllBundle(std::vector<std::string>
             co_return false;
         }
     }
+    Log::Info("[GameEntry][DownloadingBundlesAllBundle] downloadingElements.SetActive(false)!");
+    downloadingElements->SetActive(false);
     co_return true;
 }
 
@@ -119,6 +121,7 @@ Task<bool> LoadingProgress::DownloadingBundlesProcess(std::string key) {
         Log::Warning("Download error : '{}'", "Failed");
         co_return false;
     }
+    Log::Info("[GameEntry][DownloadingBundlesProcess] isInternetProblem = false!");
     co_return true;
 }
 
@@ -127,7 +130,6 @@ Task<> LoadingProgress::AwaitPlayersRetry() {
     co_await OpenWhenClosed(*this, std::string(WindowsList::ConnectionLostWindow),
                             {[retried] { retried.Complete(); }, false});
     co_await retried;
-    Log::Info("[GameEntry][StartDownload] Enter Method!");
 }
 
 } // namespace hollyfen
