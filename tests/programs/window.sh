@@ -20,7 +20,7 @@ await() {
 }
 
 if [[ -z ${ON_VIRTUAL_DISPLAY:-} ]]; then
-    ON_VIRTUAL_DISPLAY=1 exec env -u WAYLAND_DISPLAY xvfb-run --auto-servernum -s "-screen 0 1280x720x24" "$0" "$@"
+    ON_VIRTUAL_DISPLAY=1 exec env -u WAYLAND_DISPLAY xvfb-run --auto-servernum -s "-screen 0 1280x720x24 -noreset" "$0" "$@"
 fi
 
 scratch=$(mktemp -d)
