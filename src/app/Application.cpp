@@ -5,7 +5,9 @@
 namespace hollyfen {
 
 Application::Application(const LaunchOptions& options, Clock& clock, RandomSource& random)
-    : _clock(clock), _random(random), _assets(options.assetFolder),
+    : _clock(clock),
+      _random(random),
+      _assets(options.assetFolder),
       _platform(Device::Detect(options.dataFolder), options.openLink),
       _server(options.server, clock) {
     _scheduler.SetWorkersInline(options.repeatable);
@@ -27,4 +29,4 @@ void Application::Quit() {
     _engine.GetStage().NotifyQuit();
 }
 
-} // namespace hollyfen
+}  // namespace hollyfen

@@ -1,14 +1,14 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
+
 #include "app/ServerAccess.h"
 #include "core/math/Random.h"
 #include "core/time/Clock.h"
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
 #include "platform/Platform.h"
-
-#include <filesystem>
-#include <string>
 
 namespace hollyfen {
 
@@ -53,4 +53,4 @@ private:
     Engine _engine{_scheduler};
 };
 
-} // namespace hollyfen
+}  // namespace hollyfen

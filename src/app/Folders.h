@@ -10,4 +10,4 @@ std::filesystem::path DefaultDataFolder();
 /// The assets that belong to the running program, whether it is installed or still in its build folder.
 std::filesystem::path FindAssetFolder();
 
-} // namespace hollyfen
+}  // namespace hollyfen

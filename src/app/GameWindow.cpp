@@ -1,11 +1,11 @@
 #include "app/GameWindow.h"
 
-#include "core/Log.h"
-#include "engine/ui/DrawScene.h"
-
 #include <algorithm>
 #include <csignal>
 #include <thread>
+
+#include "core/Log.h"
+#include "engine/ui/DrawScene.h"
 
 namespace hollyfen {
 namespace {
@@ -21,7 +21,7 @@ void CatchStopSignals() {
     }
 }
 
-} // namespace
+}  // namespace
 
 GameWindow::GameWindow(Display& display, Application& application)
     : _display(display), _application(application), _events(display, application.GetEngine()) {
@@ -61,4 +61,4 @@ Seconds GameWindow::AwaitFrame() {
     return std::min<Seconds>(now - std::exchange(_lastFrame, now), LongestFrame);
 }
 
-} // namespace hollyfen
+}  // namespace hollyfen

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <chrono>
+
 #include "app/Application.h"
 #include "engine/draw/DrawList.h"
 #include "engine/input/EventPump.h"
 #include "engine/render/Display.h"
-
-#include <chrono>
 
 namespace hollyfen {
 
@@ -34,4 +34,4 @@ private:
     Time _nextFrame = _lastFrame;
 };
 
-} // namespace hollyfen
+}  // namespace hollyfen

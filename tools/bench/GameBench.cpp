@@ -1,5 +1,13 @@
 // The whole game's performance figures, each with its target as its label. Times are in milliseconds.
 
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <thread>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
 #include "core/io/TemporaryFolder.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
@@ -8,14 +16,6 @@
 #include "game/locations/LocationsController.h"
 #include "play/PlayCommand.h"
 #include "play/PlaySession.h"
-
-#include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <array>
-#include <fstream>
-#include <thread>
 
 namespace hollyfen {
 namespace {
@@ -223,5 +223,5 @@ HOLLYFEN_FIGURE(LongestStall, "16 ms");
 HOLLYFEN_FIGURE(Stepping, "100 times");
 HOLLYFEN_FIGURE(MemoryOverTenThousandSpins, "within 2 %");
 
-} // namespace
-} // namespace hollyfen
+}  // namespace
+}  // namespace hollyfen

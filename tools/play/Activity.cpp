@@ -10,13 +10,15 @@
 namespace hollyfen {
 
 Activity::Activity() {
-    Signals::Subscribe<SlotMachineStateSignal>(
-        *this, [this](const SlotMachineStateSignal& signal) { _spinning = signal.currentState != SlotMachineState::Idle; });
+    Signals::Subscribe<SlotMachineStateSignal>(*this, [this](const SlotMachineStateSignal& signal) {
+        _spinning = signal.currentState != SlotMachineState::Idle;
+    });
     Signals::Subscribe<SlotAnimationStateSignal>(
         *this, [this](const SlotAnimationStateSignal& signal) { _animating = signal.playing; });
     Signals::Subscribe<BlockInteractableButtonsSignal>(
         *this, [this](const BlockInteractableButtonsSignal& signal) { _buttonsLocked = signal.value; });
-    Signals::Subscribe<BlockMainUISignal>(*this, [this](const BlockMainUISignal& signal) { _mainLocked = signal.value; });
+    Signals::Subscribe<BlockMainUISignal>(*this,
+                                          [this](const BlockMainUISignal& signal) { _mainLocked = signal.value; });
 }
 
 bool Activity::IsIdle() const {
@@ -27,4 +29,4 @@ bool Activity::IsIdle() const {
            !Stage::Current().Root().GetComponentInChildren<LoadingView>()->IsShown();
 }
 
-} // namespace hollyfen
+}  // namespace hollyfen

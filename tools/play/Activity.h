@@ -18,4 +18,4 @@ private:
     bool _mainLocked = false;
 };
 
-} // namespace hollyfen
+}  // namespace hollyfen

@@ -1,10 +1,9 @@
 #include "play/PlayCommand.h"
 
-#include "core/Errors.h"
-#include "core/text/Strings.h"
-
 #include <fmt/core.h>
 
+#include "core/Errors.h"
+#include "core/text/Strings.h"
 
 namespace hollyfen {
 
@@ -85,4 +84,4 @@ std::map<std::string, PlayCommand>& PlayCommands::Table() {
     return table;
 }
 
-} // namespace hollyfen
+}  // namespace hollyfen

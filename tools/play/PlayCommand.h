@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/async/Owner.h"
-#include "core/math/Vec2.h"
-
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/async/Owner.h"
+#include "core/math/Vec2.h"
 
 namespace hollyfen {
 
@@ -59,4 +59,4 @@ private:
     static std::map<std::string, PlayCommand>& Table();
 };
 
-} // namespace hollyfen
+}  // namespace hollyfen

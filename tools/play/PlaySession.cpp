@@ -1,6 +1,5 @@
 #include "play/PlaySession.h"
 
-#include "play/Screen.h"
 #include <cmath>
 #include <thread>
 
@@ -13,6 +12,7 @@
 #include "game/startup/ui/loading/GameEntry.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialSpinResultProvider.h"
+#include "play/Screen.h"
 
 namespace hollyfen {
 namespace {

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "app/Application.h"
-#include "core/Log.h"
-#include "engine/draw/DrawList.h"
-#include "engine/render/Display.h"
-#include "play/Activity.h"
-
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "app/Application.h"
+#include "core/Log.h"
+#include "engine/draw/DrawList.h"
+#include "engine/render/Display.h"
+#include "play/Activity.h"
 
 namespace hollyfen {
 
@@ -91,4 +91,4 @@ private:
     std::optional<Display> _display;
 };
 
-} // namespace hollyfen
+}  // namespace hollyfen

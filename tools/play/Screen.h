@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/scene/Node.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/scene/Node.h"
 
 /// What a player would see and could tap, for scripts.
 ///
@@ -39,4 +39,4 @@ std::string ListWindows();
 /// The scene, its windows and its controls, for the report of a failure.
 std::string Summary();
 
-} // namespace hollyfen::Screen
+}  // namespace hollyfen::Screen

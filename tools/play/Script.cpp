@@ -1,11 +1,11 @@
 #include "play/Script.h"
 
+#include <fmt/core.h>
+
 #include "core/text/Strings.h"
 #include "play/PlayCommand.h"
 #include "play/PlaySession.h"
 #include "play/Screen.h"
-
-#include <fmt/core.h>
 
 namespace hollyfen {
 
@@ -31,4 +31,4 @@ void RunScript(PlaySession& session, std::istream& script, std::string_view name
     }
 }
 
-} // namespace hollyfen
+}  // namespace hollyfen

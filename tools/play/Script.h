@@ -12,4 +12,4 @@ class PlaySession;
 /// Throws at the first failure, with the line and what was on screen. When `strict`, a logged error is a failure.
 void RunScript(PlaySession& session, std::istream& script, std::string_view name, std::ostream& answers, bool strict);
 
-} // namespace hollyfen
+}  // namespace hollyfen

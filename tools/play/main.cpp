@@ -1,5 +1,10 @@
 // hollyfen-play: the real game without a window, driven by a script. docs/play-scripts.md tells how.
 
+#include <iostream>
+#include <sstream>
+
+#include <fmt/core.h>
+
 #include "app/Folders.h"
 #include "core/io/Files.h"
 #include "core/io/TemporaryFolder.h"
@@ -8,11 +13,6 @@
 #include "play/PlayCommand.h"
 #include "play/PlaySession.h"
 #include "play/Script.h"
-
-#include <fmt/core.h>
-
-#include <iostream>
-#include <sstream>
 
 namespace hollyfen {
 namespace {
@@ -72,8 +72,8 @@ void Play(CommandLine& arguments) {
     }
 }
 
-} // namespace
-} // namespace hollyfen
+}  // namespace
+}  // namespace hollyfen
 
 int main(int argc, char** argv) {
     using namespace hollyfen;

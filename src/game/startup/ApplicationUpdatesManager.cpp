@@ -16,11 +16,11 @@ Task<bool> ApplicationUpdatesManager::CheckForUpdate() {
     try {
         const auto settings = co_await VersionProvider::GetAndroidSettings();
         // Versions are decimal numbers, so 1.9 is above 1.10.
-        co_return settings && ToFloat(Device::Current().appVersion) < settings->productionVersion;
+        co_return settings&& ToFloat(Device::Current().appVersion) < settings->productionVersion;
     } catch (const Error& error) {
         Log::Warning("[ApplicationUpdatesManager] The version could not be checked: {}", error.what());
     }
     co_return false;
 }
 
-} // namespace hollyfen
+}  // namespace hollyfen

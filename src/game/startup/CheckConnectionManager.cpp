@@ -21,4 +21,4 @@ bool CheckConnectionManager::CheckConnection(bool shopPopupIfNeeded) const {
     return online;
 }
 
-} // namespace hollyfen
+}  // namespace hollyfen

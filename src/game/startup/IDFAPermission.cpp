@@ -1,11 +1,11 @@
 #include "game/startup/IDFAPermission.h"
 
+#include <array>
+
 #include "core/Log.h"
 #include "game/framework/Signals.h"
 #include "game/startup/StartupSignals.h"
 #include "platform/Device.h"
-
-#include <array>
 
 namespace hollyfen {
 namespace {
@@ -15,7 +15,7 @@ const char* NameOf(TrackingStatus status) {
     return Names.at(static_cast<std::size_t>(status));
 }
 
-} // namespace
+}  // namespace
 
 void IDFAPermission::CheckIdfaPermission(const Action& callBack) {
     Device& device = Device::Current();
@@ -29,4 +29,4 @@ void IDFAPermission::CheckIdfaPermission(const Action& callBack) {
     RunIfSet(callBack);
 }
 
-} // namespace hollyfen
+}  // namespace hollyfen

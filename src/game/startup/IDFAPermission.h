@@ -11,4 +11,4 @@ public:
     static void CheckIdfaPermission(const Action& callBack);
 };
 
-} // namespace hollyfen
+}  // namespace hollyfen

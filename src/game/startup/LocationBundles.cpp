@@ -1,8 +1,8 @@
 #include "game/startup/LocationBundles.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
+
+#include <fmt/core.h>
 
 namespace hollyfen::LocationBundles {
 namespace {
@@ -12,7 +12,7 @@ constexpr int FirstPreloadedGirl = 7;
 constexpr int GirlsPerLocation = 3;
 constexpr int PicturesPerGirl = 4;
 
-} // namespace
+}  // namespace
 
 std::string KeyOf(int locationNumber) {
     return fmt::format("Assets/Data/Prefabs/Locations/Location_{}.prefab", locationNumber);
@@ -40,4 +40,4 @@ std::vector<std::string> TextureKeysUpTo(int maxLocationIndex) {
     return keys;
 }
 
-} // namespace hollyfen::LocationBundles
+}  // namespace hollyfen::LocationBundles

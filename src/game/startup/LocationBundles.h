@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/async/Owner.h"
-
 #include <string>
 #include <vector>
+
+#include "core/async/Owner.h"
 
 /// Which downloadable content goes with which locations. Numbers count from 1, indexes from 0.
 namespace hollyfen::LocationBundles {
@@ -19,4 +19,4 @@ std::vector<std::string> KeysUpTo(int maxLocationIndex, int locationCount);
 /// The girls' pictures that are worth loading ahead.
 std::vector<std::string> TextureKeysUpTo(int maxLocationIndex);
 
-} // namespace hollyfen::LocationBundles
+}  // namespace hollyfen::LocationBundles

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/async/Event.h"
-#include "core/async/Task.h"
-
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/async/Event.h"
+#include "core/async/Task.h"
 
 namespace hollyfen {
 
@@ -48,4 +48,4 @@ private:
     std::vector<std::string> _missingConfigs;
 };
 
-} // namespace hollyfen
+}  // namespace hollyfen

@@ -15,4 +15,4 @@ void RestartGame() {
     Stage::Current().LoadScene("LoadingScreen");
 }
 
-} // namespace hollyfen
+}  // namespace hollyfen

@@ -14,7 +14,7 @@ Task<std::optional<Settings>> Read(const char* key) {
     co_return co_await server->ReadDataAsync<Settings>({"ApplicationSetup", key}, std::string());
 }
 
-} // namespace
+}  // namespace
 
 Task<std::optional<AndroidSettings>> GetAndroidSettings() {
     const auto settings = co_await Read<AndroidSettings>("AndroidSettings");
@@ -26,4 +26,4 @@ Task<std::optional<IOSSettings>> GetIOSSettings() {
     return Read<IOSSettings>("IOSSettings");
 }
 
-} // namespace hollyfen::VersionProvider
+}  // namespace hollyfen::VersionProvider

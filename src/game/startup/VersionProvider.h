@@ -1,9 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "core/async/Task.h"
 #include "core/records/Fields.h"
-
-#include <optional>
 
 namespace hollyfen {
 
@@ -22,5 +22,5 @@ namespace VersionProvider {
 Task<std::optional<AndroidSettings>> GetAndroidSettings();
 Task<std::optional<IOSSettings>> GetIOSSettings();
 
-} // namespace VersionProvider
-} // namespace hollyfen
+}  // namespace VersionProvider
+}  // namespace hollyfen

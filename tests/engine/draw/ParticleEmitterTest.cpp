@@ -1,6 +1,6 @@
-#include "engine/particles/ParticleEmitter.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/particles/ParticleEmitter.h"
 
 namespace hollyfen {
 namespace {
@@ -21,5 +21,5 @@ TEST(ParticleEmitterTest, EmitsItsBurstAndItsRateForItsDurationWhateverTheFrameL
     }
 }
 
-} // namespace
-} // namespace hollyfen
+}  // namespace
+}  // namespace hollyfen

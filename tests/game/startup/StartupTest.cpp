@@ -2,7 +2,6 @@
 #include "core/text/Strings.h"
 #include "game/collection/CardCollectionManager.h"
 #include "game/collection/ChestRewardManager.h"
-#include "game/shop/TempPacksManager.h"
 #include "game/events/bonusslot/BonusSpinResultProvider.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/windows/IWindowManager.h"
@@ -10,6 +9,7 @@
 #include "game/server/NakamaServer.h"
 #include "game/server/saves/ISaveSystem.h"
 #include "game/shop/PlayerMetaProgress.h"
+#include "game/shop/TempPacksManager.h"
 #include "game/slot/ISpinProvider.h"
 #include "game/startup/LocationBundles.h"
 #include "support/game/GameTest.h"
@@ -127,8 +127,8 @@ TEST_F(StartupTest, AMissingConfigurationSkipsItsManagerAndKeepsItsRecord) {
     const auto loaded = GetManager<ISaveSystem>().TryGetSave<TempPacksSaveContainer>();
     GetManager<ISaveSystem>().SaveAndWait();
 
-    EXPECT_THAT(session.TakeErrors(),
-                testing::IsSupersetOf({"Unable to find bonus slot weights config!", "Unable to find temp packs config!"}));
+    EXPECT_THAT(session.TakeErrors(), testing::IsSupersetOf({"Unable to find bonus slot weights config!",
+                                                             "Unable to find temp packs config!"}));
     EXPECT_TRUE(IsRegistered<ISpinProvider>() && IsRegistered<PhotoManager>());
     EXPECT_FALSE(IsRegistered<IBonusSpinProvider>() || IsRegistered<CardCollectionManager>() ||
                  IsRegistered<ChestRewardManager>() || IsRegistered<TempPacksManager>());
@@ -229,5 +229,5 @@ TEST(LocationBundlesTest, CoverTheLocationsReachedBeyondThePackagedOnes) {
     EXPECT_EQ(TextureKeysUpTo(4).back(), "11_cards4");
 }
 
-} // namespace
-} // namespace hollyfen
+}  // namespace
+}  // namespace hollyfen

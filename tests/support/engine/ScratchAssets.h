@@ -5,8 +5,8 @@
 
 #include "core/Ambient.h"
 #include "core/io/Files.h"
-#include "engine/assets/Assets.h"
 #include "core/io/TemporaryFolder.h"
+#include "engine/assets/Assets.h"
 
 namespace hollyfen {
 

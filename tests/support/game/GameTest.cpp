@@ -1,14 +1,15 @@
 #include "support/game/GameTest.h"
 
+#include <sstream>
+
 #include "core/io/Files.h"
 #include "play/PlayCommand.h"
 #include "play/Script.h"
 
-#include <sstream>
-
 namespace hollyfen {
 
-GameTest::GameTest() : session({.launch = {.dataFolder = dataFolder, .assetFolder = "assets"}, .logFrom = std::nullopt}) {}
+GameTest::GameTest()
+    : session({.launch = {.dataFolder = dataFolder, .assetFolder = "assets"}, .logFrom = std::nullopt}) {}
 
 GameTest::~GameTest() {
     session.Quit();
@@ -52,4 +53,4 @@ void GameTest::ReplaceAsset(const std::string& name, std::string_view content) {
     Files::Write(assets / name, content);
 }
 
-} // namespace hollyfen
+}  // namespace hollyfen

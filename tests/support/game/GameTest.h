@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/io/TemporaryFolder.h"
-#include "play/PlaySession.h"
+#include <string>
+#include <string_view>
 
 #include <gmock/gmock.h>
 
-#include <string>
-#include <string_view>
+#include "core/io/TemporaryFolder.h"
+#include "play/PlaySession.h"
 
 namespace hollyfen {
 
@@ -39,4 +39,4 @@ public:
     PlaySession session;
 };
 
-} // namespace hollyfen
+}  // namespace hollyfen

@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "core/records/EnumNames.h"
 #include "core/records/Json.h"
 #include "core/text/Strings.h"
@@ -6,8 +8,6 @@
 #include "game/startup/Restart.h"
 #include "play/PlayCommand.h"
 #include "play/PlaySession.h"
-
-#include <deque>
 
 namespace hollyfen {
 namespace {
@@ -114,5 +114,5 @@ const PlayCommands commands{
     {"get setting", "KEY", "a stored setting, or \"none\"", {}, GetSetting},
 };
 
-} // namespace
-} // namespace hollyfen
+}  // namespace
+}  // namespace hollyfen

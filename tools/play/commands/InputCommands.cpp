@@ -60,5 +60,5 @@ const PlayCommands commands{
     {"key", "NAME", "presses a key: Escape, Return, Backspace, Space, A", Key},
 };
 
-} // namespace
-} // namespace hollyfen
+}  // namespace
+}  // namespace hollyfen

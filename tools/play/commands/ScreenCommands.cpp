@@ -1,11 +1,11 @@
+#include <fmt/core.h>
+
 #include "core/text/Strings.h"
 #include "engine/templates/Prefab.h"
 #include "engine/ui/Label.h"
 #include "play/PlayCommand.h"
 #include "play/PlaySession.h"
 #include "play/Screen.h"
-
-#include <fmt/core.h>
 
 namespace hollyfen {
 namespace {
@@ -102,5 +102,5 @@ const PlayCommands commands{
     {"get link", "", "the link that was opened last", {}, Asking([] { return Links::Current().LastOpened(); })},
 };
 
-} // namespace
-} // namespace hollyfen
+}  // namespace
+}  // namespace hollyfen

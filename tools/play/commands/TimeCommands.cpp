@@ -71,5 +71,5 @@ const PlayCommands commands{
     {"relaunch", "[+SECONDS]", "quits, and starts again on the same data that much later", Relaunch},
 };
 
-} // namespace
-} // namespace hollyfen
+}  // namespace
+}  // namespace hollyfen

@@ -23,8 +23,8 @@ class BackKey final : public Component {
     }
 };
 
-} // namespace
+}  // namespace
 
 HOLLYFEN_COMPONENT(BackKey);
 
-} // namespace hollyfen
+}  // namespace hollyfen

@@ -17,8 +17,8 @@ class AppUpdateButton final : public Component {
     }
 };
 
-} // namespace
+}  // namespace
 
 HOLLYFEN_COMPONENT(AppUpdateButton);
 
-} // namespace hollyfen
+}  // namespace hollyfen

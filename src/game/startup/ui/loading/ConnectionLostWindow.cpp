@@ -61,8 +61,8 @@ private:
     bool _retried = false;
 };
 
-} // namespace
+}  // namespace
 
 HOLLYFEN_COMPONENT(ConnectionLostWindow);
 
-} // namespace hollyfen
+}  // namespace hollyfen

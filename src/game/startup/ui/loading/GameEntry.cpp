@@ -29,7 +29,7 @@ namespace {
 /// In seconds. The player waits for it at every start.
 constexpr float LongestEntrance = 1.4F;
 
-} // namespace
+}  // namespace
 
 HOLLYFEN_COMPONENT(GameEntry);
 
@@ -153,4 +153,4 @@ void GameEntry::ShowFailure(const std::string& reason) const {
     failureNotice->SetActive(true);
 }
 
-} // namespace hollyfen
+}  // namespace hollyfen

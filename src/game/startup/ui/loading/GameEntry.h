@@ -1,10 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "core/async/Task.h"
 #include "engine/scene/Component.h"
 #include "game/startup/ManagerConstruction.h"
-
-#include <string>
 
 namespace hollyfen {
 
@@ -48,4 +48,4 @@ private:
     ManagerConstruction _managers;
 };
 
-} // namespace hollyfen
+}  // namespace hollyfen

@@ -1,5 +1,7 @@
 #include "game/startup/ui/loading/LoadingProgress.h"
 
+#include <algorithm>
+
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "engine/ui/Label.h"
@@ -12,8 +14,6 @@
 #include "game/locations/LocationsMenuConfig.h"
 #include "game/startup/LocationBundles.h"
 #include "platform/Device.h"
-
-#include <algorithm>
 
 namespace hollyfen {
 namespace {
@@ -49,7 +49,7 @@ void PreloadBundles() {
     }
 }
 
-} // namespace
+}  // namespace
 
 HOLLYFEN_COMPONENT(LoadingProgress);
 
@@ -132,4 +132,4 @@ Task<> LoadingProgress::AwaitPlayersRetry() {
     co_await retried;
 }
 
-} // namespace hollyfen
+}  // namespace hollyfen

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/async/Task.h"
-#include "engine/tween/Tween.h"
-
 #include <string>
 #include <vector>
+
+#include "core/async/Task.h"
+#include "engine/tween/Tween.h"
 
 namespace hollyfen {
 
@@ -38,4 +38,4 @@ private:
     bool _downloadingBundles = false;
 };
 
-} // namespace hollyfen
+}  // namespace hollyfen

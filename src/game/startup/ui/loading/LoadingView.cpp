@@ -1,12 +1,12 @@
 #include "game/startup/ui/loading/LoadingView.h"
 
+#include <cmath>
+
 #include "core/async/Wait.h"
 #include "game/framework/Signals.h"
 #include "game/shop/ShopSignals.h"
 #include "game/startup/StartupSignals.h"
 #include "platform/Device.h"
-
-#include <cmath>
 
 namespace hollyfen {
 
@@ -46,4 +46,4 @@ void LoadingView::OnIapEnded(const IapEndedSignal& signal) {
     }
 }
 
-} // namespace hollyfen
+}  // namespace hollyfen

@@ -33,4 +33,4 @@ private:
     Seconds delayTimer = 3s;
 };
 
-} // namespace hollyfen
+}  // namespace hollyfen

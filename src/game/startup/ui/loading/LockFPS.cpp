@@ -9,8 +9,8 @@ class LockFPS final : public Component {
     void OnStarted() override { Device::Current().targetFrameRate = 60; }
 };
 
-} // namespace
+}  // namespace
 
 HOLLYFEN_COMPONENT(LockFPS);
 
-} // namespace hollyfen
+}  // namespace hollyfen

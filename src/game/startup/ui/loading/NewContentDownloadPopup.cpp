@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "engine/ui/Button.h"
@@ -10,8 +12,6 @@
 #include "game/framework/windows/WindowsList.h"
 #include "game/startup/LocationBundles.h"
 #include "platform/Device.h"
-
-#include <cmath>
 
 namespace hollyfen {
 namespace {
@@ -100,8 +100,8 @@ private:
     Task<> _download;
 };
 
-} // namespace
+}  // namespace
 
 HOLLYFEN_COMPONENT(NewContentDownloadPopup);
 
-} // namespace hollyfen
+}  // namespace hollyfen

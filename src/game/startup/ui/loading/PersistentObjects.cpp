@@ -55,4 +55,4 @@ void PersistentObjects::OnStarted() {
     Stage::Current().LoadScene("LoadingScreen");
 }
 
-} // namespace hollyfen
+}  // namespace hollyfen

@@ -46,4 +46,4 @@ private:
     InAppHandler _inAppHandler;
 };
 
-} // namespace hollyfen
+}  // namespace hollyfen

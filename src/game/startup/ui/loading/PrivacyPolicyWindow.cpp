@@ -42,8 +42,8 @@ private:
     Action _onCloseClicked;
 };
 
-} // namespace
+}  // namespace
 
 HOLLYFEN_COMPONENT(PrivacyPolicyWindow);
 
-} // namespace hollyfen
+}  // namespace hollyfen

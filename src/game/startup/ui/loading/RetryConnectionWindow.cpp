@@ -28,8 +28,8 @@ private:
     Action _callback;
 };
 
-} // namespace
+}  // namespace
 
 HOLLYFEN_COMPONENT(RetryConnectionWindow);
 
-} // namespace hollyfen
+}  // namespace hollyfen
