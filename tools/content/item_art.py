@@ -173,8 +173,8 @@ def gift():
 
 def chests():
     kinds = [(("#c9803f", "#7d431b"), "#4a250d", SILVER_METAL, None),
-             (("#4fb8ff", "#1b5cb8"), "#0f2f66", SILVER_METAL, "#2ed3c6"),
-             (("#b868ff", "#5a1fa8"), "#2e0f5c", GOLD_METAL, "#ff4f8b")]
+             (("#ffb62e", "#c2630e"), "#6b3506", GOLD_METAL, "#ff4f8b"),
+             (("#4fb8ff", "#1b5cb8"), "#0f2f66", SILVER_METAL, "#2ed3c6")]
     for level, (wood, edge, metal, jewel) in enumerate(kinds, 1):
         with item(f"chest_{level}") as p:
             ground(p)

@@ -1,6 +1,7 @@
 #include "play/Activity.h"
 
 #include "engine/scene/Stage.h"
+#include "game/competition/raid/ui/RaidController.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/slot/SlotAnimationManager.h"
@@ -26,6 +27,7 @@ bool Activity::IsIdle() const {
         return false;
     }
     return !ManagersHolder::TryGetManager<SlotAnimationManager>()->AnyAnimationActive() &&
+           Stage::Current().Root().GetComponentInChildren<RaidController>() == nullptr &&
            !Stage::Current().Root().GetComponentInChildren<LoadingView>()->IsShown();
 }
 

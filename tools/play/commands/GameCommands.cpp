@@ -78,6 +78,8 @@ void SetData(PlaySession& /*session*/, PlayArguments& arguments) {
     const std::string value = arguments.Rest();
     if (const auto number = TryParseInt(value)) {
         storage.PutData(key, *number);
+    } else if (!value.empty() && value.find_first_not_of("0123456789.") == std::string::npos) {
+        storage.PutData(key, ParseFloat(value));
     } else if (value == "true" || value == "false") {
         storage.PutData(key, value == "true");
     } else {
@@ -106,7 +108,7 @@ void Restart(PlaySession& session, PlayArguments& /*arguments*/) {
 
 const PlayCommands commands{
     {"set", "CURRENCY AMOUNT", "sets a balance: Money, Energy, Hearts...", SetCurrency},
-    {"set data", "KEY VALUE", "stores a whole number, flag or text; most are read at the next start", SetData},
+    {"set data", "KEY VALUE", "stores a number, flag or text; most are read at the next start", SetData},
     {"next-spin", "A B C", "queues the symbols of a spin: Money, Wallet, Energy...", NextSpin},
     {"restart", "", "restarts the game from the loading scene, within the same launch", Restart},
     {"get", "CURRENCY", "a balance", {}, GetCurrency},

@@ -1,4 +1,6 @@
 #include "core/text/Strings.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "play/PlayCommand.h"
 #include "play/PlaySession.h"
 #include "play/Screen.h"
@@ -22,6 +24,11 @@ void UntilVisible(PlaySession& session, PlayArguments& arguments) {
 }
 
 /// Also waits for it to stand still, so that the release lands where the press did.
+bool IsDisabledButton(const Node* node) {
+    const Button* button = node != nullptr ? node->GetComponent<Button>() : nullptr;
+    return button != nullptr && !button->IsInteractable();
+}
+
 void UntilTappable(PlaySession& session, PlayArguments& arguments) {
     const std::string query = arguments.Word();
     std::optional<Vec2> previous;
@@ -29,7 +36,7 @@ void UntilTappable(PlaySession& session, PlayArguments& arguments) {
         const std::optional<Vec2> point = Screen::TryAimAt(query);
         const bool still = point && previous && Distance(*point, *previous) < 1.0F;
         previous = point;
-        return still;
+        return still && !IsDisabledButton(Input::Current().PointerTargetAt(*point));
     });
 }
 

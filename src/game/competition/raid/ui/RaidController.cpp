@@ -1,23 +1,245 @@
 #include "game/competition/raid/ui/RaidController.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "core/Log.h"
+#include "core/async/Wait.h"
+#include "core/math/Random.h"
+#include "core/text/Format.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/collection/vip/VipClubManager.h"
+#include "game/competition/raid/RaidPayout.h"
+#include "game/competition/raid/RaidSignals.h"
+#include "game/competition/raid/ui/RaidItem.h"
+#include "game/competition/raid/ui/RaidLocation.h"
+#include "game/competition/raid/ui/RaidWinPanel.h"
+#include "game/competition/raid/ui/Shutters.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
+#include "game/framework/assets/ResourceLoadTask.h"
+#include "game/framework/assets/ResourceStorage.h"
+#include "game/framework/sound/AudioCommands.h"
 #include "game/framework/sound/SoundSignals.h"
+#include "game/framework/ui/CountUp.h"
+#include "game/framework/ui/PopScale.h"
+#include "game/framework/windows/IWindowManager.h"
+#include "game/framework/windows/WindowsList.h"
+#include "game/locations/LocationsController.h"
+#include "game/slot/TavelWallet.h"
+#include "platform/translation/Translation.h"
 
 namespace hollyfen {
+namespace {
+
+constexpr Seconds FadeTime = 0.3s;
+constexpr Seconds PauseBeforeShutters = 0.5s;
+constexpr Seconds ShuttersClosedTime = 0.35s;
+constexpr NumberStyle DottedGroups{.groupSeparator = ".", .decimalSeparator = ","};
+
+std::optional<int> ChestIdOf(RaidRewardType type) {
+    switch (type) {
+        case RaidRewardType::ChestWooden:
+            return 1;
+        case RaidRewardType::ChestGold:
+            return 2;
+        case RaidRewardType::ChestDiamond:
+            return 3;
+        default:
+            return std::nullopt;
+    }
+}
+
+/// Opens a window whose last argument is the action that it calls when all it has to show is over.
+template <class... Leading>
+Task<> ShowPrizeWindow(std::string_view windowKey, Leading... leading) {
+    const Completion<> shown;
+    GetManager<IWindowManager>().Open(windowKey, {leading..., [shown] { shown.Complete(); }});
+    co_await shown;
+    // The last window to close brings the main screen's interface back, but the raid goes on.
+    co_await NextFrame();
+    Signals::Fire(HideMainUISignal{true});
+}
+
+}  // namespace
 
 HOLLYFEN_COMPONENT(RaidController);
 
-void RaidController::StartRaid(int /*multiplier*/, Action onRaidCompleted, bool /*halloween*/,
-                               std::function<void(bool rewarded)> halloweenRaidCompleted) {
-    Log::Warning("[RaidController] There is no raid scene");
-    RunIfSet(onRaidCompleted);
-    if (halloweenRaidCompleted) {
-        halloweenRaidCompleted(false);
+void RaidController::PlayerNameAlias::Describe(Fields& fields) {
+    fields("playerType", playerType);
+    fields("alias", alias);
+}
+
+void RaidController::Describe(Fields& fields) {
+    fields("canvas", canvas);
+    fields("sceneParent", sceneParent);
+    fields("moveIcons", moveIcons);
+    fields("defaultImage", defaultImage);
+    fields("halloweenImage", halloweenImage);
+    fields("rewardsPanel", rewardsPanel);
+    fields("defaultAvatar", defaultAvatar);
+    fields("opponentsAvatars", opponentsAvatars);
+    fields("titleText", titleText);
+    fields("titleTextAlias", titleTextAlias);
+    fields("nameAliases", nameAliases);
+    fields("opponentsAvatar", opponentsAvatar);
+    fields("opponentsMoneyText", opponentsMoneyText);
+    fields("winMultiplierText", winMultiplierText);
+    fields("rewardsTotalWinText", rewardsTotalWinText);
+    fields("youStoleParent", youStoleParent);
+    fields("moneyWinText", moneyWinText);
+    fields("winPanel", winPanel);
+    fields("itemSelectedAudio", itemSelectedAudio);
+    fields("shutters", shutters);
+}
+
+Task<> RaidController::StartRaid(int multiplier, Action onRaidCompleted, bool halloween,
+                                 std::function<void(bool rewarded)> halloweenRaidCompleted) {
+    const GameManagerReference<RaidRewardsProvider> provider;
+    const RaidRoll roll = provider ? provider->GetRewards(multiplier, halloween) : RaidRoll();
+    bool wonCostumePiece = false;
+    const auto handBack = [&] {
+        canvas->SetActive(false);
+        sceneParent->DestroyChildren();
+        RunIfSet(onRaidCompleted);
+        if (halloweenRaidCompleted) {
+            halloweenRaidCompleted(wonCostumePiece);
+        }
+        Signals::Fire(HideMainUISignal{false});
+        Signals::Fire(SwitchMusicSignal{MusicClip::Default});
+    };
+
+    const auto opponents = PresetOpponents();
+    ShowOpponent(Random::Pick(opponents));
+    const Prefab scene = co_await LoadScene();
+    if (!scene || roll.rewards.empty()) {
+        Log::Warning("[RaidController] There is no raid scene, or no prize to find in it");
+        handBack();
+        co_return;
     }
-    Signals::Fire(HideMainUISignal{false});
-    Signals::Fire(SwitchMusicSignal{MusicClip::Default});
+    auto& location = scene.Instantiate<RaidLocation>(*sceneParent);
+    location.Initialize();
+    FillInterface(roll, multiplier, halloween);
+    Signals::Fire(HideMainUISignal{true});
+    co_await Appear(location);
+
+    _totalWinMoney = 0;
+    for (std::size_t pick = 0; pick < roll.rewards.size(); ++pick) {
+        const Weak<RaidItem> spot = co_await NextPick(location);
+        if (pick < moveIcons.size()) {
+            moveIcons[pick]->SetActive(false);
+        }
+        wonCostumePiece = wonCostumePiece || roll.rewards[pick].type == RaidRewardType::Halloween;
+        co_await Uncover(*spot, roll.rewards[pick]);
+    }
+    co_await _winMoneySequence;
+
+    rewardsPanel->SetActive(false);
+    const BigInteger payout = RaidPayout(roll.rewards, multiplier, GetVipClubMultiplier(GetManager<VipClubManager>()));
+    co_await winPanel->Show(_totalWinMoney, multiplier, payout,
+                            [payout] { GetManager<TavelWallet>().Increase(TavelCurrencyType::Money, payout); });
+    co_await Delay(PauseBeforeShutters);
+    co_await shutters->Blink(ShuttersClosedTime, Guarded(*this, handBack));
+}
+
+Task<Prefab> RaidController::LoadScene() {
+    const int number = DrawRaidScene(GetManager<LocationsController>().CurrentLocationIndex());
+    const std::string path = fmt::format("Prefabs/Locations/RaidLocation_{}", number);
+    if (const Prefab packaged = co_await ResourceLoadTask<Prefab>::LoadAsync(path)) {
+        co_return packaged;
+    }
+    co_return co_await ResourceStorage::PreloadByNameOrLabelAsync<Prefab>("Assets/Data/" + path + ".prefab");
+}
+
+void RaidController::FillInterface(const RaidRoll& roll, int multiplier, bool halloween) const {
+    canvas->SetActive(true);
+    rewardsPanel->SetActive(true);
+    winPanel->SetActive(false);
+    opponentsMoneyText->SetText(FormatNumber(roll.opponentMoney, "#,##0"));
+    winMultiplierText->SetText("X" + std::to_string(multiplier));
+    rewardsTotalWinText->SetText("0");
+    for (const auto& icon : moveIcons) {
+        icon->SetSprite(halloween ? halloweenImage : defaultImage);
+        icon->GetNode().SetScale(0.0F);
+        icon->SetActive(true);
+    }
+}
+
+void RaidController::ShowOpponent(const PlayerData& opponent) const {
+    const auto name = std::ranges::find(nameAliases, opponent.type, &PlayerNameAlias::playerType);
+    if (name != nameAliases.end()) {
+        titleText->SetText(Translate(titleTextAlias, Translate(FormatText(name->alias, opponent.id))));
+    }
+    opponentsAvatar->SetSprite(opponent.avatar.empty() ? defaultAvatar : opponentsAvatars.Find(opponent.avatar));
+}
+
+Task<> RaidController::Appear(RaidLocation& location) {
+    co_await location.ShowIcons();
+    for (const auto& icon : moveIcons | std::views::reverse) {
+        PopScale(*icon, PopPeak, 0.4s, 0.2s);
+        co_await Delay(RaidLocation::IconInterval);
+    }
+}
+
+Task<Weak<RaidItem>> RaidController::NextPick(RaidLocation& location) {
+    const Completion<Weak<RaidItem>> picked;
+    const Subscription listening =
+        location.onItemSelected.Add(*this, [picked](const Weak<RaidItem>& spot) { picked.Complete(spot); });
+    location.SetPicksEnabled(true);
+    const Weak<RaidItem> spot = co_await picked;
+    location.SetPicksEnabled(false);
+    listening.Cancel();
+    co_return spot;
+}
+
+/// Only a prize with a window holds up the next pick.
+Task<> RaidController::Uncover(RaidItem& spot, RaidReward prize) {
+    AudioCommands::Play(itemSelectedAudio);
+    Signals::Fire<RaidItemSelectedSignal>();
+    const Task<> search = spot.Activate(prize.type != RaidRewardType::None, prize.type == RaidRewardType::Money);
+    if (const auto chestId = ChestIdOf(prize.type)) {
+        co_await search;
+        co_await ShowPrizeWindow(WindowsList::RaidChestRewardWindow, *chestId);
+    } else if (prize.type == RaidRewardType::Halloween) {
+        co_await ShowPrizeWindow(WindowsList::RaidHalloweenRewardWindow);
+    } else {
+        _winMoneySequence = prize.type == RaidRewardType::Money ? FlyMoney(prize.amount) : ShowNoMoney();
+    }
+}
+
+Node& RaidController::MakeFlyer(std::string text) const {
+    Label& label = Clone(*moneyWinText, *canvas);
+    label.SetText(std::move(text));
+    label.GetNode().SetAlpha(0.0F);
+    label.SetActive(true);
+    return label.GetNode();
+}
+
+Tween RaidController::ShowNoMoney() {
+    Node& flyer = MakeFlyer("NO MONEY");
+    return Sequence(*this)
+        .Append(Tween::Fade(flyer, 1.0F, FadeTime))
+        .AppendInterval(1s)
+        .Append(Tween::Fade(flyer, 0.0F, FadeTime))
+        .AppendCallback([&flyer] { flyer.Destroy(); });
+}
+
+Tween RaidController::FlyMoney(const BigInteger& amount) {
+    Node& flyer = MakeFlyer(amount.ToString());
+    const BigInteger before = std::exchange(_totalWinMoney, _totalWinMoney + amount);
+    const auto showTotal = [this](const BigInteger& total) {
+        rewardsTotalWinText->SetText(FormatNumber(total, "#,##0", DottedGroups));
+    };
+    return Sequence(*this)
+        .Append(Tween::Fade(flyer, 1.0F, FadeTime))
+        .AppendInterval(0.3s)
+        .Append(Tween::MoveWorld(flyer, youStoleParent->WorldPosition(), 0.3s).SetEase(Ease::InQuad))
+        .Join(Tween::Scale(flyer, 0.4F, 0.5s))
+        .AppendCallback([&flyer] { flyer.Destroy(); })
+        .Append(Tween::Scale(*youStoleParent, 1.33F, 0.2s))
+        .Join(CountUp(*this, before, _totalWinMoney, 0.45s, showTotal))
+        .Append(Tween::Scale(*youStoleParent, 1.0F, 0.2s));
 }
 
 }  // namespace hollyfen

@@ -1,28 +1,37 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/draw/Sprite.h"
 #include "game/slot/ui/overlays/SlotAnimation.h"
 
 namespace hollyfen {
 
+class Label;
+class Shutters;
+
 enum class RaidForm { Regular, HackAttack, Masquerade };
 
-/// The banner that announces a raid over the slot screen.
+/// The banner that announces a raid over the slot screen. It cannot be skipped.
 class SlotRaidAnimation final : public SlotAnimation {
 public:
     void Describe(Fields& fields) override;
 
-    /// Ends when the banner hands over to the raid scene.
+    /// Ends behind the closed shutters, where the raid scene takes over.
     Task<> PlayBanner(RaidForm form, int tournamentPoints);
 
 private:
-    Task<> Animate(Parameters parameters, Action addRewardCallback) override;
+    Task<> Animate(Parameters parameters, Action handOver) override;
+    Task<> ShowTournamentPoints();
 
+    Ref<Node> fxLight1;
+    Ref<Node> fxLight2;
+    Ref<Node> robberyIcon;
+    Ref<Shutters> shutters;
+    Ref<Node> tournamentImage;
+    Ref<Label> tournamentText;
     Ref<Image> image;
-    /// By `RaidForm`.
-    std::vector<Sprite> sprites;
+    Sprite robberySprite;
+    Sprite hackAttackSprite;
+    Sprite halloweenSprite;
 };
 
 }  // namespace hollyfen

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/Errors.h"
+#include "core/Log.h"
 #include "core/math/Random.h"
 #include "core/text/Utf8.h"
 #include "engine/ui/Button.h"
@@ -20,6 +22,15 @@ namespace {
 
 bool ValidateUsername(char32_t character) {
     return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') || Utf8::IsDigit(character);
+}
+
+/// The profile is kept on the device as well, so a failure costs nothing.
+Task<> SendAccountUpdate(NakamaServer& server, ApiAccountUpdate update) {
+    try {
+        co_await server.UpdateAccountAsync(std::move(update));
+    } catch (const Error& error) {
+        Log::Warning("[PlayerProfileView] The account was not updated: {}", error.what());
+    }
 }
 
 }  // namespace
@@ -124,7 +135,7 @@ void PlayerProfileView::UpdateAccount() const {
         update.avatarUrl = _avatarName;
     }
     if (_nakamaServer && (update.username || update.avatarUrl)) {
-        _nakamaServer->UpdateAccountAsync(std::move(update));
+        SendAccountUpdate(*_nakamaServer, std::move(update));
     }
 }
 

@@ -1,0 +1,42 @@
+#include "engine/draw/SpriteAtlas.h"
+#include "engine/ui/Image.h"
+#include "game/events/HalloweenManager.h"
+#include "game/framework/windows/AnimatedWindow.h"
+
+namespace hollyfen {
+namespace {
+
+/// Grants and shows the costume piece found in a masquerade raid. Its argument is the action to run once it has closed.
+class RaidHalloweenRewardWindow final : public AnimatedWindow {
+public:
+    void Describe(Fields& fields) override {
+        AnimatedWindow::Describe(fields);
+        fields("image", image);
+        fields("spriteAtlas", spriteAtlas);
+    }
+
+    void Init(IWindowManager& windows, const WindowArgs& args) override {
+        AnimatedWindow::Init(windows, args);
+        _callback = args.GetOr<Action>(0);
+        auto& masquerade = GetManager<HalloweenManager>();
+        const int piece = masquerade.GetPhotoIndex();
+        masquerade.AddCloth(piece);
+        image->SetSprite(spriteAtlas.Find(masquerade.Config().clothes.at(piece).alias));
+    }
+
+private:
+    void OnClose() override {
+        AnimatedWindow::OnClose();
+        RunIfSet(_callback);
+    }
+
+    Ref<Image> image;
+    SpriteAtlas spriteAtlas;
+    Action _callback;
+};
+
+}  // namespace
+
+HOLLYFEN_COMPONENT(RaidHalloweenRewardWindow);
+
+}  // namespace hollyfen

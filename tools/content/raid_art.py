@@ -1,0 +1,95 @@
+"""Draws the raid's spots, shovel and shutters, and the masquerade's costume pieces."""
+
+from vector import CREAM, GOLD, GOLD_METAL, PLUM, ROSE, TEAL, VIOLET, WHITE, Picture
+
+COSTUMES = {"peacock": ("#5fe8d6", "#0f7f92", GOLD), "moon": ("#e9e4ff", "#7b6fd0", "#fff3b8")}
+
+
+def spot():
+    with Picture("raid/spot", 220, 220) as art:
+        art.circle(110, 110, 108, art.radial(110, 110, 108, (0.6, GOLD, 0.7), (1, GOLD, 0)))
+        art.circle(110, 115, 80, PLUM, opacity=0.5)
+        art.circle(110, 110, 80, art.vertical(30, 190, *GOLD_METAL))
+        art.circle(110, 110, 68, art.vertical(42, 178, "#fffaf0", "#f3d9a8"))
+        cross = "M78 78L142 142M142 78L78 142"
+        art.line(cross, "#a3154c", 30)
+        art.line(cross, ROSE, 20)
+
+
+def hole():
+    with Picture("raid/hole", 220, 120) as art:
+        art.ellipse(110, 66, 104, 48, art.vertical(18, 114, "#a9713f", "#6d4020"))
+        art.ellipse(110, 62, 80, 32, art.vertical(30, 94, "#150a1e", "#3b2016"))
+        for x, y, radius in ((20, 98, 9), (196, 100, 11), (172, 22, 7), (40, 24, 6)):
+            art.circle(x, y, radius, "#8a5730")
+
+
+def shovel():
+    with Picture("raid/shovel", 130, 340) as art:
+        art.line("M65 60V220", "#6d4020", 22)
+        art.line("M63 60V220", "#c98a4b", 13)
+        art.line("M36 14H94V38Q94 66 65 66T36 38Z", ROSE, 15)
+        art.path("M14 208H116V262Q116 312 65 336Q14 312 14 262Z", art.linear(14, 0, 116, 0, WHITE, "#c4cbe0", "#7d86a8"),
+                 stroke="#4a4f70", stroke_width=5, stroke_linejoin="round")
+        art.path("M52 190H78V248L65 272L52 248Z", art.vertical(190, 272, *GOLD_METAL))
+
+
+def shutter():
+    """The top half; the bottom one is its mirror image."""
+    with Picture("raid/shutter", 1260, 360) as art:
+        for slat in range(8):
+            top = slat * 42
+            art.rect(0, top, 1260, 43, 0, art.vertical(top, top + 42, "#6a30ab", VIOLET, "#2c1254"))
+        art.rect(0, 336, 1260, 24, 0, art.vertical(336, 360, *GOLD_METAL))
+        for x in range(30, 1260, 60):
+            art.circle(x, 348, 4.5, "#b36a12")
+
+
+def costume(name, light, dark, trim):
+    def piece(kind):
+        return Picture(f"masquerade/{name}_{kind}", 256, 256)
+
+    with piece("mask") as art:
+        for x in (-38, 0, 38):
+            art.path(f"M196 112Q{170 + x} 40 {206 + x} 8Q{232 + x / 3:.0f} 66 196 112Z", art.vertical(8, 112, trim, dark))
+        art.path("M10 104Q70 84 128 122Q186 84 246 104Q240 196 172 192Q146 190 128 168Q110 190 84 192Q16 196 10 104Z",
+                 art.vertical(90, 196, light, dark), stroke=trim, stroke_width=6, stroke_linejoin="round")
+        art.path("M48 134Q80 118 106 150Q70 172 48 134ZM208 134Q176 118 150 150Q186 172 208 134Z", PLUM)
+    with piece("gown") as art:
+        art.path("M104 14Q128 34 152 14L186 34L172 62L158 56L150 100Q214 170 226 236Q128 260 30 236Q42 170 106 100L98 56"
+                 "L84 62L70 34Z", art.vertical(14, 250, light, dark))
+        art.line("M116 110Q90 170 82 242M140 110Q166 170 174 242M128 110V246", dark, 3)
+        art.rect(103, 92, 50, 13, 6, trim)
+    with piece("shoes") as art:
+        for offset in ("translate(26 -40)", "translate(-6 14)"):
+            art.path("M30 96Q56 84 70 116Q110 176 160 170Q212 178 222 208H128Q96 196 62 156L56 208H44Q18 140 30 96Z",
+                     art.vertical(90, 208, light, dark), stroke=dark, stroke_width=3, transform=offset)
+            art.circle(166, 178, 12, trim, transform=offset)
+
+
+def peacock_fan():
+    with Picture("masquerade/peacock_fan", 256, 256) as art:
+        for angle in range(-54, 55, 18):
+            turn = f"rotate({angle} 128 200)"
+            art.path("M128 200Q92 90 128 52Q164 90 128 200Z", art.vertical(52, 200, TEAL, "#0f7f92"), transform=turn)
+            art.ellipse(128, 92, 12, 17, GOLD, transform=turn)
+            art.circle(128, 94, 7, VIOLET, transform=turn)
+        art.rect(119, 184, 18, 56, 9, art.vertical(184, 240, *GOLD_METAL))
+
+
+def moon_necklace():
+    with Picture("masquerade/moon_necklace", 256, 256) as art:
+        for bead in range(-7, 8):
+            art.circle(128 + bead * 14.5, 142 - 2.4 * bead * bead, 11, CREAM, stroke="#b9aee6", stroke_width=2)
+        art.path("M140 152A48 48 0 1 0 176 214A38 38 0 1 1 140 152Z", art.vertical(152, 246, *GOLD_METAL))
+
+
+if __name__ == "__main__":
+    spot()
+    hole()
+    shovel()
+    shutter()
+    for costume_name, colours in COSTUMES.items():
+        costume(costume_name, *colours)
+    peacock_fan()
+    moon_necklace()
