@@ -36,7 +36,8 @@ std::unique_ptr<IServerEndpoint> Embed(const Clock& clock) {
 
 std::unique_ptr<IServerTransport> TransportTo(const std::string& choice, IServerEndpoint* embedded) {
     if (choice == Embedded || choice == NoServer) {
-        return std::make_unique<InProcessTransport>([embedded] { return Device::Current().isOnline ? embedded : nullptr; });
+        return std::make_unique<InProcessTransport>(
+            [embedded] { return Device::Current().isOnline ? embedded : nullptr; });
     }
     const ServerAddress address = ServerAddress::Parse(choice);
     BuildSettings& settings = BuildSettings::Current();

@@ -70,7 +70,8 @@ NewTournamentsDTO GetEvents(ServerWorld& world, Call call, const NullDTO& /*requ
 
 template <List Which>
 void AddEvent(ServerWorld& world, Call /*call*/, const SetTournamentDTO& entry) {
-    const EventWindow window{TournamentOf(entry.id).value_or(Tournament::None), DateTime::ParseExact(entry.start_at), DateTime::ParseExact(entry.end_at)};
+    const EventWindow window{TournamentOf(entry.id).value_or(Tournament::None), DateTime::ParseExact(entry.start_at),
+                             DateTime::ParseExact(entry.end_at)};
     if (window.kind == Tournament::None || window.end <= window.start) {
         throw Refusal(Refusal::Reason::InvalidArgument, "An event needs a kind, and an end after its start");
     }

@@ -66,7 +66,8 @@ void RequireAtMost(std::size_t size, std::size_t limit) {
 /// opening their socket again.
 class LocalServer::PlayerSocket final : public Socket {
 public:
-    PlayerSocket(LocalServer& server, std::string userId, FrameSink send) : _server(server), _userId(std::move(userId)), _send(std::move(send)) {
+    PlayerSocket(LocalServer& server, std::string userId, FrameSink send)
+        : _server(server), _userId(std::move(userId)), _send(std::move(send)) {
         _server._sockets.push_back(this);
     }
 
@@ -91,7 +92,10 @@ public:
 
     void AnnounceMail(const std::string& recipient) const {
         if (recipient == _userId) {
-            const ApiNotification note{.subject = "New mail", .content = "{}", .code = MailChangedCode, .createTime = _server.Now().ToString("yyyy-MM-dd'T'HH:mm:ss'Z'")};
+            const ApiNotification note{.subject = "New mail",
+                                       .content = "{}",
+                                       .code = MailChangedCode,
+                                       .createTime = _server.Now().ToString("yyyy-MM-dd'T'HH:mm:ss'Z'")};
             _send(Json(Json::Object{{"notifications", ToJsonValue(ApiNotifications{{note}})}}).ToString());
         }
     }
@@ -150,7 +154,8 @@ std::string LocalServer::Serve(const HttpRequest& request) {
     }
 
     const std::string_view authorization = request.authorization;
-    const ServerCall call = Authenticate(authorization.starts_with(BearerPrefix) ? authorization.substr(BearerPrefix.size()) : "");
+    const ServerCall call =
+        Authenticate(authorization.starts_with(BearerPrefix) ? authorization.substr(BearerPrefix.size()) : "");
     CatchUp(call.now);
     if (MatchesRoute(request, target, "POST", "v2/rpc/*")) {
         return ToJson(RunCommand(call, {target.path.back(), Json::Parse(request.body).AsString()}));
@@ -180,7 +185,8 @@ std::string LocalServer::LogIn(const HttpRequest& request) {
             world.mail.Welcome(*userId, Now());
             reply.created = true;
         }
-        reply.token = _keys->Sign({*userId, world.accounts.Get(*userId).username, (Now() + SessionLifetime).ToUnixSeconds()});
+        reply.token =
+            _keys->Sign({*userId, world.accounts.Get(*userId).username, (Now() + SessionLifetime).ToUnixSeconds()});
     });
     return ToJson(reply);
 }
@@ -198,7 +204,8 @@ std::unique_ptr<IServerEndpoint::Socket> LocalServer::Accept(std::string_view ta
     try {
         const HttpTarget parsed = HttpTarget::Parse(target);
         if (parsed.path == std::vector<std::string>{"ws"}) {
-            return std::make_unique<PlayerSocket>(*this, Authenticate(parsed.Parameter("token")).userId, std::move(send));
+            return std::make_unique<PlayerSocket>(*this, Authenticate(parsed.Parameter("token")).userId,
+                                                  std::move(send));
         }
     } catch (const Error& error) {
         Log::Info("[LocalServer] Refused a socket: {}", error.what());

@@ -72,7 +72,8 @@ std::string ListObjects(const Exchange& in) {
 }
 
 std::string WriteTournamentRecord(const Exchange& in) {
-    return ToJson(in.world.tournaments.AddPoints(in.call, in.Subject(), ParseInt(FromJson<ApiRecordWrite>(in.body).score)));
+    return ToJson(
+        in.world.tournaments.AddPoints(in.call, in.Subject(), ParseInt(FromJson<ApiRecordWrite>(in.body).score)));
 }
 
 std::string ListTournamentRecords(const Exchange& in) {
@@ -80,7 +81,8 @@ std::string ListTournamentRecords(const Exchange& in) {
 }
 
 std::string WriteLeaderboardRecord(const Exchange& in) {
-    return ToJson(in.world.leaderboards.Write(in.Subject(), in.call.userId, ParseInt64(FromJson<ApiRecordWrite>(in.body).score)));
+    return ToJson(
+        in.world.leaderboards.Write(in.Subject(), in.call.userId, ParseInt64(FromJson<ApiRecordWrite>(in.body).score)));
 }
 
 std::string ListLeaderboardRecords(const Exchange& in) {
@@ -108,13 +110,16 @@ constexpr std::array Routes{
 
 }  // namespace
 
-bool MatchesRoute(const HttpRequest& request, const HttpTarget& target, std::string_view method, std::string_view pattern) {
-    return request.method == method && std::ranges::equal(Split(pattern, '/'), target.path, [](const auto& wanted, const auto& segment) {
+bool MatchesRoute(const HttpRequest& request, const HttpTarget& target, std::string_view method,
+                  std::string_view pattern) {
+    return request.method == method &&
+           std::ranges::equal(Split(pattern, '/'), target.path, [](const auto& wanted, const auto& segment) {
                return wanted == "*" || wanted == segment;
            });
 }
 
-std::string ServeRoute(ServerWorld& world, const ServerCall& call, const HttpRequest& request, const HttpTarget& target) {
+std::string ServeRoute(ServerWorld& world, const ServerCall& call, const HttpRequest& request,
+                       const HttpTarget& target) {
     for (const Route& route : Routes) {
         if (MatchesRoute(request, target, route.method, route.pattern)) {
             return route.serve({world, call, target, request.body});

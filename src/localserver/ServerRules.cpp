@@ -38,14 +38,16 @@ ServerRules ServerRules::Load(const std::filesystem::path& assets) {
     const std::filesystem::path configs = assets / "configs";
     return {.settings = ReadFile<Settings>(assets / "server/settings.json"),
             .rota = LoadRota(assets / "server/rota.json"),
-            .tournaments = FromJsonValue<std::vector<TournamentRules>>(ReadFile<Json>(configs / "TournamentConfig.json")["items"]),
+            .tournaments =
+                FromJsonValue<std::vector<TournamentRules>>(ReadFile<Json>(configs / "TournamentConfig.json")["items"]),
             .hackAttack = ReadFile<HackAttackRules>(configs / "HackAttackConfig.json"),
             .robberyMailType = RobberyTypeName(ReadFile<Json>(configs / "MessageConfig.json"))};
 }
 
 EventRota ServerRules::LoadRota(const std::filesystem::path& file) {
     auto rota = ReadFile<EventRota>(file);
-    if (rota.weekMinutes <= 0 || !std::ranges::all_of(rota.events, IsSound) || !std::ranges::all_of(rota.weekdayEvents, IsSound)) {
+    if (rota.weekMinutes <= 0 || !std::ranges::all_of(rota.events, IsSound) ||
+        !std::ranges::all_of(rota.weekdayEvents, IsSound)) {
         throw ParseError(file.string() + ": every window must begin within the week and last no longer than one");
     }
     return rota;

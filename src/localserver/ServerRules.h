@@ -16,18 +16,18 @@ namespace hollyfen {
 struct EventRota {
     static constexpr int RealWeekMinutes = 7 * 24 * 60;
 
-/// One window of the week, which its kinds take in turn.
-struct Slot {
-    void Describe(Fields& fields) {
-        fields("kinds", kinds);
-        fields("startHour", startHour);
-        fields("hours", hours);
-    }
+    /// One window of the week, which its kinds take in turn.
+    struct Slot {
+        void Describe(Fields& fields) {
+            fields("kinds", kinds);
+            fields("startHour", startHour);
+            fields("hours", hours);
+        }
 
-    std::vector<Tournament> kinds;
-    int startHour = 0;
-    int hours = 0;
-};
+        std::vector<Tournament> kinds;
+        int startHour = 0;
+        int hours = 0;
+    };
 
     void Describe(Fields& fields) {
         fields("weekMinutes", weekMinutes);
@@ -61,40 +61,40 @@ struct WelcomeMail {
 
 /// What the server goes by: its own settings, and its share of the game's configurations.
 struct ServerRules {
-struct Settings {
-    void Describe(Fields& fields) {
-        fields("welcomeMail", welcomeMail);
-        fields("productionVersion", productionVersion);
-    }
+    struct Settings {
+        void Describe(Fields& fields) {
+            fields("welcomeMail", welcomeMail);
+            fields("productionVersion", productionVersion);
+        }
 
-    std::optional<WelcomeMail> welcomeMail;
-    /// Older games are told to update.
-    std::optional<float> productionVersion;
-};
+        std::optional<WelcomeMail> welcomeMail;
+        /// Older games are told to update.
+        std::optional<float> productionVersion;
+    };
 
-struct TournamentRules {
-    void Describe(Fields& fields) {
-        fields("type", type);
-        fields("finaleId", finaleId);
-        fields("cutoff", cutoff);
-    }
+    struct TournamentRules {
+        void Describe(Fields& fields) {
+            fields("type", type);
+            fields("finaleId", finaleId);
+            fields("cutoff", cutoff);
+        }
 
-    Tournament type = Tournament::None;
-    Tournament finaleId = Tournament::None;
-    int cutoff = 0;
-};
+        Tournament type = Tournament::None;
+        Tournament finaleId = Tournament::None;
+        int cutoff = 0;
+    };
 
-struct HackAttackRules {
-    void Describe(Fields& fields) {
-        fields("inAppProtectionDuration", inAppProtectionDuration);
-        fields("maxStealPercent", maxStealPercent);
-        fields("stealAmounts", stealAmounts);
-    }
+    struct HackAttackRules {
+        void Describe(Fields& fields) {
+            fields("inAppProtectionDuration", inAppProtectionDuration);
+            fields("maxStealPercent", maxStealPercent);
+            fields("stealAmounts", stealAmounts);
+        }
 
-    int inAppProtectionDuration = 0;
-    float maxStealPercent = 0.0F;
-    std::vector<StealAmount> stealAmounts;
-};
+        int inAppProtectionDuration = 0;
+        float maxStealPercent = 0.0F;
+        std::vector<StealAmount> stealAmounts;
+    };
 
     /// Reads "server/settings.json", "server/rota.json" and three of the configurations in the assets folder.
     static ServerRules Load(const std::filesystem::path& assets);

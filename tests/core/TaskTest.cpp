@@ -1,9 +1,8 @@
-#include "core/async/Task.h"
-
 #include <memory>
 #include <thread>
 
 #include "core/Errors.h"
+#include "core/async/Task.h"
 #include "core/async/Wait.h"
 #include "core/async/Worker.h"
 #include "support/core/CoreTest.h"

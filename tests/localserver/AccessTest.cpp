@@ -1,9 +1,9 @@
 #include "LocalServerTest.h"
 #include "core/io/Files.h"
+#include "core/io/TemporaryFolder.h"
 #include "core/text/Strings.h"
 #include "core/wire/MailRecords.h"
 #include "localserver/ServerLimits.h"
-#include "core/io/TemporaryFolder.h"
 
 namespace hollyfen {
 namespace {
@@ -44,7 +44,9 @@ TEST_F(AccessTest, ForgedForeignAndExpiredSessionsOpenNothing) {
 }
 
 TEST_F(AccessTest, OnlyPublicObjectsAreSeenByOthers) {
-    ASSERT_EQ(Write(ada, {{"Data", "save", R"({"a":1})"}, {"Data", "'); DROP TABLE objects;--", R"({"b":2})", StoragePermission::Everyone}}), 200);
+    ASSERT_EQ(Write(ada, {{"Data", "save", R"({"a":1})"},
+                          {"Data", "'); DROP TABLE objects;--", R"({"b":2})", StoragePermission::Everyone}}),
+              200);
 
     EXPECT_EQ(ada.Read("Data", "save", ada.id), R"({"a":1})");
     EXPECT_EQ(ben.Read("Data", "save", ada.id), "");
@@ -87,8 +89,9 @@ TEST_F(AccessTest, DebugCommandsNeedADebugServer) {
     options.debug = false;
     LocalServer production(options, clock);
     WirePlayer player(production, "phone");
-    for (const char* command : {DebugCommand::ForceTournamentDelete, DebugCommand::CreateHackAttack, DebugCommand::ClearEventsList,
-                                DebugCommand::ClearWeekdayEventsList, RPCId::RemoveFromCollection}) {
+    for (const char* command :
+         {DebugCommand::ForceTournamentDelete, DebugCommand::CreateHackAttack, DebugCommand::ClearEventsList,
+          DebugCommand::ClearWeekdayEventsList, RPCId::RemoveFromCollection}) {
         EXPECT_TRUE(player.IsRefused(command)) << command;
         EXPECT_FALSE(ada.IsRefused(command)) << command;
     }
@@ -96,7 +99,9 @@ TEST_F(AccessTest, DebugCommandsNeedADebugServer) {
 }
 
 TEST_F(AccessTest, TheWelcomeGiftIsGrantedOnceToItsOwnerAndNotAfterItExpires) {
-    const auto idOfGift = [](WirePlayer& player) { return ToJson(IdDTO{Own<MessagesDTO>(player, ServerObjects::Mail).messages.at(0).id}); };
+    const auto idOfGift = [](WirePlayer& player) {
+        return ToJson(IdDTO{Own<MessagesDTO>(player, ServerObjects::Mail).messages.at(0).id});
+    };
     EXPECT_TRUE(ben.IsRefused(RPCId::TakeReward, idOfGift(ada)));
     EXPECT_EQ(ada.Ask(RPCId::TakeReward, idOfGift(ada)).value, "ok");
     EXPECT_TRUE(ada.IsRefused(RPCId::TakeReward, idOfGift(ada)));
@@ -120,7 +125,8 @@ TEST_F(AccessTest, TheFileKeepsSessionsAndTheVersionButNoDeviceIdentifier) {
     options.rules.settings.productionVersion = 1.52F;
     LocalServer second(options, clock);
     EXPECT_EQ(second.Handle({"GET", "/v2/account", "Bearer " + token}).status, 200);
-    EXPECT_EQ(WirePlayer(second, "phone").Read("ApplicationSetup", "AndroidSettings", ""), R"({"productionVersion":1.52})");
+    EXPECT_EQ(WirePlayer(second, "phone").Read("ApplicationSetup", "AndroidSettings", ""),
+              R"({"productionVersion":1.52})");
 }
 
 }  // namespace

@@ -17,22 +17,29 @@ using testing::SizeIs;
 
 class EventsTest : public LocalServerTest {
 public:
-    std::vector<TournamentDTO> Schedule(const char* list = ServerCommand::GetEventsList) { return ada.Ask<NewTournamentsDTO>(list).list; }
+    std::vector<TournamentDTO> Schedule(const char* list = ServerCommand::GetEventsList) {
+        return ada.Ask<NewTournamentsDTO>(list).list;
+    }
 
     /// The only tournament from now on, for a day.
     void Run(Tournament kind) {
         ada.Ask(DebugCommand::ClearEventsList);
-        ada.Ask(DebugCommand::AddEventToList, ToJson(TournamentDTO{static_cast<int>(kind), Clock::UtcNow().ToString(), (Clock::UtcNow() + 24h).ToString()}));
+        ada.Ask(DebugCommand::AddEventToList, ToJson(TournamentDTO{static_cast<int>(kind), Clock::UtcNow().ToString(),
+                                                                   (Clock::UtcNow() + 24h).ToString()}));
     }
 
-    static std::string Join(WirePlayer& player, int score) { return player.Ask(ServerCommand::JoinTournament, ToJson(ScoreDTO{std::to_string(score)})).value; }
+    static std::string Join(WirePlayer& player, int score) {
+        return player.Ask(ServerCommand::JoinTournament, ToJson(ScoreDTO{std::to_string(score)})).value;
+    }
 
     static HttpResponse Score(WirePlayer& player, const std::string& board, int points) {
         return player.Http("PUT", "/v2/tournament/" + board, ToJson(ApiRecordWrite{std::to_string(points)}));
     }
 
     static std::vector<ApiRecord> Table(WirePlayer& player, const std::string& board, int limit = 50) {
-        return FromJson<ApiRecordList>(player.Http("GET", fmt::format("/v2/tournament/{}/owner/{}?limit={}", board, player.id, limit)).body).records;
+        return FromJson<ApiRecordList>(
+                   player.Http("GET", fmt::format("/v2/tournament/{}/owner/{}?limit={}", board, player.id, limit)).body)
+            .records;
     }
 
     static std::string ScoreOf(WirePlayer& player, const std::string& board) {
@@ -41,7 +48,9 @@ public:
         return row.at(0).score;
     }
 
-    static std::vector<HistoryRecord> History(WirePlayer& player) { return Own<HistoryDTO>(player, ServerObjects::History).history; }
+    static std::vector<HistoryRecord> History(WirePlayer& player) {
+        return Own<HistoryDTO>(player, ServerObjects::History).history;
+    }
 };
 
 TEST_F(EventsTest, TheRotaListsEachKindOnceWithItsFinaleAndSteadyDates) {
@@ -50,7 +59,8 @@ TEST_F(EventsTest, TheRotaListsEachKindOnceWithItsFinaleAndSteadyDates) {
     std::ranges::transform(list, std::back_inserter(kinds), &TournamentDTO::id);
     EXPECT_THAT(kinds, ElementsAre(1, 2, 3, 100, 5, 6, 101));
     EXPECT_EQ(list[3].start_at, list[2].start_at);
-    EXPECT_EQ(std::ranges::count(list, "2026-02-27 12:00:00", &TournamentDTO::start_at), std::ranges::count(list, "2026-03-02 11:59:59", &TournamentDTO::end_at));
+    EXPECT_EQ(std::ranges::count(list, "2026-02-27 12:00:00", &TournamentDTO::start_at),
+              std::ranges::count(list, "2026-03-02 11:59:59", &TournamentDTO::end_at));
     EXPECT_GE(std::ranges::count(list, "2026-03-02 11:59:59", &TournamentDTO::end_at), 1);
 
     Skip(2h - 1s);
@@ -67,7 +77,8 @@ TEST_F(EventsTest, AShortWeekShrinksEveryWindow) {
     LocalServer::Options options = Options();
     options.rules.rota.weekMinutes = 168;
     LocalServer quick(options, clock);
-    const TournamentDTO entry = WirePlayer(quick, "phone").Ask<NewTournamentsDTO>(ServerCommand::GetEventsWeekdayList).list.at(0);
+    const TournamentDTO entry =
+        WirePlayer(quick, "phone").Ask<NewTournamentsDTO>(ServerCommand::GetEventsWeekdayList).list.at(0);
     EXPECT_EQ(DateTime::Parse(entry.end_at) - DateTime::Parse(entry.start_at), TimeSpan(48min - 1s));
     EXPECT_LT(DateTime::Parse(entry.start_at), Clock::UtcNow() + 168min);
 }
@@ -80,7 +91,8 @@ TEST_F(EventsTest, JoinsMayBeRepeatedAndWritesAddUp) {
     EXPECT_EQ(Score(ben, board, 5).status, 400);
     EXPECT_EQ(Score(ada, "unknown", 5).status, 404);
     EXPECT_EQ(FromJson<ApiRecord>(Score(ada, board, 5000).body).score, "5015");
-    EXPECT_THAT(Own<ListingDTO>(ada, ServerObjects::JoinFinish).listing, ElementsAre(Field(&ListingItemDTO::type, "1")));
+    EXPECT_THAT(Own<ListingDTO>(ada, ServerObjects::JoinFinish).listing,
+                ElementsAre(Field(&ListingItemDTO::type, "1")));
 
     EXPECT_EQ(Join(ben, 5015), board);
     const std::vector<ApiRecord> table = Table(ben, board);
@@ -114,7 +126,8 @@ TEST_F(EventsTest, AFinalistGetsTwoResultsOfOneWeekAndClaimsOnce) {
     EXPECT_EQ(ada.Ask(ServerCommand::JoinTournamentFinal, finalRequest).value, finale);
 
     Skip(24h - 1s);
-    EXPECT_EQ(ToJson(History(ada)), ToJson(std::vector<HistoryRecord>{{board, 1, 3, 9000, 1, 2026}, {finale, 1, 3, 9010, 1, 2026, {}, false, 20}}));
+    EXPECT_EQ(ToJson(History(ada)), ToJson(std::vector<HistoryRecord>{{board, 1, 3, 9000, 1, 2026},
+                                                                      {finale, 1, 3, 9010, 1, 2026, {}, false, 20}}));
     EXPECT_EQ(ben.Ask(ServerCommand::JoinTournamentFinal, finalRequest).value, finale);
     EXPECT_THAT(History(ben), SizeIs(1));
     EXPECT_THAT(Table(ben, finale), SizeIs(31));
@@ -148,7 +161,9 @@ public:
         EXPECT_EQ(ben.Ask(ServerCommand::JoinHackAttack).value, board);
     }
 
-    static std::int64_t Balance(WirePlayer& player) { return player.Ask<WalletDTO>(ServerCommand::GetWallet).currencies.at(0).value; }
+    static std::int64_t Balance(WirePlayer& player) {
+        return player.Ask<WalletDTO>(ServerCommand::GetWallet).currencies.at(0).value;
+    }
     static void Change(WirePlayer& player, std::int64_t delta) {
         player.Ask(ServerCommand::UpdateWallet, ToJson(UpdateWalletDTO{{{TavelCurrencyType::BitCoins, delta}}}));
     }
@@ -162,7 +177,9 @@ public:
         return false;
     }
 
-    void Rob(const std::string& victim, int amount) { ada.Ask(ServerCommand::Robbed, ToJson(CoinsStealDTO{victim, std::to_string(amount)})); }
+    void Rob(const std::string& victim, int amount) {
+        ada.Ask(ServerCommand::Robbed, ToJson(CoinsStealDTO{victim, std::to_string(amount)}));
+    }
 
     std::string board;
 };
@@ -220,7 +237,8 @@ TEST_F(RobberyTest, APurchaseProtectsFromPlayersAndBotsForAWhile) {
     EXPECT_TRUE(FindsBen(1));
 
     Skip(48h);
-    EXPECT_THAT(History(ben), ElementsAre(testing::AllOf(Field(&HistoryRecord::type, 89), Field(&HistoryRecord::score, 460))));
+    EXPECT_THAT(History(ben),
+                ElementsAre(testing::AllOf(Field(&HistoryRecord::type, 89), Field(&HistoryRecord::score, 460))));
     Rob(ben.id, 10);
     EXPECT_EQ(Balance(ben), 460);
     EXPECT_TRUE(ada.IsRefused(ServerCommand::WhoToRob, R"({"bet":1})"));

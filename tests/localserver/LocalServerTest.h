@@ -12,7 +12,8 @@ namespace hollyfen {
 class LocalServerTest : public CoreTest {
 public:
     static LocalServer::Options Options() {
-        LocalServer::Options options{.serverKey = WirePlayer::ServerKey, .rules = ServerRules::Load("assets"), .debug = true};
+        LocalServer::Options options{
+            .serverKey = WirePlayer::ServerKey, .rules = ServerRules::Load("assets"), .debug = true};
         options.rules.rota = ServerRules::LoadRota("tests/support/data/full-rota.json");
         return options;
     }

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/io/Files.h"
+#include "core/io/TemporaryFolder.h"
 #include "platform/Platform.h"
 #include "support/core/CoreTest.h"
-#include "core/io/TemporaryFolder.h"
 #include "support/engine/ScratchAssets.h"
 
 namespace hollyfen {

@@ -22,7 +22,9 @@ Color ToColor(const auto& bytes) {
 }
 
 Bitmap::Pixel ToPixel(Color color) {
-    const auto byte = [](float unit) { return static_cast<std::uint8_t>(std::clamp(unit, 0.0F, 1.0F) * 255.0F + 0.5F); };
+    const auto byte = [](float unit) {
+        return static_cast<std::uint8_t>(std::clamp(unit, 0.0F, 1.0F) * 255.0F + 0.5F);
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
@@ -70,8 +72,9 @@ void PaintTriangle(Bitmap& canvas, std::array<Corner, 3> corners, const Bitmap& 
             const float second = Cross(offset, bottom - top) / area;
             const float third = Cross(middle - top, offset) / area;
             const float first = 1.0F - second - third;
-            const Color paint = Sample(picture, corners[0].uv * first + corners[1].uv * second + corners[2].uv * third) *
-                                (shades[0] * first + shades[1] * second + shades[2] * third);
+            const Color paint =
+                Sample(picture, corners[0].uv * first + corners[1].uv * second + corners[2].uv * third) *
+                (shades[0] * first + shades[1] * second + shades[2] * third);
             canvas.At(x, y) = ToPixel(paint + ToColor(canvas.At(x, y)) * (1.0F - paint.a));
         }
     }

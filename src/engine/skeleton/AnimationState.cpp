@@ -154,7 +154,8 @@ void AnimationState::Apply(Skeleton& skeleton) {
     }
     if (_mixed < data.mixTime) {
         for (std::size_t bone = 0; bone < _mixFrom.size(); ++bone) {
-            _pose.bones[bone] = Blend(_mixFrom[bone], _pose.bones[bone], Evaluate(Ease::InOutSine, _mixed / data.mixTime));
+            _pose.bones[bone] =
+                Blend(_mixFrom[bone], _pose.bones[bone], Evaluate(Ease::InOutSine, _mixed / data.mixTime));
         }
     }
     if (playing || !_shownBones.empty()) {

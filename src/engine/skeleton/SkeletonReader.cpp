@@ -141,8 +141,8 @@ public:
 private:
     void Run(Statement& line) {
         static const std::map<std::string, void (Reader::*)(Statement&)> statements{
-            {"include", &Reader::Include}, {"frame", &Reader::Frame},   {"mix", &Reader::Mix},
-            {"bone", &Reader::AddBone},    {"bend", &Reader::AddBend},  {"slot", &Reader::AddSlot},
+            {"include", &Reader::Include}, {"frame", &Reader::Frame},    {"mix", &Reader::Mix},
+            {"bone", &Reader::AddBone},    {"bend", &Reader::AddBend},   {"slot", &Reader::AddSlot},
             {"skin", &Reader::OpenSkin},   {"image", &Reader::AddImage}, {"animation", &Reader::OpenAnimation},
             {"pose", &Reader::OpenPose},   {"always", &Reader::Always}};
         const std::string keyword = line.Word("a keyword");
@@ -173,7 +173,9 @@ private:
         RequireNew(_data.FindBone(name).has_value(), "bone", name);
         const std::size_t parent = Bone(line.Option("parent").value_or("root"));
         const Vec2 pivot = line.Option("at", Vec2::Parse, _data.bones[parent].pivot);
-        _data.bones.push_back({name, parent, pivot,
+        _data.bones.push_back({name,
+                               parent,
+                               pivot,
                                {line.Option("move", Vec2::Parse, Vec2{}), line.Option("rotate", Number, 0.0F),
                                 line.Option("scale", Vec2::Parse, Vec2::All(1.0F))}});
     }

@@ -28,7 +28,8 @@ struct RewardItem {
 };
 
 /// The reward of a place, counted from 1. Any place outside the list gets the default one.
-inline const RewardItem& RewardOfPlace(const std::vector<RewardItem>& rewards, const RewardItem& defaultReward, int place) {
+inline const RewardItem& RewardOfPlace(const std::vector<RewardItem>& rewards, const RewardItem& defaultReward,
+                                       int place) {
     return place >= 1 && place <= std::ssize(rewards) ? rewards[static_cast<std::size_t>(place - 1)] : defaultReward;
 }
 

@@ -90,7 +90,8 @@ Task<> TournamentManager::CheckActiveTournaments() {
 
 Task<> TournamentManager::GetWeekTournamentType() {
     std::vector<ServerTournamentInfo> schedule;
-    for (const auto& reply : {FetchList(ServerCommand::GetEventsList), FetchList(ServerCommand::GetEventsWeekdayList)}) {
+    for (const auto& reply :
+         {FetchList(ServerCommand::GetEventsList), FetchList(ServerCommand::GetEventsWeekdayList)}) {
         for (const TournamentDTO& dto : (co_await reply).list) {
             if (const auto entry = ServerTournamentInfo::FromDTO(dto)) {
                 schedule.push_back(*entry);
@@ -117,7 +118,8 @@ void TournamentManager::CheckEventActive() {
     const DateTime now = CurrentServerTime();
     for (const ServerTournamentInfo& entry : *_tournamentsOnServer) {
         const TournamentItem* row = GetTournamentConfig(entry.type);
-        if (row != nullptr && entry.WithinTimeFrame(now) && IsEligible(row->spinsToUnlock) && _tutorial->TutorialCompleted() && !HasActiveReward()) {
+        if (row != nullptr && entry.WithinTimeFrame(now) && IsEligible(row->spinsToUnlock) &&
+            _tutorial->TutorialCompleted() && !HasActiveReward()) {
             Enter(*row);
             return;
         }
@@ -150,7 +152,8 @@ PlayerGroup TournamentManager::GetPlayerGroup() const {
     if (_metaProgress->IsPayer()) {
         return PlayerGroup::Purchasing;
     }
-    return _locations->CurrentLocationIndex() >= FirstSeasonedLocation ? PlayerGroup::NonPurchasingWithLocation : PlayerGroup::NonPurchasing;
+    return _locations->CurrentLocationIndex() >= FirstSeasonedLocation ? PlayerGroup::NonPurchasingWithLocation
+                                                                       : PlayerGroup::NonPurchasing;
 }
 
 int TournamentManager::WalletPoints() const {
@@ -180,8 +183,11 @@ Task<> TournamentManager::RequestJoinTournament(int amount) {
     const Tournament kind = _currentTournament;
     _lastSavedGroup = GetPlayerGroup();
     _dataStorage->PutData(PlayerGroupKey, _lastSavedGroup);
-    const ScoreDTO entry{std::to_string(amount), ApplicationUpdatesManager::Version(), std::string(ApplicationUpdatesManager::Os), CohortOf(_lastSavedGroup)};
-    _currentTournamentId = (co_await WaitForRequestSuccess<StringDTO>(Request{ServerCommand::JoinTournament, entry}, RepeatInterval)).value;
+    const ScoreDTO entry{std::to_string(amount), ApplicationUpdatesManager::Version(),
+                         std::string(ApplicationUpdatesManager::Os), CohortOf(_lastSavedGroup)};
+    _currentTournamentId =
+        (co_await WaitForRequestSuccess<StringDTO>(Request{ServerCommand::JoinTournament, entry}, RepeatInterval))
+            .value;
     _currentTournamentType = kind;
     _currentScore = amount;
     ApplyScore(std::exchange(_pointsSinceJoinSent, 0), _currentTournamentId);
@@ -190,8 +196,11 @@ Task<> TournamentManager::RequestJoinTournament(int amount) {
 }
 
 Task<> TournamentManager::RequestJoinFinal() {
-    const IdVersionDTO entry{_currentTournamentId, ApplicationUpdatesManager::Version(), std::string(ApplicationUpdatesManager::Os), CohortOf(_lastSavedGroup)};
-    _currentFinaleId = (co_await WaitForRequestSuccess<StringDTO>(Request{ServerCommand::JoinTournamentFinal, entry}, RepeatInterval)).value;
+    const IdVersionDTO entry{_currentTournamentId, ApplicationUpdatesManager::Version(),
+                             std::string(ApplicationUpdatesManager::Os), CohortOf(_lastSavedGroup)};
+    _currentFinaleId =
+        (co_await WaitForRequestSuccess<StringDTO>(Request{ServerCommand::JoinTournamentFinal, entry}, RepeatInterval))
+            .value;
     _dataStorage->PutData(LastFinaleIdKey, _currentFinaleId);
 }
 

@@ -13,7 +13,8 @@ namespace {
 constexpr auto Timeout = 3s;
 
 std::string UrlOf(const char* question, const std::string& target, const std::string& gameId, bool https) {
-    return fmt::format("{}/{}/{}/{}{}", BuildSettings::Current().balancerAddress, question, EscapeUrl(target), EscapeUrl(gameId), https ? "?https=1" : "");
+    return fmt::format("{}/{}/{}/{}{}", BuildSettings::Current().balancerAddress, question, EscapeUrl(target),
+                       EscapeUrl(gameId), https ? "?https=1" : "");
 }
 
 template <class Reply>
@@ -39,7 +40,8 @@ Task<std::optional<ServersList>> GetServersURL(const std::string& gameId, const 
 
 Task<std::string> GetURLContent(std::string url) {
     try {
-        HttpResponse response = co_await SendHttpRequest(ServerAddress::Parse(url), {"GET", ServerAddress::TargetOf(url)}, Timeout);
+        HttpResponse response =
+            co_await SendHttpRequest(ServerAddress::Parse(url), {"GET", ServerAddress::TargetOf(url)}, Timeout);
         if (response.status != HttpResponse::Ok) {
             throw ApiError(fmt::format("Status {}", response.status));
         }

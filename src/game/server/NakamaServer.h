@@ -84,7 +84,8 @@ public:
     Task<> DeleteStorageObject(std::string collection, std::string key);
     /// Asks the server to delete an object that the player may not delete.
     void RemoveFromCollection(StorageKey where);
-    Task<std::vector<ApiObject>> ReadAllFromCollection(std::string collection, std::function<void(int)> onProgress = {});
+    Task<std::vector<ApiObject>> ReadAllFromCollection(std::string collection,
+                                                       std::function<void(int)> onProgress = {});
     Task<int> CountKeysInCollection(std::string collection);
 
     /// Stores each record under the name of its type, without waiting.

@@ -22,7 +22,8 @@ void RPCAsyncRequest(const Owner& owner, std::string name, const BaseDTO auto& d
         auto decode = [callback = std::move(callback)](const std::string& json) -> Action {
             return [callback, reply = FromJson<T>(json)] { callback(reply); };
         };
-        server->Communication()->SendOneShot(owner, std::move(name), ToJson(data), timeout, {std::move(decode), std::move(callbackFail)});
+        server->Communication()->SendOneShot(owner, std::move(name), ToJson(data), timeout,
+                                             {std::move(decode), std::move(callbackFail)});
     } else if (callbackFail) {
         callbackFail({hasLayer ? "Server not connected !" : "ServeCommunication is null"});
     }

@@ -18,8 +18,9 @@ std::string DescribeSocketError(const std::string& cmd, const SocketError& error
 }
 
 void LogNotification(const ApiNotification& note) {
-    Log::Info("Notify CreateTime: {}; Code : {} ; Subject : {} ; SenderId : {} ; Content {} ; Id : {} ; Persistent : {} ;",
-              note.createTime, note.code, note.subject, note.senderId, note.content, note.id, note.persistent);
+    Log::Info(
+        "Notify CreateTime: {}; Code : {} ; Subject : {} ; SenderId : {} ; Content {} ; Id : {} ; Persistent : {} ;",
+        note.createTime, note.code, note.subject, note.senderId, note.content, note.id, note.persistent);
 }
 
 void LogStreamState(const std::string& subject, const std::string& content) {
@@ -32,7 +33,8 @@ void LogStreamState(const std::string& subject, const std::string& content) {
 /// Takes the first outcome of one call, for as long as its owner lives.
 class ServerCommunication::OneShot {
 public:
-    OneShot(const Owner& owner, OneShotHandlers handlers) : _owner(owner.GetLifetime()), _handlers(std::move(handlers)) {}
+    OneShot(const Owner& owner, OneShotHandlers handlers)
+        : _owner(owner.GetLifetime()), _handlers(std::move(handlers)) {}
 
     void SetTimer(Task<> timer) { _timer = std::move(timer); }
     void MarkSent() { _sent = true; }
@@ -101,7 +103,8 @@ void ServerCommunication::ClearAllListener() {
     }
 }
 
-void ServerCommunication::SendOneShot(const Owner& owner, std::string cmd, std::string json, Seconds timeout, OneShotHandlers handlers) {
+void ServerCommunication::SendOneShot(const Owner& owner, std::string cmd, std::string json, Seconds timeout,
+                                      OneShotHandlers handlers) {
     const auto oneShot = std::make_shared<OneShot>(owner, std::move(handlers));
     oneShot->SetTimer(CallAfter(owner, timeout, [oneShot] { oneShot->OnTimeOut(); }));
     SendJson(std::move(cmd), std::move(json), oneShot);
@@ -143,7 +146,8 @@ void ServerCommunication::InvokeListener(const std::string& cmd, const ServerTra
     }
 }
 
-Task<bool> ServerCommunication::AwaitReply(std::string cmd, std::string json, std::function<void(const std::string&)> decode) {
+Task<bool> ServerCommunication::AwaitReply(std::string cmd, std::string json,
+                                           std::function<void(const std::string&)> decode) {
     LogRequest(cmd, json);
     try {
         const ServerTransportProtocol envelope = co_await Exchange(cmd, std::move(json));

@@ -76,8 +76,9 @@ public:
     template <BaseDTO Reply, BaseDTO T = NullDTO>
     Task<RequestResult<Reply>> SendRequestAsync(std::string cmd, T data = {}) {
         RequestResult<Reply> outcome;
-        outcome.isSuccess = co_await AwaitReply(std::move(cmd), ToJson(data),
-                                                [&outcome](const std::string& json) { outcome.result = FromJson<Reply>(json); });
+        outcome.isSuccess = co_await AwaitReply(std::move(cmd), ToJson(data), [&outcome](const std::string& json) {
+            outcome.result = FromJson<Reply>(json);
+        });
         co_return outcome;
     }
 

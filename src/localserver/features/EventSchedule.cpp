@@ -16,7 +16,8 @@ EventWindow NextRun(const EventRota& rota, const EventRota::Slot& slot, std::int
     const std::int64_t firstStart = FirstMonday + turn * week + week * slot.startHour / HoursPerWeek;
     const std::int64_t finishedRuns = (now.ToUnixSeconds() - (firstStart + length) + period) / period;
     const std::int64_t start = firstStart + finishedRuns * period;
-    return {slot.kinds[static_cast<std::size_t>(turn)], DateTime::FromUnixSeconds(start), DateTime::FromUnixSeconds(start + length - 1)};
+    return {slot.kinds[static_cast<std::size_t>(turn)], DateTime::FromUnixSeconds(start),
+            DateTime::FromUnixSeconds(start + length - 1)};
 }
 
 }  // namespace
@@ -43,9 +44,10 @@ std::vector<EventWindow> EventSchedule::RotaEntries(List list, DateTime now) con
 std::vector<EventWindow> EventSchedule::Entries(List list, DateTime now) const {
     std::vector<EventWindow> entries;
     for (const EventWindow& run : RotaEntries(list, now)) {
-        const bool replaced = run.kind == Tournament::HackAttack &&
-                              _database.SelectOne<int>("SELECT 1 FROM added_events WHERE kind = ? AND ? BETWEEN start_at AND end_at",
-                                                       run.kind, now);
+        const bool replaced =
+            run.kind == Tournament::HackAttack &&
+            _database.SelectOne<int>("SELECT 1 FROM added_events WHERE kind = ? AND ? BETWEEN start_at AND end_at",
+                                     run.kind, now);
         if (replaced) {
             continue;
         }
@@ -72,8 +74,7 @@ std::optional<EventWindow> EventSchedule::FindOpen(DateTime now, const std::func
 }
 
 void EventSchedule::Add(List list, const EventWindow& window) {
-    _database.Run("INSERT INTO added_events VALUES (?, ?, ?, ?)", list, window.kind,
-                  window.start, window.end);
+    _database.Run("INSERT INTO added_events VALUES (?, ?, ?, ?)", list, window.kind, window.start, window.end);
 }
 
 void EventSchedule::Clear(List list) {

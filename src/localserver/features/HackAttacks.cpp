@@ -40,7 +40,8 @@ int HackAttacks::Balance(const std::string& userId) const {
 }
 
 void HackAttacks::SetBalance(const std::string& userId, std::int64_t balance) {
-    _database.Run("INSERT INTO wallets (user, bitcoins) VALUES (?1, ?2) ON CONFLICT DO UPDATE SET bitcoins = ?2", userId, ClampScore(balance));
+    _database.Run("INSERT INTO wallets (user, bitcoins) VALUES (?1, ?2) ON CONFLICT DO UPDATE SET bitcoins = ?2",
+                  userId, ClampScore(balance));
     for (const Board& board : _boards.OpenBoardsOf(userId, Tournament::HackAttack)) {
         _boards.SetScore(board.id, userId, ClampScore(balance));
     }
@@ -56,7 +57,8 @@ void HackAttacks::UpdateWallet(const ServerCall& call, std::int64_t delta) {
     constexpr std::int64_t Largest = std::numeric_limits<int>::max();
     SetBalance(call.userId, Balance(call.userId) + std::clamp(delta, -Largest, Largest));
     if (delta > 0) {
-        _database.Run("UPDATE wallets SET protected_until = ? WHERE user = ?", call.now + std::chrono::seconds(_rules.inAppProtectionDuration), call.userId);
+        _database.Run("UPDATE wallets SET protected_until = ? WHERE user = ?",
+                      call.now + std::chrono::seconds(_rules.inAppProtectionDuration), call.userId);
     }
 }
 
@@ -66,7 +68,8 @@ void HackAttacks::DeleteWallet(const std::string& userId) {
 }
 
 bool HackAttacks::IsProtected(const std::string& userId, DateTime now) const {
-    return _database.SelectOne<int>("SELECT 1 FROM wallets WHERE user = ? AND protected_until > ?", userId, now).has_value();
+    return _database.SelectOne<int>("SELECT 1 FROM wallets WHERE user = ? AND protected_until > ?", userId, now)
+        .has_value();
 }
 
 std::string HackAttacks::Join(const ServerCall& call) {
@@ -93,7 +96,8 @@ HackAttackTargetDTO HackAttacks::WhoToRob(const ServerCall& call, int bet) {
         _boards.AddToBot(board.id, victim.userId, std::max(0, enough - victim.score));
         victim.score = std::max(victim.score, enough);
     }
-    _database.Run("INSERT OR REPLACE INTO tickets VALUES (?, ?, ?, ?, ?)", call.userId, victim.userId, board.id, victim.score, bet);
+    _database.Run("INSERT OR REPLACE INTO tickets VALUES (?, ?, ?, ?, ?)", call.userId, victim.userId, board.id,
+                  victim.score, bet);
     return {victim.userId, victim.name, victim.avatar, std::to_string(victim.score)};
 }
 
@@ -130,7 +134,8 @@ void HackAttacks::Rob(const ServerCall& call, const std::string& victimId, int a
 }
 
 void HackAttacks::RunBotRaids(DateTime now) {
-    for (const std::string& userId : _database.Select<std::string>("SELECT user FROM bot_raids WHERE due_at <= ?", now)) {
+    for (const std::string& userId :
+         _database.Select<std::string>("SELECT user FROM bot_raids WHERE due_at <= ?", now)) {
         const std::vector<Board> boards = _boards.OpenBoardsOf(userId, Tournament::HackAttack);
         if (boards.empty()) {
             _database.Run("DELETE FROM bot_raids WHERE user = ?", userId);
@@ -150,7 +155,8 @@ void HackAttacks::RaidByBot(const std::string& userId, const Board& board, DateT
     Transfer(board, victim, PickFrom(rows, _random), std::min(MaxStealAt(BotRaidBet), MaxStealFrom(victim.score)), now);
 }
 
-void HackAttacks::Transfer(const Board& board, const Standing& victim, const Standing& robber, int amount, DateTime now) {
+void HackAttacks::Transfer(const Board& board, const Standing& victim, const Standing& robber, int amount,
+                           DateTime now) {
     amount = std::min(amount, victim.score);
     if (amount <= 0) {
         return;

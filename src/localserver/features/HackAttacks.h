@@ -16,8 +16,14 @@ namespace hollyfen {
 /// carries over from one event to the next.
 class HackAttacks {
 public:
-    HackAttacks(Database& database, Boards& boards, EventSchedule& schedule, Mailboxes& mail, const ServerRules& rules, std::uint64_t seed)
-        : _database(database), _boards(boards), _schedule(schedule), _mail(mail), _rules(rules.hackAttack), _random(seed) {}
+    HackAttacks(Database& database, Boards& boards, EventSchedule& schedule, Mailboxes& mail, const ServerRules& rules,
+                std::uint64_t seed)
+        : _database(database),
+          _boards(boards),
+          _schedule(schedule),
+          _mail(mail),
+          _rules(rules.hackAttack),
+          _random(seed) {}
 
     /// Refuses a player without a wallet.
     int Balance(const std::string& userId) const;

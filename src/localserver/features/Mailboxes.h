@@ -14,7 +14,8 @@ namespace hollyfen {
 /// Writes the players' mail and rules on their claims. The client pays the rewards.
 class Mailboxes {
 public:
-    Mailboxes(Database& database, ObjectStore& objects, const ServerRules& rules) : _database(database), _objects(objects), _rules(rules) {}
+    Mailboxes(Database& database, ObjectStore& objects, const ServerRules& rules)
+        : _database(database), _objects(objects), _rules(rules) {}
 
     /// Gives the message its id and date.
     void Post(const std::string& userId, MessageDTO message, DateTime now);

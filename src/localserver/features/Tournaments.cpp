@@ -19,7 +19,12 @@ bool IsQualification(Tournament kind) {
 
 ApiRecord RecordOf(const Board& board, const std::vector<Standing>& standings, std::size_t index) {
     const Standing& row = standings.at(index);
-    return {board.id, row.userId, row.name, std::to_string(row.score), std::to_string(index + 1), ToJson(TournamentMetadata{row.avatar})};
+    return {board.id,
+            row.userId,
+            row.name,
+            std::to_string(row.score),
+            std::to_string(index + 1),
+            ToJson(TournamentMetadata{row.avatar})};
 }
 
 std::size_t IndexOf(const std::vector<Standing>& standings, const std::string& userId) {
@@ -28,7 +33,8 @@ std::size_t IndexOf(const std::vector<Standing>& standings, const std::string& u
 
 /// The client lets a finale hide the other results of its week, so every tournament gets a week of its own.
 int NextWeekNumber(const HistoryDTO& results, int year) {
-    const auto latest = std::find_if(results.history.rbegin(), results.history.rend(), [year](const HistoryRecord& record) { return record.year == year; });
+    const auto latest = std::find_if(results.history.rbegin(), results.history.rend(),
+                                     [year](const HistoryRecord& record) { return record.year == year; });
     return latest == results.history.rend() ? 1 : latest->week % LastWeekNumber + 1;
 }
 
@@ -44,7 +50,8 @@ std::string Tournaments::Join(const ServerCall& call, int score) {
 
     auto joined = _objects.Load<ListingDTO>(call.userId, ServerObjects::JoinFinish);
     if (std::ranges::find(joined.listing, board.id, &ListingItemDTO::id) == joined.listing.end()) {
-        joined.listing.insert(joined.listing.begin(), {board.id, std::to_string(static_cast<int>(board.kind)), call.now.ToString(), board.end.ToString()});
+        joined.listing.insert(joined.listing.begin(), {board.id, std::to_string(static_cast<int>(board.kind)),
+                                                       call.now.ToString(), board.end.ToString()});
         _objects.Store(call.userId, ServerObjects::JoinFinish, joined);
     }
     return board.id;
@@ -60,13 +67,15 @@ std::string Tournaments::JoinFinale(const ServerCall& call, const std::string& q
 
     std::optional<Board> finale = _boards.FinaleOf(qualification.id);
     if (!finale) {
-        finale = _boards.Create({rules.finaleId, qualification.start, qualification.end}, {rules.cutoff, BotReach * rules.cutoff}, qualification.id);
+        finale = _boards.Create({rules.finaleId, qualification.start, qualification.end},
+                                {rules.cutoff, BotReach * rules.cutoff}, qualification.id);
     }
     // A latecomer still gets the id: the client would repeat a refused join for ever.
     if (qualification.finished) {
         _boards.Finish(*finale, qualification.end);
     } else {
-        _boards.SetScore(finale->id, call.userId, std::max(*score, _boards.ScoreOf(finale->id, call.userId).value_or(0)));
+        _boards.SetScore(finale->id, call.userId,
+                         std::max(*score, _boards.ScoreOf(finale->id, call.userId).value_or(0)));
     }
     return finale->id;
 }
@@ -82,7 +91,8 @@ ApiRecord Tournaments::AddPoints(const ServerCall& call, const std::string& boar
     return RecordOf(board, standings, IndexOf(standings, call.userId));
 }
 
-ApiRecordList Tournaments::RecordsAround(const std::string& boardId, const std::string& ownerId, int limit, DateTime now) const {
+ApiRecordList Tournaments::RecordsAround(const std::string& boardId, const std::string& ownerId, int limit,
+                                         DateTime now) const {
     const Board board = Require(boardId);
     const std::vector<Standing> standings = _boards.Standings(board, now);
     const std::size_t owner = IndexOf(standings, ownerId) % standings.size();
@@ -114,8 +124,12 @@ void Tournaments::Finish(const Board& board, DateTime now) {
         _boards.Finish(table, now);
         for (int place = 1; const Standing& row : _boards.Standings(table, now)) {
             if (!row.isBot) {
-                resultsByPlayer[row.userId].push_back(
-                    {.id = table.id, .place = place, .type = static_cast<int>(board.kind), .score = row.score, .year = now.Year(), .stage = stage});
+                resultsByPlayer[row.userId].push_back({.id = table.id,
+                                                       .place = place,
+                                                       .type = static_cast<int>(board.kind),
+                                                       .score = row.score,
+                                                       .year = now.Year(),
+                                                       .stage = stage});
             }
             ++place;
         }

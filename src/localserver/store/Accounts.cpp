@@ -12,10 +12,10 @@
 namespace hollyfen {
 namespace {
 
-constexpr std::array Moods{"Amber", "Bold", "Brisk", "Cosy", "Dapper", "Dusky", "Golden", "Jolly",
-                           "Lucky", "Merry", "Misty", "Nimble", "Rosy", "Sly", "Sunny", "Velvet"};
+constexpr std::array Moods{"Amber", "Bold",  "Brisk", "Cosy",   "Dapper", "Dusky", "Golden", "Jolly",
+                           "Lucky", "Merry", "Misty", "Nimble", "Rosy",   "Sly",   "Sunny",  "Velvet"};
 constexpr std::array Creatures{"Badger", "Crane", "Finch", "Fox", "Hare", "Heron", "Lark", "Lynx",
-                               "Moth", "Newt", "Otter", "Owl", "Pike", "Robin", "Stag", "Wren"};
+                               "Moth",   "Newt",  "Otter", "Owl", "Pike", "Robin", "Stag", "Wren"};
 
 void Change(std::string& field, const std::optional<std::string>& value) {
     if (value && value->size() > ServerLimits::MaxNameLength) {
@@ -39,14 +39,16 @@ std::optional<std::string> Accounts::FindByDevice(const std::string& deviceHash)
 std::string Accounts::Create(const std::string& deviceHash) {
     std::string id = NextId(_database, "account");
     SeededRandom random(StableHash(id));
-    _database.Run("INSERT INTO accounts (id, device_hash, username) VALUES (?, ?, ?)", id, deviceHash, MakeUpName(random));
+    _database.Run("INSERT INTO accounts (id, device_hash, username) VALUES (?, ?, ?)", id, deviceHash,
+                  MakeUpName(random));
     return id;
 }
 
 ApiUser Accounts::Get(const std::string& userId) const {
     using Text = std::string;
     const auto user = _database.SelectOne<ApiUser, Text, Text, Text, Text, Text, Text, Text>(
-        "SELECT id, username, display_name, avatar_url, lang_tag, location, timezone FROM accounts WHERE id = ?", userId);
+        "SELECT id, username, display_name, avatar_url, lang_tag, location, timezone FROM accounts WHERE id = ?",
+        userId);
     if (!user) {
         throw Refusal(Refusal::Reason::NotFound, "No such account");
     }
@@ -63,8 +65,10 @@ void Accounts::Update(const std::string& userId, const ApiAccountUpdate& update)
     Change(user.langTag, update.langTag);
     Change(user.location, update.location);
     Change(user.timezone, update.timezone);
-    _database.Run("UPDATE accounts SET username = ?, display_name = ?, avatar_url = ?, lang_tag = ?, location = ?, timezone = ? WHERE id = ?",
-                  user.username, user.displayName, user.avatarUrl, user.langTag, user.location, user.timezone, userId);
+    _database.Run(
+        "UPDATE accounts SET username = ?, display_name = ?, avatar_url = ?, lang_tag = ?, location = ?, timezone = ? "
+        "WHERE id = ?",
+        user.username, user.displayName, user.avatarUrl, user.langTag, user.location, user.timezone, userId);
 }
 
 }  // namespace hollyfen

@@ -18,27 +18,31 @@ bool IsName(const std::string& text) {
 
 bool IsWellFormed(const ApiObjectWrite& object) {
     using namespace StoragePermission;
-    return IsName(object.collection) && IsName(object.key) && object.permissionRead >= ServerOnly && object.permissionRead <= Everyone &&
-           object.permissionWrite >= ServerOnly && object.permissionWrite <= OwnerOnly && Json::Parse(object.value).IsObject();
+    return IsName(object.collection) && IsName(object.key) && object.permissionRead >= ServerOnly &&
+           object.permissionRead <= Everyone && object.permissionWrite >= ServerOnly &&
+           object.permissionWrite <= OwnerOnly && Json::Parse(object.value).IsObject();
 }
 
 }  // namespace
 
 std::optional<ApiObject> ObjectStore::Read(const std::string& userId, const ApiObjectId& id) const {
     const int needed = id.userId == userId ? StoragePermission::OwnerOnly : StoragePermission::Everyone;
-    auto value = _database.SelectOne<std::string>("SELECT value FROM objects WHERE owner = ? AND collection = ? AND key = ? AND read >= ?",
-                                                  id.userId, id.collection, id.key, needed);
+    auto value = _database.SelectOne<std::string>(
+        "SELECT value FROM objects WHERE owner = ? AND collection = ? AND key = ? AND read >= ?", id.userId,
+        id.collection, id.key, needed);
     return value ? std::optional(ApiObject{id.collection, id.key, id.userId, std::move(*value)}) : std::nullopt;
 }
 
-ApiObjects ObjectStore::List(const std::string& userId, const std::string& collection, int limit, const std::string& cursor) const {
+ApiObjects ObjectStore::List(const std::string& userId, const std::string& collection, int limit,
+                             const std::string& cursor) const {
     struct Row {
         std::int64_t position;
         std::string key;
         std::string owner;
     };
     const auto rows = _database.Select<Row, std::int64_t, std::string, std::string>(
-        "SELECT rowid, key, owner FROM objects WHERE collection = ?1 AND rowid > ?2 AND (read = 2 OR (read = 1 AND owner = ?3)) ORDER BY rowid LIMIT ?4",
+        "SELECT rowid, key, owner FROM objects WHERE collection = ?1 AND rowid > ?2 AND (read = 2 OR (read = 1 AND "
+        "owner = ?3)) ORDER BY rowid LIMIT ?4",
         collection, cursor.empty() ? 0 : ParseInt64(cursor), userId, limit + 1);
 
     ApiObjects page;
@@ -54,7 +58,9 @@ ApiObjects ObjectStore::List(const std::string& userId, const std::string& colle
 }
 
 int ObjectStore::Count(const std::string& userId, const std::string& collection) const {
-    return _database.SelectOne<int>("SELECT count(*) FROM objects WHERE owner = ? AND collection = ?", userId, collection).value();
+    return _database
+        .SelectOne<int>("SELECT count(*) FROM objects WHERE owner = ? AND collection = ?", userId, collection)
+        .value();
 }
 
 void ObjectStore::Write(const std::string& userId, const ApiObjectWrite& object) {
@@ -70,17 +76,22 @@ void ObjectStore::Delete(const std::string& userId, const ApiOwnObjectId& id) {
     Remove(userId, id.collection, id.key);
 }
 
-void ObjectStore::RequireWritable(const std::string& userId, const std::string& collection, const std::string& key) const {
-    const bool reserved = std::ranges::any_of(Reserved, [&](StorageKey own) { return collection == own.collection && key == own.key; });
-    const auto write = _database.SelectOne<int>("SELECT write FROM objects WHERE owner = ? AND collection = ? AND key = ?", userId, collection, key);
+void ObjectStore::RequireWritable(const std::string& userId, const std::string& collection,
+                                  const std::string& key) const {
+    const bool reserved =
+        std::ranges::any_of(Reserved, [&](StorageKey own) { return collection == own.collection && key == own.key; });
+    const auto write = _database.SelectOne<int>(
+        "SELECT write FROM objects WHERE owner = ? AND collection = ? AND key = ?", userId, collection, key);
     if (reserved || write == StoragePermission::ServerOnly) {
         throw Refusal(Refusal::Reason::PermissionDenied, "Only the server may change this object");
     }
 }
 
 void ObjectStore::Put(const std::string& owner, const ApiObjectWrite& object) {
-    _database.Run("INSERT INTO objects VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT DO UPDATE SET read = ?4, write = ?5, value = ?6", owner,
-                  object.collection, object.key, object.permissionRead, object.permissionWrite, object.value);
+    _database.Run(
+        "INSERT INTO objects VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT DO UPDATE SET read = ?4, write = ?5, value = "
+        "?6",
+        owner, object.collection, object.key, object.permissionRead, object.permissionWrite, object.value);
 }
 
 void ObjectStore::Remove(const std::string& owner, const std::string& collection, const std::string& key) {

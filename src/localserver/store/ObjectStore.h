@@ -17,7 +17,8 @@ public:
 
     // What a player may do. An object that may not be read looks like one that is not there.
     std::optional<ApiObject> Read(const std::string& userId, const ApiObjectId& id) const;
-    ApiObjects List(const std::string& userId, const std::string& collection, int limit, const std::string& cursor) const;
+    ApiObjects List(const std::string& userId, const std::string& collection, int limit,
+                    const std::string& cursor) const;
     int Count(const std::string& userId, const std::string& collection) const;
     void Write(const std::string& userId, const ApiObjectWrite& object);
     void Delete(const std::string& userId, const ApiOwnObjectId& id);

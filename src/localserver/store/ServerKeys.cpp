@@ -22,8 +22,9 @@ std::string TextOf(const Digest& bytes) {
 
 std::string Hmac(const std::string& key, std::string_view message) {
     Digest digest{};
-    if (HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(message.data()),
-             message.size(), digest.data(), nullptr) == nullptr) {
+    if (HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+             reinterpret_cast<const unsigned char*>(message.data()), message.size(), digest.data(),
+             nullptr) == nullptr) {
         throw Error("Cannot sign");
     }
     return TextOf(digest);

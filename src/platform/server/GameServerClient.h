@@ -30,10 +30,11 @@ struct ServerSession {
 };
 
 /// Makes one request over the installed transport. Fails with a `ConnectionError` when no answer comes.
-Task<HttpResponse> SendHttpRequest(const ServerAddress& address, HttpRequest request, std::chrono::milliseconds timeout);
+Task<HttpResponse> SendHttpRequest(const ServerAddress& address, HttpRequest request,
+                                   std::chrono::milliseconds timeout);
 
-/// The game server's interface over HTTP. A call fails with a `ConnectionError`, an `ApiError`, or a `ParseError` for an
-/// answer that makes no sense. All but the logins go out under the session of the last login.
+/// The game server's interface over HTTP. A call fails with a `ConnectionError`, an `ApiError`, or a `ParseError` for
+/// an answer that makes no sense. All but the logins go out under the session of the last login.
 class GameServerClient final : public Owner {
 public:
     GameServerClient(ServerAddress address, std::string serverKey, std::chrono::milliseconds timeout);
@@ -54,7 +55,8 @@ public:
     Task<ApiObjects> ListObjects(const std::string& collection, int limit, const std::string& cursor);
 
     Task<ApiRecord> WriteTournamentRecord(const std::string& tournamentId, std::int64_t score);
-    Task<ApiRecordList> ListTournamentRecordsAround(const std::string& tournamentId, const std::string& ownerId, int limit);
+    Task<ApiRecordList> ListTournamentRecordsAround(const std::string& tournamentId, const std::string& ownerId,
+                                                    int limit);
     Task<ApiRecord> WriteLeaderboardRecord(const std::string& board, std::int64_t score);
     Task<ApiRecordList> ListLeaderboardRecords(const std::string& board, int limit);
 

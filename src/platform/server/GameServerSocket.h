@@ -34,7 +34,8 @@ public:
     void JoinMatch(const std::string& matchId);
     void LeaveMatch(const std::string& matchId);
     /// Without presences, everybody in the match gets the state.
-    void SendMatchState(const std::string& matchId, std::int64_t opCode, const std::string& state, Json::Array presences);
+    void SendMatchState(const std::string& matchId, std::int64_t opCode, const std::string& state,
+                        Json::Array presences);
 
     Event<> onConnected;
     Event<> onClosed;

@@ -26,7 +26,10 @@ public:
     /// The server writes a message, and the game has time to hear of it.
     void Post(const std::string& subject, const std::string& rewards = {}) {
         server.local.Transact([&](ServerWorld& world) {
-            world.mail.Post(GetManager<NakamaServer>().UserId(), {.subject = subject, .with_reward = !rewards.empty(), .rewards = rewards, .expired_after = 2}, Clock::UtcNow());
+            world.mail.Post(
+                GetManager<NakamaServer>().UserId(),
+                {.subject = subject, .with_reward = !rewards.empty(), .rewards = rewards, .expired_after = 2},
+                Clock::UtcNow());
         });
         Advance(3s);
     }
@@ -91,7 +94,8 @@ TEST_F(MailTest, RewardsWaitForTheirFeatureAndThenComeToTheFront) {
     Post("mixed", R"([{"type":"golden_chest","value":"1"},{"type":"coins","value":"5"}])");
     Post("news");
     ASSERT_THAT(Titles(), ElementsAre("news", "mixed", Welcome));
-    EXPECT_THAT(mail->Messages()[1]->rewards, ElementsAre(Field(&MessageReward::locked, false), Field(&MessageReward::locked, true)));
+    EXPECT_THAT(mail->Messages()[1]->rewards,
+                ElementsAre(Field(&MessageReward::locked, false), Field(&MessageReward::locked, true)));
 
     FinishTutorial();
     SetProgress(8);
@@ -109,11 +113,13 @@ TEST_F(MailTest, RewardsWaitForTheirFeatureAndThenComeToTheFront) {
 
 TEST_F(MailTest, AStoredMessageIsReadByTheConfiguration) {
     clock.SetUtcOffset(2h);
-    MessageDTO stored{.type = "robbery",
-                      .date = "2026-03-01 10:00:00",
-                      .with_reward = true,
-                      .rewards = R"([{"type":"diamond_chest","value":"3"},{"type":"unknown","value":"1"},{"type":"coins","value":"lots"},)"
-                                 R"({"type":"energy","value":"7"},{"type":"coins","value":"1"}])"};
+    MessageDTO stored{
+        .type = "robbery",
+        .date = "2026-03-01 10:00:00",
+        .with_reward = true,
+        .rewards =
+            R"([{"type":"diamond_chest","value":"3"},{"type":"unknown","value":"1"},{"type":"coins","value":"lots"},)"
+            R"({"type":"energy","value":"7"},{"type":"coins","value":"1"}])"};
     const MailMessage message = MailMessage::FromDTO(stored, config).value();
     EXPECT_EQ(message.expirationDate, DateTime(2026, 3, 6, 12, 0, 0));
     ASSERT_THAT(message.rewards, ElementsAre(Field(&MessageReward::amount, 7), Field(&MessageReward::amount, 3)));

@@ -18,7 +18,9 @@ public:
         Spin(50);
     }
 
-    static TournamentManager& StartTournaments() { return ManagersHolder::Create<TournamentManager>(ShippedConfig<TournamentConfig>("TournamentConfig")); }
+    static TournamentManager& StartTournaments() {
+        return ManagersHolder::Create<TournamentManager>(ShippedConfig<TournamentConfig>("TournamentConfig"));
+    }
 
     /// One long frame, and then time for whatever it sets off.
     void Skip(Seconds time) {

@@ -43,7 +43,8 @@ TEST_F(TournamentTest, APlayerJoinsScoresRestartsAndClaims) {
     EXPECT_FALSE(tournaments->HaveTournamentId());
 
     Earn(15);
-    EXPECT_THAT(server.Sent(ServerCommand::JoinTournament), ElementsAre(R"({"score":"15","version":"1.0.0","os":"android","cohort":"2"})"));
+    EXPECT_THAT(server.Sent(ServerCommand::JoinTournament),
+                ElementsAre(R"({"score":"15","version":"1.0.0","os":"android","cohort":"2"})"));
     EXPECT_THAT(joins, ElementsAre(Field(&TournamentQualifiedSignal::value, "StrawberryTournament")));
     const std::string board = tournaments->CurrentTournamentId();
 
@@ -150,11 +151,12 @@ TEST_F(TournamentTest, APollThatReadTheOldHistoryDoesNotBringAClaimedResultBack)
 
 TEST_F(TournamentTest, ANewcomerBecomesEligibleBySpinsProgressOrAPurchase) {
     server.SkipTo(Tournament::StrawberryTournament);
-    const std::function<void()> ways[] = {[this] { Spin(); }, [this] { SetProgress(12); }, [] {
-        const auto ledger = std::make_shared<PlayerMetaProgressSaveContainer>();
-        ledger->purchasedIapProductsList = {"a pack"};
-        ManagersHolder::Create<PlayerMetaProgress>(ledger);
-    }};
+    const std::function<void()> ways[] = {[this] { Spin(); }, [this] { SetProgress(12); },
+                                          [] {
+                                              const auto ledger = std::make_shared<PlayerMetaProgressSaveContainer>();
+                                              ledger->purchasedIapProductsList = {"a pack"};
+                                              ManagersHolder::Create<PlayerMetaProgress>(ledger);
+                                          }};
     for (const auto& qualify : ways) {
         ManagersHolder::Create<SlotEventsManager>(ShippedConfig<SlotEventConfigs>("SlotEventConfigs")).Init(nullptr);
         Spin(49);
@@ -197,7 +199,8 @@ TEST_F(TournamentTest, AFinaleHidesItsWeekAndOtherEventsAreNoResults) {
         {.id = "hack attack", .type = 89, .week = 12, .year = 2024},
     }};
     const auto waiting = FilterRewards(results, config).value();
-    ASSERT_THAT(waiting, ElementsAre(Field(&HistoryRecord::id, "finale"), Field(&HistoryRecord::id, "same week of another year")));
+    ASSERT_THAT(waiting, ElementsAre(Field(&HistoryRecord::id, "finale"),
+                                     Field(&HistoryRecord::id, "same week of another year")));
     EXPECT_EQ(waiting[0].Kind(), Tournament::TurboTournamentFinale);
 
     results.history.push_back({.id = "finale of nothing", .type = 4, .stage = 20});
@@ -206,9 +209,11 @@ TEST_F(TournamentTest, AFinaleHidesItsWeekAndOtherEventsAreNoResults) {
 
 TEST_F(TournamentTest, TheQuestTrackPaysEachGiftOnceAndSurvivesARestart) {
     constexpr auto Kind = Tournament::WinterEvent;
-    const TournamentQuestConfig config{
-        {{Kind, {{100, {{QuestRewardType::Photo, 2}, {QuestRewardType::Money, 500}}}, {300, {{QuestRewardType::Photo, 2}}}, {600, {{QuestRewardType::Energy, 5}}}}}},
-        {{Kind, {{0, 1, 2}, 1209}}}};
+    const TournamentQuestConfig config{{{Kind,
+                                         {{100, {{QuestRewardType::Photo, 2}, {QuestRewardType::Money, 500}}},
+                                          {300, {{QuestRewardType::Photo, 2}}},
+                                          {600, {{QuestRewardType::Energy, 5}}}}}},
+                                       {{Kind, {{0, 1, 2}, 1209}}}};
     ManagersHolder::Create<TournamentQuest>(config).StartQuest(Kind);
     wallet.SetCurrency(Points, 250);
     EXPECT_FLOAT_EQ(quest->GetProgress(), 0.75F);

@@ -51,7 +51,9 @@ struct Ping {};
 struct LoudPing : Ping {};
 
 struct Listener : Owner {
-    Listener(std::string& heard, char name) : heard(heard), name(name) { Signals::Subscribe<Ping>(*this, &Listener::Hear); }
+    Listener(std::string& heard, char name) : heard(heard), name(name) {
+        Signals::Subscribe<Ping>(*this, &Listener::Hear);
+    }
     void Hear() { heard += name; }
 
     std::string& heard;

@@ -18,13 +18,15 @@ public:
     static constexpr const char* ServerKey = "testingkey";
 
     static HttpRequest LoginRequest(const std::string& device, const std::string& key = ServerKey) {
-        return {"POST", "/v2/account/authenticate/device?create=true", "Basic " + Base64::Encode(key + ':'), ToJson(ApiDeviceLogin{device})};
+        return {"POST", "/v2/account/authenticate/device?create=true", "Basic " + Base64::Encode(key + ':'),
+                ToJson(ApiDeviceLogin{device})};
     }
 
     WirePlayer(IServerEndpoint& server, std::string device) : _server(server), _device(std::move(device)) {
         LogIn();
         id = FromJson<ApiAccount>(Http("GET", "/v2/account").body).user.id;
-        socket = server.Accept("/ws?status=false&token=" + token, [this](const std::string& frame) { frames.push_back(Json::Parse(frame)); });
+        socket = server.Accept("/ws?status=false&token=" + token,
+                               [this](const std::string& frame) { frames.push_back(Json::Parse(frame)); });
     }
 
     void LogIn() { token = FromJson<ApiLoginReply>(_server.Handle(LoginRequest(_device)).body).token; }
@@ -48,11 +50,14 @@ public:
         return FromJson<Reply>(envelope.jsonData.value());
     }
 
-    bool IsRefused(const std::string& name, const std::string& json = "{}") { return !Command(name, json).error.empty(); }
+    bool IsRefused(const std::string& name, const std::string& json = "{}") {
+        return !Command(name, json).error.empty();
+    }
 
     /// Empty when the object is missing or hidden.
     std::string Read(const std::string& collection, const std::string& key, const std::string& owner) {
-        const auto found = FromJson<ApiObjects>(Http("POST", "/v2/storage", ToJson(ApiObjectIds{{{collection, key, owner}}})).body);
+        const auto found =
+            FromJson<ApiObjects>(Http("POST", "/v2/storage", ToJson(ApiObjectIds{{{collection, key, owner}}})).body);
         return found.objects.empty() ? std::string() : found.objects.front().value;
     }
 

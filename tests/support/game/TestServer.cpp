@@ -9,7 +9,8 @@ namespace hollyfen {
 namespace {
 
 LocalServer::Options TestOptions() {
-    LocalServer::Options options{.serverKey = BuildSettings::Current().serverKey, .rules = ServerRules::Load("assets"), .debug = true};
+    LocalServer::Options options{
+        .serverKey = BuildSettings::Current().serverKey, .rules = ServerRules::Load("assets"), .debug = true};
     options.rules.rota = ServerRules::LoadRota("tests/support/data/full-rota.json");
     options.publicAddress = {"test", "test.example", 7350};
     return options;
@@ -19,14 +20,17 @@ LocalServer::Options TestOptions() {
 
 class TestServer::Tap final : public Socket {
 public:
-    Tap(TestServer& server, std::unique_ptr<Socket> socket, FrameSink send) : _server(server), _socket(std::move(socket)), _send(std::move(send)) {}
+    Tap(TestServer& server, std::unique_ptr<Socket> socket, FrameSink send)
+        : _server(server), _socket(std::move(socket)), _send(std::move(send)) {}
 
     void Receive(std::string_view frame) override {
         const Json message = Json::Parse(frame);
         const auto command = FromJsonValue<ApiRpc>(message["rpc"]);
         _server._sent[command.id].push_back(command.payload);
         if (const auto canned = _server.cannedReplies.find(command.id); canned != _server.cannedReplies.end()) {
-            _send(Json(Json::Object{{"cid", message["cid"]}, {"rpc", ToJsonValue(ApiRpc{command.id, ToJson(canned->second)})}}).ToString());
+            _send(Json(Json::Object{{"cid", message["cid"]},
+                                    {"rpc", ToJsonValue(ApiRpc{command.id, ToJson(canned->second)})}})
+                      .ToString());
         } else {
             _socket->Receive(frame);
         }
@@ -49,8 +53,8 @@ NakamaServer& TestServer::Connect() {
 }
 
 NakamaServer& TestServer::AddPlayer(const std::string& device) {
-    NakamaServer& player = *_players.emplace_back(
-        std::make_unique<NakamaServer>(ProductionServer(), BuildSettings::Current().serverKey, NakamaServer::Login{device}));
+    NakamaServer& player = *_players.emplace_back(std::make_unique<NakamaServer>(
+        ProductionServer(), BuildSettings::Current().serverKey, NakamaServer::Login{device}));
     EXPECT_TRUE(_test.Await(player.Connect()));
     return player;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/io/TemporaryFolder.h"
 #include "engine/assets/Assets.h"
 #include "platform/Installed.h"
 #include "platform/Platform.h"
-#include "core/io/TemporaryFolder.h"
 
 namespace hollyfen {
 

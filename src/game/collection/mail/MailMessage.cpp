@@ -26,7 +26,8 @@ std::vector<MessageReward> ReadRewards(const std::string& json, const MessageCon
         const auto row = std::ranges::find(config.rewards, entry.type, &MessageConfig::MessageRewardConfig::name);
         const std::optional<int> amount = TryParseInt(entry.value);
         if (row != config.rewards.end() && amount) {
-            (row->rewardType == Meta::RewardType::Chest ? chests : rewards).push_back({row->rewardType, row->rewardSubtype, *amount});
+            (row->rewardType == Meta::RewardType::Chest ? chests : rewards)
+                .push_back({row->rewardType, row->rewardSubtype, *amount});
         }
     }
     rewards.insert(rewards.end(), chests.begin(), chests.end());
@@ -45,7 +46,8 @@ MailMessage Build(const MessageDTO& dto, const MessageConfig& config) {
                         .withReward = dto.with_reward,
                         .read = dto.read,
                         .rewarded = dto.rewarded};
-    message.expirationDate = message.date.AddDays(message.type == MessageType::Robbery ? RobberyExpiredDays : dto.expired_after);
+    message.expirationDate =
+        message.date.AddDays(message.type == MessageType::Robbery ? RobberyExpiredDays : dto.expired_after);
     if (message.withReward) {
         message.rewards = ReadRewards(dto.rewards, config);
     }

@@ -76,7 +76,9 @@ void MessageManager::CheckMailsForUnlockedRewards() {
 
 void MessageManager::ClearMessagesList() {
     _messages.assign(_initialMessages.rbegin(), _initialMessages.rend());
-    std::erase_if(_messages, [this](const auto& message) { return message->withReward && (message->rewarded || !ApplyLocks(*message)); });
+    std::erase_if(_messages, [this](const auto& message) {
+        return message->withReward && (message->rewarded || !ApplyLocks(*message));
+    });
 
     auto front = _messages.begin();
     for (auto message = _messages.begin(); message != _messages.end(); ++message) {
@@ -97,7 +99,8 @@ bool MessageManager::ApplyLocks(MailMessage& message) {
 }
 
 /// Returns how many rewards are locked. A message that had some moves to the front once their feature opens.
-int MessageManager::ApplyLock(MailMessage& message, Meta::RewardType type, bool featureOpen, std::set<std::string>& lockedIds) {
+int MessageManager::ApplyLock(MailMessage& message, Meta::RewardType type, bool featureOpen,
+                              std::set<std::string>& lockedIds) {
     const int count = message.SetRewardsLocked(type, !featureOpen);
     if (!featureOpen) {
         if (count > 0) {

@@ -10,15 +10,15 @@
 namespace hollyfen {
 
 struct HackAttackConfig {
-struct Photo {
-    void Describe(Fields& fields) {
-        fields("girlId", girlId);
-        fields("messageId", messageId);
-    }
+    struct Photo {
+        void Describe(Fields& fields) {
+            fields("girlId", girlId);
+            fields("messageId", messageId);
+        }
 
-    int girlId = 0;
-    int messageId = 0;
-};
+        int girlId = 0;
+        int messageId = 0;
+    };
 
     const RewardItem& RewardOf(int place) const { return RewardOfPlace(rewards, defaultReward, place); }
 

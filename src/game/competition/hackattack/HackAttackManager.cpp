@@ -66,7 +66,8 @@ void HackAttackManager::Update() {
 void HackAttackManager::Initialize() {
     ServerCommunication& commands = *_server->Communication();
     // Not awaited, so that it reaches every listener: the masquerade sets its clock from this reply too.
-    commands.AddListener<StringDTO>(ServerCommand::Time, *this, [this](const StringDTO& time) { _clock.Synchronise(ToDateTimeExact(time.value)); });
+    commands.AddListener<StringDTO>(ServerCommand::Time, *this,
+                                    [this](const StringDTO& time) { _clock.Synchronise(ToDateTimeExact(time.value)); });
     commands.SendRequest(ServerCommand::Time);
     commands.AddListener<StringDTO>(ServerCommand::JoinHackAttack, *this, &HackAttackManager::OnJoinHackAttack);
     _protectionEnd = _dataStorage->TryGetData<DateTime>(ProtectionTimeKey).value_or(_protectionEnd);
@@ -104,7 +105,8 @@ std::optional<ServerTournamentInfo> HackAttackManager::ScheduleEntry() const {
         return std::nullopt;
     }
     const DateTime now = CurrentServerTime();
-    const auto running = std::ranges::find_if(*entries, [now](const auto& entry) { return entry.WithinTimeFrame(now); });
+    const auto running =
+        std::ranges::find_if(*entries, [now](const auto& entry) { return entry.WithinTimeFrame(now); });
     return running == entries->end() ? entries->back() : *running;
 }
 
@@ -146,7 +148,8 @@ void HackAttackManager::GetAttackTarget(int bet, Action onSuccess, Action onFail
             fail();
         }
     };
-    RPCAsyncRequest<HackAttackTargetDTO>(*this, ServerCommand::WhoToRob, BetDTO{bet}, OneShotTimeout, onReply, [fail](const RPCFailure&) { fail(); });
+    RPCAsyncRequest<HackAttackTargetDTO>(*this, ServerCommand::WhoToRob, BetDTO{bet}, OneShotTimeout, onReply,
+                                         [fail](const RPCFailure&) { fail(); });
 }
 
 int HackAttackManager::GetRandomSteal(int bet) const {

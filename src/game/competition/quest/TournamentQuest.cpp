@@ -34,7 +34,7 @@ void TournamentQuest::StartQuest(Tournament kind) {
     _puzzles = EntryOrEmpty(_config.puzzles, kind);
 
     const int lastReached = _dataStorage->TryGetData(GiftIdxKey, NoGift);
-    for (int index = 0; TournamentQuestGift& gift : _gifts) {
+    for (int index = 0; TournamentQuestGift & gift : _gifts) {
         gift.collected = index++ <= lastReached;
     }
     _currentPuzzle.clear();

@@ -16,9 +16,9 @@ constexpr auto DownloadTimeout = 30s;
 /// Fails unless the server answers with the document.
 Task<std::string> Download(std::string url) {
     const Completion<IServerTransport::Outcome> arrived;
-    Ambient<IServerTransport>::Get().Send(ServerAddress::Parse(url), {"GET", ServerAddress::TargetOf(url), "", ""},
-                                          DownloadTimeout,
-                                          [arrived](IServerTransport::Outcome outcome) { arrived.Complete(std::move(outcome)); });
+    Ambient<IServerTransport>::Get().Send(
+        ServerAddress::Parse(url), {"GET", ServerAddress::TargetOf(url), "", ""}, DownloadTimeout,
+        [arrived](IServerTransport::Outcome outcome) { arrived.Complete(std::move(outcome)); });
     const auto outcome = co_await arrived;
     if (!outcome.response || outcome.response->status != HttpResponse::Ok) {
         throw Error(outcome.response ? fmt::format("status {}", outcome.response->status) : outcome.failure);

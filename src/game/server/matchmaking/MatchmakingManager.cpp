@@ -31,7 +31,8 @@ void MatchmakingManager::Relay(Event<Json>& from, const char* name, Event<Json>&
     });
 }
 
-void MatchmakingManager::SendMatchState(const std::string& matchId, std::int64_t opCode, const Json& state, Json::Array presences) {
+void MatchmakingManager::SendMatchState(const std::string& matchId, std::int64_t opCode, const Json& state,
+                                        Json::Array presences) {
     _socket->SendMatchState(matchId, opCode, state.ToString(), std::move(presences));
 }
 

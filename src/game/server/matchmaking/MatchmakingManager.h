@@ -23,7 +23,8 @@ class IMatchmakingManager : public virtual Owner {
 public:
     virtual void UpdateFrom(GameServerSocket& socket) = 0;
     /// Without presences, everybody in the match gets the state.
-    virtual void SendMatchState(const std::string& matchId, std::int64_t opCode, const Json& state, Json::Array presences) = 0;
+    virtual void SendMatchState(const std::string& matchId, std::int64_t opCode, const Json& state,
+                                Json::Array presences) = 0;
     virtual void SendJoin(const std::string& matchId) = 0;
     virtual void SendLeave(const std::string& matchId) = 0;
 
@@ -39,7 +40,8 @@ public:
     explicit MatchmakingManager(GameServerSocket& socket);
 
     void UpdateFrom(GameServerSocket& socket) override;
-    void SendMatchState(const std::string& matchId, std::int64_t opCode, const Json& state, Json::Array presences) override;
+    void SendMatchState(const std::string& matchId, std::int64_t opCode, const Json& state,
+                        Json::Array presences) override;
     void SendJoin(const std::string& matchId) override;
     void SendLeave(const std::string& matchId) override;
 

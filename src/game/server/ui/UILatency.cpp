@@ -39,7 +39,8 @@ Task<> UILatency::FindServer() {
 }
 
 Task<> UILatency::Watch(IServerCommunication& server) {
-    server.AddListener(ServerCommand::Ping, *this, [this](const Json&) { Show((Clock::Now() - _timeBefore).Milliseconds()); });
+    server.AddListener(ServerCommand::Ping, *this,
+                       [this](const Json&) { Show((Clock::Now() - _timeBefore).Milliseconds()); });
     while (IsEnabled()) {
         _timeBefore = Clock::Now();
         server.SendRequest(ServerCommand::Ping, Json::Object{});
