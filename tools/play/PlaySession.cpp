@@ -8,6 +8,7 @@
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/WindowsManager.h"
+#include "game/locations/ui/scene/GirlsVideoPlayer.h"
 #include "game/startup/StartupSignals.h"
 #include "game/startup/ui/loading/GameEntry.h"
 #include "game/tutorial/TutorialController.h"
@@ -26,6 +27,7 @@ bool IsRemote(const std::string& server) {
 
 void FinishTutorial() {
     DataStorage& storage = GetManager<DataStorage>();
+    storage.PutData(GirlsVideoPlayer::VideoShowedKey, true);
     storage.PutData(TutorialController::TutorialCompletedKey, true);
     storage.PutData(TutorialSpinResultProvider::TutorialSpinIndex, TutorialSpinResultProvider::ScriptedSpinCount);
 }

@@ -11,6 +11,9 @@ namespace hollyfen::LocationBundles {
 /// The pause before a failed download is tried again.
 constexpr Seconds RetryDelay = 1s;
 
+/// Whether the location ships with the game.
+bool IsPackaged(int locationNumber);
+
 std::string KeyOf(int locationNumber);
 
 /// The bundles of the locations reached, without those that ship with the game.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/async/Task.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 #include "game/framework/GameManagerReference.h"
@@ -49,7 +50,6 @@ private:
         int dialogId = 0;
     };
 
-    void OnCreated() override;
     void OnStarted() override;
     void InitializeSlot(const Gifts& slot);
 
@@ -60,7 +60,8 @@ private:
     void UpdateGirlAnimation(int girlId, int dialogId) const;
 
     void ShowGift(int girlId, int giftId);
-    const Ref<Image>* FindGift(int girlId, int giftId) const;
+    Image* FindGift(int girlId, int giftId) const;
+    Task<> AbandonGift();
     void StartPhotoAnimation(int girlId, int giftId, Vec2 from);
     void CompleteGift() const;
     void GiveTournamentPoints() const;

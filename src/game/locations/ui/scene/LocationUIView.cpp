@@ -1,0 +1,86 @@
+#include "engine/ui/Button.h"
+#include "game/framework/FrameworkSignals.h"
+#include "game/framework/Signals.h"
+#include "game/framework/utilities/ListExtensions.h"
+#include "game/framework/windows/IWindowManager.h"
+#include "game/framework/windows/WindowsList.h"
+#include "game/locations/LocationSignals.h"
+#include "game/locations/LocationsGirlsConfig.h"
+#include "game/locations/dressing/GirlClothesList.h"
+#include "game/locations/ui/scene/LocationView.h"
+#include "game/startup/ui/mainscreen/MainUIController.h"
+
+namespace hollyfen {
+namespace {
+
+/// The buttons over the location's scene, and the windows that they and the scene's signals open.
+class LocationUIView final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("locationView", locationView);
+        fields("locationPurchasesButton", locationPurchasesButton);
+        fields("girlsFileButton", girlsFileButton);
+        fields("controls", controls);
+    }
+
+private:
+    void OnCreated() override {
+        locationPurchasesButton->onClick.Add(*this, &LocationUIView::OnLocationPurchasesClicked);
+        girlsFileButton->onClick.Add(*this, [this] { _windowsManager->Open(WindowsList::GirlsFileWindow); });
+
+        Signals::Subscribe<DialogPurchasedSignal>(*this, &LocationUIView::OnDialogPurchased);
+        Signals::Subscribe<HideMainUISignal>(*this, &LocationUIView::Hide);
+        Signals::Subscribe<ActivateDressingPanelSignal>(*this, &LocationUIView::ActivateDressingPanel);
+        Signals::Subscribe<PhotoAnimationStarted>(*this, [this] { locationPurchasesButton->SetInteractable(false); });
+        Signals::Subscribe<GiftAnimationComplete>(*this, &LocationUIView::OnStageShown);
+        Signals::Subscribe<DiceGameComplete>(*this, &LocationUIView::OnStageShown);
+        Signals::Subscribe<BlockMainUISignal>(
+            *this, [this](const BlockMainUISignal& signal) { EnableButtons(!signal.value); });
+
+        const GameManagerReference<MainUIController> mainUi;
+        EnableButtons(!mainUi || mainUi->IsMainUiUnInteractable());
+    }
+
+    void OnLocationPurchasesClicked() const {
+        // Only the scene moves a girl's counters, so a stage bought without it would be lost.
+        if (const auto* girls = locationView->GirlViews(); girls != nullptr && locationView->HasScene()) {
+            _windowsManager->Open(WindowsList::LocationPurchasesWindow, {*girls});
+        }
+    }
+
+    void OnDialogPurchased(const DialogPurchasedSignal& signal) const {
+        using Argument = WindowArgs::Argument;
+        const GirlView* girl = FindBy(*locationView->GirlViews(), &GirlView::id, signal.girlId);
+        const ClothesItemsListConfig* clothes = locationView->GetClothes(signal.girlId);
+        _windowsManager->Open(WindowsList::DialogWindow,
+                              {girl != nullptr ? Argument(*girl) : Argument(nullptr),
+                               clothes != nullptr ? Argument(*clothes) : Argument(nullptr), signal.dialogId});
+    }
+
+    void ActivateDressingPanel(const ActivateDressingPanelSignal& signal) const {
+        _windowsManager->Open(WindowsList::DressingWindow, {signal.girlId});
+    }
+
+    void Hide(const HideMainUISignal& signal) const { controls->SetActive(!signal.value); }
+
+    void OnStageShown() const { Signals::Fire(BlockMainUISignal{false}); }
+
+    void EnableButtons(bool enabled) const {
+        locationPurchasesButton->SetInteractable(enabled);
+        girlsFileButton->SetInteractable(enabled);
+    }
+
+    Ref<LocationView> locationView;
+    Ref<Button> locationPurchasesButton;
+    Ref<Button> girlsFileButton;
+    /// Everything that hides with the main screen's interface. The free coins follow it by themselves.
+    Ref<Node> controls;
+
+    GameManagerReference<IWindowManager> _windowsManager;
+};
+
+}  // namespace
+
+HOLLYFEN_COMPONENT(LocationUIView);
+
+}  // namespace hollyfen
