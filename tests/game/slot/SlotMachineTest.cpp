@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "SlotGameTest.h"
 #include "game/competition/TournamentSignals.h"
 #include "game/competition/hackattack/HackAttackManager.h"
@@ -80,10 +82,31 @@ public:
         return line;
     }
 
+    /// The number in a text, without its marks and markup.
     BigInteger NumberIn(std::string_view node) {
-        std::string text = Get(fmt::format("text {}", node));
-        std::erase(text, ',');
-        return BigInteger::Parse(text);
+        static const std::regex notDigits("<[^>]*>|[^0-9]");
+        return BigInteger::Parse(std::regex_replace(Get(fmt::format("text {}", node)), notDigits, ""));
+    }
+
+    /// Taps whatever waits for the player, and gives the coins that it announced.
+    BigInteger CollectWhatIsOffered() {
+        for (const std::string overlay : {"jackpotOverlay", "coinOverlay"}) {
+            if (Get("visible " + overlay) == "1") {
+                Play("wait 4");
+                BigInteger coins = NumberIn(overlay + "/amount");
+                Play(fmt::format("tap {0}/dim \n until hidden {0}", overlay));
+                return coins;
+            }
+        }
+        if (Get("visible RaidLocation") == "0") {
+            return 0;
+        }
+        Play(
+            "until tappable spot1 \n wait 2 \n tap spot1 \n wait 3 \n tap spot2 \n wait 3 \n tap spot3 \n until "
+            "tappable raidWin/ok");
+        BigInteger coins = NumberIn("raidWin/total");
+        Play("tap raidWin/ok \n until hidden RaidLocation");
+        return coins;
     }
 };
 
@@ -181,7 +204,7 @@ TEST_F(SlotMachineTest, TwoThousandAutoSpinsPayWhatTheyAnnounce) {
     constexpr int StartEnergy = 10'000;
     LaunchWithEvent(250);
     GetManager<ISpinProvider>().SetWeights(
-        {{{Money, 8}, {Wallet, 4}, {Energy, 4}, {Dressing, 3}, {Jackpot, 2}, {Event, 2}}, 35, 42});
+        {{{Money, 8}, {Wallet, 4}, {Energy, 4}, {Dressing, 3}, {Raid, 3}, {Jackpot, 2}, {Event, 2}}, 35, 39});
     Play(fmt::format("set Money 0 \n set Energy {} \n until open SuperBetIsOnWindow \n until closed SuperBetIsOnWindow",
                      StartEnergy));
 
@@ -205,13 +228,7 @@ TEST_F(SlotMachineTest, TwoThousandAutoSpinsPayWhatTheyAnnounce) {
         ASSERT_GT(spins, std::exchange(spinsBefore, spins)) << "Auto-spin is stuck";
         for (int second = 0; second < 20; ++second) {
             Play("wait 1");
-            for (const std::string overlay : {"jackpotOverlay", "coinOverlay"}) {
-                if (Get("visible " + overlay) == "1") {
-                    Play("wait 4");
-                    coins += NumberIn(overlay + "/amount");
-                    Play(fmt::format("tap {0}/dim \n until hidden {0}", overlay));
-                }
-            }
+            coins += CollectWhatIsOffered();
         }
     }
     ExpectNothingLocked();
