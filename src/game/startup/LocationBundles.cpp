@@ -13,13 +13,10 @@ constexpr int GirlsPerLocation = 3;
 constexpr int PicturesPerGirl = 4;
 
 }  // namespace
-<<<<<<< Updated upstream
-=======
 
 bool IsPackaged(int locationNumber) {
     return locationNumber < FirstDownloadedNumber;
 }
->>>>>>> Stashed changes
 
 std::string KeyOf(int locationNumber) {
     return fmt::format("Assets/Data/Prefabs/Locations/Location_{}.prefab", locationNumber);
