@@ -1,0 +1,105 @@
+#include "game/locations/ui/map/LocationItemScrollViewCell.h"
+
+#include <fmt/core.h>
+
+#include "core/async/Wait.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/framework/GameManagerReference.h"
+#include "game/framework/Signals.h"
+#include "game/framework/assets/ResourceStorage.h"
+#include "game/framework/sound/AudioCommands.h"
+#include "game/framework/windows/IWindowManager.h"
+#include "game/framework/windows/WindowsList.h"
+#include "game/locations/LocationSignals.h"
+#include "game/locations/ui/map/MapProgressView.h"
+#include "game/startup/LocationBundles.h"
+
+namespace hollyfen {
+
+HOLLYFEN_COMPONENT(LocationItemScrollViewCell);
+
+void LocationItemScrollViewCell::Describe(Fields& fields) {
+    fields("counter", counter);
+    fields("locationName", name);
+    fields("image", image);
+    fields("button", button);
+    fields("padlock", padlock);
+    fields("unlockClip", unlockClip);
+    fields("delay", delay);
+    fields("progressView", progressView);
+    fields("cloud", cloud);
+}
+
+void LocationItemScrollViewCell::UpdateContent(const LocationItemCellDto& data) {
+    _currentId = data.counter;
+    _state = data.state;
+    name->SetText(data.name);
+    counter->SetText(fmt::format("{:02}", data.counter));
+    image->SetSprite(data.image);
+    progressView->UpdateProgress(data.progress, _state == LocationState::Normal);
+    SetLocked(_state == LocationState::Locked || _state == LocationState::Unlocked);
+    if (_state == LocationState::Unlocked) {
+        Unlock();
+    }
+    if (IsReachable() && !LocationBundles::IsPackaged(_currentId)) {
+        ShowCloudIfMissing();
+    }
+}
+
+void LocationItemScrollViewCell::OnCreated() {
+    cloud->SetActive(false);
+    button->onClick.Add(*this, &LocationItemScrollViewCell::OnButtonClicked);
+}
+
+void LocationItemScrollViewCell::SetLocked(bool locked) const {
+    image->SetGrey(locked);
+    padlock->SetActive(locked);
+}
+
+Task<> LocationItemScrollViewCell::Unlock() {
+    AudioCommands::Play(unlockClip);
+    padlock->SetTimeScale(1.0F);
+    co_await WaitFor(padlock->State().onComplete);
+    SetLocked(false);
+    progressView->SetGrey(false);
+    co_await Delay(delay);
+    onUnlocked.Raise();
+}
+
+Task<> LocationItemScrollViewCell::ShowCloudIfMissing() {
+    const bool isOnDevice = co_await IsOnDevice();
+    cloud->SetActive(!isOnDevice);
+}
+
+Task<bool> LocationItemScrollViewCell::IsOnDevice() const {
+    const auto check = ResourceStorage::IsBandleDownloaded(LocationBundles::KeyOf(_currentId));
+    co_await check->WhenDone();
+    co_return check->IsDownloaded();
+}
+
+Task<> LocationItemScrollViewCell::OnButtonClicked() {
+    const bool isPackaged = LocationBundles::IsPackaged(_currentId);
+    if (!isPackaged && !IsReachable()) {
+        co_return;
+    }
+    if (isPackaged || co_await IsOnDevice()) {
+        OpenLocation();
+        co_return;
+    }
+    const auto onDownloaded = [this] {
+        cloud->SetActive(false);
+        OpenLocation();
+    };
+    GetManager<IWindowManager>().Open(WindowsList::NewContentDownloadPopup,
+                                      {image->GetSprite(), name->Text(), _currentId, Guarded(*this, onDownloaded)});
+}
+
+void LocationItemScrollViewCell::OpenLocation() const {
+    onPressed.Raise();
+    Signals::Fire<RequestOpenNextLocation>();
+}
+
+}  // namespace hollyfen

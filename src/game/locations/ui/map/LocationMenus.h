@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "game/locations/LocationsMenuConfig.h"
+
+/// What the map and the other menus of locations have in common.
+namespace hollyfen::LocationMenus {
+
+/// A missing configuration is logged.
+std::optional<LocationsMenuConfig> ReadConfig(std::string_view name);
+
+/// Switches to a location, and puts it on the main screen at once.
+void GoTo(int locationIndex);
+
+}  // namespace hollyfen::LocationMenus

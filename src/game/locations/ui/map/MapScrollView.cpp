@@ -1,0 +1,86 @@
+#include "game/locations/ui/map/MapScrollView.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/async/Wait.h"
+#include "engine/ui/Button.h"
+#include "game/framework/Signals.h"
+#include "game/framework/ui/Carousel.h"
+#include "game/locations/LocationSignals.h"
+#include "game/locations/ui/map/LocationItemScrollViewCell.h"
+
+namespace hollyfen {
+namespace {
+
+/// Lets the card arrive before its padlock opens.
+constexpr Seconds UnlockDelay = 0.5s;
+
+}  // namespace
+
+HOLLYFEN_COMPONENT(MapScrollView);
+
+void MapScrollView::Describe(Fields& fields) {
+    fields("scrollPositionController", scrollPositionController);
+    fields("nextButton", nextButton);
+    fields("prevButton", prevButton);
+    fields("scrollDuration", scrollDuration);
+}
+
+void MapScrollView::UpdateData(std::vector<LocationItemCellDto> cards) {
+    _data = std::move(cards);
+    _cells = scrollPositionController->Fill<LocationItemScrollViewCell>(static_cast<int>(_data.size()));
+    for (int index = 0; index < std::ssize(_cells); ++index) {
+        LocationItemScrollViewCell& cell = *_cells[index];
+        cell.onPressed.Add(*this, [this, index] { OnPressedCell(index); });
+        cell.onUnlocked.Add(*this, [this] { onCellUnlocked.Raise(); });
+        cell.UpdateContent(_data[index]);
+    }
+}
+
+void MapScrollView::ScrollTo(int index, bool immediately) {
+    CellSelected(index);
+    scrollPositionController->ScrollTo(_selectedIndex, immediately ? 0s : scrollDuration);
+}
+
+Task<> MapScrollView::Unlock(int index) {
+    if (index != GetIndex(index) || _data.empty()) {
+        co_return;
+    }
+    _data[index].state = LocationState::Unlocked;
+    ScrollTo(index, false);
+    co_await Delay(UnlockDelay);
+    _cells[index]->UpdateContent(_data[index]);
+}
+
+void MapScrollView::OnCreated() {
+    scrollPositionController->onItemSelected.Add(*this, &MapScrollView::CellSelected);
+    nextButton->onClick.Add(*this, [this] { ScrollTo(_selectedIndex + 1, false); });
+    prevButton->onClick.Add(*this, [this] { ScrollTo(_selectedIndex - 1, false); });
+    UpdateArrows(0);
+}
+
+void MapScrollView::CellSelected(int index) {
+    _selectedIndex = GetIndex(index);
+    UpdateArrows(_selectedIndex);
+}
+
+void MapScrollView::UpdateArrows(int index) const {
+    prevButton->SetActive(index > 0);
+    nextButton->SetActive(index < std::ssize(_data) - 1);
+}
+
+void MapScrollView::OnPressedCell(int index) {
+    if (index == _selectedIndex && _cells[index]->IsReachable()) {
+        onCellSelected.Raise(index);
+    } else {
+        ScrollTo(index, false);
+        Signals::Fire(InactiveRoomSelectedSignal{index});
+    }
+}
+
+int MapScrollView::GetIndex(int index) const {
+    return std::max(std::min(index, static_cast<int>(_data.size()) - 1), 0);
+}
+
+}  // namespace hollyfen

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "core/async/Event.h"
+#include "core/async/Task.h"
+#include "engine/scene/Component.h"
+#include "game/locations/ui/map/LocationItemCellDto.h"
+
+namespace hollyfen {
+
+class Button;
+class Carousel;
+class LocationItemScrollViewCell;
+
+/// The map's cards and arrows. A press brings a side card to the middle, and chooses the card that is there already.
+class MapScrollView final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void UpdateData(std::vector<LocationItemCellDto> cards);
+    /// The index is kept within the cards.
+    void ScrollTo(int index, bool immediately);
+    /// Scrolls to a card and opens its padlock. An index that has no card is ignored.
+    Task<> Unlock(int index);
+
+    Event<int> onCellSelected;
+    Event<> onCellUnlocked;
+
+private:
+    void OnCreated() override;
+    void CellSelected(int index);
+    void UpdateArrows(int index) const;
+    void OnPressedCell(int index);
+    int GetIndex(int index) const;
+
+    Ref<Carousel> scrollPositionController;
+    Ref<Button> nextButton;
+    Ref<Button> prevButton;
+    Seconds scrollDuration = 0.4s;
+
+    std::vector<LocationItemCellDto> _data;
+    std::vector<Weak<LocationItemScrollViewCell>> _cells;
+    int _selectedIndex = 0;
+};
+
+}  // namespace hollyfen

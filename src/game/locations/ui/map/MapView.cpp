@@ -1,0 +1,93 @@
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/text/Format.h"
+#include "engine/draw/SpriteAtlas.h"
+#include "game/framework/utilities/ListExtensions.h"
+#include "game/locations/LocationPurchasesManager.h"
+#include "game/locations/LocationsController.h"
+#include "game/locations/ui/map/LocationMenus.h"
+#include "game/locations/ui/map/MapScrollView.h"
+#include "platform/translation/Translation.h"
+
+namespace hollyfen {
+namespace {
+
+/// Fills the map with a card for every location, and takes the player to the one chosen.
+class MapView final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("config", config);
+        fields("locationsAtlas", locationsAtlas);
+        fields("girlAvatarsAtlas", girlAvatarsAtlas);
+        fields("scrollView", scrollView);
+        fields("inputBlocker", inputBlocker);
+        fields("locationCompletionAnimation", locationCompletionAnimation);
+    }
+
+private:
+    void OnStarted() override {
+        const auto menu = LocationMenus::ReadConfig(config);
+        if (!menu) {
+            return;
+        }
+        std::vector<LocationItemCellDto> cards;
+        for (int index = 0; index < std::ssize(menu->locations); ++index) {
+            cards.push_back(MakeCard(*menu, index));
+        }
+        scrollView->UpdateData(std::move(cards));
+        scrollView->ScrollTo(_locationsController->CurrentLocationIndex(), true);
+        scrollView->onCellSelected.Add(*this, &MapView::OnCellSelected);
+    }
+
+    LocationItemCellDto MakeCard(const LocationsMenuConfig& menu, int index) const {
+        const LocationsMenuItem& item = menu.locations[index];
+        LocationItemCellDto card{index + 1, Translate(item.name), locationsAtlas.Find(item.image)};
+        if (const LocationGirlsConfig* location = FindAt(_locationsController->Config().locations, index)) {
+            for (const GirlView& girl : location->girls) {
+                const Sprite avatar = girlAvatarsAtlas.Find(FormatText(menu.avatarAlias, girl.id));
+                card.progress.push_back({ShareBought(index, girl.id), avatar});
+            }
+        }
+        if (!card.progress.empty()) {
+            card.state = index <= LastOpenIndex() ? LocationState::Normal : LocationState::Locked;
+        }
+        return card;
+    }
+
+    float ShareBought(int locationIndex, int girlId) const {
+        const auto stages = static_cast<float>(_purchases->GetStages(locationIndex, girlId).size());
+        const auto bought = static_cast<float>(_purchases->GetCurrentStageIndex(locationIndex, girlId));
+        return std::clamp(bought / std::max(stages, 1.0F), 0.0F, 1.0F);
+    }
+
+    /// The location that is about to be unlocked starts locked.
+    int LastOpenIndex() const {
+        return _locationsController->MaxLocationIndex() - (locationCompletionAnimation->IsActive() ? 1 : 0);
+    }
+
+    void OnCellSelected(int index) const {
+        inputBlocker->SetInteractive(false);
+        LocationMenus::GoTo(index);
+    }
+
+    /// The name of the map's configuration.
+    std::string config;
+    SpriteAtlas locationsAtlas;
+    SpriteAtlas girlAvatarsAtlas;
+    Ref<MapScrollView> scrollView;
+    Ref<Node> inputBlocker;
+    /// Active while the map plays an unlocking.
+    Ref<Node> locationCompletionAnimation;
+
+    GameManagerReference<LocationsController> _locationsController;
+    GameManagerReference<LocationPurchasesManager> _purchases;
+};
+
+}  // namespace
+
+HOLLYFEN_COMPONENT(MapView);
+
+}  // namespace hollyfen
