@@ -1,0 +1,210 @@
+#include <string>
+
+#include <fmt/core.h>
+
+#include "game/framework/Signals.h"
+#include "game/framework/windows/Commands.h"
+#include "game/locations/LocationPurchasesManager.h"
+#include "game/locations/LocationStageViewsConfig.h"
+#include "game/locations/LocationsController.h"
+#include "game/locations/PhotoManager.h"
+#include "game/startup/MainScreenSignals.h"
+#include "platform/translation/Translation.h"
+#include "support/game/GameTest.h"
+
+namespace hollyfen {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+/// Stands in for another feature's window: it only closes, and runs no callback.
+constexpr auto BareWindow = R"(<Dialog component="AnimatedWindow"/>)";
+
+class LocationScreenTest : public GameTest {
+public:
+    void Enter() {
+        Launch();
+        Play("set Money 100000000 \n tap toLocation \n until tappable purchasesButton \n wait 1");
+    }
+
+    void MakeBare(std::string_view windowKey) {
+        ReplaceAsset(fmt::format("templates/Prefabs/UI/Windows/{}.xml", windowKey), BareWindow);
+    }
+
+    /// Gives the first location's girls these stages, as JSON.
+    void SetStages(std::string_view stages) {
+        ReplaceAsset("configs/Stages.json",
+                     fmt::format(R"({{"locations": [{{"id": 0, "girls": [{{"id": 1, "stages": {0}}},
+                                     {{"id": 2, "stages": {0}}}, {{"id": 3, "stages": {0}}}]}}]}})",
+                                 stages));
+    }
+
+    void Buy(int row) {
+        Play(fmt::format("tap purchasesButton \n until open LocationPurchasesWindow \n "
+                         "tap LocationPurchasesItemView[{}]/buy",
+                         row));
+    }
+
+    static void Grant(int girlId, StageType stage) { Signals::Fire(LocationStagePurchasedSignal{stage, girlId, true}); }
+
+    static void GrantEveryPose(int girlId) {
+        Grant(girlId, StageType::Dialog);
+        Grant(girlId, StageType::Dialog);
+        Grant(girlId, StageType::DiceGame);
+        Signals::Fire<DialogFinishedSignal>();
+    }
+
+    template <class Signal>
+    void Count(int& count) {
+        Signals::Subscribe<Signal>(listener, [&count] { ++count; });
+    }
+
+    static LocationsController& Locations() { return GetManager<LocationsController>(); }
+
+    Owner listener;
+};
+
+TEST(StagePriceTest, IsCutToWholeThousandsAndMillions) {
+    const std::pair<int, std::string_view> prices[] = {
+        {999, "999"}, {1'000, "1K"}, {1'999, "1K"}, {999'999, "999K"}, {1'000'000, "1M"}, {2'000'000'000, "2000M"}};
+    for (const auto& [price, text] : prices) {
+        EXPECT_EQ(GetPriceValue(price), text);
+    }
+}
+
+TEST(CommandsTest, AWrappedTaskCallsBackWhenItEnds) {
+    const Completion<> work;
+    const auto command = CommandExtensions::ToCommand(work.GetTask());
+    int calls = 0;
+    command->Execute([&calls] { ++calls; });
+    EXPECT_EQ(calls, 0);
+    work.Complete();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(LocationScreenTest, NothingIsSoldWhileTheSceneLoads) {
+    Enter();
+    Signals::Fire(SwitchLocationSignal{2});
+    Play("tap purchasesButton \n expect visible LocationProgressView = 0");
+    EXPECT_THAT(Get("windows"), testing::Not(HasSubstr("LocationPurchasesWindow")));
+
+    Play("until visible LocationProgressView \n tap purchasesButton \n until open LocationPurchasesWindow");
+}
+
+TEST_F(LocationScreenTest, AnOvertakenLoadLeavesNoSecondScene) {
+    Enter();
+    Signals::Fire(SwitchLocationSignal{2});
+    Signals::Fire(SwitchLocationSignal{1});
+    Play("wait 10 \n expect visible LocationProgressView = 1");
+    Grant(4, StageType::Gift);
+    EXPECT_EQ(Locations().GetTotalProgress(), 1);
+}
+
+TEST_F(LocationScreenTest, OneOpeningSellsOneStage) {
+    Enter();
+    int requests = 0;
+    Count<UpgradeLocationStagesSignal>(requests);
+    Buy(0);
+    Play("tap LocationPurchasesItemView[1]/buy \n until tappable purchasesButton");
+    EXPECT_EQ(requests, 1);
+}
+
+TEST_F(LocationScreenTest, ADiceStageEndsOnceHoweverItsGameIsLeft) {
+    SetStages(R"(["DiceGame"])");
+    MakeBare("DiceGameWindow");
+    Enter();
+    int endings = 0;
+    Count<DialogFinishedSignal>(endings);
+
+    Buy(1);
+    Play("until open DiceGameWindow \n tap DiceGameWindow/close \n until closed LocationPurchasesWindow");
+    EXPECT_EQ(endings, 1);
+    Play("expect data DiceGamesPurchasedKey0 = 1");
+    EXPECT_EQ(Locations().Progress().FindGirl(2)->currentDialogId, 2);
+}
+
+TEST_F(LocationScreenTest, AGameWaitsForTheMissingCoins) {
+    SetStages(R"(["CardGame"])");
+    MakeBare("CardGameWindow");
+    Enter();
+    const BigInteger price = GetManager<LocationPurchasesManager>().GetPrice(0, 2);
+
+    Play(fmt::format("set Money {}", price - 500));
+    Buy(1);
+    Play("until open OutOfMoneyWindow \n key Escape \n until tappable LocationPurchasesItemView[1]/buy");
+    EXPECT_EQ(Locations().GetTotalProgress(), 0);
+
+    Play(fmt::format("tap LocationPurchasesItemView[1]/buy \n until open OutOfMoneyWindow \n set Money {}", price));
+    Play("key Escape \n until open CardGameWindow \n expect Money = 0 \n expect data CardGameGirlKey02 = 2");
+    EXPECT_TRUE(Locations().IsCardGameOpened(0));
+}
+
+TEST_F(LocationScreenTest, AGiftWithoutAPlaceFreesTheMainScreen) {
+    Enter();
+    Locations().Progress().FindGirl(1)->currentGiftId = 2;
+    Buy(0);
+    Play("until closed LocationPurchasesWindow \n until tappable purchasesButton");
+    EXPECT_THAT(session.TakeErrors(), Contains(HasSubstr("gift ID = 2 is OUT OF RANGE in gift.items(2)")));
+}
+
+TEST_F(LocationScreenTest, LeavingDuringThePhotoFlightGrantsItOnce) {
+    Enter();
+    int grants = 0;
+    Count<GiftGivenSignal>(grants);
+    Buy(1);
+    Play("until visible PhotoRewardItemView");
+    EXPECT_EQ(grants, 0);
+
+    Signals::Fire(SwitchUIContainerSignal{ContainerType::SlotMachine});
+    EXPECT_TRUE(GetManager<PhotoManager>().IsPhotoUnlocked(21));
+    Play("wait 4");
+    EXPECT_EQ(grants, 1);
+}
+
+TEST_F(LocationScreenTest, FromTheThirdLocationTheLastGiftStepCompletesIt) {
+    Enter();
+    Signals::Fire(SwitchLocationSignal{2});
+    Play("until visible LocationProgressView");
+    for (const int girlId : {7, 8, 9}) {
+        Grant(girlId, StageType::CardGame);
+        GrantEveryPose(girlId);
+    }
+    Grant(7, StageType::Gift);
+    Grant(8, StageType::Gift);
+    EXPECT_FALSE(Locations().Progress().isCompleted);
+
+    Grant(9, StageType::Gift);
+    EXPECT_TRUE(Locations().Progress().isCompleted);
+}
+
+TEST_F(LocationScreenTest, ACompletionThatIsAnnouncedTwiceCountsOnce) {
+    Launch();
+    for (Progress& girl : Locations().Progress().progress) {
+        girl.currentDialogId = 4;
+    }
+    Play("relaunch \n tap toLocation \n until open LocationCompletedWindow");
+    EXPECT_EQ(Locations().MaxLocationIndex(), 1);
+
+    Play("close LocationCompletedWindow");
+    Signals::Fire<ReadyToShowTutorial>();
+    Play("until open LocationCompletedWindow");
+    EXPECT_EQ(Locations().MaxLocationIndex(), 1);
+}
+
+TEST_F(LocationScreenTest, TapsCycleThroughHerPhrasesAndHastyOnesDoNotCount) {
+    Enter();
+    for (const int number : {1, 2, 3, 1}) {
+        Play("wait 2.1 \n tap girl2/button \n wait 0.5 \n tap girl2/button");
+        EXPECT_EQ(Get("text girl2/bubble"), Translate(fmt::format("Bubbles/Tap_2_{}", number)));
+    }
+}
+
+TEST_F(LocationScreenTest, ALongPressAsksForDressingAndIsNoTap) {
+    MakeBare("DressingWindow");
+    Enter();
+    Play("wait 4 \n hold girl3/button 1 \n until open DressingWindow \n expect visible girl3/bubble = 0");
+}
+
+}  // namespace
+}  // namespace hollyfen
