@@ -10,6 +10,7 @@
 #include "game/locations/PhotoManager.h"
 #include "game/startup/MainScreenSignals.h"
 #include "platform/translation/Translation.h"
+#include "support/core/CoreTest.h"
 #include "support/game/GameTest.h"
 
 namespace hollyfen {
@@ -46,6 +47,11 @@ public:
                          row));
     }
 
+    /// Its close button first leads to the offer of a video.
+    void LeaveTheOffer() {
+        Play("until open OutOfMoneyWindow \n key Escape \n wait 0.5 \n key Escape \n until closed OutOfMoneyWindow");
+    }
+
     static void Grant(int girlId, StageType stage) { Signals::Fire(LocationStagePurchasedSignal{stage, girlId, true}); }
 
     static void GrantEveryPose(int girlId) {
@@ -65,6 +71,8 @@ public:
     Owner listener;
 };
 
+class CommandsTest : public CoreTest {};
+
 TEST(StagePriceTest, IsCutToWholeThousandsAndMillions) {
     const std::pair<int, std::string_view> prices[] = {
         {999, "999"}, {1'000, "1K"}, {1'999, "1K"}, {999'999, "999K"}, {1'000'000, "1M"}, {2'000'000'000, "2000M"}};
@@ -73,7 +81,7 @@ TEST(StagePriceTest, IsCutToWholeThousandsAndMillions) {
     }
 }
 
-TEST(CommandsTest, AWrappedTaskCallsBackWhenItEnds) {
+TEST_F(CommandsTest, AWrappedTaskCallsBackWhenItEnds) {
     const Completion<> work;
     const auto command = CommandExtensions::ToCommand(work.GetTask());
     int calls = 0;
@@ -113,6 +121,7 @@ TEST_F(LocationScreenTest, OneOpeningSellsOneStage) {
 TEST_F(LocationScreenTest, ADiceStageEndsOnceHoweverItsGameIsLeft) {
     SetStages(R"(["DiceGame"])");
     MakeBare("DiceGameWindow");
+    MakeBare("GirlsFileWindow");
     Enter();
     int endings = 0;
     Count<DialogFinishedSignal>(endings);
@@ -132,11 +141,13 @@ TEST_F(LocationScreenTest, AGameWaitsForTheMissingCoins) {
 
     Play(fmt::format("set Money {}", price - 500));
     Buy(1);
-    Play("until open OutOfMoneyWindow \n key Escape \n until tappable LocationPurchasesItemView[1]/buy");
+    LeaveTheOffer();
+    Play("until tappable LocationPurchasesItemView[1]/buy");
     EXPECT_EQ(Locations().GetTotalProgress(), 0);
 
     Play(fmt::format("tap LocationPurchasesItemView[1]/buy \n until open OutOfMoneyWindow \n set Money {}", price));
-    Play("key Escape \n until open CardGameWindow \n expect Money = 0 \n expect data CardGameGirlKey02 = 2");
+    LeaveTheOffer();
+    Play("until open CardGameWindow \n expect Money = 0 \n expect data CardGameGirlKey02 = 2");
     EXPECT_TRUE(Locations().IsCardGameOpened(0));
 }
 
