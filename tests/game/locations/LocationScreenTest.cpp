@@ -42,9 +42,10 @@ public:
     }
 
     void Buy(int row) {
-        Play(fmt::format("tap purchasesButton \n until open LocationPurchasesWindow \n "
-                         "tap LocationPurchasesItemView[{}]/buy",
-                         row));
+        Play(
+            fmt::format("tap purchasesButton \n until open LocationPurchasesWindow \n "
+                        "tap LocationPurchasesItemView[{}]/buy",
+                        row));
     }
 
     /// Its close button first leads to the offer of a video.
@@ -74,8 +75,8 @@ public:
 class CommandsTest : public CoreTest {};
 
 TEST(StagePriceTest, IsCutToWholeThousandsAndMillions) {
-    const std::pair<int, std::string_view> prices[] = {
-        {999, "999"}, {1'000, "1K"}, {1'999, "1K"}, {999'999, "999K"}, {1'000'000, "1M"}, {2'000'000'000, "2000M"}};
+    const std::pair<int, std::string_view> prices[] = {{999, "999"},      {1'000, "1K"},     {1'999, "1K"},
+                                                       {999'999, "999K"}, {1'000'000, "1M"}, {2'000'000'000, "2000M"}};
     for (const auto& [price, text] : prices) {
         EXPECT_EQ(GetPriceValue(price), text);
     }
