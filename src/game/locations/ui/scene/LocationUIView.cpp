@@ -7,6 +7,7 @@
 #include "game/locations/LocationSignals.h"
 #include "game/locations/LocationsGirlsConfig.h"
 #include "game/locations/dressing/GirlClothesList.h"
+#include "game/locations/ui/chat/ChatButton.h"
 #include "game/locations/ui/scene/LocationView.h"
 #include "game/startup/ui/mainscreen/MainUIController.h"
 
@@ -20,6 +21,7 @@ public:
         fields("locationView", locationView);
         fields("locationPurchasesButton", locationPurchasesButton);
         fields("girlsFileButton", girlsFileButton);
+        fields("chatButton", chatButton);
         fields("controls", controls);
     }
 
@@ -61,18 +63,23 @@ private:
         _windowsManager->Open(WindowsList::DressingWindow, {signal.girlId});
     }
 
-    void Hide(const HideMainUISignal& signal) const { controls->SetActive(!signal.value); }
+    void Hide(const HideMainUISignal& signal) const {
+        controls->SetActive(!signal.value);
+        chatButton->Activate(!signal.value);
+    }
 
     void OnStageShown() const { Signals::Fire(BlockMainUISignal{false}); }
 
     void EnableButtons(bool enabled) const {
         locationPurchasesButton->SetInteractable(enabled);
         girlsFileButton->SetInteractable(enabled);
+        chatButton->EnableBtn(enabled);
     }
 
     Ref<LocationView> locationView;
     Ref<Button> locationPurchasesButton;
     Ref<Button> girlsFileButton;
+    Ref<ChatButton> chatButton;
     /// Everything that hides with the main screen's interface. The free coins follow it by themselves.
     Ref<Node> controls;
 

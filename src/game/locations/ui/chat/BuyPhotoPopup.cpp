@@ -1,0 +1,62 @@
+#include "core/text/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/framework/GameManagerReference.h"
+#include "game/framework/sound/AudioCommands.h"
+#include "game/framework/windows/AnimatedWindow.h"
+#include "game/framework/windows/WindowsList.h"
+#include "game/shop/AutumnPackManager.h"
+#include "game/slot/TavelWallet.h"
+
+namespace hollyfen {
+namespace {
+
+/// Sells the blurred photos of one chat for coins. It is opened with the price, and what to do once it is paid.
+class BuyPhotoPopup final : public AnimatedWindow {
+public:
+    void Describe(Fields& fields) override {
+        AnimatedWindow::Describe(fields);
+        fields("price", price);
+        fields("buyButton", buyButton);
+        fields("purchaseClip", purchaseClip);
+    }
+
+    void Init(IWindowManager& windows, const WindowArgs& args) override {
+        AnimatedWindow::Init(windows, args);
+        _price = args.Get<int>(0);
+        _onPurchase = args.GetOr<Action>(1);
+        price->SetText(FormatNumber(_price, "#,##0", {.groupSeparator = " "}));
+        buyButton->onClick.Add(*this, &BuyPhotoPopup::Buy);
+    }
+
+private:
+    void Buy() {
+        // The button can still be hit while the window shrinks away.
+        if (IsClosing()) {
+            return;
+        }
+        const BigInteger missing = _price - _wallet->GetCurrency(TavelCurrencyType::Money);
+        if (missing <= 0) {
+            _wallet->Decrease(TavelCurrencyType::Money, _price);
+            AudioCommands::Play(purchaseClip);
+            RunIfSet(_onPurchase);
+            Close();
+        } else if (!AutumnPackManager::TryStartAutumnPack()) {
+            Windows().Open(WindowsList::OutOfMoneyWindow, {missing});
+        }
+    }
+
+    Ref<Label> price;
+    Ref<Button> buyButton;
+    AudioClip purchaseClip;
+
+    GameManagerReference<TavelWallet> _wallet;
+    BigInteger _price;
+    Action _onPurchase;
+};
+
+}  // namespace
+
+HOLLYFEN_COMPONENT(BuyPhotoPopup);
+
+}  // namespace hollyfen

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/async/Task.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/Component.h"
+#include "engine/templates/Prefab.h"
+
+namespace hollyfen {
+
+class Image;
+
+/// Sends hearts flying to a target, one after another.
+class RewardsView final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Ends a moment after the last heart has landed.
+    Task<> Show(int itemsCount);
+
+private:
+    Task<> FlyHeart();
+
+    Ref<Node> source;
+    Ref<Node> target;
+    Prefab rewardItemSource;
+    Ref<Image> sourceImg;
+    AudioClip heartClip;
+    /// Between two hearts.
+    Seconds delay = 0.4s;
+    Seconds flyDuration = 0.5s;
+};
+
+}  // namespace hollyfen
