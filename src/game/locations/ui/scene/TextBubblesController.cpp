@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -22,10 +24,6 @@ namespace {
 
 constexpr auto BubbleTextsConfigName = "BubbleTexts";
 constexpr auto DelayBetweenBubblesOnClick = 2s;
-
-std::string RandomPhrase(const std::string& alias, int count) {
-    return Translate(FormatText(alias, Random::Range(1, count + 1)));
-}
 
 /// Decides which of the location's girls says what, and when. Nobody speaks until the tutorial is over.
 class TextBubblesController final : public Component {
@@ -110,11 +108,15 @@ private:
         }
     }
 
+    std::string RandomPhrase(const std::string& alias, int count) {
+        return Translate(FormatText(alias, _chance.NextInt(1, std::max(count, 1) + 1)));
+    }
+
     void Greet() { ShowRandom(RandomPhrase(_config.comeBackPhrasesAlias, _config.comeBackPhrasesCount)); }
 
     void ShowRandom(const std::string& text) {
         if (const std::vector<int> girlIds = locationView->GetGirlIdList(); !girlIds.empty()) {
-            Show(Random::Pick(girlIds), text);
+            Show(girlIds[_chance.NextInt(0, static_cast<int>(girlIds.size()))], text);
         }
     }
 
@@ -138,6 +140,8 @@ private:
 
     GameManagerReference<TutorialController> _tutorialController;
     BubbleTextsConfig _config;
+    /// Its own, so that small talk never changes what the game draws.
+    SeededRandom _chance{static_cast<std::uint64_t>(Clock::UtcNow().Ticks())};
     /// How far each girl is through her tap phrases, by her id.
     std::map<int, int> _clickCounts;
     DateTime _lastShowTime;
