@@ -5,6 +5,10 @@ from vector import GOLD, GOLD_METAL, PLUM, WHITE, Picture, heart, on_circle, pol
 
 BRONZE = "#b5650f"
 SILVER_METAL = (WHITE, "#cfd8ea", "#8794b5")
+# Wood, outline, metal and jewel.
+CHESTS = [(("#c9803f", "#7d431b"), "#4a250d", SILVER_METAL, None),
+          (("#ffb62e", "#c2630e"), "#6b3506", GOLD_METAL, "#ff4f8b"),
+          (("#4fb8ff", "#1b5cb8"), "#0f2f66", SILVER_METAL, "#2ed3c6")]
 BOLT = "M26,-108 L-70,16 L-10,16 L-30,108 L70,-26 L8,-26Z"
 
 
@@ -172,10 +176,7 @@ def gift():
 
 
 def chests():
-    kinds = [(("#c9803f", "#7d431b"), "#4a250d", SILVER_METAL, None),
-             (("#ffb62e", "#c2630e"), "#6b3506", GOLD_METAL, "#ff4f8b"),
-             (("#4fb8ff", "#1b5cb8"), "#0f2f66", SILVER_METAL, "#2ed3c6")]
-    for level, (wood, edge, metal, jewel) in enumerate(kinds, 1):
+    for level, (wood, edge, metal, jewel) in enumerate(CHESTS, 1):
         with item(f"chest_{level}") as p:
             ground(p)
             band = p.vertical(40, 228, *metal)

@@ -1,0 +1,50 @@
+#include "game/collection/CardCollectionManager.h"
+#include "game/collection/ChestRewardManager.h"
+#include "game/framework/Signals.h"
+#include "game/framework/config/ConfigManager.h"
+#include "game/framework/utilities/ListExtensions.h"
+#include "game/locations/LocationSignals.h"
+#include "play/PlayCommand.h"
+#include "play/PlaySession.h"
+
+namespace hollyfen {
+namespace {
+
+void UnlockCollection(PlaySession& session, PlayArguments& /*arguments*/) {
+    Signals::Fire(GirlProgressCompletedSignal{});
+    session.Step();
+}
+
+void OpenChest(PlaySession& session, PlayArguments& arguments) {
+    GetManager<ChestRewardManager>().ChestRewardProvider().OpenChest(static_cast<int>(arguments.Number()), 1);
+    session.Step();
+}
+
+void StackChests(PlaySession& /*session*/, PlayArguments& arguments) {
+    constexpr int Certain = 100'000'000;
+    const int lastCard = static_cast<int>(arguments.Number());
+    auto& collection = GetManager<CardCollectionManager>();
+    const auto* set = collection.GetSetForCard(lastCard);
+    if (set == nullptr) {
+        throw Error("no set has that card");
+    }
+    for (const int card : set->cards) {
+        if (card != lastCard) {
+            collection.AddCard(card);
+        }
+    }
+    auto& configs = GetManager<ConfigManager>();
+    auto stacked = configs.TryGetConfig<CollectionConfig>("collectionConfig").value();
+    FindBy(stacked.cardSets, &CollectionConfig::CardSet::id, set->id)->dropWeight = Certain;
+    FindBy(stacked.cardData, &CollectionConfig::CardData::id, lastCard)->dropWeight = Certain;
+    ManagersHolder::Create<ChestRewardManager>(configs.TryGetConfig<ChestConfig>("chestConfig").value(), stacked);
+}
+
+const PlayCommands commands{
+    {"unlock-collection", "", "opens the card collection, so that chests have cards to give", UnlockCollection},
+    {"open-chest", "ID", "opens a chest: 1, 2 or 3", OpenChest},
+    {"stack-chests", "CARD", "gives the rest of that card's set, and fills every chest with the card", StackChests},
+};
+
+}  // namespace
+}  // namespace hollyfen
