@@ -122,5 +122,30 @@ TEST_F(TaskTest, WorkerResultsArriveOnTheMainThreadInOrder) {
     EXPECT_THROW(failure.Result(), Error);
 }
 
+Task<> CountAfter(Task<> awaited, int& count) {
+    co_await awaited;
+    ++count;
+}
+
+TEST_F(TaskTest, CancellingAPlainWaitStopsThoseWhoAwaitIt) {
+    int count = 0;
+    const Task<> delay = Delay(1s);
+    CountAfter(delay, count);
+    delay.Cancel();
+    Advance(2s);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(scheduler.TaskCount(), 0U);
+}
+
+TEST_F(TaskTest, AwaitingATaskThatWasStoppedLongAgoLeavesNothingBehind) {
+    int count = 0;
+    const Task<> stopped = CallAfter(owner, 1s, [] {});
+    stopped.Cancel();
+    StepFrames();
+    EXPECT_FALSE(CountAfter(stopped, count).IsRunning());
+    StepFrames();
+    EXPECT_EQ(scheduler.TaskCount(), 0U);
+}
+
 }  // namespace
 }  // namespace hollyfen

@@ -96,6 +96,34 @@ TEST_F(SceneTest, AClickMayDestroyItsOwnNodeAndAllThatRanForItEnds) {
     EXPECT_THROW(*handle, Error);
 }
 
+/// Does something to the tree from inside a hook.
+struct Meddler final : Component {
+    void OnChildrenChanged() override { RunIfSet(std::exchange(onChildrenChanged, nullptr)); }
+    void OnDeactivated() override { RunIfSet(std::exchange(onDeactivated, nullptr)); }
+
+    Action onChildrenChanged;
+    Action onDeactivated;
+};
+
+TEST_F(SceneTest, AHookMayDestroyANodeThatIsBeingMoved) {
+    Node& from = root.AddChild("from");
+    Node& to = root.AddChild("to");
+    Node& moved = from.AddChild("moved");
+    from.AddComponent<Meddler>().onChildrenChanged = [&] { moved.Destroy(); };
+    moved.SetParent(to);
+    EXPECT_EQ(to.ChildCount(), 0);
+}
+
+TEST_F(SceneTest, ADyingNodeMayTakeItsParentAlong) {
+    Node& parent = Show(R"(<Tracer name="a"><Tracer id="b"/></Tracer>)");
+    Named("b").AddComponent<Meddler>().onDeactivated = [&] { parent.Destroy(); };
+    trace.clear();
+    Named("b").Destroy();
+    StepFrames();
+    EXPECT_EQ(trace, "b.off a.off b.destroyed a.destroyed ");
+    EXPECT_EQ(root.ChildCount(), 0);
+}
+
 TEST_F(SceneTest, RectanglesFollowTheScreen) {
     Show(
         R"(<Node anchor="fill" margin="10 20 30 40"><Node id="corner" anchor="top-left" pivot="top-left" size="50"/></Node>)");
@@ -184,8 +212,20 @@ TEST_F(TemplateTest, AClonesReferencesPointIntoItselfOrKeepTheirTargets) {
     EXPECT_EQ(copy.stars.at(0).Get(), &Named("shared"));
 }
 
+TEST_F(TemplateTest, AClonesEventsReachMethodsAboveItsOriginal) {
+    auto& console = Show(R"(<Console button="#button">
+        <Node id="row"><Button id="button" size="100" onClick="^.Count"/></Node></Console>)")
+                        .Require<Console>();
+    Node& copy = Clone(Named("row"), console.GetNode());
+    Node& stray = Clone(copy.Child(0), root);
+    Tap(stray);
+    EXPECT_EQ(console.clicks, 1);
+    EXPECT_THROW(Clone(stray, root), ParseError);
+}
+
 TEST_F(TemplateTest, AMistakeNamesItsPlaceAndLeavesNothingBehind) {
     engine.Templates().Define("Loop", R"(<Use template="Loop"/>)");
+    engine.Templates().Define("Doubling", R"(<Template a="x"><Use template="Doubling" a="${a}${a}"/></Template>)");
     const std::vector<std::pair<std::string, std::string>> cases{
         {"<Nonsense/>", ":2: 'Nonsense' is neither"},
         {"<Node colour='red'/>", ":2: nothing here has a field 'colour'"},
@@ -198,6 +238,12 @@ TEST_F(TemplateTest, AMistakeNamesItsPlaceAndLeavesNothingBehind) {
         {"<Node", ".xml:2: "},
         {"<Use template='Loop'/>", "nested too deeply"},
         {"<Use template='../settings'/>", "there is no template"},
+        {"<Node rotation='nan'/>", ":2: rotation: 'nan' is no"},
+        {"<Repeat count='three'/>", ":2: 'three' is no"},
+        {"</Node><Node>", "exactly one top node"},
+        {"<Repeat count='2000000000'/>", ":2: the template grows too large"},
+        {"<Repeat count='500'><Repeat count='500'><Repeat count='500'/></Repeat></Repeat>", "grows too large"},
+        {"<Use template='Doubling'/>", "Doubling.xml:1: the template grows too large"},
     };
     for (const auto& [xml, message] : cases) {
         EXPECT_THAT([&] { Show("<Node>\n" + xml + "</Node>"); }, ThrowsMessage<ParseError>(HasSubstr(message)));
@@ -270,6 +316,44 @@ TEST_F(TweenTest, PathsPunchesAndShakesEndWhereTheyShould) {
     EXPECT_EQ(flyer.Position(), (Vec2{300, 0}));
     EXPECT_EQ(box.Position(), (Vec2{5, 6}));
     EXPECT_EQ(box.Scale(), (Vec2{1, 1}));
+}
+
+Task<> CountAfter(Tween tween, int& count) {
+    co_await tween;
+    ++count;
+}
+
+TEST_F(TweenTest, StepsEndWithTheirSequence) {
+    int ends = 0;
+    const Tween finished = Tween::Scale(root, 1.0F, 1s);
+    const Tween cutShort = Tween::Scale(root, 1.0F, 9s);
+    Sequence(owner).Append(finished);
+    const Tween killed = Sequence(owner).Append(cutShort);
+    CountAfter(finished, ends);
+    CountAfter(cutShort, ends);
+    Advance(2s);
+    killed.Kill();
+    EXPECT_EQ(ends, 2);
+    EXPECT_FALSE(finished.IsPlaying() || cutShort.IsPlaying());
+}
+
+TEST_F(TweenTest, WhoeverAwaitsATweenEndsWithItsTarget) {
+    int ends = 0;
+    Node& node = Show("<Node/>");
+    CountAfter(Tween::Scale(node, 2.0F, 1s), ends);
+    node.Destroy();
+    Advance(2s);
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(scheduler.TaskCount(), 0U);
+}
+
+TEST_F(TweenTest, AStepJoinedToACallbackBeginsWithIt) {
+    Node& node = Show("<Node/>");
+    Sequence(owner).AppendInterval(1s).AppendCallback([] {}).Join(Tween::MoveX(node, 10.0F, 0s));
+    Advance(0.9s);
+    EXPECT_EQ(node.Position().x, 0.0F);
+    Advance(0.2s);
+    EXPECT_EQ(node.Position().x, 10.0F);
 }
 
 }  // namespace

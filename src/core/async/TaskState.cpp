@@ -24,9 +24,15 @@ void TaskState::Start(std::coroutine_handle<> coroutine, const Owner* owner) {
 }
 
 void TaskState::Finish(std::exception_ptr error) {
-    if (std::exchange(_done, true)) {
+    if (_done) {
         return;
     }
+    // A cancelled wait or completion is not on the scheduler's list, so its awaiters are stopped here.
+    if (_cancelled && !_coroutine) {
+        Dispose();
+        return;
+    }
+    _done = true;
     _error = std::move(error);
     _parent.reset();
     for (const auto& awaiter : std::exchange(_awaiters, {})) {
@@ -37,6 +43,10 @@ void TaskState::Finish(std::exception_ptr error) {
 }
 
 void TaskState::AddAwaiter(TaskState& awaiter, bool exclusive) {
+    if (_cancelled && !_coroutine) {
+        awaiter.Cancel();
+        return;
+    }
     // Another owner's task goes on without its awaiter: a manager finishes a payment whose window has closed.
     if (exclusive && _coroutine && (!_owner._state || _owner == awaiter._owner)) {
         _parent = awaiter.shared_from_this();

@@ -20,8 +20,8 @@ namespace {
 
 constexpr std::array<std::string_view, 6> Undrawable{"clipPath", "filter", "image", "mask", "pattern", "text"};
 constexpr std::array GradientCoordinates{"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"};
-/// Stops a `use` that leads back to itself.
-constexpr int MostCopies = 20000;
+/// Stops a `use` that leads back to itself, and copies of copies that double at every step.
+constexpr int MostElements = 100000;
 constexpr int DeepestNesting = 48;
 constexpr float LargestSide = 100000.0F;
 
@@ -110,6 +110,7 @@ private:
     }
 
     void Simplify(pugi::xml_node element, int depth) {
+        ++_elements;
         const std::string_view kind = element.name();
         if (kind == "use") {
             ExpandUse(element, depth);
@@ -124,7 +125,7 @@ private:
     void ExpandUse(pugi::xml_node use, int depth) {
         const char* reference = use.attribute("href").as_string(use.attribute("xlink:href").value());
         const auto target = _byReference.find(reference);
-        if (target == _byReference.end() || depth > DeepestNesting || ++_copies > MostCopies) {
+        if (target == _byReference.end() || depth > DeepestNesting || _elements > MostElements) {
             Fail(use.offset_debug(), fmt::format("<use> cannot copy \"{}\"", reference));
         }
         SetAttribute(use, "transform",
@@ -152,7 +153,7 @@ private:
     pugi::xml_document _xml;
     pugi::xml_node _root;
     std::unordered_map<std::string, pugi::xml_node> _byReference;
-    int _copies = 0;
+    int _elements = 0;
 };
 
 }  // namespace

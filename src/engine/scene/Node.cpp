@@ -67,9 +67,13 @@ void Node::SetParent(Node& parent) {
     if (parent.IsWithin(*this)) {
         throw ArgumentError("The node " + _name + " cannot be put inside itself");
     }
-    if (!_destroyed) {
-        parent.Adopt(Detach());
+    if (_destroyed) {
+        return;
     }
+    // The old parent hears of it last, when the tree is whole again.
+    Node& left = *_parent;
+    parent.Adopt(Detach());
+    left.Notify(&Component::OnChildrenChanged);
 }
 
 void Node::SetParentKeepingWorldPosition(Node& parent) {
@@ -124,8 +128,9 @@ void Node::Destroy() {
     }
     std::ranges::for_each(components, &Component::EndLifetime);
     std::ranges::for_each(nodes, &Node::EndLifetime);
-    if (_parent != nullptr) {
+    if (Node* left = _parent) {
         Stage::Current().Bury(Detach());
+        left->Notify(&Component::OnChildrenChanged);
     }
 }
 
@@ -256,7 +261,7 @@ std::unique_ptr<Node> Node::Detach() {
     const auto place = _parent->_children.begin() + SiblingIndex();
     auto self = std::move(*place);
     _parent->_children.erase(place);
-    std::exchange(_parent, nullptr)->Notify(&Component::OnChildrenChanged);
+    _parent = nullptr;
     return self;
 }
 

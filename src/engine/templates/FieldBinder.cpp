@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <ranges>
@@ -26,7 +27,7 @@ bool ParseNumber(Value value, std::string_view text) {
         return false;
     }
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), *number);
-    if (error != std::errc() || end != text.data() + text.size()) {
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(*number)) {
         throw FormatError(fmt::format("'{}' is no {}", text, TypeName(typeid(Number))));
     }
     return true;
@@ -239,7 +240,7 @@ private:
         const std::string_view method = target.substr(dot + 1);
         const bool upwards = where == "^";
         for (Node* node = upwards ? &_node : &Resolve(attribute, where); node != nullptr;
-             node = upwards ? node->Parent() : nullptr) {
+             node = upwards ? Above(*node) : nullptr) {
             for (const auto& component : node->Components()) {
                 MethodFinder finder(method);
                 component->Describe(finder);
@@ -250,6 +251,15 @@ private:
             }
         }
         throw ArgumentError(fmt::format("there is no method '{}'", target));
+    }
+
+    /// A clone has no parent yet, and goes on from where its original stands.
+    Node* Above(const Node& node) const {
+        if (node.Parent() != nullptr || !_copy.outer || node.Origin() == nullptr) {
+            return node.Parent();
+        }
+        const Node* original = _copy.outer->Find(*node.Origin()->element);
+        return original != nullptr ? original->Parent() : nullptr;
     }
 
     const TemplateCopy& _copy;

@@ -19,7 +19,10 @@ namespace {
 
 /// Deep enough for any screen; a template that uses itself ends here.
 constexpr int MaxDepth = 100;
-constexpr int MaxRepeats = 500;
+/// Repeats and parameters multiply, so a few lines could otherwise fill the memory.
+constexpr int MaxExpansions = 100000;
+constexpr std::size_t MaxValueLength = 10000;
+constexpr std::string_view TooLarge = "the template grows too large";
 
 using Elements = std::vector<std::unique_ptr<TemplateElement>>;
 using Attributes = std::vector<TemplateAttribute>;
@@ -36,6 +39,16 @@ std::optional<TemplateAttribute> Take(Attributes& attributes, std::string_view n
 
 std::string TakeValue(Attributes& attributes, std::string_view name) {
     return Take(attributes, name).value_or(TemplateAttribute()).value;
+}
+
+/// Zero when it is not written.
+int TakeNumber(Attributes& attributes, std::string_view name) {
+    const auto attribute = Take(attributes, name);
+    const auto number = attribute ? TryParseInt(attribute->value) : 0;
+    if (!number) {
+        FailAt(attribute->place, fmt::format("'{}' is no whole number", attribute->value));
+    }
+    return *number;
 }
 
 void Set(Attributes& attributes, TemplateAttribute attribute) {
@@ -68,11 +81,15 @@ void Append(Elements& elements, Elements more) {
 }  // namespace
 
 struct TemplateLibrary::File {
-    File(std::string path, std::string text) : path(std::move(path)), text(std::move(text)) {}
+    File(std::string path, std::string text) : path(std::move(path)), text(std::move(text)) {
+        for (auto at = this->text.find('\n'); at != std::string::npos; at = this->text.find('\n', at + 1)) {
+            lineEnds.push_back(static_cast<std::ptrdiff_t>(at));
+        }
+    }
 
     std::string PlaceAt(std::ptrdiff_t offset) const {
-        const auto end = text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(text));
-        return fmt::format("templates/{}.xml:{}", path, std::count(text.begin(), end, '\n') + 1);
+        return fmt::format("templates/{}.xml:{}", path,
+                           std::ranges::lower_bound(lineEnds, offset) - lineEnds.begin() + 1);
     }
 
     pugi::xml_node Top() {
@@ -87,6 +104,7 @@ struct TemplateLibrary::File {
 
     std::string path;
     std::string text;
+    std::vector<std::ptrdiff_t> lineEnds;
     pugi::xml_document document;
     bool parsed = false;
     std::unique_ptr<TemplateElement> expanded;
@@ -95,7 +113,8 @@ struct TemplateLibrary::File {
 /// Works out one use of one file.
 class TemplateLibrary::Expander {
 public:
-    Expander(TemplateLibrary& library, File& file, int depth) : _library(library), _file(file), _depth(depth) {}
+    Expander(TemplateLibrary& library, File& file, int depth, int& budget)
+        : _library(library), _file(file), _depth(depth), _budget(budget) {}
 
     /// Takes the parameters out of `arguments` and the slots' contents out of `offered`.
     std::unique_ptr<TemplateElement> Run(Attributes& arguments, Elements& offered) {
@@ -111,7 +130,7 @@ public:
         } else {
             result = Expand(top);
         }
-        if (result.size() != 1 || result.front()->tag != "Node") {
+        if (result.size() != 1 || result.front()->tag != "Node" || top.next_sibling()) {
             FailAt(PlaceOf(top), "a template has exactly one top node");
         }
         result.front()->defaultName = _file.path.substr(_file.path.rfind('/') + 1);
@@ -121,6 +140,13 @@ public:
 
 private:
     std::string PlaceOf(pugi::xml_node xml) const { return _file.PlaceAt(xml.offset_debug()); }
+
+    void Spend(int expansions, pugi::xml_node xml) {
+        if (expansions > _budget) {
+            FailAt(PlaceOf(xml), TooLarge);
+        }
+        _budget -= expansions;
+    }
 
     Elements ExpandChildren(pugi::xml_node xml) {
         if (++_depth > MaxDepth) {
@@ -138,6 +164,7 @@ private:
     }
 
     Elements Expand(pugi::xml_node xml) {
+        Spend(1, xml);
         const std::string place = PlaceOf(xml);
         if ((xml.attribute("if") && !IsTrue(Substitute(xml.attribute("if"), place).value)) ||
             IsTrue(Substitute(xml.attribute("unless"), place).value)) {
@@ -158,8 +185,10 @@ private:
 
     Elements Repeat(pugi::xml_node xml, Attributes& attributes) {
         auto values = SplitTemplateList(TakeValue(attributes, "each"));
-        const int first = TryParseInt(TakeValue(attributes, "from")).value_or(0);
-        const int count = std::min(TryParseInt(TakeValue(attributes, "count")).value_or(0), MaxRepeats);
+        const int first = TakeNumber(attributes, "from");
+        const int count = std::max(TakeNumber(attributes, "count"), 0);
+        Spend(static_cast<int>(values.size()), xml);
+        Spend(count, xml);
         for (int i = 0; i < count; ++i) {
             values.push_back(std::to_string(std::int64_t{first} + i));
         }
@@ -184,7 +213,7 @@ private:
             if (_depth >= MaxDepth) {
                 FailAt(place, "nested too deeply");
             }
-            element = Expander(_library, *used, _depth + 1).Run(attributes, children);
+            element = Expander(_library, *used, _depth + 1, _budget).Run(attributes, children);
         } else {
             element = MakePlain(xml.name(), place);
         }
@@ -268,6 +297,9 @@ private:
                 result.place = parameter->place.empty() ? place : parameter->place;
             }
             result.value.append(rest.substr(0, start)).append(parameter->value);
+            if (result.value.size() > MaxValueLength) {
+                FailAt(place, TooLarge);
+            }
             rest.remove_prefix(end + 1);
         }
         result.value.append(rest);
@@ -277,6 +309,8 @@ private:
     TemplateLibrary& _library;
     File& _file;
     int _depth;
+    /// Shared by all the files of one load.
+    int& _budget;
     std::unique_ptr<IdScope> _ids = std::make_unique<IdScope>();
     Attributes _parameters;
     Elements* _offered = nullptr;
@@ -302,7 +336,8 @@ const TemplateElement& TemplateLibrary::Load(std::string_view path) {
     if (!file->expanded) {
         Attributes arguments;
         Elements offered;
-        file->expanded = Expander(*this, *file, 0).Run(arguments, offered);
+        int budget = MaxExpansions;
+        file->expanded = Expander(*this, *file, 0, budget).Run(arguments, offered);
     }
     return *file->expanded;
 }

@@ -23,7 +23,9 @@ public:
         Action callback;
     };
 
-    using Timeline::Timeline;
+    explicit Steps(const Owner& owner) : Timeline(owner) {
+        onKill.emplace_back([this] { KillSteps(); });
+    }
 
     void Add(Step step) {
         duration = std::max(duration, step.end);
@@ -78,6 +80,15 @@ private:
         }
     }
 
+    /// A step may play again as long as its sequence does, so this is when it ends.
+    void KillSteps() const {
+        for (std::size_t i = 0; i < _steps.size(); ++i) {
+            if (const auto timeline = _steps[i].timeline) {
+                timeline->Kill();
+            }
+        }
+    }
+
     std::vector<Step> _steps;
     std::set<Seconds> _moments;
     Seconds _time = BeforeStart;
@@ -109,7 +120,7 @@ const Sequence& Sequence::AppendInterval(Seconds wait) const {
 }
 
 const Sequence& Sequence::AppendCallback(Action callback) const {
-    return InsertCallback(GetSteps().duration, std::move(callback));
+    return InsertCallback(GetSteps().lastAppended = GetSteps().duration, std::move(callback));
 }
 
 const Sequence& Sequence::InsertCallback(Seconds time, Action callback) const {

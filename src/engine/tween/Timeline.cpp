@@ -65,9 +65,10 @@ void Timeline::Kill() {
             LogFailure(action);
         }
     }
-    if (owner.IsAlive() || _complete) {
-        ended.Complete();
+    if (!owner.IsAlive() && !_complete) {
+        ended.GetTask().Cancel();
     }
+    ended.Complete();
 }
 
 void Timeline::ShowCycle(double progress) {

@@ -198,7 +198,9 @@ const Tween& Tween::SetLoops(int count, LoopType type) const {
 }
 
 const Tween& Tween::OnComplete(const Owner& owner, Action action) const {
-    _timeline->onComplete.emplace_back(Guarded(owner, std::move(action)));
+    if (action) {
+        _timeline->onComplete.emplace_back(Guarded(owner, std::move(action)));
+    }
     return *this;
 }
 

@@ -15,7 +15,7 @@ void Tweener::Advance(Seconds elapsed) {
             timeline.Seek(timeline.elapsed += elapsed);
             failed = false;
         });
-        if (failed || timeline.IsComplete()) {
+        if (failed || timeline.IsComplete() || !timeline.IsPlaying()) {
             timeline.Kill();
         }
     }

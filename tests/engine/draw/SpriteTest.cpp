@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/draw/Sprite.h"
@@ -53,6 +54,15 @@ TEST_F(SpriteTest, ABrokenFileIsReportedWithItsLine) {
 
 TEST_F(SpriteTest, AUseThatCopiesItselfIsAnError) {
     EXPECT_THROW(Svg::Rasterise(R"(<svg><g id="a"><use href="#a"/></g></svg>)", "loop", {4, 4}, 1.0F), ParseError);
+}
+
+TEST_F(SpriteTest, CopiesOfCopiesCannotFillTheMemory) {
+    std::string text = R"(<svg><g id="0"/>)";
+    for (int step = 0; step < 20; ++step) {
+        text +=
+            fmt::format(R"(<g id="{0}"><use href="#{1}"/><use href="#{1}"/><use href="#{1}"/></g>)", step + 1, step);
+    }
+    EXPECT_THROW(Svg::Rasterise(text + "</svg>", "tripling", {4, 4}, 1.0F), ParseError);
 }
 
 TEST_F(SpriteTest, AProvidedSpriteIsNotMadeUntilItIsRendered) {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/Errors.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/TaskUtils.h"
@@ -123,6 +124,42 @@ TEST_F(WindowsTest, OpenWhenClosedKeepsEveryCallersArguments) {
         EXPECT_EQ(Named("A").Require<NumberWindow>().number, number);
         windows.Close("A");
     }
+}
+
+Task<> ShowBoth(const Owner& /*owner*/) {
+    co_await ShowWindow("Plain");
+    co_await ShowWindow("B");
+}
+
+TEST_F(WindowsTest, NoWindowOfTheOldGameOutlivesARestart) {
+    ShowBoth(owner);
+    StepFrames();
+    Signals::Fire<RestartGameSignal>();
+    StepFrames();
+    EXPECT_FALSE(windows.IsOpenAnyWindow());
+    EXPECT_EQ(trace, "+Plain-Plain");
+}
+
+TEST_F(WindowsTest, AFailingCloseHandlerDoesNotKeepTheWindowOpenForGood) {
+    for (const char* key : {"Plain", "B"}) {
+        windows.Open(key);
+        StepFrames();
+        Window(key).onCloseWindow.Add(owner, [] { throw Error("handler failed"); });
+        LogFailure([&] { Window(key).Close(); });
+        EXPECT_FALSE(windows.IsOpen(key));
+        EXPECT_THAT(TakeErrors(), ElementsAre("handler failed"));
+    }
+}
+
+TEST_F(WindowsTest, AWindowNeverClosesItsSuccessor) {
+    windows.Open("Plain");
+    StepFrames();
+    Window("Plain").onCloseWindow.Add(owner, [this] {
+        windows.Close("Plain");
+        windows.Open("Plain");
+    });
+    Window("Plain").Close();
+    EXPECT_TRUE(windows.IsOpen("Plain"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/framework/windows/AnimatedWindow.h"
 
+#include "core/Log.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/assets/DefaultResources.h"
 #include "game/framework/sound/AudioCommands.h"
@@ -51,7 +52,7 @@ void AnimatedWindow::OnCloseRequested() {
 }
 
 void AnimatedWindow::OnClose() {
-    onCloseWindow.Raise();
+    LogFailure([this] { onCloseWindow.Raise(); });
     CloseKey();
 }
 

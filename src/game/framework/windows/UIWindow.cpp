@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/Log.h"
 #include "game/framework/windows/WindowBack.h"
 
 namespace hollyfen {
@@ -38,8 +39,11 @@ void UIWindow::OnCreated() {
 
 void UIWindow::OnCloseRequested() {
     MarkClosing();
-    onCloseWindow.Raise();
-    Windows().Close(_windowKey);
+    // A closing window ignores further taps, so nothing may keep it from going.
+    LogFailure([this] { onCloseWindow.Raise(); });
+    if (IsAlive()) {
+        Windows().Close(_windowKey);
+    }
 }
 
 void UIWindow::Attach(IWindowManager& windows, std::string windowKey) {

@@ -1,9 +1,9 @@
 #include "game/framework/windows/WindowsManager.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
-#include "core/Errors.h"
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "engine/templates/Prefab.h"
@@ -13,7 +13,6 @@
 #include "game/framework/windows/WindowSequence.h"
 
 namespace hollyfen {
-
 namespace {
 
 std::string TemplateOf(std::string_view windowKey) {
@@ -98,7 +97,7 @@ UIWindow* WindowsManager::Instantiate(const std::string& windowKey) {
         }
         node.Destroy();
         Log::Error("[WindowsManager] The template of {} holds no window", windowKey);
-    } catch (const Error& error) {
+    } catch (const std::exception& error) {
         Log::Error("[WindowsManager] {}", error.what());
     }
     return nullptr;
@@ -127,6 +126,10 @@ void WindowsManager::OnGameRestart() {
     }
     ForgetMainUI();
     CloseAllWindows();
+    // Whoever waited for one of those windows may have asked for the next.
+    for (const Entry& entry : std::exchange(_windows, {})) {
+        entry.loading.Cancel();
+    }
 }
 
 }  // namespace hollyfen
