@@ -9,6 +9,7 @@
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/locations/PhotoManager.h"
+#include "game/tutorial/ui/highlights/HideOnSteps.h"
 
 namespace hollyfen {
 
@@ -18,6 +19,10 @@ void ChatButton::Describe(Fields& fields) {
     fields("button", button);
     fields("bubble", bubble);
     fields("count", count);
+}
+
+void ChatButton::OnCreated() {
+    GetNode().Require<HideOnSteps>().onSet.Add(*this, &ChatButton::ActivateExternal);
 }
 
 void ChatButton::OnStarted() {

@@ -21,6 +21,7 @@ public:
     void EnableBtn(bool value) const;
 
 private:
+    void OnCreated() override;
     void OnStarted() override;
     void OnPhotoAnimationStarted();
     void OnPhotoAnimationEnded();

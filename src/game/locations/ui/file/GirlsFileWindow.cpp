@@ -58,6 +58,7 @@ public:
         fields("slotMoneyAnimation", slotMoneyAnimation);
         fields("freeEnergyAnimation", freeEnergyAnimation);
         fields("canvasGroup", canvasGroup);
+        fields("onCloseWindow", onCloseWindow);
         fields.Method("NextGirl", *this, &GirlsFileWindow::NextGirl);
         fields.Method("PreviewGirl", *this, &GirlsFileWindow::PreviewGirl);
         fields.Method("ShowMarkRewards", *this, &GirlsFileWindow::ShowMarkRewards);

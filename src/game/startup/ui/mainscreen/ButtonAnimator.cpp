@@ -35,7 +35,12 @@ private:
         Signals::Subscribe<UIContainerSwitchSignal>(*this, &ButtonAnimator::Switch);
     }
 
-    void OnStarted() override { Switch({true, GetManager<UIContainersSwitcher>().CurrentContainer()}); }
+    /// The screen may have opened on any container, before this was listening.
+    void OnStarted() override {
+        const ContainerType container = GetManager<UIContainersSwitcher>().CurrentContainer();
+        Switch({false, container});
+        Switch({true, container});
+    }
 
     void Switch(const UIContainerSwitchSignal& signal) {
         const bool belongs = std::ranges::count(containersToShow, signal.currentContainer) > 0;

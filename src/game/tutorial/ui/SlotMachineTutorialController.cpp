@@ -1,0 +1,63 @@
+#include "core/records/Fields.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "game/framework/Signals.h"
+#include "game/slot/SlotSignals.h"
+#include "game/slot/ui/bets/BetButton.h"
+#include "game/startup/MainScreenSignals.h"
+#include "game/startup/ui/mainscreen/UIContainersSwitcher.h"
+#include "game/tutorial/TutorialSignals.h"
+#include "game/tutorial/TutorialSpinResultProvider.h"
+
+namespace hollyfen {
+namespace {
+
+/// Scripts a new player's first spins, and keeps the bet and the main screen's controls locked until they are over.
+class SlotMachineTutorialController final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("betButton", betButton);
+        fields("hint", hint);
+    }
+
+private:
+    void OnStarted() override {
+        TutorialSpinResultProvider* provider = TutorialSpinResultProvider::InstallIfNeeded();
+        LockBet(provider != nullptr);
+        if (provider == nullptr) {
+            return;
+        }
+        provider->tutorialSpinsCompletedEvent.Add(*this, &SlotMachineTutorialController::OnSpinsCompleted);
+        BlockInterfaceIn(GetManager<UIContainersSwitcher>().CurrentContainer());
+        Signals::Subscribe<UIContainerSwitchSignal>(
+            *this, [](const UIContainerSwitchSignal& signal) { BlockInterfaceIn(signal.currentContainer); });
+    }
+
+    static void BlockInterfaceIn(ContainerType container) {
+        if (container == ContainerType::SlotMachine) {
+            Signals::Fire(TutorialUIBlockerSignal{true});
+        }
+    }
+
+    void LockBet(bool locked) const {
+        betButton->SetDisabled(locked);
+        hint->SetActive(locked);
+    }
+
+    void OnSpinsCompleted() {
+        LockBet(false);
+        Signals::Fire(BetButtonBlockedSignal{false});
+        Signals::Fire(TutorialUIBlockerSignal{false});
+        Signals::Unsubscribe<UIContainerSwitchSignal>(*this);
+    }
+
+    Ref<BetButton> betButton;
+    /// Shown while scripted spins remain.
+    Ref<Node> hint;
+};
+
+}  // namespace
+
+HOLLYFEN_COMPONENT(SlotMachineTutorialController);
+
+}  // namespace hollyfen

@@ -1,0 +1,102 @@
+#include <string>
+
+#include "core/records/Fields.h"
+#include "engine/scene/Component.h"
+#include "game/framework/Signals.h"
+#include "game/tutorial/TutorialEvent.h"
+#include "game/tutorial/TutorialSignals.h"
+#include "game/tutorial/TutorialStep.h"
+#include "game/tutorial/ui/TutorialComponent.h"
+
+namespace hollyfen {
+namespace {
+
+/// A node that covers the screen while the current step or event names its tag in a `BlockBackground`.
+class Overlay : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("tagName", tagName);
+        fields("endsWithHint", endsWithHint);
+    }
+
+protected:
+    void OnCreated() override {
+        SetActive(false);
+        Signals::Subscribe<TutorialEventFiredSignal>(
+            *this, [this](const TutorialEventFiredSignal& signal) { OnEventFired(signal.tutorialEvent); });
+        Signals::Subscribe<TutorialEventHintCompletedSignal>(
+            *this, [this](const TutorialEventHintCompletedSignal& signal) { OnEventCompleted(signal.tutorialEvent); });
+        if (endsWithHint) {
+            Signals::Subscribe<HintClicked>(*this, [this] { SetActive(false); });
+        }
+    }
+
+    virtual void OnEventFired(const TutorialEvent& event) { Apply(event.Options()); }
+
+    void Apply(const TutorialOptions& options) const {
+        const BlockBackground* own = OwnOption(options);
+        SetActive(own != nullptr);
+        GetNode().SetCatchesHits(own != nullptr && own->interactible);
+    }
+
+    std::string tagName;
+
+private:
+    const BlockBackground* OwnOption(const TutorialOptions& options) const {
+        const auto* option = options.Find<BlockBackground>();
+        return option != nullptr && option->tag == tagName ? option : nullptr;
+    }
+
+    /// An event may borrow the overlay that is named after another.
+    void OnEventCompleted(const TutorialEvent& event) const {
+        if (event.Name() == tagName || OwnOption(event.Options()) != nullptr) {
+            SetActive(false);
+        }
+    }
+
+    /// For an event that never completes, and is over when its hint is clicked.
+    bool endsWithHint = false;
+};
+
+/// The overlay of main steps, which follows the side events too.
+class SetActiveOnStep final : public Overlay {
+    void OnCreated() override {
+        Overlay::OnCreated();
+        if (const TutorialStep* step = RunningStep()) {
+            Signals::Subscribe<TutorialStepChangedSignal>(
+                *this, [this](const TutorialStepChangedSignal& signal) { Apply(signal.currentStep.Options()); });
+            Signals::Subscribe<TutorialCompletedSignal>(*this, &SetActiveOnStep::OnTutorialCompleted);
+            Apply(step->Options());
+        }
+    }
+
+    void OnEventFired(const TutorialEvent& event) override {
+        Overlay::OnEventFired(event);
+        _isEvent = _isEvent || event.Options().Has<BlockBackground>();
+    }
+
+    void OnTutorialCompleted() const {
+        if (!_isEvent) {
+            SetActive(false);
+        }
+    }
+
+    bool _isEvent = false;
+};
+
+/// The overlay of a side event.
+class SetActiveOnEvent final : public Overlay {
+    void OnCreated() override {
+        Overlay::OnCreated();
+        if (const TutorialEvent* event = RunningEvent(tagName)) {
+            Apply(event->Options());
+        }
+    }
+};
+
+}  // namespace
+
+HOLLYFEN_COMPONENT(SetActiveOnStep);
+HOLLYFEN_COMPONENT(SetActiveOnEvent);
+
+}  // namespace hollyfen

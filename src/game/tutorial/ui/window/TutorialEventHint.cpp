@@ -1,0 +1,57 @@
+#include <string>
+
+#include "core/records/Fields.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "game/framework/Signals.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialSignals.h"
+
+namespace hollyfen {
+namespace {
+
+/// Keeps its node out of sight until a side event has fired, and shows a hint while that event runs.
+class TutorialEventHint final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("eventName", eventName);
+        fields("hint", hint);
+        fields.Method("HintDisable", *this, &TutorialEventHint::HintDisable);
+    }
+
+private:
+    void OnCreated() override {
+        if (const GameManagerReference<TutorialController> tutorial; !tutorial || !tutorial->EventFired(eventName)) {
+            SetActive(false);
+        }
+        HintDisable();
+        Follow<TutorialEventFiredSignal>(&TutorialEventHint::Show);
+        Follow<TutorialEventHintTriggeredSignal>(&TutorialEventHint::HintDisable);
+        Follow<TutorialEventHintCompletedSignal>(&TutorialEventHint::HintDisable);
+    }
+
+    template <class Signal>
+    void Follow(void (TutorialEventHint::*react)()) {
+        Signals::Subscribe<Signal>(*this, [this, react](const Signal& signal) {
+            if (signal.tutorialEvent.Name() == eventName) {
+                (this->*react)();
+            }
+        });
+    }
+
+    void Show() {
+        SetActive(true);
+        hint->SetActive(true);
+    }
+
+    void HintDisable() { hint->SetActive(false); }
+
+    std::string eventName;
+    Ref<Node> hint;
+};
+
+}  // namespace
+
+HOLLYFEN_COMPONENT(TutorialEventHint);
+
+}  // namespace hollyfen
