@@ -26,6 +26,8 @@
 #include "game/locations/PricesProvider.h"
 #include "game/locations/dialogs/DialogsRewardController.h"
 #include "game/minigames/card_game/CardGameRewardsProvider.h"
+#include "game/minigames/dice/DiceGameConfig.h"
+#include "game/minigames/dice/DicePurchases.h"
 #include "game/minigames/true_false/TrueFalseManager.h"
 #include "game/minigames/true_false/TrueOrFalseEventManager.h"
 #include "game/secretroom/SecretRoomManager.h"
@@ -207,6 +209,7 @@ void ManagerConstruction::CreateRemainingManagers() {
     Create<WeeklyOfferManager>(Saved<WeeklyOfferManager::SaveContainer>());
     Build<CoinPackFallback>("", Required<OutOfMoneyConfig>("OutOfMoneyConfig"),
                             Required<InappShopConfig>("InappShopConfig"));
+    Build<DicePurchases>("", Required<DiceGameConfig>("DiceGameConfig"));
     Create<SlotAnimationManager>();
     Create<SmartTagManager>();
     onProgress.Raise(85);

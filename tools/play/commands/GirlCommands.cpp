@@ -1,3 +1,4 @@
+#include "game/framework/utilities/ListExtensions.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/locations/LocationsController.h"
@@ -23,9 +24,19 @@ void GivePhoto(PlaySession& session, PlayArguments& arguments) {
     session.Step();
 }
 
+std::string GetPhoto(PlaySession& /*session*/, PlayArguments& arguments) {
+    const auto* status = FindBy(GetManager<PhotoManager>().Messages(), &PhotoManager::MessageStatus::messageId,
+                                static_cast<int>(arguments.Number()));
+    if (status == nullptr) {
+        return "none";
+    }
+    return status->isRead ? "read" : "unread";
+}
+
 const PlayCommands commands{
     {"dialog", "GIRL NUMBER", "opens one of a girl's dialogs without buying it", OpenDialog},
     {"give-photo", "ID", "grants a photo, unread", GivePhoto},
+    {"get photo", "ID", "read, unread or none", {}, GetPhoto},
 };
 
 }  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/framework/ManagersHolder.h"
+
+namespace hollyfen {
+
+struct DiceGameConfig;
+
+/// Turns the duel's two products into stored credits, which the window spends. A purchase that outlives its window, or
+/// the whole run, is honoured in the next game.
+class DicePurchases final : public IGameManager {
+public:
+    explicit DicePurchases(const DiceGameConfig& config);
+};
+
+}  // namespace hollyfen

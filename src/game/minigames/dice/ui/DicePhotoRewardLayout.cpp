@@ -1,0 +1,44 @@
+#include "game/minigames/dice/ui/DicePhotoRewardLayout.h"
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "game/framework/sound/AudioCommands.h"
+
+namespace hollyfen {
+namespace {
+
+constexpr Seconds FadeTime = 0.5s;
+constexpr Seconds FlyTime = 1s;
+
+}  // namespace
+
+HOLLYFEN_COMPONENT(DicePhotoRewardLayout);
+
+void DicePhotoRewardLayout::Describe(Fields& fields) {
+    fields("photoFlyTarget", photoFlyTarget);
+    fields("photoIcon", photoIcon);
+    fields("photoGrayIcon", photoGrayIcon);
+    fields("intermediateFlyPosition", intermediateFlyPosition);
+    fields("flyClip", flyClip);
+}
+
+Task<> DicePhotoRewardLayout::PlayPhotoRewardAnimation() {
+    AudioCommands::Play(flyClip);
+    photoFlyTarget->SetActive(true);
+    for (Image* image : {&*photoGrayIcon, &*photoIcon, &*photoFlyTarget}) {
+        Tween::Fade(*image, 1.0F, FadeTime);
+    }
+    std::vector<Vec2> path{intermediateFlyPosition->WorldPosition(), photoFlyTarget->GetNode().WorldPosition()};
+    co_await Tween::Path(*photoIcon, std::move(path), FlyTime).SetEase(Ease::InCubic);
+
+    photoIcon->SetActive(false);
+    co_await Tween::Fade(*photoFlyTarget, 0.0F, FadeTime);
+    photoFlyTarget->SetActive(false);
+}
+
+void DicePhotoRewardLayout::ShowGreyIcon() const {
+    photoGrayIcon->SetAlpha(1.0F);
+    photoIcon->SetAlpha(0.0F);
+}
+
+}  // namespace hollyfen
