@@ -12,6 +12,7 @@
 #include "game/slot/SlotAnimationManager.h"
 #include "game/slot/SlotSignals.h"
 #include "game/slot/TavelWallet.h"
+#include "game/tutorial/ui/TutorialComponent.h"
 #include "platform/translation/LocalizedText.h"
 
 namespace hollyfen {
@@ -104,7 +105,7 @@ Task<> BetButton::ShowSuperBet(Seconds delay) {
 
 bool BetButton::IsScreenFree() const {
     return GetNode().IsActiveInScene() && !GetManager<IWindowManager>().IsOpenAnyWindow() && !_secretRoom &&
-           !GetManager<SlotAnimationManager>().AnyAnimationActive();
+           !GetManager<SlotAnimationManager>().AnyAnimationActive() && !IsTutorialShowing();
 }
 
 }  // namespace hollyfen
