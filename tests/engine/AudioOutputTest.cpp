@@ -1,5 +1,8 @@
 #include <cstdlib>
+#include <thread>
 
+#include "core/io/Files.h"
+#include "core/io/TemporaryFolder.h"
 #include "engine/audio/AudioOutput.h"
 #include "support/engine/EngineTest.h"
 
@@ -18,6 +21,21 @@ TEST_F(AudioOutputTest, ADeviceDecodesOurClipsAndItsVoicesMayOutliveIt) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("sounds/no/such.ogg")));
     output.reset();
     voice->SetPaused(true);
+}
+
+TEST_F(AudioOutputTest, MusicIsHeardAfterAPausedPieceHasBeenReplaced) {
+    const TemporaryFolder folder;
+    const auto recording = folder.Path() / "sound.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    const auto output = AudioOutput::OpenDevice();
+    ASSERT_NE(output, nullptr);
+    output->Start(AudioClip("music/default"), AudioBus::Music, 0.0F, true)->SetPaused(true);
+    const auto voice = output->Start(AudioClip("music/raid"), AudioBus::Music, 1.0F, true);
+    EXPECT_TRUE(StepUntil([&] {
+        std::this_thread::sleep_for(2ms);
+        return Files::TryRead(recording).value_or("").find_first_not_of('\0') != std::string::npos;
+    }));
 }
 
 TEST_F(AudioOutputTest, WithoutADeviceClipsStillKnowTheirLength) {

@@ -25,6 +25,14 @@ constexpr float GainOf(AudioBus bus) {
     return bus == AudioBus::Music ? 0.7F : 0.9F;
 }
 
+int MixerVolume(float volume, AudioBus bus) {
+    return static_cast<int>(std::lround(std::clamp(volume * GainOf(bus), 0.0F, 1.0F) * MIX_MAX_VOLUME));
+}
+
+SDL_RWops* StreamOver(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
 /// The open device with its decoded clips. Voices share it, so it closes only after the last of them has stopped.
 class Mixer {
 public:
@@ -42,7 +50,7 @@ public:
         const auto [entry, isNew] = _chunks.try_emplace(clip.Name(), nullptr, &Mix_FreeChunk);
         if (isNew) {
             const std::string bytes = Assets::Current().ReadText(clip.File()).value_or("");
-            entry->second.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+            entry->second.reset(Mix_LoadWAV_RW(StreamOver(bytes), 1));
             if (!entry->second) {
                 Log::Error("{}: cannot be played: {}", clip.File(), Mix_GetError());
             }
@@ -86,10 +94,7 @@ public:
 
     void SetPaused(bool paused) override { paused ? Mix_Pause(_channel) : Mix_Resume(_channel); }
 
-    void SetVolume(float volume) override {
-        const float level = std::clamp(volume * GainOf(_bus), 0.0F, 1.0F);
-        Mix_Volume(_channel, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
-    }
+    void SetVolume(float volume) override { Mix_Volume(_channel, MixerVolume(volume, _bus)); }
 
 private:
     std::shared_ptr<Mixer> _mixer;
@@ -97,9 +102,34 @@ private:
     AudioBus _bus;
 };
 
+/// Loops a piece of music while decoding it, since decoding one whole would stall the game. The device has one stream.
+class StreamVoice final : public Voice {
+public:
+    StreamVoice(std::shared_ptr<Mixer> mixer, const AudioClip& clip)
+        : _mixer(std::move(mixer)), _bytes(Assets::Current().ReadText(clip.File()).value_or("")) {}
+
+    bool Play(float volume) {
+        SetVolume(volume);
+        return _music && Mix_PlayMusic(_music.get(), -1) == 0;
+    }
+
+    void SetPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
+    void SetVolume(float volume) override { Mix_VolumeMusic(MixerVolume(volume, AudioBus::Music)); }
+
+private:
+    std::shared_ptr<Mixer> _mixer;
+    std::string _bytes;
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> _music{Mix_LoadMUS_RW(StreamOver(_bytes), 1), &Mix_FreeMusic};
+};
+
 class DeviceOutput final : public AudioOutput {
 public:
     std::unique_ptr<Voice> Start(const AudioClip& clip, AudioBus bus, float volume, bool loop) override {
+        if (bus == AudioBus::Music && loop && Mix_PlayingMusic() == 0) {
+            if (auto stream = std::make_unique<StreamVoice>(_mixer, clip); stream->Play(volume)) {
+                return stream;
+            }
+        }
         Mix_Chunk* chunk = _mixer->Decode(clip);
         return chunk != nullptr ? std::make_unique<ChannelVoice>(_mixer, *chunk, bus, volume, loop) : nullptr;
     }
