@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/DesktopLinks.h"
+#include "app/FolderLock.h"
 #include "app/Folders.h"
 #include "app/GameWindow.h"
 #include "core/text/CommandLine.h"
@@ -32,6 +33,7 @@ LaunchOptions ReadOptions(CommandLine& arguments) {
 }
 
 void Play(const LaunchOptions& options) {
+    const FolderLock lock(options.dataFolder);
     Display display(Display::Kind::Window, WindowSize, "Hollyfen");
     const auto audio = AudioOutput::OpenDevice();
     std::optional<Ambient<AudioOutput>::Scope> audible;

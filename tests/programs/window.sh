@@ -45,6 +45,9 @@ accept_privacy() {
 await "the click to be taken" accept_privacy
 await "the first save" test -s "$scratch/data/save.dat"
 
+second=$(timeout 20 "$hollyfen" --data "$scratch/data" 2>&1) || true
+[[ $second == *"already running"* ]] || fail "a second game was let at the same save"
+
 rm "$scratch/data/save.dat"
 kill -TERM "$game"
 wait "$game" || fail "the game ended with status $?"

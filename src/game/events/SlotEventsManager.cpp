@@ -162,7 +162,7 @@ void SlotEventsManager::NextStage() {
 bool SlotEventsManager::CanCollectReward(const SlotEventRewardConfig& reward) const {
     switch (reward.rewardType) {
         case SlotEventRewardType::Chest:
-            return _collection->AnySetUnlocked();
+            return _collection && _collection->AnySetUnlocked();
         case SlotEventRewardType::Jewelry:
             return _secretRoom->RoomAvailable();
         default:

@@ -38,6 +38,23 @@ std::optional<std::string> BytesOf(const std::vector<ApiObject>& objects) {
     return bytes;
 }
 
+/// Makes a call under a session that the server accepts. One can run out on the way, or by the server's clock before
+/// it has by the device's; the server has then done nothing, so the call is made once more.
+template <class Call>
+auto InSession(NakamaServer& server, Call call) -> decltype(call()) {
+    co_await server.RenewExpiredSession();
+    const std::optional<ServerSession> sent = server.Session();
+    try {
+        co_return co_await call();
+    } catch (const ApiError&) {
+        if (!server.Session()->IsExpired() && server.Session()->token == sent->token) {
+            throw;
+        }
+    }
+    co_await server.RenewExpiredSession();
+    co_return co_await call();
+}
+
 }  // namespace
 
 NakamaServer::NakamaServer(ServerAddress address, std::string serverKey, Login login)
@@ -201,15 +218,14 @@ Task<> NakamaServer::SwitchAccount(Task<> login, const char* method, const char*
 Task<> NakamaServer::WriteIntoCollection(std::string collection, std::string key, std::string data) {
     const ApiObjectWrite object{std::move(collection), std::move(key), std::move(data), StoragePermission::Everyone};
     Log::Info("Start writing to storage. Object: {}", ToJson(object));
-    co_await RenewExpiredSession();
-    const ApiObjectAcks acks = co_await _client.WriteObjects({object});
+    const ApiObjectAcks acks = co_await InSession(*this, [this, object] { return _client.WriteObjects({object}); });
     Log::Info("Successfully stored objects {}", ToJson(acks));
 }
 
 Task<> NakamaServer::WriteBytesAsync(std::string output, std::string key) {
     try {
-        co_await RenewExpiredSession();
-        co_await _client.WriteObjects({{BytesCollection, std::move(key), std::move(output)}});
+        const ApiObjectWrite object{BytesCollection, std::move(key), std::move(output)};
+        co_await InSession(*this, [this, object] { return _client.WriteObjects({object}); });
     } catch (const Error& error) {
         Log::Warning("WriteBytesAsync {}", error.what());
     }
@@ -229,8 +245,7 @@ Task<NakamaServer::StoredBytes> NakamaServer::ReadBytesAsync(std::string key) {
 }
 
 Task<std::vector<ApiObject>> NakamaServer::ReadObjects(ApiObjectId id) {
-    co_await RenewExpiredSession();
-    co_return (co_await _client.ReadObjects({std::move(id)})).objects;
+    co_return (co_await InSession(*this, [this, id] { return _client.ReadObjects({id}); })).objects;
 }
 
 Task<std::string> NakamaServer::ReadOwnValue(std::string collection, std::string key) {
@@ -242,8 +257,7 @@ Task<std::string> NakamaServer::ReadOwnValue(std::string collection, std::string
 }
 
 Task<> NakamaServer::DeleteStorageObject(std::string collection, std::string key) {
-    co_await RenewExpiredSession();
-    co_await _client.DeleteObjects({{std::move(collection), std::move(key)}});
+    co_await InSession(*this, [this, collection, key] { return _client.DeleteObjects({{collection, key}}); });
 }
 
 void NakamaServer::RemoveFromCollection(StorageKey where) {
@@ -257,8 +271,8 @@ Task<std::vector<ApiObject>> NakamaServer::ReadAllFromCollection(std::string col
     std::vector<ApiObject> objects;
     std::string cursor;
     do {
-        co_await RenewExpiredSession();
-        ApiObjects page = co_await _client.ListObjects(collection, 1, cursor);
+        ApiObjects page = co_await InSession(
+            *this, [this, collection, cursor] { return _client.ListObjects(collection, 1, cursor); });
         if (page.objects.empty()) {
             break;
         }
@@ -285,14 +299,12 @@ Task<> NakamaServer::WriteUserData(std::vector<std::pair<std::string, std::strin
         members.emplace(members.begin(), "$type", typeName);
         objects.push_back({UserDataCollection, typeName, Json(std::move(members)).ToString()});
     }
-    co_await RenewExpiredSession();
-    co_await _client.WriteObjects(std::move(objects));
+    co_await InSession(*this, [this, objects] { return _client.WriteObjects(objects); });
 }
 
 Task<std::optional<ApiAccount>> NakamaServer::GetAccountAsync(Action onError) {
     try {
-        co_await RenewExpiredSession();
-        co_return co_await _client.GetAccount();
+        co_return co_await InSession(*this, [this] { return _client.GetAccount(); });
     } catch (const Error& error) {
         Log::Error("Unable to get account info: {}", error.what());
     }
@@ -301,24 +313,21 @@ Task<std::optional<ApiAccount>> NakamaServer::GetAccountAsync(Action onError) {
 }
 
 Task<> NakamaServer::UpdateAccountAsync(ApiAccountUpdate update) {
-    co_await RenewExpiredSession();
-    co_await _client.UpdateAccount(update);
+    co_await InSession(*this, [this, update] { return _client.UpdateAccount(update); });
 }
 
 Task<std::string> NakamaServer::GetDisplayName() {
-    co_await RenewExpiredSession();
-    co_return (co_await _client.GetAccount()).user.displayName;
+    co_return (co_await InSession(*this, [this] { return _client.GetAccount(); })).user.displayName;
 }
 
 Task<> NakamaServer::SaveLeaderBoard(std::string board, std::int64_t score) {
-    co_await RenewExpiredSession();
-    const ApiRecord record = co_await _client.WriteLeaderboardRecord(board, score);
+    const ApiRecord record =
+        co_await InSession(*this, [this, board, score] { return _client.WriteLeaderboardRecord(board, score); });
     Log::Info("New record for '{}' score '{}' was saved! on board {}", record.username, record.score, record.boardId);
 }
 
 Task<ApiRecordList> NakamaServer::GetLeaderBoard(std::string board) {
-    co_await RenewExpiredSession();
-    ApiRecordList list = co_await _client.ListLeaderboardRecords(board, 1);
+    ApiRecordList list = co_await InSession(*this, [this, board] { return _client.ListLeaderboardRecords(board, 1); });
     for (const ApiRecord& record : list.records) {
         Log::Info("Record for '{}' score '{}'", record.username, record.score);
     }
@@ -336,8 +345,8 @@ Task<std::string> NakamaServer::CollectReward(std::string messageId) {
 
 Task<std::optional<std::string>> NakamaServer::RPCCallJson(std::string rpcId, std::string payload) {
     Log::Info("RPCCall id : {}  with dto: {} ;", rpcId, payload);
-    co_await RenewExpiredSession();
-    auto envelope = FromJson<ServerTransportProtocol>((co_await _client.Rpc(rpcId, payload)).payload);
+    const ApiRpc reply = co_await InSession(*this, [this, rpcId, payload] { return _client.Rpc(rpcId, payload); });
+    auto envelope = FromJson<ServerTransportProtocol>(reply.payload);
     if (!envelope.error.empty()) {
         Log::Error("RPC Error : {}", envelope.error);
         co_return std::nullopt;

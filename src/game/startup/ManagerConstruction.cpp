@@ -131,6 +131,13 @@ void AddSaveable(ISaveSystem& saves) {
     }
 }
 
+template <class... Managers>
+void RequireBuilt() {
+    if (!(ManagersHolder::TryGetManager<Managers>() && ...)) {
+        throw Error("The main screen cannot be played without the missing configurations");
+    }
+}
+
 const std::string& RewardedAdUnit() {
     const BuildSettings& settings = BuildSettings::Current();
     return Device::Current().platform == DevicePlatform::IPhone ? settings.iosAdUnit : settings.androidAdUnit;
@@ -240,6 +247,10 @@ void ManagerConstruction::CreateRemainingManagers() {
                              Saved<TrueFalseManager::SaveContainer>());
     Create<InteractableOffersManager>(Saved<InteractableOffersManager::SaveContainer>(),
                                       Optional<InteractableOffersConfig>("InteractableOffersConfig"));
+
+    // Without one of these, spins would take energy and pay nothing, or coins would buy nothing.
+    RequireBuilt<ISpinProvider, ISlotRewardProvider, EnergyManager, SlotEventsManager, PricesProvider,
+                 LocationPurchasesManager, DailyBonusManager>();
 }
 
 void ManagerConstruction::ClearAllAndAddSaveables() {

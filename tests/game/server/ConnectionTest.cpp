@@ -107,6 +107,18 @@ TEST_F(ConnectionTest, ASessionThatTheServerRejectsIsRenewedForTheNextCall) {
     EXPECT_EQ(logins, 2);
 }
 
+TEST_F(ConnectionTest, ACallWhoseSessionRunsOutOnTheWayIsMadeOnceMore) {
+    NakamaServer& connection = server.Connect();
+    const Task<> write = connection.WriteBytesAsync(R"({"value":"YQ=="})", "Save");
+    const auto account = connection.GetAccountAsync();
+    clock.Advance(2h);
+
+    Await(write);
+    EXPECT_TRUE(Await(account));
+    EXPECT_EQ(Await(connection.ReadBytesAsync("Save")).bytes, "a");
+    EXPECT_EQ(logins, 2);
+}
+
 TEST_F(ConnectionTest, BytesThatAreAbsentDifferFromBytesThatCouldNotBeRead) {
     NakamaServer& connection = server.Connect();
     const NakamaServer::StoredBytes absent = Await(connection.ReadBytesAsync("Save"));

@@ -1,8 +1,8 @@
 #include "core/io/Files.h"
 #include "core/savestream/SaveStream.h"
 #include "core/text/Base64.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Slider.h"
 #include "game/collection/vip/VipClubManager.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/windows/UIWindow.h"
@@ -380,8 +380,9 @@ TEST_F(Saves, TheCardShowsAFinishedGameAtTheLastLocationAndNoWalletAsANewGame) {
     Prefab::Parse("Saves/ProgressView").Instantiate<ProgressView>(root).Initialize(finished, [] {});
 
     EXPECT_EQ(Named("number").Require<Label>().Text(), "15");
-    EXPECT_EQ(Named("bar1").Require<Slider>().Value(), 0.0F);
-    EXPECT_FLOAT_EQ(Named("bar2").Require<Slider>().Value(), 1.0F / static_cast<float>(last.girls[1].stages.size()));
+    EXPECT_EQ(Named("ring1").Require<Image>().FillAmount(), 0.0F);
+    EXPECT_FLOAT_EQ(Named("ring2").Require<Image>().FillAmount(),
+                    1.0F / static_cast<float>(last.girls[1].stages.size()));
     EXPECT_TRUE(Named("newGame").IsActive());
     EXPECT_FALSE(Named("money").IsActive());
 }

@@ -1,9 +1,11 @@
 #include "core/io/Files.h"
 #include "core/text/Strings.h"
+#include "engine/scene/Stage.h"
 #include "game/collection/CardCollectionManager.h"
 #include "game/collection/ChestRewardManager.h"
 #include "game/events/bonusslot/BonusSpinResultProvider.h"
 #include "game/framework/GameManagerReference.h"
+#include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/locations/PhotoManager.h"
 #include "game/server/NakamaServer.h"
@@ -11,6 +13,7 @@
 #include "game/shop/PlayerMetaProgress.h"
 #include "game/shop/TempPacksManager.h"
 #include "game/slot/ISpinProvider.h"
+#include "game/slot/SlotSignals.h"
 #include "game/startup/LocationBundles.h"
 #include "support/game/GameTest.h"
 
@@ -163,6 +166,18 @@ TEST_F(StartupTest, AMissingConfigurationThatOthersNeedIsNamedInTheNotice) {
     session.TakeErrors();
 }
 
+TEST_F(StartupTest, ASlotMachineThatCouldNotPayIsNeverReached) {
+    const std::string save = MakeSave();
+    ReplaceAsset("configs/SlotRewards.json", "");
+
+    Launch();
+
+    EXPECT_EQ(Get("text reason"), "These game files are missing: SlotRewards");
+    session.Quit();
+    EXPECT_EQ(SaveBytes(), save);
+    session.TakeErrors();
+}
+
 TEST_F(StartupTest, AnUnwritableDataFolderEndsInANotice) {
     Files::Write(dataFolder, "a file where the folder should be");
 
@@ -216,6 +231,33 @@ TEST_F(StartupTest, TheBackKeyClosesTheTopWindowOnly) {
     Play("open RetryConnectionWindow \n open ConnectionLostWindow \n key Escape \n wait 1");
 
     EXPECT_EQ(Get("windows"), "RetryConnectionWindow");
+}
+
+TEST_F(StartupTest, ABlockedMenuStillClosesAndOpensTheRightWayAfterwards) {
+    Launch();
+    Play("tap menuButton \n wait 0.5");
+    Signals::Fire(SlotAnimationStateSignal{true});
+
+    Play("tap 100 400 \n wait 0.5 \n expect visible menuBackdrop = 0");
+    Play("tap menuButton \n wait 0.5 \n expect visible menuBackdrop = 0");
+
+    Signals::Fire(SlotAnimationStateSignal{false});
+    Play("tap menuButton \n wait 0.5 \n tap SettingsOption \n until open SettingsWindow");
+}
+
+TEST_F(StartupTest, ARatingIsPaidOnceWhetherOrNotThePlayerComesBackFromTheStore) {
+    Launch();
+    Play("set Energy 100 \n open RateUsWindow \n tap star5");
+    for (const bool paused : {true, false, true, false}) {
+        Stage::Current().NotifyPause(paused);
+    }
+    Play("until tappable thanks/collect \n wait 1 \n tap thanks/collect \n until closed RateUsWindow");
+    EXPECT_EQ(Get("Energy"), "110");
+
+    Play("open RateUsWindow \n tap star5");
+    Stage::Current().NotifyPause(true);
+    Play("relaunch");
+    EXPECT_EQ(Get("Energy"), "120");
 }
 
 TEST(LocationBundlesTest, CoverTheLocationsReachedBeyondThePackagedOnes) {

@@ -63,7 +63,7 @@ bool RaidRewardsProvider::RollsCostumePiece(int bet) {
 
 RaidReward RaidRewardsProvider::RollPrize(Odds& odds) const {
     const int band = RollPercent();
-    if (band < odds.chest && _collection->AnySetUnlocked()) {
+    if (band < odds.chest && _collection && _collection->AnySetUnlocked()) {
         const int rarity = RollPercent();
         if (rarity < odds.diamond) {
             return {RaidRewardType::ChestDiamond, 1};

@@ -71,7 +71,8 @@ void CardGameRewardsProvider::OnEventFired(const TutorialEventFiredSignal& signa
 
 CardGameCards CardGameRewardsProvider::Deal(const CardGameLevelConfig& configured, int level) const {
     CardGameCards pool = configured.Copy().levelRewards;
-    if (const Card* chest = FindBy(pool, IsChest, true); chest != nullptr && !_collection->AnySetUnlocked()) {
+    if (const Card* chest = FindBy(pool, IsChest, true);
+        chest != nullptr && !(_collection && _collection->AnySetUnlocked())) {
         (*chest)->chance = 0;
     }
 

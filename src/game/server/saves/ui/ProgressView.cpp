@@ -4,14 +4,13 @@
 #include <utility>
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Slider.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/utilities/ListExtensions.h"
 #include "game/locations/LocationsGirlsConfig.h"
 #include "game/locations/LocationsMenuConfig.h"
+#include "game/locations/ui/map/LocationItemScrollViewCell.h"
 #include "game/server/saves/SavedProgress.h"
 #include "platform/translation/Translation.h"
 
@@ -46,12 +45,7 @@ void ProgressView::Describe(Fields& fields) {
     fields("config", config);
     fields("locationsAtlas", locationsAtlas);
     fields("girlAvatarsAtlas", girlAvatarsAtlas);
-    fields("locationImage", locationImage);
-    fields("locationCounter", locationCounter);
-    fields("locationName", locationName);
-    fields("girlPlaces", girlPlaces);
-    fields("girlAvatars", girlAvatars);
-    fields("girlBars", girlBars);
+    fields("locationItem", locationItem);
     fields("moneyText", moneyText);
     fields("moneyGO", moneyGO);
     fields("newGameGO", newGameGO);
@@ -74,27 +68,20 @@ void ProgressView::ShowLocation(const SavedProgress& progress) const {
     const auto menu = ReadOrEmpty<LocationsMenuConfig>(config);
     // A finished game's highest index is one past the last location.
     const int index = std::max(std::min(progress.maxLocationIndex, static_cast<int>(menu.locations.size()) - 1), 0);
-    locationCounter->SetText(std::to_string(index + 1));
+    LocationItemCellDto card{.counter = index + 1, .state = LocationState::Normal};
     if (const LocationsMenuItem* item = FindAt(menu.locations, index)) {
-        locationName->SetText(Translate(item->name));
-        locationImage->SetSprite(locationsAtlas.Find(item->image));
+        card.name = Translate(item->name);
+        card.image = locationsAtlas.Find(item->image);
     }
-    ShowGirls(progress, index, menu.avatarAlias);
-}
-
-void ProgressView::ShowGirls(const SavedProgress& progress, int locationIndex, const std::string& avatarAlias) const {
     const auto cast = ReadOrEmpty<LocationsGirlsConfig>("LocationsGirls");
     const auto stages = ReadOrEmpty<LocationsPurchasesConfig>("Stages");
-    const LocationGirlsConfig* location = FindAt(cast.locations, locationIndex);
-    for (std::size_t place = 0; place < girlPlaces.size(); ++place) {
-        const bool hasGirl = location != nullptr && place < location->girls.size();
-        girlPlaces[place]->SetActive(hasGirl);
-        if (hasGirl) {
-            const int girlId = location->girls[place].id;
-            girlAvatars.at(place)->SetSprite(girlAvatarsAtlas.Find(FormatText(avatarAlias, girlId)));
-            girlBars.at(place)->SetValue(StageProgress(progress, stages, locationIndex, girlId));
+    if (const LocationGirlsConfig* location = FindAt(cast.locations, index)) {
+        for (const GirlView& girl : location->girls) {
+            card.progress.push_back({StageProgress(progress, stages, index, girl.id),
+                                     girlAvatarsAtlas.Find(FormatText(menu.avatarAlias, girl.id))});
         }
     }
+    locationItem->UpdateContent(card);
 }
 
 }  // namespace hollyfen

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/draw/SpriteAtlas.h"
 #include "engine/scene/Component.h"
@@ -9,9 +8,8 @@
 namespace hollyfen {
 
 class Button;
-class Image;
 class Label;
-class Slider;
+class LocationItemScrollViewCell;
 struct SavedProgress;
 
 /// One side of the progress choice: a save's furthest location, its three girls and its coins. It needs no feature's
@@ -25,19 +23,12 @@ public:
 private:
     void ShowCoins(const SavedProgress& progress) const;
     void ShowLocation(const SavedProgress& progress) const;
-    void ShowGirls(const SavedProgress& progress, int locationIndex, const std::string& avatarAlias) const;
 
     /// The name of the map's configuration.
     std::string config = "LocationsMenu";
     SpriteAtlas locationsAtlas;
     SpriteAtlas girlAvatarsAtlas;
-    Ref<Image> locationImage;
-    Ref<Label> locationCounter;
-    Ref<Label> locationName;
-    /// One of each for every girl. A place without a girl is hidden.
-    std::vector<Ref<Node>> girlPlaces;
-    std::vector<Ref<Image>> girlAvatars;
-    std::vector<Ref<Slider>> girlBars;
+    Ref<LocationItemScrollViewCell> locationItem;
     Ref<Label> moneyText;
     Ref<Node> moneyGO;
     Ref<Node> newGameGO;

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/async/Wait.h"
+#include "core/io/Files.h"
 #include "core/records/EnumNames.h"
 #include "core/text/Strings.h"
 #include "engine/scene/Stage.h"
@@ -28,6 +29,14 @@ namespace {
 
 /// In seconds. The player waits for it at every start.
 constexpr float LongestEntrance = 1.4F;
+
+/// A folder that takes no new files may still let its old ones be read and overwritten. The game would start from it,
+/// and never save.
+void RequireRoomForSaves() {
+    const std::filesystem::path trial = Device::Current().dataFolder / "save.trial";
+    Files::Write(trial, "");
+    Files::Remove(trial);
+}
 
 }  // namespace
 
@@ -116,6 +125,7 @@ Task<> GameEntry::GuestLogin() {
 }
 
 Task<> GameEntry::LoadProgress() {
+    RequireRoomForSaves();
     co_await ManagersHolder::Create<ConfigManager>(Device::Current().dataFolder, defaultConfigPath).Init();
     co_await _managers.LoadSave();
     progress->SetLoadProgress(22);

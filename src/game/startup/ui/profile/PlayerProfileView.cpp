@@ -57,6 +57,11 @@ void PlayerProfileView::OnStarted() {
     usernameInputField->SetFilter(ValidateUsername);
     usernameInputField->onEndEdit.Add(*this, &PlayerProfileView::SaveUsername);
     Signals::Subscribe<ChangeAvatarSignal>(*this, &PlayerProfileView::SaveAvatar);
+    // Every view follows a rename, or another would write the old name back into the account.
+    Signals::Subscribe<UserNameChangedSignal>(*this, [this](const UserNameChangedSignal& signal) {
+        _nameEdited = true;
+        ShowUsername(signal.value);
+    });
 }
 
 Task<> PlayerProfileView::TryLoadAccountInfo() {
@@ -78,6 +83,10 @@ void PlayerProfileView::OnInfoCollected(const ApiUser& user) {
     }
     if (const Sprite avatar = avatarAtlas.Find(user.avatarUrl); avatar && !_avatarEdited) {
         avatarIcon->SetSprite(avatar);
+    }
+    if (user.avatarUrl.empty()) {
+        // Otherwise other players would see no face until this one has picked another.
+        UpdateAccount();
     }
 }
 
@@ -107,12 +116,10 @@ void PlayerProfileView::SaveUsername(const std::string& name) {
         usernameInputField->SetText(_username);
         return;
     }
-    _nameEdited = true;
-    ShowUsername(name);
-    _dataStorage->PutData(UsernameKey, _username);
+    _dataStorage->PutData(UsernameKey, name);
     _dataStorage->PutData(PlayerChangedNameKey, true);
+    Signals::Fire(UserNameChangedSignal{name});
     UpdateAccount();
-    Signals::Fire(UserNameChangedSignal{_username});
 }
 
 void PlayerProfileView::SaveAvatar(const ChangeAvatarSignal& signal) {

@@ -8,6 +8,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/framework/OwedRewards.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/TaskUtils.h"
 #include "game/framework/windows/WindowAnimators.h"
@@ -73,10 +74,14 @@ private:
         for (std::size_t index = 0; index < litStars.size(); ++index) {
             litStars[index]->SetActive(index < rating);
         }
+        OweReward();
         co_await (rating < StarsForTheStore ? OpenSupportWindow() : OpenRateAppWindow());
-        co_await energyAnimation->Play({EnergyRewardValue});
+        OwedRewards::Pay(_debt);
+        co_await energyAnimation->Play({.amount = EnergyRewardValue, .displayOnly = true});
         AnimatedWindow::OnCloseRequested();
     }
+
+    void OweReward() { _debt = OwedRewards::Note(OwedReward::Currency(TavelCurrencyType::Energy, EnergyRewardValue)); }
 
     /// Once a star is chosen the window closes by itself, after the reward.
     void OnCloseRequested() override {
@@ -107,9 +112,10 @@ private:
     /// The game may be closed while the player is away, so the save made on pausing already holds the reward.
     void OnPauseChanged(bool paused) override {
         if (paused && _backFromStore && !std::exchange(_requiresRestore, true)) {
-            _wallet->Increase(TavelCurrencyType::Energy, EnergyRewardValue);
+            OwedRewards::Pay(_debt);
         } else if (!paused && std::exchange(_requiresRestore, false)) {
             _wallet->Decrease(TavelCurrencyType::Energy, EnergyRewardValue);
+            OweReward();
             ComeBackFromStore();
         }
     }
@@ -139,6 +145,7 @@ private:
     GameManagerReference<TavelWallet> _wallet;
     std::vector<Tween> _pulses;
     std::optional<Completion<>> _backFromStore;
+    OwedRewards::Debt _debt{};
     bool _rated = false;
     bool _requiresRestore = false;
 };

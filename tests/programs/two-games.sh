@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# two-games.sh BUILD: two games meet on one server. They join a tournament, one robs the other, neither can read the
+# other's save, and the server is killed and has forgotten nothing.
+set -euo pipefail
+build=$1
+scratch=$(mktemp -d)
+declare -A orders answers
+processes=()
+trap '{ kill -KILL "${processes[@]}"; wait; } 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    tail -n 5 "$scratch"/*.log >&2
+    exit 1
+}
+
+# A tournament and a hack attack that last all week.
+cat >"$scratch/rota.json" <<'ROTA'
+{"weekMinutes": 10080,
+ "events": [{"kinds": ["StrawberryTournament"], "startHour": 0, "hours": 168}],
+ "weekdayEvents": [{"kinds": ["HackAttack"], "startHour": 0, "hours": 168}]}
+ROTA
+key=$(sed -n 's/.*"serverKey": "\(.*\)".*/\1/p' assets/settings.json)
+mkfifo "$scratch/listening"
+
+# start_server PORT
+start_server() {
+    "$build/hollyfen-server" --db "$scratch/server.db" --server-key "$key" --listen "127.0.0.1:$1" \
+        --rota "$scratch/rota.json" >"$scratch/listening" 2>"$scratch/server.log" &
+    server=$!
+    processes+=("$server")
+    read -r _ _ address <"$scratch/listening" || fail "the server did not start"
+}
+
+start_game() {
+    mkfifo "$scratch/$1.in" "$scratch/$1.out"
+    "$build/hollyfen-play" --data "$scratch/$1" --server "http://$address" --skip-intro --quiet \
+        <"$scratch/$1.in" >"$scratch/$1.out" 2>"$scratch/$1.log" &
+    processes+=($!)
+    exec {to}>"$scratch/$1.in" {from}<"$scratch/$1.out"
+    orders[$1]=$to answers[$1]=$from
+}
+
+# tell GAME COMMAND...
+tell() {
+    printf '%s\n' "${@:2}" >&"${orders[$1]}"
+}
+
+# ask GAME WHAT
+ask() {
+    tell "$1" "get $2"
+    read -r -u "${answers[$1]}" answer || fail "$1 has stopped"
+    echo "$answer"
+}
+
+# expect GAME WHAT VALUE: the server may need a moment.
+expect() {
+    for _ in $(seq 30); do
+        answer=$(ask "$1" "$2")
+        [[ $answer == "$3" ]] && return
+        tell "$1" "wait 0.5"
+    done
+    fail "$1 has '$answer' for $2, and not '$3'"
+}
+
+start_server 0
+for game in ann bea; do
+    start_game $game
+    # A purchase opens the events to a player who has not spun yet, and seven saves make a copy.
+    tell $game "start-pack AchievementPack0" "until open AchievementPackWindow" "tap AchievementPackWindow/buy" \
+        "tap StoreSheet/confirm" "until visible energyOverlay" "relaunch" "set Money 4242"
+    for jewels in $(seq 8); do
+        tell $game "set Jewelry $jewels" "wait 0.1"
+    done
+done
+ann=$(ask ann "account id")
+bea=$(ask bea "account id")
+
+tell ann "score 12"
+tell bea "score 30" "rob 40"
+expect bea "score $bea" 30
+expect ann "score $bea" 30
+expect bea "score $ann" 12
+
+tell ann "rob 7 $bea"
+robbery="7 by $(ask ann "account name")"
+expect bea robbery "$robbery"
+
+expect ann "server-copy $ann" read
+expect bea "server-copy $bea" read
+expect ann "server-copy $bea" none
+expect bea "server-copy $ann" none
+
+kill -KILL "$server"
+wait "$server" 2>/dev/null || true
+start_server "${address##*:}"
+
+# One game finds its way back in mid-play, and the other has lost its device's save meanwhile.
+tell bea reinstall
+expect ann "score $bea" 30
+expect bea Money 4242
+expect bea robbery "$robbery"
+expect bea BitCoins 33
+expect bea "score $ann" 12
+echo "Two games met, and the server kept all that it had"
