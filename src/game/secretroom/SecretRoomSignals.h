@@ -18,6 +18,13 @@ struct SecretRoomShowReworkFinish {};
 struct SecretRoomShowFinish {};
 struct SecretRoomUnlockedSignal {};
 
+/// Fades the room's teachers out, or back in.
+struct TeacherFade {
+    TeacherBonusType type = TeacherBonusType::None;
+    bool value = false;
+    bool dossierFade = true;
+};
+
 /// What the level-up window animates between.
 struct TeacherNewLevelArgs {
     int oldXp = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/async/Task.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/tween/Tween.h"
 #include "game/framework/windows/AnimatedWindow.h"

@@ -7,8 +7,10 @@
 #include "game/framework/Signals.h"
 #include "game/framework/WeightedDraw.h"
 #include "game/framework/utilities/ListExtensions.h"
+#include "game/minigames/card_game/CardGameSchedule.h"
 #include "game/tutorial/TutorialEvent.h"
 #include "game/tutorial/TutorialSignals.h"
+#include "platform/store/Store.h"
 
 namespace hollyfen {
 namespace {
@@ -45,6 +47,7 @@ void MultiplyCoinsAndEnergy(const CardGameCards& cards, float multiplier) {
 
 CardGameRewardsProvider::CardGameRewardsProvider(CardGameConfig config) : _config(std::move(config)) {
     Signals::Subscribe<TutorialEventFiredSignal>(*this, &CardGameRewardsProvider::OnEventFired);
+    Store::Current().FallbackGrants(_config.productId).Add(*this, [] { CardGameSchedule::AddPaidGame(); });
 }
 
 CardGameCards CardGameRewardsProvider::GetRewards(int girlIndex, int level, int cardGameId) const {
