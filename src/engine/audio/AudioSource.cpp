@@ -8,7 +8,6 @@ HOLLYFEN_COMPONENT(AudioSource);
 
 void AudioSource::Play(const AudioClip& clip, AudioBus bus, bool loop, float volumeScale) {
     Stop();
-    _clip = clip;
     _volumeScale = volumeScale;
     if (AudioOutput* output = Ambient<AudioOutput>::Find(); output != nullptr && clip) {
         _voice = output->Start(clip, bus, _volume * _volumeScale, loop);
@@ -16,7 +15,6 @@ void AudioSource::Play(const AudioClip& clip, AudioBus bus, bool loop, float vol
 }
 
 void AudioSource::SetPaused(bool paused) {
-    _paused = paused;
     if (_voice) {
         _voice->SetPaused(paused);
     }
@@ -24,8 +22,6 @@ void AudioSource::SetPaused(bool paused) {
 
 void AudioSource::Stop() {
     _voice.reset();
-    _clip = {};
-    _paused = false;
 }
 
 void AudioSource::SetVolume(float volume) {

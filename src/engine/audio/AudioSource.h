@@ -18,20 +18,13 @@ public:
 
     /// Reaches what is playing.
     void SetVolume(float volume);
-    float Volume() const { return _volume; }
-
-    /// Empty after `Stop`.
-    const AudioClip& Clip() const { return _clip; }
-    bool IsPaused() const { return _paused; }
 
 private:
     void OnDeactivated() override { Stop(); }
 
-    AudioClip _clip;
     std::unique_ptr<Voice> _voice;
     float _volume = 1.0F;
     float _volumeScale = 1.0F;
-    bool _paused = false;
 };
 
 }  // namespace hollyfen

@@ -39,7 +39,6 @@ class GameServerClient final : public Owner {
 public:
     GameServerClient(ServerAddress address, std::string serverKey, std::chrono::milliseconds timeout);
 
-    const ServerAddress& Address() const { return _address; }
     const std::optional<ServerSession>& Session() const { return _session; }
 
     /// Both create the account when it is missing. A failure leaves the session as it was.

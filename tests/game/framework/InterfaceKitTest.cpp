@@ -83,7 +83,7 @@ TEST_F(InterfaceKitTest, SmartTagsListEachLiveNodeOnceInOrderOfCreation) {
     const auto& list = *tags.Item("money");
     EXPECT_THAT(list, ElementsAre(Weak(first), Weak(second)));
     first.Destroy();
-    EXPECT_EQ(tags.First("money"), &second);
+    EXPECT_EQ(FindTagged("money"), &second);
     second.Destroy();
     EXPECT_TRUE(list.empty());
 }

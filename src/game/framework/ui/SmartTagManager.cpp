@@ -23,11 +23,6 @@ const SmartTagManager::Nodes* SmartTagManager::Item(std::string_view tag) const 
     return found != _map.end() ? &found->second : nullptr;
 }
 
-Node* SmartTagManager::First(std::string_view tag) const {
-    const Nodes* nodes = Item(tag);
-    return nodes != nullptr && !nodes->empty() ? nodes->front().Get() : nullptr;
-}
-
 void SmartTagManager::AddObject(const SmartTag& tag) {
     Nodes& nodes = _map[tag.TagName()];
     if (std::ranges::count(nodes, Weak(tag.GetNode())) == 0) {

@@ -33,9 +33,6 @@ public:
     /// The tag's own list, in order of creation, which stays current. Nothing when the tag was never registered.
     const Nodes* Item(std::string_view tag) const;
 
-    /// Nothing when no node has the tag.
-    Node* First(std::string_view tag) const;
-
     void AddObject(const SmartTag& tag);
     void RemoveObject(const SmartTag& tag);
 

@@ -45,8 +45,7 @@ private:
     }
 
     void OpenDailyBonus() const {
-        const Node* tagged = GetManager<SmartTagManager>().First("SpinBtnTag");
-        const IAutoSpin* spinButton = tagged != nullptr ? tagged->GetComponent<IAutoSpin>() : nullptr;
+        const auto* spinButton = FindTagged<IAutoSpin>("SpinBtnTag");
         if (spinButton == nullptr) {
             Log::Error("SpinBtn is NULL!!!!!!");
         } else if (_currentState == SlotMachineState::Idle && !spinButton->AutoSpin() && !_blocker &&
