@@ -11,12 +11,25 @@
 #include "game/framework/windows/WindowsList.h"
 #include "game/server/NakamaServer.h"
 #include "game/server/saves/ProgressChoice.h"
+#include "platform/StoredSettings.h"
 
 namespace hollyfen {
 namespace {
 
 /// An upload lags behind the file, so a copy this close in time comes from the same sitting.
 constexpr auto SameSittingWindow = 60s;
+
+/// Set from the start of a new game that could not ask the server until the two have been compared.
+constexpr const char* BegunUnseenKey = "GameBegunWithoutServerCopy";
+
+bool IsSameSitting(const SaveContainer& local, const SaveContainer& server, const ProgressChoice& progress) {
+    // However recent it is, such a copy belongs to the game that was here before.
+    if (StoredSettings::Current().GetInt(BegunUnseenKey) != 0 && progress.server.IsAheadOf(progress.local)) {
+        return false;
+    }
+    return progress.server.money &&
+           std::chrono::abs((server.saveTime - local.saveTime).ToDuration()) < SameSittingWindow;
+}
 
 }  // namespace
 
@@ -53,7 +66,14 @@ Task<> NakamaSaveSystem::Load() {
 
 Task<bool> NakamaSaveSystem::GetRemoteAndCheckWithLocal() {
     const SaveContainer server = co_await _serverCopy.ReadForComparison();
+    const bool isNewGame = GetContainer().containers.empty();
     const bool takeServer = co_await PrefersServer(server);
+    StoredSettings& settings = StoredSettings::Current();
+    if (_serverCopy.IsUnread() && isNewGame) {
+        settings.SetInt(BegunUnseenKey, 1);
+    } else if (!_serverCopy.IsUnread() && settings.GetInt(BegunUnseenKey) != 0) {
+        settings.SetInt(BegunUnseenKey, 0);
+    }
     if (takeServer) {
         UpdateAllSavebles(server);
     }
@@ -68,8 +88,7 @@ Task<bool> NakamaSaveSystem::PrefersServer(SaveContainer server) {
     const auto chosen = std::make_shared<std::optional<SaveSide>>();
     const ProgressChoice choice{SavedProgress::Of(local), SavedProgress::Of(server),
                                 [chosen](SaveSide side) { *chosen = side; }};
-    const bool sameSitting = std::chrono::abs((server.saveTime - local.saveTime).ToDuration()) < SameSittingWindow;
-    if ((choice.server.money && sameSitting) || !CheckSaveData(choice.local, choice.server)) {
+    if (IsSameSitting(local, server, choice) || !CheckSaveData(choice.local, choice.server)) {
         co_return false;
     }
     Log::Info("[NakamaSaveSystem][GetRemoteAndCheckWithLocal]rContainer.saveTime: {}; lContainer.saveTime: {}",

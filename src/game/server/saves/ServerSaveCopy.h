@@ -20,6 +20,7 @@ public:
     /// For the comparison with the local save, which then has the say: uploads are free from here on. An absent or
     /// undecodable copy is an empty container, and so is one that could not be read, which stays protected.
     Task<SaveContainer> ReadForComparison();
+    bool IsUnread() const { return _state == State::Unread; }
 
     /// One upload runs at a time, and the newest of those asked for meanwhile follows it.
     void Upload(SaveFile::Bytes bytes);
