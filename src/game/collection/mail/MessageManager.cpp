@@ -91,7 +91,8 @@ void MessageManager::ClearMessagesList() {
 
 bool MessageManager::ApplyLocks(MailMessage& message) {
     const int jewels = ApplyLock(message, Meta::RewardType::Jewels, _secretRoom->RoomAvailable(), _lockedBySecretRoom);
-    const int chests = ApplyLock(message, Meta::RewardType::Chest, _collection->AnySetUnlocked(), _lockedByCollection);
+    const int chests =
+        ApplyLock(message, Meta::RewardType::Chest, _collection && _collection->AnySetUnlocked(), _lockedByCollection);
     if (jewels > 0) {
         _waitForSecretRoomToUnlocked = true;
     }
