@@ -16,6 +16,7 @@
 #include "game/framework/WeightedDraw.h"
 #include "game/locations/PhotoManager.h"
 #include "game/server/NakamaServer.h"
+#include "game/shop/PaidChest.h"
 #include "game/slot/TavelWallet.h"
 #include "platform/store/Store.h"
 
@@ -34,11 +35,8 @@ constexpr int CostumeMoney = 100'000;
 constexpr int CostumeEnergy = 100;
 constexpr std::size_t GroupPhoto = 2;
 
-// The upper limits are never drawn.
-constexpr int ChestMinMoney = 25'000;
-constexpr int ChestMoneyLimit = 50'000;
-constexpr int ChestMinEnergy = 15;
-constexpr int ChestEnergyLimit = 60;
+constexpr PaidChest::Range ChestMoney{25'000, 50'000};
+constexpr PaidChest::Range ChestEnergy{15, 60};
 
 struct RaidDrop {
     int fromBet;
@@ -169,11 +167,8 @@ std::optional<VisualResults> HalloweenManager::GetLastResult() {
 }
 
 void HalloweenManager::OpenPaidChest() {
-    HalloweenChestOpenedSignal chest;
-    chest.money = Random::Range(ChestMinMoney, ChestMoneyLimit);
-    chest.energy = Random::Range(ChestMinEnergy, ChestEnergyLimit);
-    _wallet->Increase(TavelCurrencyType::Money, chest.money);
-    _wallet->Increase(TavelCurrencyType::Energy, chest.energy);
+    const auto [money, energy] = PaidChest::Grant(ChestMoney, ChestEnergy);
+    HalloweenChestOpenedSignal chest{money, energy, std::nullopt};
     if (WillDropFromChest()) {
         chest.clothId = GetPhotoIndex();
         AddCloth(*chest.clothId);

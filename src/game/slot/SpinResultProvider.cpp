@@ -1,43 +1,33 @@
 #include "game/slot/SpinResultProvider.h"
 
-#include "core/math/Random.h"
 #include "core/records/EnumNames.h"
-#include "game/framework/WeightedDraw.h"
+#include "game/slot/LineDraw.h"
 
 namespace hollyfen {
 namespace {
 
-SlotLine DrawDifferent(int count, const SlotFeatures& features) {
-    SlotLine candidates;
+SlotLine AllowedSymbols(const SlotFeatures& features) {
+    SlotLine allowed;
     for (const Enumerator& symbol : Enumerators<SlotMachineItem>()) {
         if (const auto item = static_cast<SlotMachineItem>(symbol.value); features.Allows(item)) {
-            candidates.push_back(item);
+            allowed.push_back(item);
         }
     }
-    SlotLine drawn;
-    for (int pick = 0; pick < count; ++pick) {
-        drawn.push_back(Random::Pick(candidates));
-        std::erase(candidates, drawn.back());
-    }
-    return drawn;
+    return allowed;
 }
 
 }  // namespace
 
 SlotLine DrawSpin(const SpinResultWeights& weights, const SlotFeatures& features) {
-    auto triples = weights.tripleWeights;
-    std::erase_if(triples, [&](const TripleItemWeight& triple) { return !features.Allows(triple.item); });
-    const int triplesWeight = TotalWeight(triples, &TripleItemWeight::weight);
-
-    const int roll = Random::Range(0, triplesWeight + weights.doubleWeight + weights.randomWeight);
-    if (const TripleItemWeight* triple = PickWeighted(triples, &TripleItemWeight::weight, roll)) {
-        return SlotLine(ReelCount, triple->item);
+    LineDraw<SlotLine> draw(AllowedSymbols(features));
+    for (const TripleItemWeight& triple : weights.tripleWeights) {
+        if (features.Allows(triple.item)) {
+            draw.AddTriple(triple.weight, triple.item);
+        }
     }
-    if (roll <= triplesWeight + weights.doubleWeight) {
-        const SlotLine two = DrawDifferent(2, features);
-        return {two[0], two[0], two[1]};
-    }
-    return DrawDifferent(ReelCount, features);
+    draw.AddPair(weights.doubleWeight);
+    draw.AddAllDifferent(weights.randomWeight);
+    return draw.Draw();
 }
 
 SlotLine SpinResultProvider::GetSpinResult() {
@@ -45,7 +35,7 @@ SlotLine SpinResultProvider::GetSpinResult() {
 }
 
 SlotLine SpinResultProvider::GetRandomItems() {
-    return DrawDifferent(ReelCount, SlotFeatures::Current());
+    return LineDraw<SlotLine>::AllDifferent(AllowedSymbols(SlotFeatures::Current()));
 }
 
 }  // namespace hollyfen

@@ -1,5 +1,6 @@
 #include "CompetitionTest.h"
 #include "game/competition/hackattack/HackAttackManager.h"
+#include "game/competition/hackattack/HackAttackSignals.h"
 
 namespace hollyfen {
 namespace {
@@ -110,6 +111,22 @@ TEST_F(HackAttackTest, BitcoinsBoughtBeforeThereIsAWalletCountOnce) {
     Launch();
     EXPECT_EQ(ServerScore(hack->TournamentId()), 500);
     EXPECT_EQ(Balance(BitCoins), 500);
+}
+
+TEST_F(HackAttackTest, TheChestAndThePackNeedNoWindowAndReachTheServer) {
+    Launch();
+    HackAttackChestOpenedSignal chest;
+    Signals::Subscribe<HackAttackChestOpenedSignal>(*hack,
+                                                    [&](const HackAttackChestOpenedSignal& opened) { chest = opened; });
+    const BigInteger money = Balance(TavelCurrencyType::Money);
+    Buy("hackchest");
+    EXPECT_GT(std::min({chest.money, chest.energy, chest.bitcoins}), 0);
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), money + chest.money);
+
+    Buy("bitcoins1");
+    ReadWallet();
+    EXPECT_EQ(Balance(BitCoins), chest.bitcoins + 500);
+    EXPECT_EQ(ServerScore(hack->TournamentId()), chest.bitcoins + 500);
 }
 
 TEST_F(HackAttackTest, OwnedPhotosAreListedLast) {

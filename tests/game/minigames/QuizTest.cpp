@@ -1,6 +1,8 @@
 #include "game/framework/windows/WindowsList.h"
 #include "game/minigames/true_false/TrueFalseManager.h"
 #include "game/minigames/true_false/TrueOrFalseEventManager.h"
+#include "platform/store/DesktopStoreFront.h"
+#include "platform/store/Store.h"
 #include "support/game/ProgressTest.h"
 
 namespace hollyfen {
@@ -8,6 +10,7 @@ namespace {
 
 using enum TavelCurrencyType;
 
+constexpr std::string_view ChestProduct = "com.velkor.hollyfen.quizchest";
 constexpr std::string_view QuizWindow = WindowsList::TrueFalseWindow;
 constexpr std::string_view StepWindow = WindowsList::TrueFalseProgressRewardWindow;
 
@@ -16,7 +19,8 @@ TrueFalseConfig SmallQuiz() {
         .rewardSteps = {{10, {{RewardType::Money, 100}, {RewardType::Energy, 1}}},
                         {20, {{RewardType::Money, 200}, {RewardType::Chest, 1}, {RewardType::Photo, 1206}}}},
         .answers = std::vector(30, 0)};
-    return {.girlsConfigs = {{1, girl}, {2, girl}, {3, girl}},
+    return {.productId = std::string(ChestProduct),
+            .girlsConfigs = {{1, girl}, {2, girl}, {3, girl}},
             .localizationFormat = "Q{0}",
             .betRewards = {{5, 50}},
             .chestConfig = {.minMoney = 10, .maxMoney = 11, .minEnergy = 3, .maxEnergy = 4}};
@@ -149,8 +153,14 @@ TEST_F(QuizTest, RunsFromTheSecondLocationUntilThreeGirlsAreCompleted) {
     EXPECT_FALSE(quiz->IsEventActive());
 }
 
-TEST_F(QuizTest, AChestsQuestionsAreKeptAcrossStarts) {
+TEST_F(QuizTest, AChestIsPaidByItsPurchaseAndItsQuestionsAreKeptAcrossStarts) {
+    Store::Current().ReleaseCompletions();
+    Store::Current().InitiatePurchase(std::string(ChestProduct));
     random.QueueInts({10, 3, 3});
+    DesktopStoreFront::Current().Answer(true);
+    StepFrames();
+    EXPECT_EQ(Balance(Money), 10);
+
     const Task<int> chest = quiz->OpenChest();
     const WindowArgs args = AwaitWindow(WindowsList::TrueOrFalseChestWindow);
     EXPECT_EQ(args.Get<std::vector<int>>(0), (std::vector{3, 10, 3}));

@@ -137,6 +137,21 @@ protected:
     TeachersDayManager& day = ManagersHolder::Create<TeachersDayManager>();
 };
 
+TEST_F(TeachersDayTest, ThePaidChestNeedsNoWindow) {
+    std::vector<TeachersDayChestOpenedSignal> chests;
+    Signals::Subscribe<TeachersDayChestOpenedSignal>(
+        day, [&](const TeachersDayChestOpenedSignal& chest) { chests.push_back(chest); });
+    const BigInteger money = Balance(TavelCurrencyType::Money);
+    const BigInteger energy = Balance(TavelCurrencyType::Energy);
+    Buy("teacherschest");
+
+    ASSERT_EQ(chests.size(), 1U);
+    EXPECT_GT(std::min({chests[0].money, chests[0].energy, chests[0].coins}), 0);
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), money + chests[0].money);
+    EXPECT_EQ(Balance(TavelCurrencyType::Energy), energy + chests[0].energy);
+    EXPECT_EQ(Balance(TavelCurrencyType::TeachersDayCoins), chests[0].coins);
+}
+
 TEST_F(TeachersDayTest, TheWeekendOpensFromFiftySpinsAndResetsWhenMondayEnds) {
     Spin(49);
     JumpTo({2026, 3, 7, 12});

@@ -12,6 +12,11 @@
 #include "game/slot/ui/reels/Reel.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialSignals.h"
+#include "game/collection/CollectionSignals.h"
+#include "game/events/HalloweenManager.h"
+#include "game/framework/DataStorage.h"
+#include "game/framework/OwedRewards.h"
+#include "game/framework/windows/IWindowManager.h"
 
 namespace hollyfen {
 namespace {
@@ -28,6 +33,16 @@ class InstantDressing final : public UIWindow {
 
 HOLLYFEN_COMPONENT(InstantDressing);
 
+/// Stands in for the masquerade's window, which hands auto-spin back.
+class InstantMasquerade final : public UIWindow {
+    void Init(IWindowManager& /*windows*/, const WindowArgs& args) override {
+        args.Get<Action>(0)();
+        Close();
+    }
+};
+
+HOLLYFEN_COMPONENT(InstantMasquerade);
+
 class SlotMachineTest : public SlotGameTest {
 public:
     SlotMachineTest() {
@@ -40,16 +55,18 @@ public:
                      R"({"eventItemRewards": [1, 3, 10], "maxEventItems": 9999999, "photoId": 1201})");
     }
 
-    /// An event whose milestones cost so many points each, and pay 700 coins, 9 energy, and from then on 2 jewels.
-    void LaunchWithEvent(int points) {
+    /// An event whose milestones cost so many points each, and pay 700 coins, 9 energy or a chest, and from then
+    /// on 2 jewels.
+    void LaunchWithEvent(int points, std::string_view second = "Energy") {
         const auto stage = [points](std::string_view type, int amount) {
             return fmt::format(
-                R"({{"rewards": [{{"rewardType": "{}", "chance": 9, "eventPoints": "{}", "rewardAmount": "{}"}}]}})",
+                R"({{"rewards": [{{"rewardType": "{}", "chance": 9, "eventPoints": "{}", "rewardAmount": "{}",
+                    "additionalRewardType": 1}}]}})",
                 type, points, amount);
         };
         ReplaceAsset("configs/SlotEventConfigs.json",
                      fmt::format(R"({{"eventConfigs": [{{"eventId": "candy_tale"}}], "rewardStages": [{}, {}, {}]}})",
-                                 stage("Money", 700), stage("Energy", 9), stage("Jewelry", 2)));
+                                 stage("Money", 700), stage(second, second == "Chest" ? 1 : 9), stage("Jewelry", 2)));
         Launch();
         // Jewels are drawn only once the secret room has opened, in the third session after these hints.
         for (const std::string_view hint : {"Raid", "Dressing", "Jackpot"}) {
@@ -61,6 +78,15 @@ public:
         }
         GetManager<SlotEventsManager>().SetWasWindowShown(true);
     }
+
+    /// Every prize is a wooden chest in so many cases of a hundred, and otherwise 250 coins.
+    void RigRaid(std::string_view chestChance) {
+        ReplaceAsset("configs/RaidRewardConfig.json", fmt::format(R"({{"minRewardFormula": "1000", "maxRewardFormula": "1000",
+            "chestRewardChanceFormula": "{}", "emptyRewardChanceFormula": "0", "moneyRewardAmountPercent": 25,
+            "diamondChestChance": "0", "goldChestChance": "0"}})", chestChance));
+    }
+
+    void DismissChest() { Play("until open ChestOpenWindow \n wait 6 \n tap ChestOpenWindow/continue"); }
 
     void Spin(std::string_view line) {
         Play(fmt::format("next-spin {} \n tap SpinButton", line));
@@ -188,14 +214,85 @@ TEST_F(SlotMachineTest, MilestonesArePaidInTurnAndSurviveQuitting) {
 
     Play("tap BetButton \n tap BetButton");
     Spin("Event Event Event");
-    Play(
-        "until visible coinOverlay \n wait 2 \n tap coinOverlay/dim \n until visible jewelryOverlay \n wait 1 \n shot "
-        "/tmp/slot/a2.png");
+    Play("until visible coinOverlay \n wait 2 \n tap coinOverlay/dim \n until visible jewelryOverlay \n wait 1");
     Play("expect Money = 800 \n expect Energy = 30 \n expect Jewelry = 0");
     EXPECT_EQ(collected.size(), 2U);
     EXPECT_TRUE(Find<SpinButton>().IsBlocked());
 
     Play("relaunch \n expect Money = 800 \n expect Energy = 30 \n expect Jewelry = 2 \n expect EventItems = 1");
+}
+
+TEST_F(SlotMachineTest, AChestMilestoneOpensOnceAndHandsTheMachineBack) {
+    LaunchWithEvent(10, "Chest");
+    Play("unlock-collection");
+    const auto& opened = Listen<OpenChestsSignal>();
+    Play("tap BetButton");
+    Spin("Event Event Event");
+    Play("until visible coinOverlay \n wait 2 \n tap coinOverlay/dim");
+    DismissChest();
+    ExpectNothingLocked();
+    EXPECT_EQ(opened.size(), 1U);
+    EXPECT_THAT(GetManager<DataStorage>().GetOrAddShared<OwedRewards::Ledger>(OwedRewards::StorageKey)->entries, testing::IsEmpty());
+}
+
+TEST_F(SlotMachineTest, EachChestOfARaidOpensOnceAndTheInterfaceStaysAway) {
+    RigRaid("100");
+    Launch();
+    const auto& opened = Listen<OpenChestsSignal>();
+    Play("unlock-collection \n set Money 0");
+    Spin("Raid Raid Raid");
+    Play("until tappable spot1 \n wait 2");
+    for (const char* spot : {"spot1", "spot2", "spot3"}) {
+        Play(fmt::format("tap {} \n until tappable RaidChestRewardWindow/open \n wait 1", spot));
+        Play("tap RaidChestRewardWindow/open \n key Escape");
+        DismissChest();
+        session.Until("the chest to close", [] { return !GetManager<IWindowManager>().IsOpenAnyWindow(); });
+        EXPECT_EQ(Get("visible menuButton"), "0");
+    }
+    Play("until tappable raidWin/ok \n tap raidWin/ok \n until tappable menuButton \n expect Money = 0");
+    ExpectNothingLocked();
+    EXPECT_EQ(opened.size(), 3U);
+}
+
+TEST_F(SlotMachineTest, AMasqueradeRaidGrantsItsPieceAndResumesAutoSpinThroughItsWindow) {
+    RigRaid("0");
+    ReplaceAsset("templates/Prefabs/UI/Windows/HalloweenEventWindow.xml", "<InstantMasquerade/>");
+    Launch();
+    const auto& spins = Listen<SpinStartedSignal>();
+    Play("set Money 0 \n tap BetButton \n next-spin Halloween Halloween Halloween \n next-spin Raid Jackpot Energy");
+    Play("hold SpinButton 1.2 \n until tappable spot1 \n wait 2");
+    for (const char* spot : {"spot1", "spot2", "spot3"}) {
+        Play(fmt::format("tap {} \n wait 1.5", spot));
+        if (Get("visible RaidHalloweenRewardWindow") != "0") {
+            Play("tap RaidHalloweenRewardWindow/collect \n until closed RaidHalloweenRewardWindow");
+        }
+    }
+    Play("until tappable raidWin/ok \n expect Money = 1000 \n tap raidWin/ok");
+    EXPECT_EQ(spins.size(), 1U);
+    EXPECT_EQ(GetManager<HalloweenManager>().CollectedCloth().size(), 1U);
+    session.Until("the next spin", [&] { return spins.size() == 2; });
+}
+
+TEST_F(SlotMachineTest, ARaidThatCannotBeRolledGivesTheReelsBack) {
+    RigRaid("broken");
+    Launch();
+    Play("set Money 0");
+    Spin("Raid Raid Raid");
+    Play("wait 4 \n until tappable SpinButton \n until tappable menuButton \n expect Money = 0");
+    ExpectNothingLocked();
+    EXPECT_THAT(session.TakeErrors(), testing::SizeIs(1));
+}
+
+TEST_F(SlotMachineTest, TheQuizEndsAutoSpinAndIsCollectedWhenItsWindowCloses) {
+    ReplaceAsset("templates/Prefabs/UI/Windows/TrueFalseWindow.xml", "<UIWindow/>");
+    Launch();
+    const auto& collected = Listen<SpinRewardCollectedSignal>();
+    Play("next-spin TrueOrFalse TrueOrFalse TrueOrFalse \n hold SpinButton 1.2 \n until open TrueFalseWindow");
+    EXPECT_FALSE(Find<SpinButton>().AutoSpin());
+    EXPECT_THAT(collected, testing::IsEmpty());
+    Play("close TrueFalseWindow");
+    ExpectNothingLocked();
+    EXPECT_EQ(collected.size(), 1U);
 }
 
 TEST_F(SlotMachineTest, TwoThousandAutoSpinsPayWhatTheyAnnounce) {

@@ -14,16 +14,20 @@
 #include "game/events/SlotEventsManager.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
+#include "game/framework/WeightedDraw.h"
+#include "game/framework/config/ConfigManager.h"
 #include "game/framework/format/DateTimeUtils.h"
 #include "game/framework/formulas/BigIntegerExtensions.h"
 #include "game/locations/PhotoManager.h"
 #include "game/server/RPCAsyncRequest.h"
 #include "game/server/TestPlayer.h"
+#include "game/shop/PaidChest.h"
 #include "game/shop/PlayerMetaProgress.h"
 #include "game/slot/TavelWallet.h"
 #include "game/startup/ApplicationUpdatesManager.h"
 #include "game/tutorial/TutorialController.h"
 #include "platform/Device.h"
+#include "platform/store/Store.h"
 
 namespace hollyfen {
 namespace {
@@ -36,10 +40,21 @@ VersionDTO ThisVersion() {
     return {ApplicationUpdatesManager::Version(), std::string(ApplicationUpdatesManager::Os)};
 }
 
+HackAttackChestRewardsConfig ReadChestRewards() {
+    auto chest = GetManager<ConfigManager>().TryGetConfig<HackAttackChestRewardsConfig>("HackAttackChestRewardsConfig");
+    if (!chest) {
+        Log::Error("HackAttackChestRewardsConfig do not exists!");
+        return {};
+    }
+    return std::move(*chest);
+}
+
 }  // namespace
 
 HackAttackManager::HackAttackManager(HackAttackConfig config) : _config(std::move(config)) {
     CallEveryFrame(*this, [this] { Update(); });
+    Store::Current().Grants(_config.productId).Add(*this, &HackAttackManager::GrantPaidChest);
+    Store::Current().Grants(std::string(BitcoinPackId)).Add(*this, &HackAttackManager::PurchaseBitcoins);
 }
 
 void HackAttackManager::Update() {
@@ -175,6 +190,15 @@ void HackAttackManager::AddBitcoins(int amount, bool silent) {
     _protectionEnd = CurrentServerTime() + std::chrono::seconds(_config.inAppProtectionDuration);
     _dataStorage->PutData(ProtectionTimeKey, _protectionEnd);
     Signals::Fire<HackAttackBitcoinsPurchased>();
+}
+
+void HackAttackManager::GrantPaidChest() {
+    const HackAttackChestRewardsConfig chest = ReadChestRewards();
+    const auto [money, energy] = PaidChest::Grant({chest.minMoney, chest.maxMoney}, {chest.minEnergy, chest.maxEnergy});
+    const auto* row = PickWeighted(chest.bitcoinChances, &BitcoinChestRewardChance::chance, RollPercent());
+    const int bitcoins = row != nullptr ? row->amount : 0;
+    AddBitcoins(bitcoins, false);
+    Signals::Fire(HackAttackChestOpenedSignal{money, energy, bitcoins});
 }
 
 void HackAttackManager::SpendBitcoins(int amount) {

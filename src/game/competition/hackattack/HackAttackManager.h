@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/async/Task.h"
@@ -35,6 +36,7 @@ public:
     };
 
     static constexpr int DefaultSpinsToUnlock = 50;
+    static constexpr std::string_view BitcoinPackId = "com.velkor.hollyfen.bitcoins1";
 
     explicit HackAttackManager(HackAttackConfig config);
 
@@ -71,7 +73,7 @@ public:
     void StealCoins(const std::string& userId, int amount);
 
     void CheckCurrency() { _bitcoins.CheckCurrency(); }
-    /// Credits the bitcoin pack.
+    /// Credits the bitcoin pack. The store calls this, so the button that sells the pack must not.
     void PurchaseBitcoins();
     /// Credits bought bitcoins and restarts the protection. When `silent`, the caller adds them to the wallet itself.
     void AddBitcoins(int amount, bool silent);
@@ -105,6 +107,7 @@ private:
     void Update();
     void Initialize();
     void Join();
+    void GrantPaidChest();
     void OnJoinHackAttack(const StringDTO& reply);
     Task<> GetResult();
     /// The entry that is running, or else the last.

@@ -1,9 +1,9 @@
 #include "game/events/bonusslot/BonusSpinResultProvider.h"
 
-#include <functional>
+#include <array>
 
 #include "core/math/Random.h"
-#include "game/framework/WeightedDraw.h"
+#include "game/slot/LineDraw.h"
 
 namespace hollyfen {
 namespace {
@@ -11,30 +11,6 @@ namespace {
 using enum BonusSlotMachineItem;
 
 constexpr std::array PlainSymbols{Anchor, Circle, Cocktail, Girl1, Girl2, Bonus};
-
-struct Outcome {
-    int weight;
-    std::function<BonusSlotLine()> makeLine;
-};
-
-/// Plain symbols, each drawn at most once.
-class SymbolBag {
-public:
-    BonusSlotMachineItem Take() {
-        const BonusSlotMachineItem symbol = Random::Pick(_left);
-        std::erase(_left, symbol);
-        return symbol;
-    }
-
-private:
-    std::vector<BonusSlotMachineItem> _left{PlainSymbols.begin(), PlainSymbols.end()};
-};
-
-BonusSlotLine Pair() {
-    SymbolBag bag;
-    const BonusSlotMachineItem doubled = bag.Take();
-    return {doubled, doubled, bag.Take()};
-}
 
 BonusSlotLine OneJoker() {
     return {Joker, Random::Pick(PlainSymbols), Random::Pick(PlainSymbols)};
@@ -50,11 +26,6 @@ BonusSlotLine MixedLine() {
     return line;
 }
 
-BonusSlotLine AllDifferent() {
-    SymbolBag bag;
-    return {bag.Take(), bag.Take(), bag.Take()};
-}
-
 }  // namespace
 
 void BonusSpinResultWeights::Describe(Fields& fields) {
@@ -67,20 +38,20 @@ void BonusSpinResultWeights::Describe(Fields& fields) {
 }
 
 BonusSlotLine BonusSpinResultProvider::GetSpinResult() {
-    std::vector<Outcome> outcomes;
-    for (const BonusTripleItemWeight& row : _weights.tripleWeights) {
-        outcomes.push_back({row.weight, [item = row.item] { return BonusSlotLine{item, item, item}; }});
+    LineDraw<BonusSlotLine> draw({PlainSymbols.begin(), PlainSymbols.end()});
+    for (const BonusTripleItemWeight& triple : _weights.tripleWeights) {
+        draw.AddTriple(triple.weight, triple.item);
     }
-    outcomes.push_back({_weights.doubleWeight, Pair});
-    outcomes.push_back({_weights.singleJoker, OneJoker});
-    outcomes.push_back({_weights.doubleJoker, TwoJokers});
-    outcomes.push_back({_weights.tripleBonus, MixedLine});
-    outcomes.push_back({_weights.randomWeight, AllDifferent});
-    return DrawWeighted(outcomes, &Outcome::weight)->makeLine();
+    draw.AddPair(_weights.doubleWeight);
+    draw.Add(_weights.singleJoker, OneJoker);
+    draw.Add(_weights.doubleJoker, TwoJokers);
+    draw.Add(_weights.tripleBonus, MixedLine);
+    draw.AddAllDifferent(_weights.randomWeight);
+    return draw.Draw();
 }
 
 BonusSlotLine BonusSpinResultProvider::GetRandomItems() {
-    return AllDifferent();
+    return LineDraw<BonusSlotLine>::AllDifferent({PlainSymbols.begin(), PlainSymbols.end()});
 }
 
 }  // namespace hollyfen

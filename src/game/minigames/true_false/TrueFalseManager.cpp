@@ -20,6 +20,7 @@
 #include "game/locations/PhotoManager.h"
 #include "game/slot/TavelWallet.h"
 #include "game/tutorial/TutorialSpinResultProvider.h"
+#include "platform/store/Store.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {
@@ -54,6 +55,7 @@ OwedReward AsOwed(const Reward& reward) {
 TrueFalseManager::TrueFalseManager(TrueFalseConfig config, const std::shared_ptr<const SaveContainer>& save)
     : _config(std::move(config)), _state(save ? *save : SaveContainer()) {
     CallEveryFrame(*this, [this] { CheckTime(); });
+    Store::Current().Grants(_config.productId).Add(*this, &TrueFalseManager::GrantPaidChest);
 }
 
 bool TrueFalseManager::IsEventActive() const {
@@ -86,18 +88,20 @@ Task<> TrueFalseManager::OpenChestWindowAsync() {
     }
 }
 
-Task<int> TrueFalseManager::OpenChest() {
+void TrueFalseManager::GrantPaidChest() {
     StartCooldown();
-    const int coins = Random::Range(ChestConfig().minMoney, ChestConfig().maxMoney);
-    const int energy = Random::Range(ChestConfig().minEnergy, ChestConfig().maxEnergy);
-    const int questions = Random::Range(1, MaxGameCountReward + 1);
-    _wallet->Increase(TavelCurrencyType::Money, coins);
-    _wallet->Increase(TavelCurrencyType::Energy, energy);
-    SetGameCount(GameCount() + questions);
+    const TrueFalseChestConfig& ranges = ChestConfig();
+    _chestPrizes = PaidChest::Grant({ranges.minMoney, ranges.maxMoney}, {ranges.minEnergy, ranges.maxEnergy});
+    _chestQuestions = Random::Range(1, MaxGameCountReward + 1);
+    SetGameCount(GameCount() + _chestQuestions);
+}
 
+Task<int> TrueFalseManager::OpenChest() {
+    const int questions = _chestQuestions;
     const Completion<> shown;
-    _windows->Open(WindowsList::TrueOrFalseChestWindow,
-                   {std::vector{questions, coins, energy}, Action([shown] { shown.Complete(); })});
+    _windows->Open(
+        WindowsList::TrueOrFalseChestWindow,
+        {std::vector{questions, _chestPrizes.money, _chestPrizes.energy}, Action([shown] { shown.Complete(); })});
     co_await shown;
     co_return questions;
 }

@@ -15,6 +15,7 @@
 #include "game/framework/ISaveable.h"
 #include "game/framework/OwedRewards.h"
 #include "game/minigames/true_false/TrueFalseConfig.h"
+#include "game/shop/PaidChest.h"
 
 namespace hollyfen {
 
@@ -85,7 +86,7 @@ public:
     Task<> ShowWindow(int bet);
     /// Shows the entry window while the event is active.
     Task<> OpenChestWindowAsync();
-    /// Pays and shows a bought chest, and gives the number of questions that it held.
+    /// Shows the chest bought last, which the purchase itself has paid out, and gives its number of questions.
     Task<int> OpenChest();
 
     /// Draws the next question.
@@ -113,6 +114,7 @@ private:
     int GetQuestionIndex();
     int Score(bool isRight, int stake);
     void SetGameCount(int count);
+    void GrantPaidChest();
 
     std::vector<TakenStep> TakeReachedSteps();
     Task<> PaySteps(std::vector<TakenStep> steps);
@@ -125,6 +127,8 @@ private:
     TrueFalseConfig _config;
     SaveContainer _state;
     int _currentBet = 0;
+    PaidChest _chestPrizes;
+    int _chestQuestions = 0;
     Task<> _payout;
     GameManagerReference<TavelWallet> _wallet;
     GameManagerReference<DataStorage> _dataStorage;

@@ -8,9 +8,16 @@
 #include "core/time/Clock.h"
 #include "game/events/SlotEventsManager.h"
 #include "game/framework/DataStorage.h"
+#include "game/framework/Signals.h"
+#include "game/framework/WeightedDraw.h"
+#include "game/framework/config/ConfigManager.h"
 #include "game/framework/format/DateTimeExtensions.h"
 #include "game/secretroom/teachersday/TaskManager.h"
+#include "game/secretroom/teachersday/TeacherDayChestConfig.h"
+#include "game/shop/PaidChest.h"
+#include "game/slot/TavelWallet.h"
 #include "platform/Device.h"
+#include "platform/store/Store.h"
 
 namespace hollyfen {
 namespace {
@@ -19,11 +26,22 @@ constexpr int SpinsToUnlock = 50;
 constexpr int FridayOpeningHour = 11;
 constexpr int MondayClosingHour = 13;
 
+void GrantPaidChest() {
+    const auto chest =
+        GetManager<ConfigManager>().TryGetConfig<TeacherDayChestConfig>(TeacherDayChestConfig::ConfigName).value();
+    const auto* row = DrawWeighted(chest.coinsChances, &OrderedMap<int, int>::Entry::second);
+    const int coins = row != nullptr ? row->first : 0;
+    const auto [money, energy] = PaidChest::Grant({chest.minMoney, chest.maxMoney}, {chest.minEnergy, chest.maxEnergy});
+    GetManager<TavelWallet>().Increase(TavelCurrencyType::TeachersDayCoins, coins);
+    Signals::Fire(TeachersDayChestOpenedSignal{money, energy, coins});
+}
+
 }  // namespace
 
 TeachersDayManager::TeachersDayManager() {
     Update();
     CallEveryFrame(*this, [this] { Update(); });
+    Store::Current().Grants(std::string(ChestProductId)).Add(*this, GrantPaidChest);
 }
 
 std::string TeachersDayManager::ClothesKey(int teacher) {

@@ -12,11 +12,19 @@ class DataStorage;
 class SlotEventsManager;
 class TaskManager;
 
+/// A bought teachers' day chest has been paid out; this is only for showing it.
+struct TeachersDayChestOpenedSignal {
+    int money = 0;
+    int energy = 0;
+    int coins = 0;
+};
+
 /// Keeps the weekly period of the teachers' day, from Tuesday 00:00 to the end of Monday, and clears the event's
-/// state whenever the clock is found in another period.
+/// state whenever the clock is found in another period. It also pays the event's chest.
 class TeachersDayManager final : public IGameManager {
 public:
     static constexpr int TeacherCount = 3;
+    static constexpr std::string_view ChestProductId = "com.velkor.hollyfen.teacherschest";
 
     static constexpr std::string_view TeachersDateKey = "TeachersDateKey";
     static constexpr std::string_view TeacherIdKey = "TeacherDayId";

@@ -51,15 +51,21 @@ std::optional<int> ChestIdOf(RaidRewardType type) {
     }
 }
 
+/// No prizes when the provider is missing or its formulas are broken.
+RaidRoll Roll(int bet, bool halloween) {
+    RaidRoll roll;
+    if (auto* provider = ManagersHolder::TryGetManager<RaidRewardsProvider>()) {
+        LogFailure([&] { roll = provider->GetRewards(bet, halloween); });
+    }
+    return roll;
+}
+
 /// Opens a window whose last argument is the action that it calls when all it has to show is over.
 template <class... Leading>
 Task<> ShowPrizeWindow(std::string_view windowKey, Leading... leading) {
     const Completion<> shown;
     GetManager<IWindowManager>().Open(windowKey, {leading..., [shown] { shown.Complete(); }});
     co_await shown;
-    // The last window to close brings the main screen's interface back, but the raid goes on.
-    co_await NextFrame();
-    Signals::Fire(HideMainUISignal{true});
 }
 
 }  // namespace
@@ -94,10 +100,21 @@ void RaidController::Describe(Fields& fields) {
     fields("shutters", shutters);
 }
 
+void RaidController::OnCreated() {
+    Signals::Subscribe<HideMainUISignal>(*this,
+                                         [this](const HideMainUISignal& signal) { _mainUIShown = !signal.value; });
+}
+
+/// The last window to close brings the main screen's interface back, but the raid goes on.
+void RaidController::OnLateUpdate() {
+    if (_mainUIShown && canvas->IsActive()) {
+        Signals::Fire(HideMainUISignal{true});
+    }
+}
+
 Task<> RaidController::StartRaid(int multiplier, Action onRaidCompleted, bool halloween,
                                  std::function<void(bool rewarded)> halloweenRaidCompleted) {
-    const GameManagerReference<RaidRewardsProvider> provider;
-    const RaidRoll roll = provider ? provider->GetRewards(multiplier, halloween) : RaidRoll();
+    const RaidRoll roll = Roll(multiplier, halloween);
     bool wonCostumePiece = false;
     const auto handBack = [&] {
         canvas->SetActive(false);

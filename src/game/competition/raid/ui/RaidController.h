@@ -40,6 +40,9 @@ private:
         std::string alias;
     };
 
+    void OnCreated() override;
+    void OnLateUpdate() override;
+
     Task<Prefab> LoadScene();
     void FillInterface(const RaidRoll& roll, int multiplier, bool halloween) const;
     void ShowOpponent(const PlayerData& opponent) const;
@@ -75,6 +78,7 @@ private:
 
     BigInteger _totalWinMoney;
     Tween _winMoneySequence;
+    bool _mainUIShown = true;
 };
 
 }  // namespace hollyfen

@@ -57,7 +57,9 @@ void SpinsView::OnCreated() {
     const auto redraw = [this] { UpdateView(true); };
     Signals::Subscribe<VipClubLevelIncreaseSignal>(*this, redraw);
     Signals::Subscribe<VipClubLevelIncreaseAnimationSignal>(*this, redraw);
-    Signals::Subscribe<VipClubUnlockedSignal>(*this, redraw);
+    Signals::Subscribe<VipClubUnlockedLocationSignal>(*this, redraw);
+    Signals::Subscribe<VipClubUnlockedPurchaseSignal>(*this, redraw);
+    Signals::Subscribe<VipClubUnlockedVideoSignal>(*this, redraw);
     Signals::Subscribe<TeacherBonusIncreaseSignal>(*this, redraw);
     Translation::Current().onLanguageChanged.Add(*this, redraw);
 }

@@ -5,6 +5,7 @@
 #include "game/framework/ui/SmartTagManager.h"
 #include "game/locations/LocationsController.h"
 #include "game/shop/InappShopConfig.h"
+#include "game/shop/ShopSignals.h"
 #include "game/shop/ui/InAppPurchaseButton.h"
 #include "game/slot/CoinOffer.h"
 #include "game/slot/SlotSignals.h"
@@ -61,6 +62,8 @@ private:
         _wallet->Increase(TavelCurrencyType::Money, coins);
         HidePages();
         co_await moneyAnimation->Play({.amount = coins, .displayOnly = true});
+        // The VIP club keeps a pack's points back until its coins have been seen to arrive.
+        Signals::Fire<OnInappPurchaseComplete>();
         CloseForGood();
     }
 

@@ -1,0 +1,16 @@
+#include "game/shop/PaidChest.h"
+
+#include "core/math/Random.h"
+#include "game/slot/TavelWallet.h"
+
+namespace hollyfen {
+
+PaidChest PaidChest::Grant(Range money, Range energy) {
+    const PaidChest chest{Random::Range(money.min, money.max), Random::Range(energy.min, energy.max)};
+    auto& wallet = GetManager<TavelWallet>();
+    wallet.Increase(TavelCurrencyType::Money, chest.money);
+    wallet.Increase(TavelCurrencyType::Energy, chest.energy);
+    return chest;
+}
+
+}  // namespace hollyfen
