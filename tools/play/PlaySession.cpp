@@ -30,6 +30,9 @@ void FinishTutorial() {
     storage.PutData(GirlsVideoPlayer::VideoShowedKey, true);
     storage.PutData(TutorialController::TutorialCompletedKey, true);
     storage.PutData(TutorialSpinResultProvider::TutorialSpinIndex, TutorialSpinResultProvider::ScriptedSpinCount);
+    for (const char* tripleHint : {"Raid", "Dressing", "Jackpot", "TrueFalse"}) {
+        storage.PutData(std::string(TutorialController::EventPrefix) + tripleHint, true);
+    }
 }
 
 /// The least that templates and windows need.

@@ -1,6 +1,7 @@
 #include "CompetitionTest.h"
 #include "game/competition/hackattack/HackAttackManager.h"
 #include "game/competition/hackattack/HackAttackSignals.h"
+#include "game/framework/config/ConfigManager.h"
 
 namespace hollyfen {
 namespace {
@@ -114,6 +115,7 @@ TEST_F(HackAttackTest, BitcoinsBoughtBeforeThereIsAWalletCountOnce) {
 }
 
 TEST_F(HackAttackTest, TheChestAndThePackNeedNoWindowAndReachTheServer) {
+    ManagersHolder::Create<ConfigManager>(ShippedConfigFolder);
     Launch();
     HackAttackChestOpenedSignal chest;
     Signals::Subscribe<HackAttackChestOpenedSignal>(*hack,

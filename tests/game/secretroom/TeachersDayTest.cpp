@@ -1,8 +1,10 @@
 #include "game/collection/CollectionSignals.h"
 #include "game/events/CandyTaleEventManager.h"
 #include "game/events/SlotEventsManager.h"
+#include "game/framework/config/ConfigManager.h"
 #include "game/secretroom/teachersday/TaskManager.h"
 #include "game/secretroom/teachersday/TeachersDayManager.h"
+#include "platform/Device.h"
 #include "support/game/PlayerTest.h"
 
 namespace hollyfen {
@@ -138,6 +140,7 @@ protected:
 };
 
 TEST_F(TeachersDayTest, ThePaidChestNeedsNoWindow) {
+    ManagersHolder::Create<ConfigManager>(ShippedConfigFolder);
     std::vector<TeachersDayChestOpenedSignal> chests;
     Signals::Subscribe<TeachersDayChestOpenedSignal>(
         day, [&](const TeachersDayChestOpenedSignal& chest) { chests.push_back(chest); });

@@ -1,22 +1,21 @@
 #include <regex>
 
 #include "SlotGameTest.h"
+#include "game/collection/CollectionSignals.h"
 #include "game/competition/TournamentSignals.h"
 #include "game/competition/hackattack/HackAttackManager.h"
+#include "game/events/HalloweenManager.h"
 #include "game/events/SlotEventsManager.h"
+#include "game/framework/DataStorage.h"
+#include "game/framework/OwedRewards.h"
+#include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/UIWindow.h"
 #include "game/slot/ISpinProvider.h"
 #include "game/slot/ui/bets/BetButton.h"
 #include "game/slot/ui/machine/SlotMachine.h"
 #include "game/slot/ui/machine/SpinButton.h"
 #include "game/slot/ui/reels/Reel.h"
-#include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialSignals.h"
-#include "game/collection/CollectionSignals.h"
-#include "game/events/HalloweenManager.h"
-#include "game/framework/DataStorage.h"
-#include "game/framework/OwedRewards.h"
-#include "game/framework/windows/IWindowManager.h"
 
 namespace hollyfen {
 namespace {
@@ -68,10 +67,7 @@ public:
                      fmt::format(R"({{"eventConfigs": [{{"eventId": "candy_tale"}}], "rewardStages": [{}, {}, {}]}})",
                                  stage("Money", 700), stage(second, second == "Chest" ? 1 : 9), stage("Jewelry", 2)));
         Launch();
-        // Jewels are drawn only once the secret room has opened, in the third session after these hints.
-        for (const std::string_view hint : {"Raid", "Dressing", "Jackpot"}) {
-            Play(fmt::format("set data {}{} true", TutorialController::EventPrefix, hint));
-        }
+        // Jewels are drawn only once the secret room has opened, in the third session.
         Play("relaunch \n relaunch");
         while (!GetManager<SlotEventsManager>().CanShowWindow()) {
             Signals::Fire<SpinStartedSignal>();
@@ -81,9 +77,11 @@ public:
 
     /// Every prize is a wooden chest in so many cases of a hundred, and otherwise 250 coins.
     void RigRaid(std::string_view chestChance) {
-        ReplaceAsset("configs/RaidRewardConfig.json", fmt::format(R"({{"minRewardFormula": "1000", "maxRewardFormula": "1000",
+        ReplaceAsset("configs/RaidRewardConfig.json",
+                     fmt::format(R"({{"minRewardFormula": "1000", "maxRewardFormula": "1000",
             "chestRewardChanceFormula": "{}", "emptyRewardChanceFormula": "0", "moneyRewardAmountPercent": 25,
-            "diamondChestChance": "0", "goldChestChance": "0"}})", chestChance));
+            "diamondChestChance": "0", "goldChestChance": "0"}})",
+                                 chestChance));
     }
 
     void DismissChest() { Play("until open ChestOpenWindow \n wait 6 \n tap ChestOpenWindow/continue"); }
@@ -232,7 +230,8 @@ TEST_F(SlotMachineTest, AChestMilestoneOpensOnceAndHandsTheMachineBack) {
     DismissChest();
     ExpectNothingLocked();
     EXPECT_EQ(opened.size(), 1U);
-    EXPECT_THAT(GetManager<DataStorage>().GetOrAddShared<OwedRewards::Ledger>(OwedRewards::StorageKey)->entries, testing::IsEmpty());
+    EXPECT_THAT(GetManager<DataStorage>().GetOrAddShared<OwedRewards::Ledger>(OwedRewards::StorageKey)->entries,
+                testing::IsEmpty());
 }
 
 TEST_F(SlotMachineTest, EachChestOfARaidOpensOnceAndTheInterfaceStaysAway) {
@@ -274,7 +273,7 @@ TEST_F(SlotMachineTest, AMasqueradeRaidGrantsItsPieceAndResumesAutoSpinThroughIt
 }
 
 TEST_F(SlotMachineTest, ARaidThatCannotBeRolledGivesTheReelsBack) {
-    RigRaid("broken");
+    RigRaid("1/0");
     Launch();
     Play("set Money 0");
     Spin("Raid Raid Raid");
