@@ -1,3 +1,13 @@
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "core/text/Strings.h"
+#include "game/framework/windows/WindowsManager.h"
 #include "play/PlayCommand.h"
 #include "play/PlaySession.h"
 #include "play/Screen.h"
@@ -5,21 +15,39 @@
 namespace hollyfen {
 namespace {
 
-/// Plays with no plan at all. It has chance of its own, so that its choices take no draws away from the game.
+/// A game that has not come to rest on the main screen for this long never will.
+constexpr Seconds LongestExcursion = 10min;
+/// A relaunch clears every lock, so one that came later than this into an excursion could hide a dead end.
+constexpr Seconds LatestRelaunch = 45s;
+
+/// The appeal of just watching, where a control never tapped has 1.
+constexpr float WatchingAppeal = 0.02F;
+/// The appeal of a way out. Without the discount no game or dialog would be played to its end.
+constexpr float LeavingAppeal = 0.003F;
+
+/// The one error that the game is meant to log while the network is down.
+constexpr std::string_view OutageError = "Unable to get account info: The server cannot be reached";
+
+bool IsWayOut(const Node& node) {
+    return node.Name() == "close" || node.Name() == "back";
+}
+
+/// Plays with no plan but curiosity: the less it has tapped a control, the likelier it is to. It has chance of its
+/// own, so that its choices take no draws away from the game.
 class Monkey {
 public:
-    Monkey(PlaySession& session, bool rough) : _session(session), _chance(~session.Options().seed), _rough(rough) {}
+    Monkey(PlaySession& session, bool rough)
+        : _session(session),
+          _chance(~session.Options().seed + static_cast<std::uint64_t>(session.Elapsed().count())),
+          _rough(rough),
+          _lastOffer(session.Elapsed()),
+          _lastRest(session.Elapsed()) {}
 
     void Play(Seconds duration) {
         const Seconds end = _session.Elapsed() + duration;
-        Seconds lastOffer = _session.Elapsed();
         while (_session.Elapsed() < end) {
             const std::vector<Screen::Control> controls = Screen::Controls();
-            if (!controls.empty()) {
-                lastOffer = _session.Elapsed();
-            } else if (_session.Elapsed() - lastOffer > PlaySession::Patience) {
-                throw Error("for a minute the screen has offered nothing to tap");
-            }
+            Observe(controls);
             Act(controls);
             _session.Wait(Chance(0.1F) ? Between(1.0F, 5.0F) : Between(0.0F, 0.6F));
             _session.DrawFrame();
@@ -29,21 +57,40 @@ public:
             }
         }
         _session.SetOnline(true);
+        fmt::print("monkey: {} relaunches; windows: {}\n", _relaunches,
+                   Join(std::vector(_windowsSeen.begin(), _windowsSeen.end()), " "));
     }
 
 private:
     bool Chance(float share) { return _chance.NextFraction() < share; }
     Seconds Between(float least, float most) { return Seconds(Lerp(least, most, _chance.NextFraction())); }
     Vec2 Anywhere() { return Stage::Current().View().At({_chance.NextFraction(), _chance.NextFraction()}); }
+    Seconds Since(Seconds moment) const { return _session.Elapsed() - moment; }
+
+    /// Notes where the game is, and throws at a dead end.
+    void Observe(const std::vector<Screen::Control>& controls) {
+        const auto* windows = ManagersHolder::TryGetManager<WindowsManager>();
+        const std::vector<std::string> open = windows != nullptr ? windows->OpenKeys() : std::vector<std::string>{};
+        _windowsSeen.insert(open.begin(), open.end());
+        if (!controls.empty()) {
+            _lastOffer = _session.Elapsed();
+            if (open.empty() && _session.IsIdle()) {
+                _lastRest = _session.Elapsed();
+            }
+        }
+        if (Since(_lastOffer) > PlaySession::Patience) {
+            throw Error("for a minute the screen has offered nothing to tap");
+        }
+        if (Since(_lastRest) > LongestExcursion) {
+            throw Error("for ten minutes the game has not come to rest on the main screen");
+        }
+    }
 
     void Act(const std::vector<Screen::Control>& controls) {
-        if (_rough && Chance(0.02F)) {
+        if (_rough && Chance(0.015F)) {
             Disturb();
-        } else if (!controls.empty() && Chance(0.8F)) {
-            const auto& control =
-                controls[static_cast<std::size_t>(_chance.NextInt(0, static_cast<int>(controls.size())))];
-            Log::Info("[Monkey] tap {}", control.node->Path());
-            _session.Tap(control.point, Chance(0.05F) ? 1.5s : 0.05s);
+        } else if (Chance(0.88F)) {
+            TapOneOf(controls);
         } else if (Chance(0.5F)) {
             const Vec2 from = Anywhere();
             Log::Info("[Monkey] drag");
@@ -52,14 +99,37 @@ private:
             Log::Info("[Monkey] tap anywhere");
             _session.Tap(Anywhere());
         } else {
-            PlayCommands::Run(_session, Chance(0.5F) ? "key Escape" : "type ñ<b>7");
+            const std::string_view command = Chance(0.5F) ? "key Escape" : "type ñ<b>7";
+            Log::Info("[Monkey] {}", command);
+            PlayCommands::Run(_session, command);
         }
     }
 
-    /// The game is right to report the outages that a rough monkey causes.
+    float Appeal(const Screen::Control& control) {
+        const float novelty = 1.0F / static_cast<float>(1 + _taps[control.node->Path()]);
+        return IsWayOut(*control.node) ? LeavingAppeal : std::max(novelty, WatchingAppeal);
+    }
+
+    void TapOneOf(const std::vector<Screen::Control>& controls) {
+        float total = WatchingAppeal;
+        for (const Screen::Control& control : controls) {
+            total += Appeal(control);
+        }
+        float roll = total * _chance.NextFraction();
+        for (const Screen::Control& control : controls) {
+            roll -= Appeal(control);
+            if (roll < 0.0F) {
+                Log::Info("[Monkey] tap {}", control.node->Path());
+                ++_taps[control.node->Path()];
+                _session.Tap(control.point, Chance(0.05F) ? 1.5s : 0.05s);
+                return;
+            }
+        }
+    }
+
     void CheckLog() {
         for (const std::string& error : _session.TakeErrors()) {
-            if (!_rough || !error.ends_with("The server cannot be reached")) {
+            if (!_rough || error != OutageError) {
                 throw Error("the game logged an error: " + error);
             }
         }
@@ -69,14 +139,22 @@ private:
         if (Chance(0.7F)) {
             _session.SetOnline(Chance(0.7F));
             Log::Info("[Monkey] online {}", Device::Current().isOnline);
-        } else {
-            PlayCommands::Run(_session, fmt::format("relaunch +{}", _chance.NextInt(0, 100'000)));
+        } else if (Since(_lastRest) < LatestRelaunch) {
+            const std::string command = fmt::format("relaunch +{}", _chance.NextInt(0, 100'000));
+            Log::Info("[Monkey] {}", command);
+            PlayCommands::Run(_session, command);
+            ++_relaunches;
         }
     }
 
     PlaySession& _session;
     SeededRandom _chance;
     bool _rough;
+    Seconds _lastOffer;
+    Seconds _lastRest;
+    std::map<std::string, int> _taps;
+    std::set<std::string> _windowsSeen;
+    int _relaunches = 0;
 };
 
 void RunMonkey(PlaySession& session, PlayArguments& arguments) {

@@ -47,7 +47,7 @@ void MultiplyCoinsAndEnergy(const CardGameCards& cards, float multiplier) {
 
 CardGameRewardsProvider::CardGameRewardsProvider(CardGameConfig config) : _config(std::move(config)) {
     Signals::Subscribe<TutorialEventFiredSignal>(*this, &CardGameRewardsProvider::OnEventFired);
-    Store::Current().FallbackGrants(_config.productId).Add(*this, [] { CardGameSchedule::AddPaidGame(); });
+    Store::Current().Grants(_config.productId).Add(*this, [] { CardGameSchedule::PaidGames.Add(); });
 }
 
 CardGameCards CardGameRewardsProvider::GetRewards(int girlIndex, int level, int cardGameId) const {

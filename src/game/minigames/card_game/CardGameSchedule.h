@@ -1,21 +1,18 @@
 #pragma once
 
-#include "core/time/DateTime.h"
-#include "core/time/TimeSpan.h"
+#include "game/minigames/FreeGameCooldown.h"
+#include "game/minigames/PaidCredit.h"
 
-/// When the card game can be played without paying. Each mode has a cooldown of its own.
+/// When the card game can be played, and at what cost.
 namespace hollyfen::CardGameSchedule {
 
-/// Zero or less when the free game is due.
-TimeSpan TimeToFreeGame(int cardGameId);
-bool IsFreeGameDue(int cardGameId);
+/// The game has one product: a credit buys a continue, or a game of either mode.
+inline constexpr PaidCredit PaidGames{"CardGamePaidGames"};
+
+/// Each mode has its own.
+FreeGameCooldown Cooldown(int cardGameId);
 
 /// Counts a game that starts now. When the free one is due, this is it, and the cooldown begins.
-void CountGame(int cardGameId, TimeSpan cooldown);
-
-// A purchase that arrives when nothing is left to start or to continue is kept, as one game of either mode.
-void AddPaidGame();
-bool HasPaidGame();
-void UsePaidGame();
+void CountGame(int cardGameId, TimeSpan cooldownLength);
 
 }  // namespace hollyfen::CardGameSchedule

@@ -9,11 +9,9 @@ namespace hollyfen {
 DicePurchases::DicePurchases(const DiceGameConfig& config) {
     Store::Current().Grants(config.continueProductId).Add(*this, [] {
         DiceRecords::MarkPayer();
-        DiceRecords::AddCredit(DiceRecords::Credit::Continue);
+        DiceRecords::PaidContinues.Add();
     });
-    Store::Current().Grants(config.openGirlProductId).Add(*this, [] {
-        DiceRecords::AddCredit(DiceRecords::Credit::Game);
-    });
+    Store::Current().Grants(config.openGirlProductId).Add(*this, [] { DiceRecords::PaidGames.Add(); });
 }
 
 }  // namespace hollyfen

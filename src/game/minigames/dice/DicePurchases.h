@@ -6,8 +6,7 @@ namespace hollyfen {
 
 struct DiceGameConfig;
 
-/// Turns the duel's two products into stored credits, which the window spends. A purchase that outlives its window, or
-/// the whole run, is honoured in the next game.
+/// Turns the duel's two products into stored credits, which the window spends.
 class DicePurchases final : public IGameManager {
 public:
     explicit DicePurchases(const DiceGameConfig& config);

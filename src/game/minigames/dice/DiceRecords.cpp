@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/time/Clock.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/GameManagerReference.h"
 
@@ -19,18 +18,6 @@ DataStorage& Storage() {
 
 std::string StageKey(int girlNumber) {
     return "GirlDiceProgressKey" + std::to_string(girlNumber);
-}
-
-std::string CooldownKey(int locationIndex) {
-    return "FreeDiceGameDateKey" + std::to_string(locationIndex);
-}
-
-std::string_view CreditKey(Credit credit) {
-    return credit == Credit::Continue ? "DicePaidContinuesKey" : "DicePaidGamesKey";
-}
-
-void Add(std::string_view key, int amount) {
-    Storage().PutData(key, Storage().TryGetData(key, 0) + amount);
 }
 
 }  // namespace
@@ -53,15 +40,12 @@ void StoreStage(int girlNumber, int stage) {
 }
 
 void CountCompletion(int locationIndex) {
-    Add("DiceCompletedGirlsKey" + std::to_string(locationIndex), 1);
+    const std::string key = "DiceCompletedGirlsKey" + std::to_string(locationIndex);
+    Storage().PutData(key, Storage().TryGetData(key, 0) + 1);
 }
 
-DateTime CooldownEnd(int locationIndex) {
-    return Storage().TryGetData(CooldownKey(locationIndex), Clock::Now());
-}
-
-void StoreCooldownEnd(int locationIndex, DateTime end) {
-    Storage().PutData(CooldownKey(locationIndex), end);
+FreeGameCooldown Cooldown(int locationIndex) {
+    return FreeGameCooldown("FreeDiceGameDateKey" + std::to_string(locationIndex));
 }
 
 bool IsPayer() {
@@ -70,20 +54,6 @@ bool IsPayer() {
 
 void MarkPayer() {
     Storage().PutData(PayerKey, true);
-}
-
-bool HasCredit(Credit credit) {
-    return Storage().TryGetData<int>(CreditKey(credit)).value_or(0) > 0;
-}
-
-void AddCredit(Credit credit) {
-    Add(CreditKey(credit), 1);
-}
-
-void SpendCredit(Credit credit) {
-    if (HasCredit(credit)) {
-        Add(CreditKey(credit), -1);
-    }
 }
 
 }  // namespace hollyfen::DiceRecords

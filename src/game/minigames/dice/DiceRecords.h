@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/time/DateTime.h"
+#include "game/minigames/FreeGameCooldown.h"
+#include "game/minigames/PaidCredit.h"
 
 /// What the dice duel keeps in the data storage. A girl's number counts from 0 over the whole game; it is not her id.
 namespace hollyfen::DiceRecords {
@@ -13,25 +14,15 @@ void StoreStage(int girlNumber, int stage);
 /// Repeat completions count too.
 void CountCompletion(int locationIndex);
 
-/// When the location's next free game is due, in local time. The first is due at once.
-DateTime CooldownEnd(int locationIndex);
-void StoreCooldownEnd(int locationIndex, DateTime end);
+FreeGameCooldown Cooldown(int locationIndex);
 
 /// Whether the player has ever bought a continue.
 bool IsPayer();
 void MarkPayer();
 
-/// Something paid for, which is kept until the player has had it.
-enum class Credit {
-    /// A turn that is sure to be won.
-    Continue,
-    /// A game during the cooldown.
-    Game,
-};
-
-bool HasCredit(Credit credit);
-void AddCredit(Credit credit);
-/// Does nothing when there is none.
-void SpendCredit(Credit credit);
+/// Turns that are sure to be won.
+inline constexpr PaidCredit PaidContinues{"DicePaidContinuesKey"};
+/// Games during the cooldown.
+inline constexpr PaidCredit PaidGames{"DicePaidGamesKey"};
 
 }  // namespace hollyfen::DiceRecords

@@ -80,7 +80,6 @@ void CardGameWindow::Describe(Fields& fields) {
     fields("timer", timer);
     fields("timerText", timerText);
     fields("continueText", continueText);
-    fields("cardClip", cardClip);
     fields("loseClip", loseClip);
     fields("disableOnLocation", disableOnLocation);
     fields("background", background);
@@ -116,10 +115,10 @@ void CardGameWindow::Init(IWindowManager& windows, const WindowArgs& args) {
 }
 
 void CardGameWindow::OnUpdate() {
-    const TimeSpan left = CardGameSchedule::TimeToFreeGame(_context.cardGameId);
-    timer->SetActive(left > TimeSpan());
+    const FreeGameCooldown cooldown = CardGameSchedule::Cooldown(_context.cardGameId);
+    timer->SetActive(!cooldown.IsOver());
     if (timer->IsActiveInScene()) {
-        timerText->SetText(left.ToString("hh\\:mm\\:ss"));
+        timerText->SetText(cooldown.Countdown());
     }
 }
 
@@ -166,13 +165,7 @@ void CardGameWindow::SetUpSelection() {
         }
         const int progress = _locations->GetCurrentGirlProgress(_locations->CurrentLocationIndex(), i);
         teacherCards[i]->Initialize(Config(), data, progress);
-        teacherCards[i]->onSelected.Add(*this, [this, i] {
-            if (IsClosing()) {
-                CardGameSchedule::AddPaidGame();
-            } else if (selectGirlPage->IsActive()) {
-                SelectGirl(i);
-            }
-        });
+        teacherCards[i]->onSelected.Add(*this, [this, i] { OnCardSelected(i); });
     }
     ShowPage(*selectGirlPage);
 }
@@ -208,9 +201,19 @@ void CardGameWindow::LockForTutorial() const {
 Task<> CardGameWindow::ShowSelectionCards() {
     for (const auto& card : teacherCardsAppearOrder) {
         card->Appear();
-        AudioCommands::Play(cardClip);
         co_await Delay(SelectionCardInterval);
     }
+}
+
+void CardGameWindow::OnCardSelected(int index) {
+    // A purchase may complete this late. Its credit then waits for the next visit.
+    if (IsClosing() || !selectGirlPage->IsActive()) {
+        return;
+    }
+    if (!CardGameSchedule::Cooldown(_context.cardGameId).IsOver()) {
+        CardGameSchedule::PaidGames.Spend();
+    }
+    SelectGirl(index);
 }
 
 void CardGameWindow::SelectGirl(int index) {
@@ -310,9 +313,8 @@ void CardGameWindow::OnBuyTry() {
 }
 
 void CardGameWindow::OnContinueBought() {
-    if (IsClosing()) {
-        CardGameSchedule::AddPaidGame();
-    } else {
+    if (_game.awaitsContinue && !IsClosing()) {
+        CardGameSchedule::PaidGames.Spend();
         OnBuyTry();
     }
 }

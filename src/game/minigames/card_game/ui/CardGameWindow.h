@@ -67,6 +67,7 @@ private:
     void SetUpButtons();
     void LockForTutorial() const;
     Task<> ShowSelectionCards();
+    void OnCardSelected(int index);
 
     Task<> PlayLevels();
     Task<> PlayLevel();
@@ -123,7 +124,6 @@ private:
     Ref<Node> timer;
     Ref<Label> timerText;
     Ref<Node> continueText;
-    AudioClip cardClip;
     AudioClip loseClip;
     std::vector<Ref<Node>> disableOnLocation;
     Ref<Image> background;

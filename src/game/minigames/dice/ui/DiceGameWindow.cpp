@@ -4,7 +4,6 @@
 
 #include "core/Log.h"
 #include "core/async/Wait.h"
-#include "core/time/Clock.h"
 #include "core/wire/TavelCurrencyType.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -15,7 +14,6 @@
 #include "game/locations/PhotoManager.h"
 #include "game/minigames/card_game/CardData.h"
 #include "game/minigames/dice/DiceRecords.h"
-#include "game/minigames/dice/ui/DiceFreeGameTimer.h"
 #include "game/minigames/dice/ui/DiceGirlCard.h"
 #include "game/minigames/dice/ui/DicePhotoRewardLayout.h"
 #include "game/minigames/dice/ui/DiceTable.h"
@@ -25,8 +23,6 @@
 
 namespace hollyfen {
 namespace {
-
-using DiceRecords::Credit;
 
 constexpr Seconds CardInterval = 0.4s;
 constexpr Seconds FirstTurnDelay = 0.5s;
@@ -57,7 +53,6 @@ void DiceGameWindow::Describe(Fields& fields) {
     fields("diceGirlCards", diceGirlCards);
     fields("background", background);
     fields("gameBackgrounds", gameBackgrounds);
-    fields("freeGameTimer", freeGameTimer);
     fields("timerViews", timerViews);
     fields("useFastTimer", useFastTimer);
     fields.Method("CloseGame", *this, &DiceGameWindow::Close);
@@ -71,7 +66,6 @@ void DiceGameWindow::Init(IWindowManager& windows, const WindowArgs& args) {
         Log::Info("No context, set default values");
     }
     _currentLocationIndex = _locations->CurrentLocationIndex();
-    _endDateTime = DiceRecords::CooldownEnd(_currentLocationIndex);
     _config = DiceGameConfig::Load();
 
     const std::vector<GirlView>* girls = _config.GirlsAt(_currentLocationIndex);
@@ -115,15 +109,13 @@ void DiceGameWindow::ShowInfoWindow() const {
 
 void DiceGameWindow::ShowGirlSelectionPage() {
     diceSelectGirlPage->SetActive(true);
-    UpdateTimerViews();
     for (int index = 0; index < std::ssize(diceGirlCards); ++index) {
         DiceGirlCard& card = *diceGirlCards[index];
         const GirlView* girl = FindAt(_girlConfig, index);
         const Progress* progress = girl != nullptr ? _locations->Progress().FindGirl(girl->id) : nullptr;
         card.SetActive(progress != nullptr);
         if (progress != nullptr) {
-            card.Initialize(_config, *progress, {.cardGameId = _currentLocationIndex, .girlId = girl->id},
-                            _endDateTime);
+            card.Initialize(_config, *progress, {.cardGameId = _currentLocationIndex, .girlId = girl->id});
             card.onSelected.Add(*this, [this, index] { SelectGirl(index); });
         }
     }
@@ -142,8 +134,8 @@ void DiceGameWindow::SelectGirl(int girlIndex) {
     if (IsClosing() || _currentGirlId) {
         return;
     }
-    if (Clock::Now() < _endDateTime) {
-        DiceRecords::SpendCredit(Credit::Game);
+    if (!DiceRecords::Cooldown(_currentLocationIndex).IsOver()) {
+        DiceRecords::PaidGames.Spend();
     }
     _game.Cancel();
     diceSelectGirlPage->SetActive(false);
@@ -151,7 +143,7 @@ void DiceGameWindow::SelectGirl(int girlIndex) {
 }
 
 void DiceGameWindow::StartGame(int girlIndex) {
-    StartCooldown(std::chrono::hours(_config.cooldownHours));
+    StartCooldown();
     _currentGirlConfig = _girlConfig[girlIndex];
     _currentGirlId = DiceRecords::GetGirlId(_currentLocationIndex, girlIndex);
     _currentStage = DiceRecords::TryGetCurrentStage(*_currentGirlId, _config.StageCount());
@@ -192,7 +184,7 @@ Task<> DiceGameWindow::PlayTurns() {
 }
 
 bool DiceGameWindow::DrawWinner() {
-    if (DiceRecords::HasCredit(Credit::Continue)) {
+    if (DiceRecords::PaidContinues.Has()) {
         _gameSimulator.GuaranteedNextTurnWin();
     }
     const bool isPlayerWin = _gameSimulator.GenerateWinner();
@@ -202,7 +194,7 @@ bool DiceGameWindow::DrawWinner() {
 
 void DiceGameWindow::NextStageSequence() {
     // Only now has a bought continue been had: leaving in the middle of its throw keeps it.
-    DiceRecords::SpendCredit(Credit::Continue);
+    DiceRecords::PaidContinues.Spend();
     DiceRecords::StoreStage(*_currentGirlId, ++_currentStage);
     _gameSimulator.ResetBonusPercent();
     _gameSimulator.SetStage(_currentStage);
@@ -259,29 +251,17 @@ bool DiceGameWindow::IsPhotoUnlocked() const {
     return _photos->IsPhotoUnlocked(_currentGirlConfig.photoId);
 }
 
-void DiceGameWindow::StartCooldown(TimeSpan length) {
-    _canUseFreePlay = false;
-    _endDateTime = Clock::Now() + length;
-    DiceRecords::StoreCooldownEnd(_currentLocationIndex, _endDateTime);
-    freeGameTimer->UpdateDate(_endDateTime);
+void DiceGameWindow::StartCooldown() const {
+    const TimeSpan length = useFastTimer ? FastCooldown : TimeSpan(std::chrono::hours(_config.cooldownHours));
+    DiceRecords::Cooldown(_currentLocationIndex).Start(length);
 }
 
 void DiceGameWindow::OnUpdate() {
     if (std::exchange(_useFastTimer, useFastTimer) != useFastTimer) {
-        StartCooldown(useFastTimer ? FastCooldown : TimeSpan(std::chrono::hours(_config.cooldownHours)));
+        StartCooldown();
     }
-    if (!_canUseFreePlay && Clock::Now() >= _endDateTime) {
-        _canUseFreePlay = true;
-        UpdateTimerViews();
-        for (const Ref<DiceGirlCard>& card : diceGirlCards) {
-            card->GiveAccessToOpenGirls(_endDateTime);
-        }
-    }
-}
-
-void DiceGameWindow::UpdateTimerViews() const {
     for (const Ref<Node>& view : timerViews) {
-        view->SetActive(Clock::Now() < _endDateTime);
+        view->SetActive(!DiceRecords::Cooldown(_currentLocationIndex).IsOver());
     }
 }
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/async/Task.h"
-#include "core/time/DateTime.h"
 #include "engine/draw/Sprite.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/OwedRewards.h"
@@ -15,7 +14,6 @@
 namespace hollyfen {
 
 class Button;
-class DiceFreeGameTimer;
 class DiceGirlCard;
 class DicePhotoRewardLayout;
 class DiceTable;
@@ -60,8 +58,7 @@ private:
     Task<> PlayRewardAnimations();
     bool IsPhotoUnlocked() const;
 
-    void StartCooldown(TimeSpan length);
-    void UpdateTimerViews() const;
+    void StartCooldown() const;
 
     Ref<DiceTable> table;
     Ref<Button> infoButton;
@@ -76,7 +73,6 @@ private:
     Ref<Image> background;
     /// By location index.
     std::vector<Sprite> gameBackgrounds;
-    Ref<DiceFreeGameTimer> freeGameTimer;
     /// Shown while the cooldown runs.
     std::vector<Ref<Node>> timerViews;
     /// For testing: cuts the cooldown to a minute.
@@ -97,8 +93,6 @@ private:
     /// Until they have been paid the window stays open.
     std::optional<Prizes> _prizes;
 
-    DateTime _endDateTime;
-    bool _canUseFreePlay = false;
     bool _useFastTimer = false;
 
     GameManagerReference<LocationsController> _locations;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "core/time/DateTime.h"
+#include "core/time/TimeSpan.h"
+
+namespace hollyfen {
+
+/// The wait for a minigame's next free game. It is kept in the data storage, in local time, and at first it is over.
+class FreeGameCooldown {
+public:
+    explicit FreeGameCooldown(std::string key) : _key(std::move(key)) {}
+
+    DateTime End() const;
+    bool IsOver() const;
+    /// What is left, as "07:59:30". Whole days do not show.
+    std::string Countdown() const;
+
+    void Start(TimeSpan length) const;
+
+private:
+    std::string _key;
+};
+
+}  // namespace hollyfen

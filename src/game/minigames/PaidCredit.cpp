@@ -1,0 +1,25 @@
+#include "game/minigames/PaidCredit.h"
+
+#include "game/framework/DataStorage.h"
+#include "game/framework/GameManagerReference.h"
+#include "game/framework/Signals.h"
+#include "game/server/saves/SaveSignals.h"
+
+namespace hollyfen {
+
+void PaidCredit::Add() const {
+    GetManager<DataStorage>().PutData(_key, Count() + 1);
+    Signals::Fire(SaveGameSignal{});
+}
+
+void PaidCredit::Spend() const {
+    if (Has()) {
+        GetManager<DataStorage>().PutData(_key, Count() - 1);
+    }
+}
+
+int PaidCredit::Count() const {
+    return GetManager<DataStorage>().TryGetData<int>(_key).value_or(0);
+}
+
+}  // namespace hollyfen
