@@ -69,7 +69,7 @@ struct ReturningPromise<void> : Promise<void> {
 /// Work that finishes later, on the main thread.
 ///
 /// A coroutine runs at once, up to its first wait. When it is a method of an `Owner`, or a function whose first
-/// argument is one, it is never resumed after that owner's end; any other coroutine ends with whoever awaits it.
+/// argument is one, it is never resumed after that owner's end; any other ends with whoever awaits it at the call.
 /// Dropping the task lets the work go on, and an error that nobody awaits goes to the log.
 ///
 /// A coroutine takes its arguments by value, and is never a lambda with captures.

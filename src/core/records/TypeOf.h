@@ -128,11 +128,22 @@ void DescribePointer(ValueType& type) {
     };
 }
 
+/// One `std::make_shared` for every described type would take a quarter of a file's compile time.
+template <class T>
+std::shared_ptr<void> Create() {
+    if constexpr (requires(T& object) { object.weak_from_this(); }) {
+        return std::make_shared<T>();
+    } else {
+        void (*destroy)(void*) = [](void* object) { delete static_cast<T*>(object); };
+        return {static_cast<void*>(new T()), destroy};
+    }
+}
+
 template <class T>
 ValueType MakeValueType() {
     ValueType type{.info = &typeid(T)};
     if constexpr (std::default_initializable<T>) {
-        type.create = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
+        type.create = &Create<T>;
     }
     if constexpr (requires(std::string_view text) {
                       { T::Parse(text) } -> std::same_as<T>;

@@ -10,8 +10,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-template <class Container>
-std::optional<Container> ReadWhole(const std::optional<fs::path>& path) {
+std::optional<std::string> ReadWhole(const std::optional<fs::path>& path) {
     if (!path) {
         return std::nullopt;
     }
@@ -20,9 +19,9 @@ std::optional<Container> ReadWhole(const std::optional<fs::path>& path) {
     if (error) {
         return std::nullopt;
     }
-    Container content(size, {});
+    std::string content(size, '\0');
     std::ifstream file(*path, std::ios::binary);
-    if (!file.read(reinterpret_cast<char*>(content.data()), static_cast<std::streamsize>(size))) {
+    if (!file.read(content.data(), static_cast<std::streamsize>(size))) {
         return std::nullopt;
     }
     return content;
@@ -67,11 +66,7 @@ bool Assets::FolderExists(std::string_view folder) const {
 }
 
 std::optional<std::string> Assets::ReadText(std::string_view name) const {
-    return ReadWhole<std::string>(Locate(name));
-}
-
-std::optional<std::vector<std::uint8_t>> Assets::ReadBytes(std::string_view name) const {
-    return ReadWhole<std::vector<std::uint8_t>>(Locate(name));
+    return ReadWhole(Locate(name));
 }
 
 std::vector<std::string> Assets::List(std::string_view folder, std::string_view extension) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,7 +25,6 @@ public:
 
     /// The file's content; nothing when it is missing or unreadable.
     std::optional<std::string> ReadText(std::string_view name) const;
-    std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view name) const;
 
     /// The files directly in a folder that end in `extension` (".svg"), sorted, with neither folder nor extension.
     /// Without an extension: every file, by its whole name.

@@ -91,13 +91,14 @@ public:
     const Tween& OnKill(const Owner& owner, Action action) const;
 
     bool IsPlaying() const { return _timeline && _timeline->IsPlaying(); }
-    Seconds Duration() const { return _timeline->TotalDuration(); }
+    Seconds Duration() const { return _timeline ? _timeline->TotalDuration() : Seconds(); }
     /// Stops where it is, without completing.
     void Kill() const;
     /// Jumps to the end, with every callback on the way.
     void Complete() const;
 
-    /// Ends when the tween completes or is killed, but never when its target dies first.
+    /// Ends when the tween completes or is killed, a step with its sequence. If its target dies first, awaiters end
+    /// too.
     Task<> Ended() const { return _timeline ? _timeline->ended.GetTask() : Task<>(); }
     auto operator co_await() const { return Ended().operator co_await(); }
 
