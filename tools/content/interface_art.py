@@ -204,10 +204,10 @@ def plain_shapes():
 
 
 def effects():
-    with Picture("ui/glow", 256, 256) as p:
+    with Picture("ui/glow", 256, 256, finest=1) as p:
         p.circle(128, 128, 128, p.radial(128, 128, 128, (0, WHITE, 1), (0.3, WHITE, 0.62), (0.65, WHITE, 0.17),
                                          (1, WHITE, 0)))
-    with Picture("ui/rays", 512, 512) as p:
+    with Picture("ui/rays", 512, 512, finest=2) as p:
         light = p.radial(256, 256, 254, (0, WHITE, 0.95), (0.45, WHITE, 0.45), (1, WHITE, 0))
         beams = [(ray * 22.5, 3.5 if ray % 2 else 6.5) for ray in range(16)]
         p.path(" ".join(polygon([(256, 256), on_circle(256, 256, 256, angle - half),
@@ -215,7 +215,7 @@ def effects():
     with Picture("ui/sparkle", 96, 96) as p:
         p.circle(48, 48, 34, p.radial(48, 48, 34, (0, WHITE, 0.7), (1, WHITE, 0)))
         p.path(twinkle(48, 48, 47), WHITE)
-    with Picture("ui/shadow", 256, 256) as p:
+    with Picture("ui/shadow", 256, 256, finest=1) as p:
         p.circle(128, 128, 128, p.radial(128, 128, 128, (0, PLUM, 0.55), (0.6, PLUM, 0.35), (1, PLUM, 0)))
     with Picture("ui/spinner", 128, 128) as p:
         for dot in range(10):
@@ -225,7 +225,7 @@ def effects():
 def night():
     """The backdrop of full-screen windows that have no place of their own."""
     chance = random.Random(4)
-    with Picture("ui/night", 1260, 720) as p:
+    with Picture("ui/night", 1260, 720, finest=1) as p:
         p.rect(0, 0, 1260, 720, 0, p.vertical(0, 720, PLUM, "#3b1868", "#6b2585"))
         p.circle(630, 800, 620, p.radial(630, 800, 620, (0, "#ff4f8b", 0.5), (1, "#ff4f8b", 0)))
         for _ in range(22):

@@ -20,10 +20,11 @@ def number(value):
 
 
 class Picture:
-    """One SVG file. `slices` are the nine-slice borders: left, top, right, bottom."""
+    """One SVG file. `slices` are the nine-slice borders: left, top, right, bottom. A soft picture names the `finest`
+    scale that is worth rasterising."""
 
-    def __init__(self, name, width, height, slices=None):
-        self.name, self.width, self.height, self.slices = name, width, height, slices
+    def __init__(self, name, width, height, slices=None, finest=None):
+        self.name, self.width, self.height, self.slices, self.finest = name, width, height, slices, finest
         self._gradients = {}
         self._body = []
 
@@ -79,7 +80,7 @@ class Picture:
     def _save(self):
         slices = " ".join(map(str, self.slices)) if self.slices else None
         root = _attributes(xmlns="http://www.w3.org/2000/svg", width=self.width, height=self.height,
-                           viewBox=f"0 0 {self.width} {self.height}", data_slice=slices)
+                           viewBox=f"0 0 {self.width} {self.height}", data_slice=slices, data_finest=self.finest)
         gradients = [f'<{tag} id="g{index}" gradientUnits="userSpaceOnUse" {geometry}>{content}</{tag}>'
                      for (tag, geometry, content), index in self._gradients.items()]
         definitions = ["<defs>", *gradients, "</defs>"] if gradients else []

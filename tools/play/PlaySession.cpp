@@ -87,6 +87,7 @@ void PlaySession::Step(int frames) {
         _clock.Advance(std::chrono::round<TimeSpan::Duration>(FrameTime));
         _elapsed += FrameTime;
         _application->Step(FrameTime);
+        onStepped.Raise();
         if (IsRemote(_options.launch.server)) {
             std::this_thread::sleep_for(FrameTime);
         }

@@ -73,6 +73,8 @@ public:
 
     /// Raised when a launch has its services, before its first frame.
     Event<> onLaunching;
+    /// Raised after every frame.
+    Event<> onStepped;
 
 private:
     void OnSceneLoaded(const std::string& name);

@@ -60,9 +60,9 @@ void DrawList::Mesh(Sprite sprite, const Affine& world, std::span<const MeshPoin
     }
 }
 
-void DrawList::KeepTogether(std::size_t first) {
+void DrawList::KeepTogether(std::size_t first, const void* whole) {
     for (Command& command : std::span(_commands).subspan(first)) {
-        command.essential = true;
+        command.whole = whole;
     }
 }
 

@@ -49,8 +49,8 @@ public:
         float magnification;
         std::optional<Rect> clip;
         std::uint32_t firstVertex, vertexCount, firstIndex, indexCount;
-        /// The frame should rather be late than go without this picture.
-        bool essential = false;
+        /// What this is a part of, if that must not show with holes.
+        const void* whole = nullptr;
     };
 
     /// The two triangles of four corners given in order round a quad.
@@ -72,8 +72,9 @@ public:
     void Mesh(Sprite sprite, const Affine& world, std::span<const MeshPoint> points,
               std::span<const std::uint16_t> indices, const Paint& paint, Vec2 spriteScale = {1.0F, 1.0F});
 
-    /// Makes the commands from `first` on essential: they are parts of one thing, which must not show with holes.
-    void KeepTogether(std::size_t first);
+    /// Makes the commands from `first` on the parts of one thing, known from frame to frame by the address `whole`.
+    /// It first appears when all of its pictures are there; from then on a frame is late rather than go without one.
+    void KeepTogether(std::size_t first, const void* whole);
 
     const Rect& View() const { return _view; }
     std::span<const Command> Commands() const { return _commands; }

@@ -1,5 +1,6 @@
 #include "engine/draw/Sprite.h"
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/core.h>
@@ -18,7 +19,9 @@ constexpr std::string_view EmojiPrefix = "emoji:";
 class SvgSource final : public SpriteSource {
 public:
     SvgSource(std::string_view name, Svg::Header header, std::function<std::string()> makeSvg)
-        : SpriteSource(std::string(name), header.size, header.borders), _makeSvg(std::move(makeSvg)) {}
+        : SpriteSource(std::string(name), header.size, header.borders),
+          _finestScale(header.finestScale),
+          _makeSvg(std::move(makeSvg)) {}
 
     RasterJob Job(float scale) const override {
         return [text = _makeSvg(), name = Name(), size = Size(), scale] {
@@ -26,7 +29,13 @@ public:
         };
     }
 
+    float FinestScale() const override {
+        const float largest = SpriteSource::FinestScale();
+        return std::min(_finestScale.value_or(largest), largest);
+    }
+
 private:
+    std::optional<float> _finestScale;
     std::function<std::string()> _makeSvg;
 };
 

@@ -52,7 +52,7 @@ public:
         if (!(size.x > 0.0F && size.y > 0.0F && size.x < LargestSide && size.y < LargestSide)) {
             Fail(_root.offset_debug(), "the picture needs a width and a height, or a viewBox");
         }
-        return {size, ReadBorders()};
+        return {size, ReadBorders(), ReadFinestScale()};
     }
 
     /// The same picture, filling a whole number of pixels, so that no edge is left half covered.
@@ -107,6 +107,14 @@ private:
             Fail(_root.offset_debug(), "data-slice takes one, two or four numbers");
         }
         return {slice[0], slice[1 % slice.size()], slice[2 % slice.size()], slice[3 % slice.size()]};
+    }
+
+    std::optional<float> ReadFinestScale() const {
+        const std::vector<float> scale = Numbers("data-finest");
+        if (scale.size() > 1 || (scale.size() == 1 && !(scale[0] > 0.0F))) {
+            Fail(_root.offset_debug(), "data-finest takes one number above 0");
+        }
+        return scale.empty() ? std::nullopt : std::optional(scale[0]);
     }
 
     void Simplify(pugi::xml_node element, int depth) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/draw/Bitmap.h"
@@ -11,6 +12,8 @@ namespace hollyfen::Svg {
 struct Header {
     Vec2 size;
     SliceBorders borders;
+    /// The pixels to a unit beyond which a soft picture gains nothing.
+    std::optional<float> finestScale;
 };
 
 /// Throws a `ParseError` with `name` and the line for a text that is malformed, has no size, or has an element

@@ -2,9 +2,26 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace hollyfen {
+namespace {
+
+/// Left to itself, glibc comes to keep the memory of two freed backdrops for every worker.
+void ReturnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    constexpr int LargeBlock = 2 << 20;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * LargeBlock);
+#endif
+}
+
+}  // namespace
 
 RasterPool::RasterPool() {
+    ReturnLargeBlocksToTheSystem();
     const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 2U, 4U);
     while (_workers.size() < count) {
         _workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <SDL_image.h>
@@ -9,8 +10,8 @@
 namespace hollyfen {
 namespace {
 
-/// Room for half a dozen backdrops beside the atlas.
-constexpr std::size_t LargePictureBudget = 64U << 20U;
+/// Room for three backdrops of a 1920x1080 screen beside the atlas.
+constexpr std::size_t LargePictureBudget = 48U << 20U;
 constexpr SDL_Color NightPlum{0x1D, 0x0F, 0x33, 0xFF};
 constexpr int PixelBytes = sizeof(Bitmap::Pixel);
 
@@ -83,17 +84,37 @@ void Renderer::RequestPictures(const DrawList& list) {
     _textures.BeginFrame(scale.x);
     _levels.clear();
     for (const DrawList::Command& command : list.Commands()) {
-        _levels.push_back(_textures.Want(command.sprite, command.magnification, command.essential));
+        _levels.push_back(_textures.Want(command.sprite, command.magnification, IsComplete(command.whole)));
     }
 }
 
+void Renderer::FindCompleteWholes(const DrawList& list) {
+    _completeWholes.clear();
+    for (const DrawList::Command& command : list.Commands()) {
+        if (command.whole != nullptr && !IsComplete(command.whole)) {
+            _completeWholes.push_back(command.whole);
+        }
+    }
+    for (const DrawList::Command& command : list.Commands()) {
+        if (command.whole != nullptr && _textures.IsToCome(command.sprite)) {
+            std::erase(_completeWholes, command.whole);
+        }
+    }
+}
+
+bool Renderer::IsComplete(const void* whole) const {
+    return std::ranges::find(_completeWholes, whole) != _completeWholes.end();
+}
+
 void Renderer::BuildBatches(const DrawList& list) {
+    FindCompleteWholes(list);
     _vertices.clear();
     _indices.clear();
     _batches.clear();
     auto level = _levels.begin();
     for (const DrawList::Command& command : list.Commands()) {
-        if (const TextureCache::Placement* placement = _textures.Find(command.sprite, *level++)) {
+        const TextureCache::Placement* placement = _textures.Find(command.sprite, *level++);
+        if (placement != nullptr && (command.whole == nullptr || IsComplete(command.whole))) {
             Append(list, command, *placement);
         }
     }

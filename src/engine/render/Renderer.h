@@ -34,6 +34,8 @@ public:
 
     /// Of the last frame.
     std::size_t DrawCalls() const { return _batches.size(); }
+    /// Whether the workers still owe pictures.
+    bool IsRasterising() const { return _textures.IsRasterising(); }
     std::size_t TextureBytes() const { return _textures.Bytes(); }
 
 private:
@@ -44,6 +46,8 @@ private:
     };
 
     void RequestPictures(const DrawList& list);
+    void FindCompleteWholes(const DrawList& list);
+    bool IsComplete(const void* whole) const;
     void BuildBatches(const DrawList& list);
     void Append(const DrawList& list, const DrawList::Command& command, const TextureCache::Placement& placement);
     void ApplyClip(const std::optional<Rect>& clip);
@@ -55,6 +59,8 @@ private:
     Affine _toPixels;
     /// One for each command of the list.
     std::vector<int> _levels;
+    /// The things of several parts that the last frame could show.
+    std::vector<const void*> _completeWholes;
     /// In pixels and texture coordinates.
     std::vector<DrawList::Vertex> _vertices;
     std::vector<std::uint32_t> _indices;

@@ -24,8 +24,9 @@ constexpr float StretchTolerance = 0.2F;
 constexpr int FramesUntilSettled = 6;
 /// A large picture is first made this many levels coarser, which takes a sixteenth of the time.
 constexpr int DraftLevels = 4;
-/// How long a frame may wait rather than leave a hole.
-constexpr auto Patience = 5ms;
+/// How long a frame may spend on ordering new pictures, and how long on them altogether, rather than leave a hole.
+constexpr auto OrderingPatience = 3ms;
+constexpr auto Patience = 6ms;
 
 int AtlasSideFor(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
@@ -35,6 +36,12 @@ int AtlasSideFor(SDL_Renderer& renderer) {
 
 std::size_t BytesOf(int width, int height) {
     return static_cast<std::size_t>(width * height) * sizeof(Bitmap::Pixel);
+}
+
+bool HasSize(SDL_Texture& texture, int width, int height) {
+    SDL_Point size{};
+    SDL_QueryTexture(&texture, nullptr, nullptr, &size.x, &size.y);
+    return size.x == width && size.y == height;
 }
 
 }  // namespace
@@ -79,7 +86,7 @@ int TextureCache::Want(Sprite sprite, float magnification, bool essential) {
         standIn->second.lastUsed = _frame;
     }
     // Gathering a job is main-thread work, so a window full of composed pictures is spread over several frames.
-    if (!essential && std::chrono::steady_clock::now() > _frameStart + Patience) {
+    if (!essential && std::chrono::steady_clock::now() > _frameStart + OrderingPatience) {
         return level;
     }
     if (standIn == levels.end()) {
@@ -111,13 +118,12 @@ void TextureCache::WaitForEssentials() {
 
 void TextureCache::Collect() {
     WaitForEssentials();
-    const auto start = std::chrono::steady_clock::now();
-    while (_ordered > 0 && std::chrono::steady_clock::now() < start + Patience) {
-        const auto result = _pool.Take(_urgent > 0 ? start + Patience : start);
-        if (!result) {
+    const auto deadline = _frameStart + Patience;
+    while (const auto result = _pool.Take(_urgent > 0 ? deadline : _frameStart)) {
+        Receive(*result);
+        if (std::chrono::steady_clock::now() >= deadline) {
             break;
         }
-        Receive(*result);
     }
 }
 
@@ -143,6 +149,13 @@ const TextureCache::Placement* TextureCache::Find(Sprite sprite, int level) {
     Levels& levels = _pictures[sprite.Source()];
     const auto best = NearestReady(levels, level);
     return best == levels.end() ? nullptr : &best->second.placement;
+}
+
+bool TextureCache::IsToCome(Sprite sprite) {
+    const auto isDone = [](const auto& level) {
+        return level.second.state == State::Ready || level.second.state == State::Failed;
+    };
+    return sprite && std::ranges::none_of(_pictures[sprite.Source()], isDone);
 }
 
 std::size_t TextureCache::Bytes() const {
@@ -214,8 +227,7 @@ void TextureCache::Store(Raster& raster, const Bitmap& bitmap) {
     } else {
         raster.bytes = BytesOf(bitmap.width, bitmap.height);
         _largeBytes += raster.bytes;
-        Evict(false, [this] { return _largeBytes <= _budget; });
-        raster.texture = CreateTexture(bitmap.width, bitmap.height);
+        raster.texture = FindTexture(bitmap.width, bitmap.height);
     }
     SDL_Texture* texture = raster.slot ? _atlas.get() : raster.texture.get();
     SDL_UpdateTexture(texture, &area, bitmap.pixels.data(), static_cast<int>(BytesOf(bitmap.width, 1)));
@@ -235,29 +247,53 @@ std::optional<ShelfPacker::Slot> TextureCache::FindAtlasRoom(const Bitmap& bitma
     return slot;
 }
 
-void TextureCache::Evict(bool fromAtlas, const std::function<bool()>& enough) {
-    if (enough()) {
-        return;
+TextureCache::Texture TextureCache::FindTexture(int width, int height) {
+    // Making a texture can take longer than a frame, so one that has to go anyway is passed on if it fits.
+    Texture passedOn{nullptr, nullptr};
+    if (_largeBytes > _budget) {
+        const std::vector<Raster*> idle = IdleRasters(false);
+        const auto twin =
+            std::ranges::find_if(idle, [&](const Raster* raster) { return HasSize(*raster->texture, width, height); });
+        if (twin != idle.end()) {
+            passedOn = std::move((*twin)->texture);
+            Drop(**twin);
+        }
     }
+    Evict(false, [this] { return _largeBytes <= _budget; });
+    return passedOn ? std::move(passedOn) : CreateTexture(width, height);
+}
+
+std::vector<TextureCache::Raster*> TextureCache::IdleRasters(bool inAtlas) {
     std::vector<Raster*> idle;
     for (auto& [source, levels] : _pictures) {
         for (auto& [level, raster] : levels) {
-            if (raster.state == State::Ready && raster.lastUsed < _frame && raster.slot.has_value() == fromAtlas) {
+            if (raster.state == State::Ready && raster.lastUsed < _frame && raster.slot.has_value() == inAtlas) {
                 idle.push_back(&raster);
             }
         }
     }
     std::ranges::sort(idle, {}, &Raster::lastUsed);
-    for (Raster* raster : idle) {
-        if (raster->slot) {
-            _packer.Free(*raster->slot);
-        }
-        _largeBytes -= raster->bytes;
-        *raster = Raster();
+    return idle;
+}
+
+void TextureCache::Evict(bool fromAtlas, const std::function<bool()>& enough) {
+    if (enough()) {
+        return;
+    }
+    for (Raster* raster : IdleRasters(fromAtlas)) {
+        Drop(*raster);
         if (enough()) {
             return;
         }
     }
+}
+
+void TextureCache::Drop(Raster& raster) {
+    if (raster.slot) {
+        _packer.Free(*raster.slot);
+    }
+    _largeBytes -= raster.bytes;
+    raster = Raster();
 }
 
 TextureCache::Texture TextureCache::CreateTexture(int width, int height) const {

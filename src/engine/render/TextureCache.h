@@ -35,8 +35,9 @@ public:
     /// Starts a frame that has `pixelsPerUnit` pixels to a design unit.
     void BeginFrame(float pixelsPerUnit);
 
-    /// Announces that this frame shows the sprite, and gives the level that would be right for it.
-    int Want(Sprite sprite, float magnification, bool essential = false);
+    /// Announces that this frame shows the sprite, and gives the level that would be right for it. The frame will
+    /// wait for an `essential` one, however long that takes.
+    int Want(Sprite sprite, float magnification, bool essential);
 
     /// Takes in what the workers have finished, waiting a moment for the pictures that have no stand-in.
     void Collect();
@@ -45,6 +46,10 @@ public:
 
     /// The best that there is for a level; null when there is nothing yet.
     const Placement* Find(Sprite sprite, int level);
+
+    /// Whether there is nothing of the sprite yet, but will be.
+    bool IsToCome(Sprite sprite);
+    bool IsRasterising() const { return _ordered > 0; }
 
     /// The bytes of texture held, the atlas included.
     std::size_t Bytes() const;
@@ -74,8 +79,12 @@ private:
     void Receive(const RasterPool::Result& result);
     void Store(Raster& raster, const Bitmap& bitmap);
     std::optional<ShelfPacker::Slot> FindAtlasRoom(const Bitmap& bitmap);
+    Texture FindTexture(int width, int height);
+    /// The pictures that this frame does not show, longest unused first.
+    std::vector<Raster*> IdleRasters(bool inAtlas);
     /// Drops idle pictures of the atlas, or of the others, oldest first, until `enough()`.
     void Evict(bool fromAtlas, const std::function<bool()>& enough);
+    void Drop(Raster& raster);
     Texture CreateTexture(int width, int height) const;
 
     SDL_Renderer& _renderer;

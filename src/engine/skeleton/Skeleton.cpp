@@ -79,7 +79,7 @@ void Skeleton::Draw(DrawList& list, const Affine& world, const Paint& paint) con
             DrawBent(list, world, slot, *attachment, slotPaint);
         }
     }
-    list.KeepTogether(firstCommand);
+    list.KeepTogether(firstCommand, this);
 }
 
 Vec2 Skeleton::Bent(const SkeletonData::Slot& slot, Vec2 point) const {

@@ -59,7 +59,8 @@ private:
 struct Faces {
     std::array<Face, 2> measuring{Face(TextFiles[0]), Face(TextFiles[1])};
     std::array<Face, 2> drawing{Face(TextFiles[0]), Face(TextFiles[1])};
-    Face emoji{EmojiFile};
+    Face measuringEmoji{EmojiFile};
+    Face drawingEmoji{EmojiFile};
 };
 
 Faces& TheFaces() {
@@ -143,7 +144,7 @@ public:
 
     RasterJob Job(float scale) const override {
         return [text = _text, scale] {
-            Bitmap bitmap = Sdl::ToBitmap(TheFaces().emoji.With(
+            Bitmap bitmap = Sdl::ToBitmap(TheFaces().drawingEmoji.With(
                 [&](TTF_Font* font) { return TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255}); }));
             while (bitmap.width > 2 && bitmap.extent.x / 2.0F >= 0.7F * scale * EmojiSize.x) {
                 bitmap = bitmap.Halved();
@@ -170,7 +171,7 @@ Sprite Font::Emoji(std::string_view utf8) {
     const auto [entry, isNew] = known.try_emplace(std::string(utf8));
     if (isNew && !utf8.empty()) {
         const char32_t first = Utf8::Decode(utf8).front();
-        if (TheFaces().emoji.With([&](TTF_Font* font) { return TTF_GlyphIsProvided32(font, first) != 0; })) {
+        if (TheFaces().measuringEmoji.With([&](TTF_Font* font) { return TTF_GlyphIsProvided32(font, first) != 0; })) {
             entry->second = SpriteSource::Keep(std::make_unique<EmojiSource>(entry->first));
         }
     }

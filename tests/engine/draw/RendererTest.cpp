@@ -1,7 +1,10 @@
+#include <thread>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/draw/SpriteShape.h"
+#include "engine/draw/SpriteSource.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/TextPainter.h"
@@ -109,6 +112,38 @@ TEST_F(RendererTest, LargePicturesMakeRoomForEachOtherAndComeBack) {
     }
     EXPECT_LT(renderer.TextureBytes(), withOne + (64U << 20U));
     EXPECT_EQ(show(1), "010000");
+}
+
+TEST_F(RendererTest, AThingOfSeveralPartsAppearsWholeAndThenNeverLosesOne) {
+    // A part whose picture takes far longer than a frame is willing to wait.
+    struct SlowSource final : SpriteSource {
+        SlowSource() : SpriteSource("slow", {10, 10}) {}
+        RasterJob Job(float /*scale*/) const override {
+            return [] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                return Bitmap(10, 10);
+            };
+        }
+    };
+    // Each part has a clip of its own, so that the draw calls count the parts shown.
+    const auto compose = [&] {
+        list.Reset(Screen);
+        list.SetClip(Screen);
+        list.Quad({}, {}, Screen, {});
+        list.SetClip(std::nullopt);
+        list.Quad(SpriteSource::Keep(std::make_unique<SlowSource>()), {}, Screen, {});
+        list.KeepTogether(0, this);
+    };
+
+    compose();
+    renderer.Prepare(list);
+    EXPECT_EQ(renderer.DrawCalls(), 0U);
+    renderer.Capture(list);
+    EXPECT_EQ(renderer.DrawCalls(), 2U);
+
+    compose();
+    renderer.Prepare(list);
+    EXPECT_EQ(renderer.DrawCalls(), 2U);
 }
 
 TEST(ShelfPackerTest, FreedSpaceServesAnotherShape) {

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <benchmark/benchmark.h>
+
+#include "core/io/TemporaryFolder.h"
+#include "core/text/Strings.h"
+#include "play/PlayCommand.h"
+#include "play/PlaySession.h"
+
+namespace hollyfen {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// The milliseconds that some work takes.
+template <class Work>
+double Time(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return Milliseconds(std::chrono::steady_clock::now() - start).count();
+}
+
+/// A new player's game at 1920x1080, past the tutorial, with real worker threads as the shipped game has.
+struct MeasuredGame {
+    void Launch() {
+        session.Launch();
+        Scheduler::Current().SetWorkersInline(false);
+    }
+
+    /// Runs play commands, separated by semicolons.
+    void Run(std::string_view commands) {
+        for (const std::string& command : Split(commands, ';')) {
+            PlayCommands::Run(session, Trim(command));
+            Scheduler::Current().SetWorkersInline(false);
+        }
+    }
+
+    /// Draws the frame with every picture at its best.
+    void Render() { session.GetRenderer().Capture(session.DrawFrame()); }
+
+    TemporaryFolder data;
+    PlaySession session{{.launch = {.dataFolder = data.Path(), .assetFolder = "assets"},
+                         .screenSize = {1920.0F, 1080.0F},
+                         .skipIntro = true,
+                         .logFrom = LogLevel::Error}};
+};
+
+/// Plays a game and notes what it measures.
+using Scenario = std::function<void(MeasuredGame&, benchmark::UserCounters&)>;
+
+/// Makes a benchmark that is run once, with its target as its label.
+inline void RegisterScenario(const std::string& name, const std::string& target, const Scenario& scenario) {
+    const auto measure = [target, scenario](benchmark::State& state) {
+        state.SetLabel("target: " + target);
+        for ([[maybe_unused]] auto once : state) {
+            try {
+                MeasuredGame game;
+                scenario(game, state.counters);
+            } catch (const Error& error) {
+                state.SkipWithError(error.what());
+            }
+        }
+    };
+    benchmark::RegisterBenchmark(name.c_str(), measure)->Iterations(1)->Unit(benchmark::kSecond);
+}
+
+}  // namespace hollyfen

@@ -1,0 +1,123 @@
+// The longest frame while a window opens or the location changes, each seen for the first time. In milliseconds.
+
+#include <algorithm>
+#include <array>
+#include <ctime>
+#include <thread>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/MeasuredGame.h"
+#include "game/framework/Signals.h"
+#include "game/locations/LocationSignals.h"
+#include "game/locations/LocationsController.h"
+
+namespace hollyfen {
+namespace {
+
+struct Occasion {
+    const char* name;
+    /// Play commands: those that lead up to it, and those that are measured.
+    const char* before;
+    const char* measured;
+};
+
+constexpr std::array Occasions{
+    Occasion{"FirstLocation", "wait 1", "tap toLocation"},
+    Occasion{"Settings", "wait 1", "open SettingsWindow"},
+    Occasion{"Avatars", "wait 1", "open AvatarsWindow"},
+    Occasion{"Purchases", "tap toLocation; until tappable purchasesButton", "tap purchasesButton"},
+    Occasion{"Dialog", "tap toLocation; wait 1", "dialog 1 1"},
+    Occasion{"GirlsFile", "tap toLocation; until tappable fileButton", "tap fileButton"},
+    Occasion{"Chat", "give-photo 11; give-photo 12; give-photo 21; give-photo 41; give-photo 71; give-photo 101",
+             "open ChatWindow"},
+    Occasion{"Map", "set data MaxLocationIndex 13; relaunch", "open LocationsSelectionWindow"},
+    Occasion{"CardGame",
+             "skip-stages 2 3; relaunch; set Money 100000000; tap toLocation; wait 1; tap purchasesButton; wait 1",
+             "tap LocationPurchasesItemView[1]/buy; until open CardGameWindow"},
+    Occasion{"Dice",
+             "skip-stages 2 5; relaunch; set Money 100000000; tap toLocation; wait 1; tap purchasesButton; wait 1",
+             "tap LocationPurchasesItemView[1]/buy; until open DiceGameWindow"},
+    Occasion{"Dressing", "until tappable SpinButton; next-spin Dressing Dressing Dressing; tap SpinButton",
+             "until open DressingSelectionWindow"},
+    Occasion{"Raid", "until tappable SpinButton; next-spin Raid Raid Raid; tap SpinButton", "until tappable spot1"},
+    Occasion{"Chest", "unlock-collection", "open-chest 3; wait 3"},
+};
+
+double ProcessorMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return Milliseconds(std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec)).count();
+}
+
+/// Times every frame that is stepped while it lives: all of the main thread's work and waiting, texture uploads
+/// included, but not the device's drawing.
+class FrameWatch final : public Owner {
+public:
+    FrameWatch(MeasuredGame& game, benchmark::UserCounters& figures) : _session(game.session), _figures(figures) {
+        game.Render();
+        _session.onStepped.Add(*this, &FrameWatch::EndFrame);
+        BeginFrame();
+    }
+
+private:
+    void BeginFrame() {
+        _start = std::chrono::steady_clock::now();
+        _processorAtStart = ProcessorMilliseconds();
+    }
+
+    void EndFrame() {
+        Renderer& renderer = _session.GetRenderer();
+        renderer.Prepare(_session.DrawFrame());
+        KeepGreatest("longest", Milliseconds(std::chrono::steady_clock::now() - _start).count());
+        KeepGreatest("processor", ProcessorMilliseconds() - _processorAtStart);
+        // The workers get the time that they would have at the real pace.
+        if (renderer.IsRasterising()) {
+            std::this_thread::sleep_until(_start + PlaySession::FrameTime);
+        }
+        BeginFrame();
+    }
+
+    void KeepGreatest(const std::string& figure, double value) {
+        _figures[figure] = std::max(_figures[figure].value, value);
+    }
+
+    PlaySession& _session;
+    benchmark::UserCounters& _figures;
+    std::chrono::steady_clock::time_point _start;
+    double _processorAtStart = 0.0;
+};
+
+void Arrive(const Occasion& occasion, MeasuredGame& game, benchmark::UserCounters& figures) {
+    game.Run(occasion.before);
+    const FrameWatch watch(game, figures);
+    game.Run(occasion.measured);
+    game.session.Wait(1s);
+}
+
+void VisitAllLocations(MeasuredGame& game, benchmark::UserCounters& figures) {
+    game.Run("set data MaxLocationIndex 14; relaunch; tap toLocation; wait 1");
+    const FrameWatch watch(game, figures);
+    for (int index = 1; index < LocationsController::TotalLocationsCount(); ++index) {
+        Signals::Fire(SwitchLocationSignal{index});
+        game.session.Wait(1s);
+    }
+}
+
+void Register(const std::string& name, const Scenario& scenario) {
+    RegisterScenario("Stall/" + name, "16 ms", [scenario](MeasuredGame& game, benchmark::UserCounters& figures) {
+        game.Launch();
+        scenario(game, figures);
+    });
+}
+
+[[maybe_unused]] const bool Registered = [] {
+    Register("AllLocations", VisitAllLocations);
+    for (const Occasion& occasion : Occasions) {
+        Register(occasion.name, std::bind_front(Arrive, occasion));
+    }
+    return true;
+}();
+
+}  // namespace
+}  // namespace hollyfen
