@@ -60,8 +60,9 @@ std::vector<Node*> FindStep(const std::vector<Node*>& parents, std::string_view 
 }
 
 bool IsControl(const Node& node) {
-    const auto* handler = dynamic_cast<const Component*>(node.GetComponent<IPointerHandler>());
-    return handler != nullptr && handler->IsEnabled();
+    return std::ranges::any_of(node.Components(), [](const auto& component) {
+        return component->IsEnabled() && dynamic_cast<const IPointerHandler*>(&*component) != nullptr;
+    });
 }
 
 std::optional<Vec2> SpotOn(const Node& node, const Node& control) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include "game/collection/CardCollectionManager.h"
 #include "game/collection/ChestRewardManager.h"
 #include "game/framework/Signals.h"
@@ -40,7 +43,16 @@ void StackChests(PlaySession& /*session*/, PlayArguments& arguments) {
     ManagersHolder::Create<ChestRewardManager>(configs.TryGetConfig<ChestConfig>("chestConfig").value(), stacked);
 }
 
+std::string GetCards(PlaySession& /*session*/, PlayArguments& /*arguments*/) {
+    const auto& collection = GetManager<CardCollectionManager>();
+    const bool any = std::ranges::any_of(collection.CardSets(), [&](const auto& set) {
+        return std::ranges::any_of(set.cards, [&](int card) { return collection.IsCardCollected(card); });
+    });
+    return any ? "some" : "none";
+}
+
 const PlayCommands commands{
+    {"get cards", "", "whether the collection holds \"some\" or \"none\"", {}, GetCards},
     {"unlock-collection", "", "opens the card collection, so that chests have cards to give", UnlockCollection},
     {"open-chest", "ID", "opens a chest: 1, 2 or 3", OpenChest},
     {"stack-chests", "CARD", "gives the rest of that card's set, and fills every chest with the card", StackChests},

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -22,8 +23,10 @@ constexpr Seconds LatestRelaunch = 45s;
 
 /// The appeal of just watching, where a control never tapped has 1.
 constexpr float WatchingAppeal = 0.02F;
-/// The appeal of a way out. Without the discount no game or dialog would be played to its end.
+/// The appeal of a way out is small at first, or no game or dialog would be played to its end. It keeps doubling while
+/// an excursion lasts, or the monkey would never find its way out of the menus.
 constexpr float LeavingAppeal = 0.003F;
+constexpr Seconds LeavingDoublesIn = 10s;
 
 /// The one error that the game is meant to log while the network is down.
 constexpr std::string_view OutageError = "Unable to get account info: The server cannot be reached";
@@ -106,8 +109,11 @@ private:
     }
 
     float Appeal(const Screen::Control& control) {
-        const float novelty = 1.0F / static_cast<float>(1 + _taps[control.node->Path()]);
-        return IsWayOut(*control.node) ? LeavingAppeal : std::max(novelty, WatchingAppeal);
+        if (IsWayOut(*control.node)) {
+            const auto doublings = static_cast<float>(Since(_lastRest) / LeavingDoublesIn);
+            return std::min(LeavingAppeal * std::exp2(doublings), 1.0F);
+        }
+        return std::max(1.0F / static_cast<float>(1 + _taps[control.node->Path()]), WatchingAppeal);
     }
 
     void TapOneOf(const std::vector<Screen::Control>& controls) {

@@ -10,13 +10,11 @@
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/ui/motion/MoveElement.h"
 #include "game/shop/ui/InAppPurchaseButton.h"
-#include "platform/translation/Translation.h"
 
 namespace hollyfen {
 namespace {
 
 constexpr Seconds FadeInTime = 1s;
-constexpr std::string_view BuyLocalizationTerm = "Buttons/Buy";
 
 }  // namespace
 
@@ -38,9 +36,6 @@ void OpponentCard::Offer(Terms terms, const std::string& productId) {
     purchaseButton->onPurchaseComplete.Add(*this, [this] { onSelected.Raise(); });
     purchaseButton->Init(productId);
     OnUpdate();
-    if (!Store::Current().IsReachable()) {
-        purchaseButton->SetPriceText(Translate(BuyLocalizationTerm));
-    }
 }
 
 void OpponentCard::ShowGirl(int girlId) const {
