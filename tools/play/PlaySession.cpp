@@ -7,6 +7,7 @@
 #include "engine/ui/DrawScene.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
+#include "game/framework/config/ConfigManager.h"
 #include "game/framework/windows/WindowsManager.h"
 #include "game/locations/ui/scene/GirlsVideoPlayer.h"
 #include "game/startup/StartupSignals.h"
@@ -124,6 +125,17 @@ void PlaySession::Drag(Vec2 from, Vec2 to) {
     Step();
 }
 
+void PlaySession::ReplaceConfig(const std::string& name, std::string text) {
+    _replacedConfigs[name] = std::move(text);
+    WriteReplacedConfigs();
+}
+
+void PlaySession::WriteReplacedConfigs() const {
+    for (const auto& [name, text] : _replacedConfigs) {
+        GetManager<ConfigManager>().SetLocalConfig(name, text);
+    }
+}
+
 void PlaySession::SetOnline(bool online) {
     _online = online;
     if (_application) {
@@ -163,6 +175,7 @@ void PlaySession::OnSceneLoaded(const std::string& name) {
     // The loading scene has just made the bus of a new run.
     if (name == "LoadingScreen") {
         _activity.emplace();
+        Signals::Subscribe<SaveLoadedSignal>(*this, &PlaySession::WriteReplacedConfigs);
         if (_options.skipIntro) {
             Signals::Subscribe<SaveLoadedSignal>(*this, FinishTutorial);
         }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +57,9 @@ public:
     /// Whether no spin, overlay or lock is under way.
     bool IsIdle() const { return _activity && _activity->IsIdle(); }
 
+    /// The text takes the place of the shipped configuration, at later starts too.
+    void ReplaceConfig(const std::string& name, std::string text);
+
     void SetOnline(bool online);
     void SetScreenSize(Vec2 pixels);
     ManualClock& GetClock() { return _clock; }
@@ -78,6 +82,7 @@ public:
 
 private:
     void OnSceneLoaded(const std::string& name);
+    void WriteReplacedConfigs() const;
     void OnLog(LogLevel level, std::string_view line);
 
     PlayOptions _options;
@@ -86,6 +91,7 @@ private:
     ManualClock _clock;
     SeededRandom _random;
     Seconds _elapsed{};
+    std::map<std::string, std::string> _replacedConfigs;
     bool _online = true;
     std::optional<Application> _application;
     std::optional<Activity> _activity;

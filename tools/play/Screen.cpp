@@ -108,6 +108,21 @@ Node& RequireVisible(std::string_view query) {
     return *found.back();
 }
 
+bool Matches(const Node& node, std::string_view query) {
+    const std::size_t slash = query.rfind('/');
+    if (slash == std::string_view::npos) {
+        return IsCalled(node, query);
+    }
+    if (!IsCalled(node, query.substr(slash + 1))) {
+        return false;
+    }
+    const Node* above = node.Parent();
+    while (above != nullptr && !Matches(*above, query.substr(0, slash))) {
+        above = above->Parent();
+    }
+    return above != nullptr;
+}
+
 std::optional<Vec2> TryAimAt(std::string_view query) {
     for (const Node* node : FindVisible(query)) {
         if (const auto point = Aim(*node)) {

@@ -18,6 +18,9 @@ std::vector<Node*> FindVisible(std::string_view query);
 /// The last of them, which is the one on top. Throws when there is none.
 Node& RequireVisible(std::string_view query);
 
+/// Whether a query without indexes names this very node.
+bool Matches(const Node& node, std::string_view query);
+
 /// Where to press so that the node, a control inside it or the control around it hears. Throws when there is no such
 /// place, naming what is in the way.
 Vec2 AimAt(std::string_view query);

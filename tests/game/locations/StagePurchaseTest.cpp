@@ -1,6 +1,9 @@
+#include <utility>
+
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/locations/LocationPurchasesManager.h"
+#include "game/locations/LocationStageViewsConfig.h"
 #include "game/locations/PricesProvider.h"
 #include "support/game/ProgressTest.h"
 
@@ -96,8 +99,16 @@ TEST_F(StagePurchaseTest, ALocationAddedLaterJoinsTheSavedData) {
 TEST_F(StagePurchaseTest, TheStartingCoinsCoverTheTutorialAndLaterLocationsCostMore) {
     const PricesProvider prices(ShippedConfig<LocationPricesConfig>("LocationPrices"));
     EXPECT_LE(prices.Evaluate(1, 0, 1) + prices.Evaluate(1, 1, 1), TavelWallet::ForNewPlayer()->GetCurrency(Money));
-    for (int number = 2; number <= LocationsController::TotalLocationsCount(); ++number) {
-        EXPECT_GT(prices.Evaluate(2, 5, number), prices.Evaluate(2, 5, number - 1));
+    BigInteger before;
+    for (int number = 1; number <= LocationsController::TotalLocationsCount(); ++number) {
+        BigInteger total;
+        for (int stage = 0; stage < 18; ++stage) {
+            const BigInteger price = prices.Evaluate(stage / 6, stage % 6, number);
+            // A price tag drops the remainder, and must not promise less than is taken.
+            EXPECT_NE(GetPriceValue(price), GetPriceValue(price - 1)) << price.ToString();
+            total += price;
+        }
+        EXPECT_GT(total, std::exchange(before, total));
     }
 }
 

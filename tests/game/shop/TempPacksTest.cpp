@@ -69,10 +69,10 @@ TEST_F(TempPacksTest, ABoughtPackPaysOnceAndItsChestsNeedTheCollection) {
     const auto& chests = Listen<OpenChestsSignal>();
     const auto& shows = Listen<ChestAnimationSignal>();
     packs.ActivatePack("PayerPack1", false);
-    packs.GetPackInfo("PayerPack1")->rewards[0]->amount = 0;
+    const int coins = std::exchange(packs.GetPackInfo("PayerPack1")->rewards[0]->amount, 0);
     packs.GetPackReward("PayerPack1", true);
     packs.GetPackReward("PayerPack1", true);
-    EXPECT_EQ(Balance(TavelCurrencyType::Money), 250'000);
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), coins);
     EXPECT_TRUE(HasPhoto(1101));
     EXPECT_TRUE(chests.empty());
     EXPECT_EQ(expired.size(), 1U);

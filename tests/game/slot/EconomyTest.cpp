@@ -113,6 +113,8 @@ TEST_F(EconomyTest, ALadderWrapsAndReadsAStrayStepAsTheFirst) {
 }
 
 TEST_F(EconomyTest, ACoinPackWhoseWindowIsGoneIsStillPaid) {
+    Play(R"(set config OutOfMoneyConfig dollarsAmount "30000")"
+         "\n relaunch");
     Store::Current().InitiatePurchase("com.velkor.hollyfen.outofmoney");
     Play(
         "set Money 0 \n until tappable StoreSheet/confirm \n tap StoreSheet/confirm \n wait 3 \n expect Money = 60000");

@@ -7,20 +7,20 @@
 namespace hollyfen {
 namespace {
 
-void SetConfig(PlaySession& /*session*/, PlayArguments& arguments) {
-    const ConfigManager& configs = GetManager<ConfigManager>();
+void SetConfig(PlaySession& session, PlayArguments& arguments) {
     const std::string name = arguments.Word();
     const std::string field = arguments.Word();
-    Json config = Json::Parse(configs.GetLocalConfig(name).value_or("{}"));
+    Json config = Json::Parse(GetManager<ConfigManager>().GetLocalConfig(name).value_or("{}"));
     if (config.Find(field) == nullptr) {
         throw Error("no configuration of that name has that field");
     }
     config.Set(field, Json::Parse(arguments.Rest()));
-    configs.SetLocalConfig(name, config.ToString());
+    session.ReplaceConfig(name, config.ToString());
 }
 
 const PlayCommands commands{
-    {"set config", "NAME FIELD JSON", "changes a configuration for those who read it before the next start", SetConfig},
+    {"set config", "NAME FIELD JSON", "changes a configuration from now on; most are read at the next start",
+     SetConfig},
 };
 
 }  // namespace
