@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -21,18 +21,27 @@ constexpr Seconds LongestExcursion = 10min;
 /// A relaunch clears every lock, so one that came later than this into an excursion could hide a dead end.
 constexpr Seconds LatestRelaunch = 45s;
 
-/// The appeal of just watching, where a control never tapped has 1.
-constexpr float WatchingAppeal = 0.02F;
-/// The appeal of a way out is small at first, or no game or dialog would be played to its end. It keeps doubling while
-/// an excursion lasts, or the monkey would never find its way out of the menus.
-constexpr float LeavingAppeal = 0.003F;
-constexpr Seconds LeavingDoublesIn = 10s;
+/// A control never tapped has an appeal of 1, which wears off down to these.
+constexpr float LeastAppeal = 0.02F;
+constexpr float FavouriteAppeal = 0.15F;
+/// The controls that move the game on.
+constexpr std::array Favourites{"spinButton", "purchasesButton", "buy", "play", "collect", "confirm"};
+
+/// How often a move is to take the way out. Games get the time to be played to their end.
+constexpr float LeavingShare = 0.2F;
+constexpr float GameLeavingShare = 0.005F;
+constexpr Seconds LongestGame = 2min;
+constexpr std::array Games{"CardGameWindow", "DiceGameWindow", "DialogWindow"};
 
 /// The one error that the game is meant to log while the network is down.
 constexpr std::string_view OutageError = "Unable to get account info: The server cannot be reached";
 
-bool IsWayOut(const Node& node) {
-    return node.Name() == "close" || node.Name() == "back";
+bool IsAmong(const auto& names, std::string_view name) {
+    return std::ranges::find(names, name) != names.end();
+}
+
+bool IsWayOut(const Screen::Control& control) {
+    return control.node->Name() == "close" || control.node->Name() == "back";
 }
 
 /// Plays with no plan but curiosity: the less it has tapped a control, the likelier it is to. It has chance of its
@@ -75,6 +84,7 @@ private:
         const auto* windows = ManagersHolder::TryGetManager<WindowsManager>();
         const std::vector<std::string> open = windows != nullptr ? windows->OpenKeys() : std::vector<std::string>{};
         _windowsSeen.insert(open.begin(), open.end());
+        _isInGame = !open.empty() && IsAmong(Games, open.back()) && Since(_lastRest) < LongestGame;
         if (!controls.empty()) {
             _lastOffer = _session.Elapsed();
             if (open.empty() && _session.IsIdle()) {
@@ -109,15 +119,20 @@ private:
     }
 
     float Appeal(const Screen::Control& control) {
-        if (IsWayOut(*control.node)) {
-            const auto doublings = static_cast<float>(Since(_lastRest) / LeavingDoublesIn);
-            return std::min(LeavingAppeal * std::exp2(doublings), 1.0F);
+        if (IsWayOut(control)) {
+            return 0.0F;
         }
-        return std::max(1.0F / static_cast<float>(1 + _taps[control.node->Path()]), WatchingAppeal);
+        const float novelty = 1.0F / static_cast<float>(1 + _taps[control.node->Path()]);
+        return std::max(novelty, IsAmong(Favourites, control.node->Name()) ? FavouriteAppeal : LeastAppeal);
     }
 
-    void TapOneOf(const std::vector<Screen::Control>& controls) {
-        float total = WatchingAppeal;
+    /// Null when it would rather watch.
+    const Screen::Control* Choose(const std::vector<Screen::Control>& controls) {
+        const auto wayOut = std::ranges::find_if(controls, IsWayOut);
+        if (wayOut != controls.end() && Chance(_isInGame ? GameLeavingShare : LeavingShare)) {
+            return &*wayOut;
+        }
+        float total = LeastAppeal;
         for (const Screen::Control& control : controls) {
             total += Appeal(control);
         }
@@ -125,11 +140,17 @@ private:
         for (const Screen::Control& control : controls) {
             roll -= Appeal(control);
             if (roll < 0.0F) {
-                Log::Info("[Monkey] tap {}", control.node->Path());
-                ++_taps[control.node->Path()];
-                _session.Tap(control.point, Chance(0.05F) ? 1.5s : 0.05s);
-                return;
+                return &control;
             }
+        }
+        return nullptr;
+    }
+
+    void TapOneOf(const std::vector<Screen::Control>& controls) {
+        if (const Screen::Control* control = Choose(controls)) {
+            Log::Info("[Monkey] tap {}", control->node->Path());
+            ++_taps[control->node->Path()];
+            _session.Tap(control->point, Chance(0.05F) ? 1.5s : 0.05s);
         }
     }
 
@@ -160,6 +181,7 @@ private:
     Seconds _lastRest;
     std::map<std::string, int> _taps;
     std::set<std::string> _windowsSeen;
+    bool _isInGame = false;
     int _relaunches = 0;
 };
 
