@@ -1,6 +1,8 @@
 #include "localserver/ServerRules.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "core/io/Files.h"
 #include "core/records/Json.h"
@@ -32,6 +34,42 @@ bool IsSound(const EventRota::Slot& slot) {
     return slot.startHour >= 0 && slot.startHour < HoursPerWeek && slot.hours > 0 && slot.hours <= HoursPerWeek;
 }
 
+bool HoldsTournament(const EventRota::Slot& slot) {
+    return std::ranges::any_of(slot.kinds, [](Tournament kind) {
+        return kind >= Tournament::StrawberryTournament && kind <= Tournament::IceRacingQualification;
+    });
+}
+
+bool HoldsFinale(const EventRota::Slot& slot) {
+    return std::ranges::any_of(slot.kinds, [](Tournament kind) {
+        return kind == Tournament::TurboTournamentFinale || kind == Tournament::IceRaceFinale;
+    });
+}
+
+/// Whether two windows share an hour of the week, which goes round from Sunday to Monday.
+bool Overlap(const EventRota::Slot& one, const EventRota::Slot& other) {
+    return std::ranges::any_of(std::array{-HoursPerWeek, 0, HoursPerWeek}, [&](int shift) {
+        const int start = other.startHour + shift;
+        return one.startHour < start + other.hours && start < one.startHour + one.hours;
+    });
+}
+
+/// A join names no kind, so two tournaments may never run at once.
+bool TournamentsOverlap(const EventRota& rota) {
+    std::vector<EventRota::Slot> tournaments;
+    for (const auto* list : {&rota.events, &rota.weekdayEvents}) {
+        std::ranges::copy_if(*list, std::back_inserter(tournaments), HoldsTournament);
+    }
+    for (std::size_t one = 0; one < tournaments.size(); ++one) {
+        for (std::size_t other = one + 1; other < tournaments.size(); ++other) {
+            if (Overlap(tournaments[one], tournaments[other])) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 ServerRules ServerRules::Load(const std::filesystem::path& assets) {
@@ -49,6 +87,12 @@ EventRota ServerRules::LoadRota(const std::filesystem::path& file) {
     if (rota.weekMinutes <= 0 || !std::ranges::all_of(rota.events, IsSound) ||
         !std::ranges::all_of(rota.weekdayEvents, IsSound)) {
         throw ParseError(file.string() + ": every window must begin within the week and last no longer than one");
+    }
+    if (std::ranges::any_of(rota.events, HoldsFinale) || std::ranges::any_of(rota.weekdayEvents, HoldsFinale)) {
+        throw ParseError(file.string() + ": finales follow their qualifications, and have no window of their own");
+    }
+    if (TournamentsOverlap(rota)) {
+        throw ParseError(file.string() + ": two tournament windows overlap");
     }
     return rota;
 }

@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "LocalServerTest.h"
+#include "core/io/Files.h"
+#include "core/io/TemporaryFolder.h"
 #include "core/text/Strings.h"
 #include "core/wire/HackAttackRecords.h"
 #include "core/wire/MailRecords.h"
@@ -81,6 +83,29 @@ TEST_F(EventsTest, AShortWeekShrinksEveryWindow) {
         WirePlayer(quick, "phone").Ask<NewTournamentsDTO>(ServerCommand::GetEventsWeekdayList).list.at(0);
     EXPECT_EQ(DateTime::Parse(entry.end_at) - DateTime::Parse(entry.start_at), TimeSpan(48min - 1s));
     EXPECT_LT(DateTime::Parse(entry.start_at), Clock::UtcNow() + 168min);
+}
+
+TEST(RotaTest, TournamentsNeverOverlapAndFinalesHaveNoWindowOfTheirOwn) {
+    const TemporaryFolder folder;
+    const auto loads = [&folder](const std::string& events, const std::string& weekdayEvents) {
+        const auto file = folder.Path() / "rota.json";
+        Files::Write(file, fmt::format(R"({{"events": [{}], "weekdayEvents": [{}]}})", events, weekdayEvents));
+        try {
+            ServerRules::LoadRota(file);
+            return true;
+        } catch (const ParseError&) {
+            return false;
+        }
+    };
+    // From Friday noon to Monday noon.
+    const std::string weekend = R"({"kinds": ["StrawberryTournament"], "startHour": 108, "hours": 72})";
+    const auto slot = [](const char* kind, int startHour, int hours) {
+        return fmt::format(R"({{"kinds": ["{}"], "startHour": {}, "hours": {}}})", kind, startHour, hours);
+    };
+    EXPECT_TRUE(loads(weekend + ',' + slot("ImperialTournament", 12, 96), slot("HackAttack", 0, 168)));
+    EXPECT_FALSE(loads(weekend + ',' + slot("ImperialTournament", 11, 2), ""));
+    EXPECT_FALSE(loads(weekend, slot("WinterEvent", 120, 1)));
+    EXPECT_FALSE(loads(slot("TurboTournamentFinale", 0, 24), ""));
 }
 
 TEST_F(EventsTest, JoinsMayBeRepeatedAndWritesAddUp) {
@@ -185,6 +210,8 @@ public:
 };
 
 TEST_F(RobberyTest, AWalletIsCreatedOnceAndIsTheScore) {
+    EXPECT_EQ(ben.Command(ServerCommand::GetWallet).jsonData,
+              R"({"vip":0,"energyTimer":0,"currencies":[{"name":11,"value":400}]})");
     ben.Ask(ServerCommand::SetWallet, R"({"currencies":[{"name":11,"value":9999}]})");
     Change(ben, -150);
     EXPECT_EQ(ScoreOf(ben, board), "250");
