@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "engine/draw/SpriteAtlas.h"
+#include "engine/scene/Stage.h"
+#include "engine/templates/Prefab.h"
+#include "engine/ui/Image.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/locations/LocationPurchasesManager.h"
 #include "game/locations/LocationsController.h"
+#include "game/locations/ui/chat/GirlPhoto.h"
 #include "support/game/GameTest.h"
 
 namespace hollyfen {
@@ -147,6 +152,18 @@ TEST_F(GirlWindowsTest, LoneCardsTurnByThemselves) {
     EXPECT_THAT(paidBack, testing::IsEmpty());
     Play("until closed DressingSelectionWindow");
     EXPECT_THAT(paidBack, testing::ElementsAre(4));
+}
+
+TEST_F(GirlWindowsTest, EachLockedPhotoIsCoveredByItsOwnBlur) {
+    Launch();
+    auto& photo = Prefab::Parse("Chat/Photo").Instantiate<GirlPhoto>(Stage::Current().Root());
+    const auto* cover = photo.GetNode().Find("cover")->GetComponent<Image>();
+    for (const char* name : {"12", "14"}) {
+        photo.Init(name, true, [] {}, false);
+        Play("wait 0.1");
+        EXPECT_EQ(cover->GetSprite().Name(), std::string("cast/photo/") + name);
+        EXPECT_NE(cover->GetSprite(), SpriteAtlas("cast/photo").Find(name)) << "blurred";
+    }
 }
 
 }  // namespace
