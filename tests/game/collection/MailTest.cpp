@@ -63,12 +63,23 @@ TEST_F(MailTest, ALateConnectionBringsTheWelcomeGiftWhichIsClaimedOnce) {
     server.isUp = false;
     EXPECT_FALSE(Await(mail->CollectReward(gift->id)));
     server.isUp = true;
-    const Task<bool> first = mail->CollectReward(gift->id);
+    const auto first = mail->CollectReward(gift->id);
     EXPECT_FALSE(Await(mail->CollectReward(gift->id)));
     EXPECT_THAT(TakeErrors(), SizeIs(1));
-    EXPECT_TRUE(first.Result());
+    ASSERT_TRUE(first.Result());
     Advance(2s);
     EXPECT_FALSE(mail->UnreadMailAvailable());
+
+    // The game closes before the window has paid the gift, and the next start pays it once.
+    const std::vector<ClaimedMailReward> claimed = first.Result().value();
+    ASSERT_THAT(claimed, ElementsAre(Field(&ClaimedMailReward::reward, Field(&MessageReward::amount, 25000)),
+                                     Field(&ClaimedMailReward::reward, Field(&MessageReward::amount, 10))));
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), 0);
+    OwedRewards::PayLeftovers();
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), 25000);
+    EXPECT_EQ(Balance(TavelCurrencyType::Energy), 10);
+    OwedRewards::Pay(claimed[0].debt);
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), 25000);
 
     Await(mail->GetMessages());
     Advance(2s);

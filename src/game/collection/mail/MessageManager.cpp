@@ -175,18 +175,18 @@ Task<> MessageManager::ReadMessage(std::string messageId) {
     _needUpdateStatus = true;
 }
 
-Task<bool> MessageManager::CollectReward(std::string messageId) {
+Task<std::optional<std::vector<ClaimedMailReward>>> MessageManager::CollectReward(std::string messageId) {
     const auto message = Find(messageId);
     if (!message || message->rewarded) {
-        co_return false;
+        co_return std::nullopt;
     }
     try {
         if (co_await _server->CollectReward(messageId) != RewardConfirmed) {
-            co_return false;
+            co_return std::nullopt;
         }
     } catch (const Error& error) {
         Log::Warning("[MessageManager][CollectReward] {}", error.what());
-        co_return false;
+        co_return std::nullopt;
     }
     message->rewarded = true;
     // The list may have been read again meanwhile.
@@ -194,7 +194,15 @@ Task<bool> MessageManager::CollectReward(std::string messageId) {
         listed->rewarded = true;
     }
     _needUpdateStatus = true;
-    co_return true;
+
+    std::vector<ClaimedMailReward> claimed;
+    for (const MessageReward& reward : message->rewards) {
+        if (!reward.locked) {
+            const auto payment = reward.Payment();
+            claimed.push_back({reward, payment ? OwedRewards::Note(*payment) : OwedRewards::Debt{}});
+        }
+    }
+    co_return claimed;
 }
 
 }  // namespace hollyfen

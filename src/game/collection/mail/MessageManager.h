@@ -16,6 +16,14 @@ class CardCollectionManager;
 class NakamaServer;
 class SecretRoomManager;
 
+/// A reward of a granted claim. It is owed from the server's "ok" until the window has shown it and paid its debt, so
+/// that a quit in between pays it at the next start.
+struct ClaimedMailReward {
+    MessageReward reward;
+    /// None for a reward that pays nothing.
+    OwedRewards::Debt debt{};
+};
+
 /// Reads the player's mail from the server, holds back the rewards that cannot be used yet, and tells the game whether
 /// anything needs attention. What is read or claimed is for the server to say.
 class MessageManager final : public IGameManager {
@@ -33,8 +41,9 @@ public:
     /// Reads the mailbox. With no connection yet, that happens by itself once there is one.
     Task<> GetMessages();
     Task<> ReadMessage(std::string messageId);
-    /// Claims the rewards on the server. The caller pays them, and only after true.
-    Task<bool> CollectReward(std::string messageId);
+    /// Claims the rewards on the server. Once it grants them, they are noted as owed and handed back, in order and
+    /// without the locked ones, for the caller to pay; nothing when the claim was refused or failed.
+    Task<std::optional<std::vector<ClaimedMailReward>>> CollectReward(std::string messageId);
 
     void CheckMailsForUnlockedRewards();
     void UpdateStatus();
