@@ -1,7 +1,20 @@
+#include <set>
+
+#include "core/text/Strings.h"
+#include "game/collection/ChestConfig.h"
 #include "game/collection/CollectionSignals.h"
+#include "game/collection/vip/VipClubConfig.h"
+#include "game/competition/TournamentConfig.h"
+#include "game/events/SlotEventConfigs.h"
 #include "game/framework/windows/WindowsList.h"
+#include "game/locations/LocationsGirlsConfig.h"
+#include "game/minigames/true_false/TrueFalseConfig.h"
 #include "game/server/TimeProvider.h"
 #include "game/server/saves/SaveSignals.h"
+#include "game/shop/InappShopConfig.h"
+#include "game/shop/PartyForThreeConfig.h"
+#include "game/shop/TempPack.h"
+#include "game/shop/TempPackReward.h"
 #include "game/shop/WeeklyOfferManager.h"
 #include "support/game/ProgressTest.h"
 
@@ -10,6 +23,7 @@ namespace {
 
 using enum TavelCurrencyType;
 using testing::ElementsAre;
+using testing::Field;
 using Cards = std::vector<RewardCardInfo>;
 
 using CardCollectionTest = ProgressTest;
@@ -148,6 +162,89 @@ TEST_F(ChestTest, NothingToDrawStillRunsItsCourse) {
     EXPECT_THAT(TakeErrors(), testing::Contains("Can't find set -1"));
     EXPECT_TRUE(AwaitWindow(WindowsList::ChestOpenWindow).Get<Cards>(1).empty());
     EXPECT_FALSE(collection.IsCardCollected(-1));
+}
+
+/// The card game and the dice look a set up by the girl's id, and every feature that pays a chest names it by id.
+TEST(ShippedCollectionTest, ThereIsASetForEveryGirlAndEveryPaidChestExists) {
+    const auto config = ShippedConfig<CollectionConfig>("collectionConfig");
+    int girls = 0;
+    for (const auto& location : ShippedConfig<LocationsGirlsConfig>("LocationsGirls").locations) {
+        for (const GirlView& girl : location.girls) {
+            ++girls;
+            ASSERT_LE(girl.id, std::ssize(config.cardSets));
+            const auto& set = config.cardSets[static_cast<std::size_t>(girl.id - 1)];
+            EXPECT_EQ(set.id, girl.id);
+            EXPECT_EQ(set.roomId, (girl.id - 1) / 3) << "set " << set.id;
+        }
+    }
+    EXPECT_EQ(std::ssize(config.cardSets), girls);
+
+    std::set<int> cards;
+    for (const auto& set : config.cardSets) {
+        EXPECT_GE(set.cards.size(), 6U) << "set " << set.id << " leaves slots of its view empty";
+        ASSERT_FALSE(set.collectionRewards.empty());
+        EXPECT_EQ(set.collectionRewards[0].type, Meta::RewardType::Energy) << "set " << set.id;
+        EXPECT_GT(set.collectionRewards[0].Amount(), 0);
+        for (const int card : set.cards) {
+            EXPECT_TRUE(cards.insert(card).second) << "card " << card << " is in two sets";
+            const auto data = std::ranges::find(config.cardData, card, &CollectionConfig::CardData::id);
+            ASSERT_NE(data, config.cardData.end()) << "card " << card;
+            EXPECT_THAT(data->localId, testing::AllOf(testing::Ge(1), testing::Le(5))) << "card " << card;
+        }
+    }
+    EXPECT_EQ(config.cardSets[0].conditionName, "SetFirstRoomUnlockCondition")
+        << "the first set opens with the collection";
+
+    std::vector<std::pair<std::string, int>> chests;
+    for (const auto& [girl, quiz] : ShippedConfig<TrueFalseConfig>("TrueFalseConfig").girlsConfigs) {
+        for (const RewardStep& step : quiz.rewardSteps) {
+            for (const Reward& reward : step.rewards) {
+                if (reward.type == RewardType::Chest) {
+                    chests.emplace_back("quiz", reward.amount);
+                }
+            }
+        }
+    }
+    for (const TournamentItem& row : ShippedConfig<TournamentConfig>("TournamentConfig").items) {
+        for (const RewardItem& reward : row.rewards) {
+            if (reward.chestId != 0) {
+                chests.emplace_back(EnumName(row.type), reward.chestId);
+            }
+        }
+    }
+    for (const auto& stage : ShippedConfig<SlotEventConfigs>("SlotEventConfigs").rewardStages) {
+        for (const SlotEventRewardConfig& reward : stage.rewards) {
+            if (reward.rewardType == SlotEventRewardType::Chest) {
+                chests.emplace_back("slot event", reward.additionalRewardType);
+            }
+        }
+    }
+    for (const VipClubLevelConfig& level : ShippedConfig<VipClubConfig>("VipClubConfig").levelConfigs) {
+        for (const VipClubLevelReward& reward : level.levelRewards) {
+            if (reward.rewardType == VipClubLevelRewardType::Chest) {
+                chests.emplace_back("VIP level", reward.additionalRewardType);
+            }
+        }
+    }
+    for (const TempPackConfig& pack : ShippedConfig<TempPackConfigs>("TempPacks", ClassTags::Honour).packs) {
+        for (const auto& reward : pack.rewards) {
+            if (const auto* chest = dynamic_cast<const TempPackChestReward*>(reward.get())) {
+                chests.emplace_back(pack.packId, chest->chestId);
+            }
+        }
+    }
+    for (const ChestShopItemConfig& item : ShippedConfig<InappShopConfig>(InappShopConfig::ConfigName).chests) {
+        chests.emplace_back("shop", item.chestId);
+    }
+    for (const auto& step : ShippedConfig<PartyForThreeConfig>(PartyForThreeConfig::ConfigName).items) {
+        chests.emplace_back("party step", TryParseInt(step.chestReward).value_or(0));
+    }
+    const auto shipped = ShippedConfig<ChestConfig>("chestConfig").chestData;
+    ASSERT_THAT(shipped, ElementsAre(Field(&ChestConfig::ChestReward::id, 1), Field(&ChestConfig::ChestReward::id, 2),
+                                     Field(&ChestConfig::ChestReward::id, 3)));
+    for (const auto& [payer, chest] : chests) {
+        EXPECT_THAT(chest, testing::AllOf(testing::Ge(1), testing::Le(3))) << payer;
+    }
 }
 
 }  // namespace
