@@ -207,6 +207,17 @@ TEST_F(TournamentTest, AFinaleHidesItsWeekAndOtherEventsAreNoResults) {
     EXPECT_FALSE(FilterRewards(results, config));
 }
 
+TEST_F(TournamentTest, APlaceOutsideTheTableTakesTheDefaultReward) {
+    const auto config = ShippedConfig<TournamentConfig>("TournamentConfig");
+    const TournamentItem& row = config.items.at(0);
+    const int places = static_cast<int>(row.rewards.size());
+    for (const int place : {-1, 0, places + 1}) {
+        EXPECT_EQ(&row.RewardOf(place), &row.defaultReward) << place;
+    }
+    EXPECT_EQ(&row.RewardOf(1), &row.rewards.front());
+    EXPECT_EQ(&row.RewardOf(places), &row.rewards.back());
+}
+
 TEST_F(TournamentTest, TheQuestTrackPaysEachGiftOnceAndSurvivesARestart) {
     constexpr auto Kind = Tournament::WinterEvent;
     const TournamentQuestConfig config{{{Kind,
