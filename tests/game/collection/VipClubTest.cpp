@@ -84,6 +84,21 @@ TEST_F(VipClubTest, ThePurchaseThatOpensItPaysNoPoints) {
     EXPECT_EQ(Balance(VipPoints), 0);
 }
 
+TEST_F(VipClubTest, APurchaseThatOpensItDuringItsOverlayStillOpensItAfterAQuit) {
+    const auto& unlocks = Listen<VipClubUnlockedPurchaseSignal>();
+    Purchase("big");
+    Restart();
+    EXPECT_TRUE(club->IsUnlocked());
+    ASSERT_EQ(unlocks.size(), 1U);
+    EXPECT_EQ(unlocks[0].purchaseId, "big");
+    EXPECT_EQ(Balance(VipPoints), 0);
+
+    EndOverlay();
+    Restart();
+    EXPECT_EQ(unlocks.size(), 1U) << "it opens once";
+    EXPECT_EQ(Balance(VipPoints), 0);
+}
+
 TEST_F(VipClubTest, EachPurchaseIsCreditedOnce) {
     Unlock();
     Purchase("coins");

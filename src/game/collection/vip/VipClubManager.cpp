@@ -6,6 +6,7 @@
 #include "game/collection/ChestRewardManager.h"
 #include "game/collection/CollectionSignals.h"
 #include "game/collection/vip/VipSignals.h"
+#include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
 #include "game/framework/formulas/BigIntegerExtensions.h"
 #include "game/framework/utilities/ListExtensions.h"
@@ -19,6 +20,8 @@ namespace hollyfen {
 namespace {
 
 constexpr int VideosToUnlock = 30;
+/// The product of a purchase that opens the club once its overlay ends.
+constexpr const char* UnlockingPurchaseKey = "VipClubUnlockingPurchase";
 
 const ClassEntry savedClasses[] = {SavedClass<VipClubSaveContainer>("Managers.VipClubSaveContainer")};
 
@@ -31,6 +34,7 @@ void VipClubManager::Init(const std::shared_ptr<const VipClubSaveContainer>& sav
     Subscribe();
     ClampStoredPoints();
     PayInterruptedPurchases();
+    FinishInterruptedUnlock();
 }
 
 bool VipClubManager::IsUnlocked() {
@@ -129,6 +133,16 @@ void VipClubManager::PayInterruptedPurchases() {
     }
 }
 
+/// A purchase that was to open the club when the game closed during its overlay opens it now.
+void VipClubManager::FinishInterruptedUnlock() {
+    if (const auto productId = _dataStorage->TryGetData<std::string>(UnlockingPurchaseKey)) {
+        _dataStorage->PutData(UnlockingPurchaseKey, nullptr);
+        if (!IsUnlocked()) {
+            Settle({*productId});
+        }
+    }
+}
+
 void VipClubManager::OnWalletUpdate(const TavelWalletUpdate& update) {
     if (update.currencyType != TavelCurrencyType::VipPoints) {
         return;
@@ -181,7 +195,11 @@ void VipClubManager::OnInappPurchased(const InAppPurchasedSignal& signal) {
     if (item == nullptr || item->instant || _skipWaitingPurchaseComplete) {
         Settle({productId});
     } else {
-        const int heldPoints = IsUnlocked() ? item->points : 0;
+        const bool unlocked = IsUnlocked();
+        if (!unlocked) {
+            _dataStorage->PutData(UnlockingPurchaseKey, productId);
+        }
+        const int heldPoints = unlocked ? item->points : 0;
         _state.nonApliedPoints += heldPoints;
         _pendingPurchases.push_back({productId, heldPoints});
     }
@@ -201,6 +219,9 @@ void VipClubManager::Settle(const PendingPurchase& purchase) {
     _state.inappPurchased = true;
     _state.nonApliedPoints -= purchase.heldPoints;
     if (!wasUnlocked) {
+        if (_dataStorage->Contains(UnlockingPurchaseKey)) {
+            _dataStorage->PutData(UnlockingPurchaseKey, nullptr);
+        }
         Signals::Fire(VipClubUnlockedPurchaseSignal{purchase.productId});
     } else if (const int points = GetPurchasePoints(purchase.productId); points != 0) {
         AddPoints(points);

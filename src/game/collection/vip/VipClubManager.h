@@ -19,6 +19,7 @@ namespace hollyfen {
 
 class CardCollectionManager;
 class ChestRewardManager;
+class DataStorage;
 class LocationsController;
 class PhotoManager;
 class TavelWallet;
@@ -93,6 +94,7 @@ private:
     void OnShopInappSelected(const InappShopItemSelectedSignal& signal);
     void OnShopClosed() { _skipWaitingPurchaseComplete = _shopPurchaseStarted; }
     void OnInappPurchased(const InAppPurchasedSignal& signal);
+    void FinishInterruptedUnlock();
     void SettlePendingPurchases();
     void Settle(const PendingPurchase& purchase);
 
@@ -108,6 +110,7 @@ private:
     /// The shop closed during a purchase, so no overlay will show it.
     bool _skipWaitingPurchaseComplete = false;
     GameManagerReference<TavelWallet> _wallet;
+    GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<CardCollectionManager> _collection;
     GameManagerReference<ChestRewardManager> _chests;
     GameManagerReference<LocationsController> _locations;
