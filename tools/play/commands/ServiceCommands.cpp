@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 
 #include "core/io/Files.h"
@@ -18,6 +19,19 @@ void Reinstall(PlaySession& session, PlayArguments& /*arguments*/) {
     session.Launch();
 }
 
+/// Whatever the game writes while it quits is thrown away, so the next start finds only what was on disk before.
+void Kill(PlaySession& session, PlayArguments& /*arguments*/) {
+    namespace fs = std::filesystem;
+    const fs::path folder = Device::Current().dataFolder;
+    const fs::path before = fs::path(folder).concat(".before-kill");
+    fs::remove_all(before);
+    fs::copy(folder, before, fs::copy_options::recursive);
+    session.Quit();
+    fs::remove_all(folder);
+    fs::rename(before, folder);
+    session.Launch();
+}
+
 void SetFocus(PlaySession& /*session*/, PlayArguments& arguments) {
     Stage::Current().NotifyFocus(arguments.Either("on", "off"));
 }
@@ -28,6 +42,7 @@ std::string CountReminders(PlaySession& /*session*/, PlayArguments& /*arguments*
 
 const PlayCommands commands{
     {"reinstall", "", "quits, loses the save file, and starts again", Reinstall},
+    {"kill", "", "ends the game at once, as a crash or a flat battery would, and starts it again", Kill},
     {"focus", "on|off", "comes back to the game, or leaves it for another program", SetFocus},
     {"get reminders", "", "how many notifications are scheduled", nullptr, CountReminders},
 };
