@@ -83,9 +83,15 @@ TEST_F(InventoryTest, TheDatabaseSearchesSortsAndCopies) {
     database.SortAlphabeticallyAtoZ();
     EXPECT_EQ(found({.minCost = -9}), (std::vector{3, 21, 10}));
     EXPECT_THROW(database.GetItem(3), ArgumentError);
-    const auto copy = std::dynamic_pointer_cast<Weapon>(database.GetCopyItemByID(10));
+    std::shared_ptr<BaseItem> found10;
+    ASSERT_TRUE(database.HasItem(10, found10));
+    const auto copy = std::dynamic_pointer_cast<Weapon>(found10);
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, database.GetItem(2));
+    copy->cost = 7;
+    EXPECT_EQ(database.GetItem(2)->cost, 50) << "A copy is a new item";
+    EXPECT_FALSE(database.HasItem(4, found10));
+    EXPECT_EQ(found10, nullptr);
 }
 
 }  // namespace

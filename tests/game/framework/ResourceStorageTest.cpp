@@ -1,8 +1,11 @@
+#include "core/io/Files.h"
+#include "core/records/Json.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/draw/Sprite.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/GlobalRoutineHost.h"
 #include "game/framework/assets/ResourceStorage.h"
+#include "game/startup/LocationBundles.h"
 #include "support/engine/ScratchAssets.h"
 #include "support/game/ViewTest.h"
 
@@ -65,6 +68,21 @@ TEST_F(ResourceStorageTest, AFailedSizeQueryIsNotAPresentBundle) {
     EXPECT_EQ(ResourceStorage::DownloadBandle(""), nullptr);
     EXPECT_EQ(ResourceStorage::IsBandleDownloaded(""), nullptr);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("bandleKey is empty")));
+}
+
+// Callers ask again and again after a failed check, so a location that the catalogue lacked would never load.
+TEST_F(ResourceStorageTest, TheShippedCatalogueKnowsEveryLocationAndItsPictures) {
+    const Json menu = Json::Parse(Files::Read("assets/configs/LocationsMenu.json"));
+    const int locationCount = static_cast<int>(menu["locations"].Items().size());
+    ASSERT_GT(locationCount, 2);
+    const BundleStore store(Device::Current(),
+                            FromJson<std::vector<BundleStore::Bundle>>(Files::Read("assets/bundles.json")));
+    for (const std::string& key : LocationBundles::KeysUpTo(locationCount, locationCount)) {
+        EXPECT_NO_THROW(store.DownloadSize(key)) << key;
+    }
+    for (const std::string& key : LocationBundles::TextureKeysUpTo(locationCount - 1)) {
+        EXPECT_FALSE(store.Locate(key).empty()) << key;
+    }
 }
 
 TEST_F(ResourceStorageTest, ARestartAbandonsTheOperation) {

@@ -22,18 +22,41 @@ struct NumberWindow final : AnimatedWindow {
 };
 HOLLYFEN_COMPONENT(NumberWindow);
 
+/// Stays up at the first request, as a window does that asks the player to confirm.
+struct StubbornWindow final : AnimatedWindow {
+    void OnCloseRequested() override {
+        if (++requests > 1) {
+            AnimatedWindow::OnCloseRequested();
+        }
+    }
+
+    int requests = 0;
+};
+HOLLYFEN_COMPONENT(StubbornWindow);
+
+struct EagerWindow final : AnimatedWindow {
+    void OnAppearComplete() override { *log += "!"; }
+
+    static inline std::string* log = nullptr;
+};
+HOLLYFEN_COMPONENT(EagerWindow);
+
 class WindowsTest : public ViewTest {
 public:
     WindowsTest() {
         DefineWindow("A", R"(<NumberWindow component="DefaultWindowAnimator"/>)");
         DefineWindow("B", "<AnimatedWindow/>");
         DefineWindow("Plain");
+        DefineWindow("Aside", R"(<AnimatedWindow ignoreHide="true"/>)");
+        DefineWindow("Stubborn", R"(<StubbornWindow component="DefaultWindowAnimator"/>)");
         Signals::Subscribe<WindowOpenedSignal>(owner,
                                                [this](const WindowOpenedSignal& s) { trace += "+" + s.windowKey; });
         Signals::Subscribe<WindowClosedSignal>(owner,
                                                [this](const WindowClosedSignal& s) { trace += "-" + s.windowKey; });
         Signals::Subscribe<HideMainUISignal>(owner, [this](HideMainUISignal s) { trace += s.value ? "[" : "]"; });
     }
+
+    ~WindowsTest() override { EagerWindow::log = nullptr; }
 
     UIWindow& Window(std::string_view key) const { return Named(key).Require<UIWindow>(); }
 
@@ -59,6 +82,45 @@ TEST_F(WindowsTest, AKeyHasOneWindowWhichClosesOnce) {
     EXPECT_EQ(closes, 1);
 }
 
+TEST_F(WindowsTest, AWindowThatRefusesToCloseStillClosesLaterAndOnlyOnce) {
+    windows.Open("Stubborn");
+    StepFrames();
+    auto& window = Named("Stubborn").Require<StubbornWindow>();
+    int closes = 0;
+    window.onCloseWindow.Add(owner, [&] { ++closes; });
+    window.Close();
+    EXPECT_FALSE(window.IsClosing());
+    window.Close();
+    window.Close();
+    EXPECT_EQ(window.requests, 2) << "A closing window must not be asked again";
+    Advance(1s);
+    EXPECT_FALSE(windows.IsOpen("Stubborn"));
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(WindowsTest, WithoutAMovingAnimatorTheEntranceEndsInsideInit) {
+    EagerWindow::log = &trace;
+    for (const char* xml : {"<EagerWindow/>", R"(<EagerWindow component="WindowAnimator"/>)"}) {
+        trace.clear();
+        DefineWindow("Eager", xml);
+        windows.Open("Eager");
+        StepFrames();
+        EXPECT_EQ(trace, "![+Eager") << xml;
+        windows.Close("Eager");
+    }
+}
+
+TEST_F(WindowsTest, BackClosesAtOnceWithoutHandlersAndShowsTheMainScreen) {
+    windows.Open("A", {1});
+    StepFrames();
+    int closes = 0;
+    Window("A").onCloseWindow.Add(owner, [&] { ++closes; });
+    Window("A").Back();
+    EXPECT_FALSE(windows.IsOpen("A"));
+    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(trace, "[+A-A]");
+}
+
 TEST_F(WindowsTest, AKeyClosedWhileLoadingReopensWithTheNewArguments) {
     windows.Open("A", {1});
     windows.Close("A");
@@ -81,6 +143,21 @@ TEST_F(WindowsTest, TheMainScreenReturnsWithTheLastKeyUnlessHiddenAgain) {
         Window("Plain").Close();
         EXPECT_EQ(trace, hiddenAgain ? "[+B+Plain-B[-Plain" : "[+B+Plain-B-Plain]");
     }
+}
+
+TEST_F(WindowsTest, AWindowThatLeavesTheMainScreenAloneShowsItOnlyForAnother) {
+    windows.Open("Aside");
+    StepFrames();
+    Window("Aside").Close();
+    EXPECT_EQ(trace, "+Aside-Aside");
+
+    trace.clear();
+    windows.Open("B");
+    windows.Open("Aside");
+    StepFrames();
+    Window("B").Close();
+    Window("Aside").Close();
+    EXPECT_EQ(trace, "[+B+Aside-B-Aside]");
 }
 
 TEST_F(WindowsTest, BrokenWindowsBlockNobody) {
@@ -113,6 +190,14 @@ TEST_F(WindowsTest, ARestartDropsSequences) {
     Signals::Fire<RestartGameSignal>();
     StepFrames();
     EXPECT_EQ(trace, "+Plain-Plain");
+}
+
+TEST_F(WindowsTest, ClosingEveryWindowStillMovesASequenceOn) {
+    windows.CreateSequence()->AddWindow("Plain").AddWindow("B").Start();
+    StepFrames();
+    windows.CloseAllWindows();
+    StepFrames();
+    EXPECT_EQ(trace, "+Plain-Plain[+B");
 }
 
 TEST_F(WindowsTest, OpenWhenClosedKeepsEveryCallersArguments) {

@@ -29,6 +29,11 @@ public:
 
     int Count() const { return static_cast<int>(_items.size()); }
     bool HasItem(int id) const { return Find(id) != nullptr; }
+    /// Also gives a copy of the item, or nothing.
+    bool HasItem(int id, std::shared_ptr<BaseItem>& copy) const {
+        copy = GetCopyItemByID(id);
+        return copy != nullptr;
+    }
 
     /// Does nothing when the item's id is taken.
     void Add(std::shared_ptr<BaseItem> item);
