@@ -34,6 +34,15 @@ struct StubbornWindow final : AnimatedWindow {
 };
 HOLLYFEN_COMPONENT(StubbornWindow);
 
+/// Has nothing to show, and goes at once.
+struct EmptyWindow final : AnimatedWindow {
+    void Init(IWindowManager& windows, const WindowArgs& args) override {
+        AnimatedWindow::Init(windows, args);
+        Close();
+    }
+};
+HOLLYFEN_COMPONENT(EmptyWindow);
+
 struct EagerWindow final : AnimatedWindow {
     void OnAppearComplete() override { *log += "!"; }
 
@@ -158,6 +167,14 @@ TEST_F(WindowsTest, AWindowThatLeavesTheMainScreenAloneShowsItOnlyForAnother) {
     Window("B").Close();
     Window("Aside").Close();
     EXPECT_EQ(trace, "[+B+Aside-B-Aside]");
+}
+
+TEST_F(WindowsTest, AWindowThatClosesItselfAtOnceIsNeverAnnouncedAsOpen) {
+    DefineWindow("Empty", "<EmptyWindow/>");
+    windows.Open("Empty");
+    StepFrames(3);
+    EXPECT_FALSE(windows.IsOpenAnyWindow());
+    EXPECT_EQ(trace, "[-Empty]");
 }
 
 TEST_F(WindowsTest, BrokenWindowsBlockNobody) {

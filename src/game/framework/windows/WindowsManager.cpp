@@ -86,7 +86,11 @@ Task<> WindowsManager::Load(std::string windowKey, WindowArgs args) {
     entry->window = window;
     window->Attach(*this, windowKey);
     window->Init(*this, args);
-    Signals::Fire(WindowOpenedSignal{windowKey});
+    // A window that closed itself in its Init is gone already, and must not be announced after its close.
+    if (const auto opened = std::ranges::find(_windows, windowKey, &Entry::key);
+        opened != _windows.end() && opened->window.Get() == window) {
+        Signals::Fire(WindowOpenedSignal{windowKey});
+    }
 }
 
 UIWindow* WindowsManager::Instantiate(const std::string& windowKey) {
