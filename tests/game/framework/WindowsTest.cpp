@@ -242,6 +242,29 @@ TEST_F(WindowsTest, NoWindowOfTheOldGameOutlivesARestart) {
     EXPECT_EQ(trace, "+Plain-Plain");
 }
 
+TEST_F(WindowsTest, AwaitersEndOnTheirOwnKeyOrSignalOnly) {
+    windows.Open("Plain");
+    windows.Open("A", {1});
+    StepFrames();
+    const Task<> first = ShowWindow("Plain");
+    const Task<> second = ShowWindow("Plain");
+    const Task<WindowClosedSignal> closedB =
+        WaitForSignal<WindowClosedSignal>([](const WindowClosedSignal& s) { return s.windowKey == "B"; });
+    StepFrames();
+    EXPECT_EQ(windows.GetNode().ChildCount(), 2) << "An open key keeps its one window";
+    windows.Close("A");
+    EXPECT_FALSE(first.IsDone());
+    windows.Close("Plain");
+    EXPECT_TRUE(first.IsDone());
+    EXPECT_TRUE(second.IsDone());
+    EXPECT_FALSE(closedB.IsDone());
+    windows.Open("B");
+    StepFrames();
+    windows.Close("B");
+    ASSERT_TRUE(closedB.IsDone());
+    EXPECT_EQ(closedB.Result().windowKey, "B");
+}
+
 TEST_F(WindowsTest, AFailingCloseHandlerDoesNotKeepTheWindowOpenForGood) {
     for (const char* key : {"Plain", "B"}) {
         windows.Open(key);
