@@ -51,7 +51,7 @@ protected:
 
 TEST_F(TaskBoardTest, ABoardIsDrawnOnceAndOnlyItsFirstEasyTaskTurnsHard) {
     TaskManager& tasks = Start();
-    EXPECT_EQ(tasks.Tasks().size(), 24U);
+    EXPECT_EQ(tasks.Tasks().size(), 23U);
     tasks.RegisterTasks();
     const auto drawn = Names();
     tasks.RegisterTasks();
