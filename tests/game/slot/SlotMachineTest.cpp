@@ -294,6 +294,17 @@ TEST_F(SlotMachineTest, TheQuizEndsAutoSpinAndIsCollectedWhenItsWindowCloses) {
     EXPECT_EQ(collected.size(), 1U);
 }
 
+TEST_F(SlotMachineTest, OnlyTheMainMachinesSpinButtonIsPublished) {
+    Launch();
+    const SpinButton* main = &Find<SpinButton>();
+    ASSERT_EQ(ManagersHolder::TryGetManager<SpinButton>(), main);
+    // Another machine's button, which goes when its window does.
+    Play(R"(show <Use template="Slot/SpinButton"/> \n wait 0.1)");
+    EXPECT_EQ(ManagersHolder::TryGetManager<SpinButton>(), main);
+    Play("show <Node/> \n wait 0.1");
+    EXPECT_EQ(ManagersHolder::TryGetManager<SpinButton>(), main);
+}
+
 TEST_F(SlotMachineTest, TwoThousandAutoSpinsPayWhatTheyAnnounce) {
     constexpr int Spins = 2000;
     constexpr int Bet = 2;
