@@ -120,6 +120,13 @@ TEST_F(OverlayTest, ALaterChangeEndsALongerCount) {
     Purse().Decrease(Money, 60'000);
     Play("wait 0.6");
     EXPECT_EQ(Get("text coinOverlay/counter"), "9 000 000 000 ");
+
+    // A dressing's pay-back, and at once the next spin of auto-spin.
+    Play("set Energy 30 \n wait 1");
+    Purse().Increase(Energy, 5);
+    Play("wait 0.1");
+    Purse().Decrease(Energy, 1);
+    Play("wait 0.5 \n expect text counters/number = 34");
 }
 
 }  // namespace
