@@ -1,10 +1,15 @@
 #include "game/collection/vip/VipSignals.h"
 #include "game/events/CandyTaleEventManager.h"
 #include "game/events/SlotEventsManager.h"
+#include "game/events/bonusslot/BonusSlotSignals.h"
+#include "game/framework/DataStorage.h"
+#include "game/secretroom/SecretRoomSignals.h"
 #include "game/slot/SlotSignals.h"
 #include "game/tutorial/InputBlocker.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialSignals.h"
+#include "game/tutorial/events/SimpleEvents.h"
+#include "game/tutorial/events/SpareEvents.h"
 #include "support/game/ProgressTest.h"
 
 namespace hollyfen {
@@ -213,6 +218,47 @@ TEST_F(TutorialTest, TheTournamentAndVipHintsPlayOnce) {
         Complete("Vip1");
     }
     EXPECT_THAT(story, ElementsAre("+Tournament", "-Tournament", "+Vip1", "-Vip1"));
+}
+
+TEST_F(TutorialTest, TheSpareEventsPlayByTheirOwnTriggersAndFlags) {
+    EnterMainScene();
+    Start();
+    std::vector<std::string> done;
+    const auto follow = [&](TutorialEvent& event) {
+        event.onFired.Add(owner, [&done, &event] { done.push_back("+" + event.Name()); });
+        event.completed.Add(owner, [&done, &event] { done.push_back("-" + event.Name()); });
+        event.Initialize();
+    };
+
+    SecretRoomEvent room;
+    DossierEvent dossier;
+    BonusSlotEvent bonus("BonusSlot", "", {});
+    follow(room);
+    follow(dossier);
+    follow(bonus);
+    Signals::Fire(SecretRoomShowFinish{});
+    for (const char* step : {"SecretRoom1", "SecretRoom2", "SecretRoom3"}) {
+        Complete(step);
+    }
+    Signals::Fire(ShowDossierSignal{});
+    Complete("Dossier2");
+    Complete("Dossier1");
+    Complete("Dossier2");
+    Signals::Fire(BonusEventOpenedSignal{});
+    Complete("BonusSlot");
+    EXPECT_THAT(done, ElementsAre("+SecretRoom", "-SecretRoom", "+Dossier", "-Dossier", "+BonusSlot", "-BonusSlot"));
+    EXPECT_THAT(TakeStory(), ElementsAre("+SecretRoom1", "-SecretRoom1", "+SecretRoom2", "-SecretRoom2", "+SecretRoom3",
+                                         "-SecretRoom3", "+Dossier1", "-Dossier1", "+Dossier2", "-Dossier2"));
+
+    done.clear();
+    auto& storage = GetManager<DataStorage>();
+    storage.PutData(SkippableEvent::FlagKey("Skipped"), true);
+    SkippableEvent skipped("Skipped", "", {});
+    SkippableEvent pending("Pending", "", {});
+    follow(skipped);
+    follow(pending);
+    EXPECT_THAT(done, ElementsAre("-Skipped"));
+    EXPECT_EQ(storage.TryGetData<bool>(SkippableEvent::FlagKey("Pending")), false) << "reading the flag stores it";
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ struct BonusSpinCompletedSignal {
 
 struct OnBonusReelStopped {};
 
+/// The bonus machine's window has started.
+struct BonusEventOpenedSignal {};
+
 /// A summer quest has started or counted. `quest` is null when the line is finished.
 struct QuestUpdatedSignal {
     const Quest* quest = nullptr;

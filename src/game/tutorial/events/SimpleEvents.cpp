@@ -5,6 +5,7 @@
 
 #include "game/collection/vip/VipSignals.h"
 #include "game/events/SlotEventsManager.h"
+#include "game/events/bonusslot/BonusSlotSignals.h"
 #include "game/framework/Signals.h"
 #include "game/slot/SlotSignals.h"
 #include "game/tutorial/TutorialSignals.h"
@@ -75,6 +76,12 @@ void CollectableUnlockedEvent::OnHintClicked() {
     if (_slotEvents) {
         _slotEvents->tutorialBlock = false;
     }
+}
+
+BonusSlotEvent::BonusSlotEvent(std::string name, std::string localization, TutorialOptions options)
+    : TutorialEvent(std::move(name), std::move(localization), std::move(options), EventType::RegisterOnComplete) {
+    Signals::Subscribe<BonusEventOpenedSignal>(*this, [this] { Fire(); });
+    CompleteOnOwnStep(*this);
 }
 
 VipEvent::VipEvent(std::string name, std::string localization, TutorialOptions options)

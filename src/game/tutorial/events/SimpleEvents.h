@@ -47,6 +47,12 @@ public:
     VipEvent(std::string name, std::string localization, TutorialOptions options);
 };
 
+/// Explains the bonus machine when its window first starts. The script does not play it yet.
+class BonusSlotEvent final : public TutorialEvent {
+public:
+    BonusSlotEvent(std::string name, std::string localization, TutorialOptions options);
+};
+
 /// Lasts for the first visit to a tournament's window.
 class TournamentEvent final : public TutorialEvent {
 public:
