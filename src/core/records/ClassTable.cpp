@@ -1,6 +1,8 @@
 #include "core/records/ClassTable.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Errors.h"
@@ -31,6 +33,18 @@ std::span<const ClassEntry> ClassTable::Entries() {
 }
 
 const ClassEntry* ClassTable::Find(const std::type_info& type) {
+    // Every save asks for a few hundred classes, and the table holds as many. Its classes are all added before the
+    // game runs, so the first question indexes them, and one added later is still found by the search below.
+    static const std::unordered_map<std::type_index, std::size_t> index = [] {
+        std::unordered_map<std::type_index, std::size_t> positions;
+        for (std::size_t i = 0; i < Table().size(); ++i) {
+            positions.emplace(*Table()[i].type->info, i);
+        }
+        return positions;
+    }();
+    if (const auto known = index.find(type); known != index.end()) {
+        return &Table()[known->second];
+    }
     const auto found =
         std::ranges::find_if(Table(), [&](const ClassEntry& entry) { return *entry.type->info == type; });
     return found != Table().end() ? &*found : nullptr;
