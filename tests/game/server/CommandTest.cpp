@@ -10,6 +10,7 @@ namespace hollyfen {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using namespace ServerCommunicationExtensions;
 
 class CommandTest : public RulesTest {
@@ -137,6 +138,21 @@ TEST_F(CommandTest, TheTimeProviderYieldsTheServersTimeOrNothing) {
     EXPECT_EQ(answer(""), std::nullopt);
     EXPECT_THROW(answer(R"({"value":"2024-05-01T10:00:00"})"), FormatError);
     TakeErrors();
+}
+
+TEST_F(CommandTest, AClaimAnsweredWithAnEmptyRecordFailsToItsCaller) {
+    NakamaServer& connection = server.Connect();
+    for (const std::optional<std::string>& jsonData : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        server.interceptHttp = [jsonData](const HttpRequest& request) -> std::optional<HttpResponse> {
+            if (!request.target.starts_with("/v2/rpc/")) {
+                return std::nullopt;
+            }
+            return HttpResponse{.body =
+                                    ToJson(ApiRpc{RPCId::TakeReward, ToJson(ServerTransportProtocol{jsonData, ""})})};
+        };
+        EXPECT_THROW(Await(connection.CollectReward("gift")), ApiError) << jsonData.has_value();
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("refused"), HasSubstr("refused")));
 }
 
 TEST_F(CommandTest, MatchEventsComeOnceAndOnlyFromTheLatestSocket) {
