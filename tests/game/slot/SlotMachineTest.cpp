@@ -147,6 +147,16 @@ TEST_F(SlotMachineTest, CoinSymbolsAddUpAndABetMultipliesThemPast32Bits) {
     Play("expect Money = 6000001330 \n expect Energy = 0 \n expect text winDisplay = 6,000,000,000");
 }
 
+TEST_F(SlotMachineTest, AQuitWhileTheReelsTurnKeepsTheCoinsTheSpinHasWon) {
+    Launch();
+    Play("set Money 0 \n set Energy 7 \n next-spin Money Wallet Raid \n tap SpinButton \n wait 0.3");
+    ASSERT_EQ(Find<SlotMachine>().CurrentState(), SlotMachineState::Spinning);
+    Play("relaunch \n expect Money = 130 \n expect Energy = 6");
+
+    Spin("Money Wallet Raid");
+    Play("relaunch \n expect Money = 260 \n expect Energy = 5");
+}
+
 TEST_F(SlotMachineTest, AJackpotWaitsForAnOpenHintButEnergyDoesNot) {
     Launch();
     Signals::Fire<HintOpened>();

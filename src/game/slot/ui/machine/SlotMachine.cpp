@@ -10,6 +10,7 @@
 #include "engine/tween/Sequence.h"
 #include "game/competition/hackattack/HackAttackManager.h"
 #include "game/events/CandyTaleEventManager.h"
+#include "game/framework/OwedRewards.h"
 #include "game/framework/Signals.h"
 #include "game/framework/utilities/ListExtensions.h"
 #include "game/framework/windows/IWindowManager.h"
@@ -108,12 +109,22 @@ void SlotMachine::StartRotation() {
     _wallet->Decrease(TavelCurrencyType::Energy, _currentBet);
 
     StartReels();
-    ScheduleStop(GetManager<ISpinProvider>().GetSpinResult());
+    const SlotLine result = GetManager<ISpinProvider>().GetSpinResult();
+    NoteWinOwed(result);
+    ScheduleStop(result);
     SetState(SlotMachineState::Spinning);
     if (spinButton->AutoSpin()) {
         winAmount->HideWithDelay();
     } else {
         winAmount->Hide();
+    }
+}
+
+void SlotMachine::NoteWinOwed(const SlotLine& result) {
+    const int level = GetManager<LocationsController>().PlayerLocationLevel();
+    const BigInteger coins = CoinsPerBet(result, GetManager<ISlotRewardProvider>(), level) * _currentBet;
+    if (coins > 0) {
+        _owedWin = OwedRewards::Note(OwedReward::Currency(TavelCurrencyType::Money, coins));
     }
 }
 
@@ -171,6 +182,7 @@ void SlotMachine::OnAllReelsStopped(const SlotLine& result) {
 }
 
 bool SlotMachine::GetReward(const SlotLine& result) {
+    OwedRewards::StrikeOff(std::exchange(_owedWin, {}));
     const int level = GetManager<LocationsController>().PlayerLocationLevel();
     Signals::Fire(OnSlotFired{result});
     const BigInteger coins = CoinsPerBet(result, GetManager<ISlotRewardProvider>(), level) * _currentBet;

@@ -5,6 +5,7 @@
 #include "core/async/Task.h"
 #include "engine/scene/Component.h"
 #include "game/framework/GameManagerReference.h"
+#include "game/framework/OwedRewards.h"
 #include "game/slot/SlotSignals.h"
 #include "game/slot/ui/reels/ReelCell.h"
 
@@ -43,6 +44,7 @@ private:
     void OnFixedStep() override;
     void SetState(SlotMachineState state);
 
+    void NoteWinOwed(const SlotLine& result);
     void OfferEnergy() const;
     void StartReels();
     void ScheduleStop(const SlotLine& result);
@@ -77,6 +79,8 @@ private:
     GameManagerReference<TutorialController> _tutorial;
     SlotMachineState _state = SlotMachineState::Idle;
     int _currentBet = 0;
+    /// The coins of the spin under way, which a quit before the reels land must not lose.
+    OwedRewards::Debt _owedWin{};
     bool _isDelayed = false;
     Action _currentCallback;
 };
