@@ -1,3 +1,4 @@
+#include "core/text/Format.h"
 #include "engine/ui/Label.h"
 #include "game/collection/CollectionSignals.h"
 #include "game/framework/FrameworkSignals.h"
@@ -44,7 +45,7 @@ protected:
 TEST_F(AchievementPackWindowTest, ShowsThePackAndClosesWhenItRunsOut) {
     Open(25h + 5min + 11s);
     EXPECT_EQ(TextOf("timer"), "01:05:09");
-    EXPECT_EQ(TextOf("coins"), fmt::format("+{}", pack.rewards[0]->amount));
+    EXPECT_EQ(TextOf("coins"), "+" + FormatNumber(pack.rewards[0]->amount, "#,##0"));
     Step(26h);
     Advance(1s);
     EXPECT_FALSE(windows.IsOpen(Key));

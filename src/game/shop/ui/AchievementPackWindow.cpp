@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Log.h"
+#include "core/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/shop/ShopSignals.h"
@@ -64,7 +65,7 @@ void AchievementPackWindow::ShowAmount(const TempPackReward& reward) const {
     if (dynamic_cast<const TempPackChestReward*>(&reward) != nullptr) {
         chestsAmount->SetText(std::to_string(reward.amount));
     } else if (IsCurrency(reward, TavelCurrencyType::Money)) {
-        moneyAmount->SetText(fmt::format("+{}", reward.amount));
+        moneyAmount->SetText("+" + FormatNumber(reward.amount, "#,##0"));
     } else if (IsCurrency(reward, TavelCurrencyType::Energy)) {
         energyAmount->SetText(fmt::format("+{}", reward.amount));
     }

@@ -3,6 +3,7 @@
 #include "engine/ui/Label.h"
 #include "game/framework/ui/PopScale.h"
 #include "game/slot/ui/bets/BetButton.h"
+#include "platform/translation/Translation.h"
 
 namespace hollyfen {
 namespace {
@@ -29,7 +30,7 @@ private:
         if (std::exchange(_cachedBet, bet) == bet) {
             return;
         }
-        text->SetText(fmt::format("ALL WINS X{}", bet));
+        text->SetText(Translate("Slot/AllWins", bet));
         _motion.Kill();
         _motion = Sequence(*this).Append(Appear()).Insert(StayTime, Disappear());
     }

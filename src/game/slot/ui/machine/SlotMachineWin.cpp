@@ -9,6 +9,7 @@
 #include "game/framework/Signals.h"
 #include "game/framework/ui/PopScale.h"
 #include "game/locations/LocationSignals.h"
+#include "platform/translation/Translation.h"
 
 namespace hollyfen {
 namespace {
@@ -40,7 +41,7 @@ void SlotMachineWin::SetText(const BigInteger& amount) const {
 }
 
 void SlotMachineWin::SetJackpot() const {
-    text->SetText("Jackpot!");
+    text->SetText(Translate("Slot/Jackpot"));
 }
 
 void SlotMachineWin::Show() {

@@ -1,5 +1,6 @@
 #include "game/slot/ui/refill/FreeWindowItem.h"
 
+#include "core/text/Format.h"
 #include "engine/ui/Label.h"
 #include "platform/translation/Translation.h"
 
@@ -23,7 +24,7 @@ void FreeWindowItem::Describe(Fields& fields) {
 }
 
 void FreeWindowItem::SetAmount(const BigInteger& value) const {
-    amount->SetText(FormatText(GetFormat(), value));
+    amount->SetText(FormatText(GetFormat(), FormatNumber(value, "#,##0")));
 }
 
 }  // namespace hollyfen

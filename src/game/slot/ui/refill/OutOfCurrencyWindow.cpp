@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/text/Format.h"
 #include "core/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -53,7 +54,7 @@ void OutOfCurrencyWindow::CloseForGood() {
 
 void OutOfCurrencyWindow::Offer(std::string productId, const BigInteger& amount) const {
     iapButton->Init(std::move(productId));
-    amountText->SetText("+" + amount.ToString());
+    amountText->SetText("+" + FormatNumber(amount, "#,##0"));
 }
 
 Task<> OutOfCurrencyWindow::HidePages() {
