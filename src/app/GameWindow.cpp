@@ -49,7 +49,7 @@ bool GameWindow::ShouldQuit() const {
 
 void GameWindow::Draw() {
     LogFailure([this] { DrawScene(_application.GetEngine().GetStage(), _list); });
-    _display.GetRenderer().Draw(_list);
+    _display.GetRenderer().Draw(_list, _lastFrame);
     _display.GetRenderer().Present();
 }
 

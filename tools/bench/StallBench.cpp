@@ -68,7 +68,7 @@ private:
 
     void EndFrame() {
         Renderer& renderer = _session.GetRenderer();
-        renderer.Prepare(_session.DrawFrame());
+        renderer.Prepare(_session.DrawFrame(), _start);
         KeepGreatest("longest", Milliseconds(std::chrono::steady_clock::now() - _start).count());
         KeepGreatest("processor", ProcessorMilliseconds() - _processorAtStart);
         // The workers get the time that they would have at the real pace.

@@ -19,13 +19,13 @@ constexpr int PixelBytes = sizeof(Bitmap::Pixel);
 
 Renderer::Renderer(SDL_Renderer& device) : _device(device), _textures(device, LargePictureBudget) {}
 
-void Renderer::Draw(const DrawList& list) {
-    Prepare(list);
+void Renderer::Draw(const DrawList& list, Time frameStart) {
+    Prepare(list, frameStart);
     Submit();
 }
 
-void Renderer::Prepare(const DrawList& list) {
-    RequestPictures(list);
+void Renderer::Prepare(const DrawList& list, Time frameStart) {
+    RequestPictures(list, frameStart);
     _textures.Collect();
     BuildBatches(list);
 }
@@ -57,7 +57,7 @@ void Renderer::Present() {
 }
 
 Bitmap Renderer::Capture(const DrawList& list) {
-    RequestPictures(list);
+    RequestPictures(list, std::chrono::steady_clock::now());
     _textures.CollectAll();
     BuildBatches(list);
     Submit();
@@ -75,13 +75,13 @@ void Renderer::SaveScreenshot(const DrawList& list, const std::filesystem::path&
     }
 }
 
-void Renderer::RequestPictures(const DrawList& list) {
+void Renderer::RequestPictures(const DrawList& list, Time frameStart) {
     SDL_GetRendererOutputSize(&_device, &_width, &_height);
     const Rect& view = list.View();
     const Vec2 scale{static_cast<float>(_width) / view.Width(), -static_cast<float>(_height) / view.Height()};
     _toPixels = {{scale.x, 0.0F}, {0.0F, scale.y}, -Vec2{view.min.x, view.max.y} * scale};
 
-    _textures.BeginFrame(scale.x);
+    _textures.BeginFrame(scale.x, frameStart);
     _levels.clear();
     for (const DrawList::Command& command : list.Commands()) {
         _levels.push_back(_textures.Want(command.sprite, command.magnification, IsComplete(command.whole)));

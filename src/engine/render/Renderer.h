@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -18,10 +19,13 @@ class Renderer {
 public:
     explicit Renderer(SDL_Renderer& device);
 
-    /// Draws with the pictures that are ready; the others follow within a few frames.
-    void Draw(const DrawList& list);
+    using Time = std::chrono::steady_clock::time_point;
+
+    /// Draws with the pictures that are ready; the others follow within a few frames. The frame began at
+    /// `frameStart`, and what it waits for new pictures is counted from then.
+    void Draw(const DrawList& list, Time frameStart = std::chrono::steady_clock::now());
     /// The two halves of `Draw`: our work of making batches, and the device's of drawing them, which can be repeated.
-    void Prepare(const DrawList& list);
+    void Prepare(const DrawList& list, Time frameStart = std::chrono::steady_clock::now());
     void Submit();
     /// Blocks until the device has drawn all that it was given, for measurements.
     void Finish();
@@ -45,7 +49,7 @@ private:
         std::size_t firstVertex, vertexCount, firstIndex, indexCount;
     };
 
-    void RequestPictures(const DrawList& list);
+    void RequestPictures(const DrawList& list, Time frameStart);
     void FindCompleteWholes(const DrawList& list);
     bool IsComplete(const void* whole) const;
     void BuildBatches(const DrawList& list);

@@ -27,6 +27,10 @@ constexpr int DraftLevels = 4;
 /// How long a frame may spend on ordering new pictures, and how long on them altogether, rather than leave a hole.
 constexpr auto OrderingPatience = 3ms;
 constexpr auto Patience = 6ms;
+/// Making a large texture takes most of a frame, so a frame that has already been busy leaves it to the next one,
+/// unless it has been put off for this many frames.
+constexpr auto TextureMakingStart = 2ms;
+constexpr int LongestPutOff = 30;
 
 int AtlasSideFor(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
@@ -36,6 +40,11 @@ int AtlasSideFor(SDL_Renderer& renderer) {
 
 std::size_t BytesOf(int width, int height) {
     return static_cast<std::size_t>(width * height) * sizeof(Bitmap::Pixel);
+}
+
+/// Small pictures share the atlas; the others have a texture each.
+bool BelongsInAtlas(const Bitmap& bitmap, int atlasSide) {
+    return bitmap.width * bitmap.height <= LargestAtlasArea && bitmap.height <= atlasSide / 4;
 }
 
 bool HasSize(SDL_Texture& texture, int width, int height) {
@@ -57,11 +66,11 @@ TextureCache::TextureCache(SDL_Renderer& renderer, std::size_t budget)
     Store(_white, white.Padded());
 }
 
-void TextureCache::BeginFrame(float pixelsPerUnit) {
+void TextureCache::BeginFrame(float pixelsPerUnit, std::chrono::steady_clock::time_point start) {
     if (++_frame == 1) {
         _pixelsPerUnit = pixelsPerUnit;
     }
-    _frameStart = std::chrono::steady_clock::now();
+    _frameStart = start;
     _zoom = pixelsPerUnit / _pixelsPerUnit;
 }
 
@@ -103,24 +112,28 @@ int TextureCache::Want(Sprite sprite, float magnification, bool essential) {
 }
 
 void TextureCache::WaitForEssentials() {
-    const auto underWay = [](const Levels& levels) {
-        const auto states = levels | std::views::values | std::views::transform(&Raster::state);
-        return std::ranges::count(states, State::Ready) == 0 && std::ranges::count(states, State::Ordered) > 0;
+    const auto count = [](const Levels& levels, State state) {
+        return std::ranges::count(levels | std::views::values | std::views::transform(&Raster::state), state);
     };
     for (const Sprite sprite : std::exchange(_awaited, {})) {
-        while (underWay(_pictures[sprite.Source()])) {
-            if (const auto result = _pool.Take(std::chrono::steady_clock::now() + 1s)) {
-                Receive(*result);
+        const Levels& levels = _pictures[sprite.Source()];
+        while (count(levels, State::Ready) == 0 && count(levels, State::Ordered) > 0) {
+            if (auto result = _pool.Take(std::chrono::steady_clock::now() + 1s)) {
+                Receive(std::move(*result));
             }
+        }
+        if (count(levels, State::Ready) == 0) {
+            FinishUploads(sprite.Source());
         }
     }
 }
 
 void TextureCache::Collect() {
     WaitForEssentials();
+    AdvanceUploads();
     const auto deadline = _frameStart + Patience;
-    while (const auto result = _pool.Take(_urgent > 0 ? deadline : _frameStart)) {
-        Receive(*result);
+    while (auto result = _pool.Take(_urgent > 0 ? deadline : _frameStart)) {
+        Receive(std::move(*result));
         if (std::chrono::steady_clock::now() >= deadline) {
             break;
         }
@@ -135,10 +148,13 @@ void TextureCache::CollectAll() {
             }
         }
     }
-    while (_ordered > 0) {
-        if (const auto result = _pool.Take(std::chrono::steady_clock::now() + 1s)) {
-            Receive(*result);
+    while (_ordered > static_cast<int>(_uploads.size())) {
+        if (auto result = _pool.Take(std::chrono::steady_clock::now() + 1s)) {
+            Receive(std::move(*result));
         }
+    }
+    for (; !_uploads.empty(); _uploads.pop_front()) {
+        Finish(_uploads.front());
     }
 }
 
@@ -204,16 +220,61 @@ void TextureCache::Order(Sprite sprite, int level, bool urgent) {
     }
 }
 
-void TextureCache::Receive(const RasterPool::Result& result) {
-    --_ordered;
+void TextureCache::Receive(RasterPool::Result result) {
     _urgent -= result.order.urgent ? 1 : 0;
     Raster& raster = _pictures[result.order.sprite.Source()][result.order.level];
-    if (result.error.empty()) {
-        Store(raster, result.bitmap);
-    } else {
+    if (!result.error.empty()) {
+        --_ordered;
         raster.state = State::Failed;
         Log::Error("[TextureCache] Cannot draw \"{}\": {}", result.order.sprite.Name(), result.error);
+    } else if (BelongsInAtlas(result.bitmap, _atlasSide)) {
+        --_ordered;
+        Store(raster, result.bitmap);
+    } else {
+        raster.state = State::Arrived;
+        _uploads.push_back({&raster, std::move(result.bitmap)});
     }
+}
+
+void TextureCache::AdvanceUploads() {
+    if (_uploads.empty()) {
+        return;
+    }
+    Upload& next = _uploads.front();
+    if (!next.raster->texture) {
+        const bool busy = std::chrono::steady_clock::now() > _frameStart + TextureMakingStart;
+        if (busy && ++next.putOff < LongestPutOff) {
+            return;
+        }
+        bool made = false;
+        next.raster->bytes = BytesOf(next.bitmap.width, next.bitmap.height);
+        _largeBytes += next.raster->bytes;
+        next.raster->texture = FindTexture(next.bitmap.width, next.bitmap.height, &made);
+        if (made) {
+            return;
+        }
+    }
+    Finish(next);
+    _uploads.pop_front();
+}
+
+void TextureCache::FinishUploads(const SpriteSource* source) {
+    const Levels& levels = _pictures[source];
+    for (auto upload = _uploads.begin(); upload != _uploads.end();) {
+        const bool ofSource =
+            std::ranges::any_of(levels, [&](const auto& level) { return &level.second == upload->raster; });
+        if (ofSource) {
+            Finish(*upload);
+            upload = _uploads.erase(upload);
+        } else {
+            ++upload;
+        }
+    }
+}
+
+void TextureCache::Finish(Upload& upload) {
+    --_ordered;
+    Store(*upload.raster, upload.bitmap);
 }
 
 void TextureCache::Store(Raster& raster, const Bitmap& bitmap) {
@@ -224,7 +285,7 @@ void TextureCache::Store(Raster& raster, const Bitmap& bitmap) {
         area.x = raster.slot->x;
         area.y = raster.slot->y;
         side = {static_cast<float>(_atlasSide), static_cast<float>(_atlasSide)};
-    } else {
+    } else if (!raster.texture) {
         raster.bytes = BytesOf(bitmap.width, bitmap.height);
         _largeBytes += raster.bytes;
         raster.texture = FindTexture(bitmap.width, bitmap.height);
@@ -241,13 +302,13 @@ void TextureCache::Store(Raster& raster, const Bitmap& bitmap) {
 
 std::optional<ShelfPacker::Slot> TextureCache::FindAtlasRoom(const Bitmap& bitmap) {
     std::optional<ShelfPacker::Slot> slot;
-    if (bitmap.width * bitmap.height <= LargestAtlasArea && bitmap.height <= _atlasSide / 4) {
+    if (BelongsInAtlas(bitmap, _atlasSide)) {
         Evict(true, [&] { return (slot = _packer.Allocate(bitmap.width, bitmap.height)).has_value(); });
     }
     return slot;
 }
 
-TextureCache::Texture TextureCache::FindTexture(int width, int height) {
+TextureCache::Texture TextureCache::FindTexture(int width, int height, bool* made) {
     // Making a texture can take longer than a frame, so one that has to go anyway is passed on if it fits.
     Texture passedOn{nullptr, nullptr};
     if (_largeBytes > _budget) {
@@ -260,6 +321,9 @@ TextureCache::Texture TextureCache::FindTexture(int width, int height) {
         }
     }
     Evict(false, [this] { return _largeBytes <= _budget; });
+    if (made != nullptr) {
+        *made = !passedOn;
+    }
     return passedOn ? std::move(passedOn) : CreateTexture(width, height);
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,8 +33,8 @@ public:
     /// `budget` bounds the bytes of the large pictures; only what one frame shows may exceed it.
     TextureCache(SDL_Renderer& renderer, std::size_t budget);
 
-    /// Starts a frame that has `pixelsPerUnit` pixels to a design unit.
-    void BeginFrame(float pixelsPerUnit);
+    /// Starts a frame that has `pixelsPerUnit` pixels to a design unit, and began at `start`.
+    void BeginFrame(float pixelsPerUnit, std::chrono::steady_clock::time_point start);
 
     /// Announces that this frame shows the sprite, and gives the level that would be right for it. The frame will
     /// wait for an `essential` one, however long that takes.
@@ -57,7 +58,8 @@ public:
 private:
     using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
 
-    enum class State { Wanted, Ordered, Ready, Failed };
+    /// `Arrived`: rasterised, waiting for its own texture to be made and filled.
+    enum class State { Wanted, Ordered, Arrived, Ready, Failed };
 
     struct Raster {
         State state = State::Wanted;
@@ -71,15 +73,27 @@ private:
 
     using Levels = std::map<int, Raster>;
 
+    /// A large picture on its way to the device.
+    struct Upload {
+        Raster* raster;
+        Bitmap bitmap;
+        int putOff = 0;
+    };
+
     int LevelFor(Sprite sprite, float magnification) const;
     float ScaleOf(Sprite sprite, int level) const;
     static Levels::iterator NearestReady(Levels& levels, int level);
     void WaitForEssentials();
     void Order(Sprite sprite, int level, bool urgent);
-    void Receive(const RasterPool::Result& result);
+    void Receive(RasterPool::Result result);
     void Store(Raster& raster, const Bitmap& bitmap);
+    /// Takes the next large picture a step further: a frame makes its texture, or fills it.
+    void AdvanceUploads();
+    /// Stores at once whatever of a sprite has arrived.
+    void FinishUploads(const SpriteSource* source);
+    void Finish(Upload& upload);
     std::optional<ShelfPacker::Slot> FindAtlasRoom(const Bitmap& bitmap);
-    Texture FindTexture(int width, int height);
+    Texture FindTexture(int width, int height, bool* made = nullptr);
     /// The pictures that this frame does not show, longest unused first.
     std::vector<Raster*> IdleRasters(bool inAtlas);
     /// Drops idle pictures of the atlas, or of the others, oldest first, until `enough()`.
@@ -104,6 +118,8 @@ private:
     int _urgent = 0;
     /// The essential pictures of this frame that have nothing to show yet.
     std::vector<Sprite> _awaited;
+    /// Making a large texture and filling it each take about a frame's work, so they are done a frame apart.
+    std::deque<Upload> _uploads;
     RasterPool _pool;
 };
 

@@ -114,6 +114,26 @@ TEST_F(RendererTest, LargePicturesMakeRoomForEachOtherAndComeBack) {
     EXPECT_EQ(show(1), "010000");
 }
 
+TEST_F(RendererTest, ALargePictureIsMadeAndFilledInYoungFramesOfTheirOwn) {
+    list.Quad(Flag(), {}, {{0, -500}, {700, 200}}, {});
+    renderer.Prepare(list);
+    const std::size_t before = renderer.TextureBytes();
+    // Frames that were already busy before they drew take in what the workers made, and put off the texture.
+    for (int frame = 0; frame < 10; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        renderer.Prepare(list, std::chrono::steady_clock::now() - std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(renderer.TextureBytes(), before);
+    EXPECT_TRUE(renderer.IsRasterising());
+
+    renderer.Prepare(list);
+    EXPECT_GT(renderer.TextureBytes(), before);
+    EXPECT_TRUE(renderer.IsRasterising());
+    renderer.Prepare(list);
+    EXPECT_FALSE(renderer.IsRasterising());
+    EXPECT_EQ(At(100, 100), "FF0000");
+}
+
 TEST_F(RendererTest, AThingOfSeveralPartsAppearsWholeAndThenNeverLosesOne) {
     // A part whose picture takes far longer than a frame is willing to wait.
     struct SlowSource final : SpriteSource {
