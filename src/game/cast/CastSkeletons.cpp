@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <memory>
 
 #include <fmt/core.h>
 
 #include "core/text/Strings.h"
+#include "engine/skeleton/Animation.h"
 #include "engine/skeleton/SkeletonAsset.h"
-#include "engine/skeleton/SkeletonReader.h"
 #include "game/cast/Wardrobe.h"
 
 namespace hollyfen {
@@ -70,6 +72,38 @@ void Dress(SkeletonData& data, const CastBook::Figure& figure) {
     SkinNamed(data, "mask").AddSkin(SkinFromPieces(data, figure, MaskPieces));
 }
 
+/// The rig of a use, read once. Each figure fills the rig's poses, so it gets animations of its own.
+SkeletonData CopyOfRig(std::string_view use) {
+    const SkeletonAsset rig = SkeletonAsset::Find(fmt::format("cast/{}", use));
+    if (!rig) {
+        throw ParseError(fmt::format("there is no skeleton \"cast/{}\"", use));
+    }
+    SkeletonData data = *rig;
+    data.name.clear();
+    std::map<const Animation*, std::shared_ptr<Animation>> copies;
+    for (auto* animations : {&data.animations, &data.poses}) {
+        for (std::shared_ptr<Animation>& animation : *animations) {
+            std::shared_ptr<Animation>& copy = copies[animation.get()];
+            if (!copy) {
+                copy = std::make_shared<Animation>(*animation);
+            }
+            animation = copy;
+        }
+    }
+    const auto own = [&](std::shared_ptr<const Animation>& animation) {
+        if (const auto copy = copies.find(animation.get()); copy != copies.end()) {
+            animation = copy->second;
+        }
+    };
+    for (const auto& [original, copy] : copies) {
+        for (Animation::Layer& layer : copy->layers) {
+            own(layer.animation);
+        }
+    }
+    std::ranges::for_each(data.always, own);
+    return data;
+}
+
 std::optional<SkeletonData> ProvideSkeleton(std::string_view name) {
     const std::vector<std::string> path = Split(name, '/');
     const std::string use = path.size() == 2 ? "dialog" : path[1];
@@ -85,25 +119,22 @@ std::optional<SkeletonData> ProvideSkeleton(std::string_view name) {
 }  // namespace
 
 SkeletonData BuildCastSkeleton(std::string_view use, const CastBook::Figure& figure) {
-    std::optional<SkeletonData> data = ReadSkeletonFile(fmt::format("cast/{}", use));
-    if (!data) {
-        throw ParseError(fmt::format("there is no skeleton \"cast/{}\"", use));
-    }
+    SkeletonData data = CopyOfRig(use);
     try {
-        Shape(*data, figure);
-        data->skins.front().AddSkin(SkinFromPieces(*data, figure, figure.features));
+        Shape(data, figure);
+        data.skins.front().AddSkin(SkinFromPieces(data, figure, figure.features));
         // Avatars are only ever seen in what they wear every day.
         if (figure.colours.empty()) {
             for (const std::string& pieces : figure.everyday.parts) {
-                data->skins.front().AddSkin(SkinFromPieces(*data, figure, pieces));
+                data.skins.front().AddSkin(SkinFromPieces(data, figure, pieces));
             }
         } else {
-            Dress(*data, figure);
+            Dress(data, figure);
         }
     } catch (const Error& error) {
         throw ParseError(fmt::format("figures/cast/cast.json: figure \"{}\": {}", figure.id, error.what()));
     }
-    return std::move(*data);
+    return data;
 }
 
 }  // namespace hollyfen

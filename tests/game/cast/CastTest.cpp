@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -68,6 +69,23 @@ TEST_F(CastTest, EachUseHasTheAnimationsAndSkinsThatItsViewsName) {
             EXPECT_TRUE(location->FindSkin(item.defaultSkins.at(0)) && location->FindSkin(item.specialSkins.at(0)) &&
                         dialog->FindSkin(item.defaultSkins.at(0)));
         }
+    }
+}
+
+TEST_F(CastTest, FiguresOfOneRigKeepPosesOfTheirOwn) {
+    const std::vector<CastBook::Figure>& figures = CastBook::Current().figures;
+    const auto other =
+        std::ranges::find_if(figures, [&](const auto& figure) { return figure.build != figures[0].build; });
+    ASSERT_NE(other, figures.end());
+    const std::array pair{&figures[0], &*other};
+    const std::array dialogs{SkeletonAsset::Parse("cast/dialog/" + pair[0]->id),
+                             SkeletonAsset::Parse("cast/dialog/" + pair[1]->id)};
+    for (std::size_t index = 0; index < pair.size(); ++index) {
+        const CastBook::Figure* figure = pair[index];
+        const SkeletonAsset& dialog = dialogs[index];
+        const std::shared_ptr<const Animation> filling = dialog->FindAnimation("build")->layers.at(0).animation;
+        EXPECT_EQ(filling->name, figure->build) << figure->id;
+        EXPECT_EQ(filling, dialog->FindAnimation(figure->build)) << figure->id;
     }
 }
 
