@@ -15,13 +15,13 @@ constexpr Seconds LongestFrame{1.0 / 3.0};
 
 volatile std::sig_atomic_t stopSignalled = 0;
 
-void CatchStopSignals() {
+}  // namespace
+
+void GameWindow::CatchStopSignals() {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         std::signal(signal, [](int) { stopSignalled = 1; });
     }
 }
-
-}  // namespace
 
 GameWindow::GameWindow(Display& display, Application& application)
     : _display(display), _application(application), _events(display, application.GetEngine()) {

@@ -14,6 +14,10 @@ class GameWindow {
 public:
     GameWindow(Display& display, Application& application);
 
+    /// From now on an interrupt or a termination ends the game through `Run`'s quit, even one that comes while the
+    /// window opens and the game is made, before `Run`.
+    static void CatchStopSignals();
+
     /// Returns, with the game quit and saved, when the window is closed, the game asks to quit, or the process is
     /// interrupted or terminated.
     void Run();

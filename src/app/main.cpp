@@ -33,6 +33,7 @@ LaunchOptions ReadOptions(CommandLine& arguments) {
 }
 
 void Play(const LaunchOptions& options) {
+    GameWindow::CatchStopSignals();
     const FolderLock lock(options.dataFolder);
     Display display(Display::Kind::Window, WindowSize, "Hollyfen");
     const auto audio = AudioOutput::OpenDevice();

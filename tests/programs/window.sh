@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the game, starts it in a real window on a virtual display, accepts the privacy notice with a real click, and
-# ends it with a signal, which must save.
+# ends it with a termination and then an interrupt, each of which must save.
 set -euo pipefail
 build=$1
 
@@ -29,11 +29,26 @@ cmake --install "$build" --prefix "$scratch" >/dev/null
 cd /
 hollyfen=$scratch/bin/hollyfen
 
+# ends SIGNAL: stops the game with the signal, and fails unless it quits within the wait, with status 0.
+ends() {
+    kill -"$1" "$game"
+    await "SIG$1 to end the game" eval '! kill -0 "$game" 2>/dev/null'
+    wait "$game" || fail "SIG$1 ended the game with status $?"
+}
+
 refuses() {
     ! "$@" 2>"$scratch/log" && [[ $(grep -c '^hollyfen: ' "$scratch/log") == 1 ]]
 }
 refuses "$hollyfen" --nonsense || fail "a bad option was not refused in one line"
 refuses env -u DISPLAY "$hollyfen" --data "$scratch/data" || fail "the lack of a display was not reported in one line"
+[[ $("$hollyfen" --version) == "Hollyfen "[0-9]* ]] || fail "--version did not give the version"
+"$hollyfen" --help | grep -q -- '--data DIR' || fail "--help did not list the options"
+
+# An interrupt while the game is still being made ends it as cleanly as one later.
+"$hollyfen" --data "$scratch/early" 2>"$scratch/log" &
+game=$!
+await "the window to open" xdotool search --name '^Hollyfen$'
+ends INT
 
 "$hollyfen" --data "$scratch/data" 2>"$scratch/log" &
 game=$!
@@ -48,8 +63,15 @@ await "the first save" test -s "$scratch/data/save.dat"
 second=$(timeout 20 "$hollyfen" --data "$scratch/data" 2>&1) || true
 [[ $second == *"already running"* ]] || fail "a second game was let at the same save"
 
-rm "$scratch/data/save.dat"
-kill -TERM "$game"
-wait "$game" || fail "the game ended with status $?"
-[[ -s $scratch/data/save.dat ]] || fail "the game did not save when it was ended"
+for signal in TERM INT; do
+    if [[ $signal != TERM ]]; then
+        touch "$scratch/restarted"
+        "$hollyfen" --data "$scratch/data" 2>>"$scratch/log" &
+        game=$!
+        await "a save after the restart" test "$scratch/data/save.dat" -nt "$scratch/restarted"
+    fi
+    rm "$scratch/data/save.dat"
+    ends "$signal"
+    [[ -s $scratch/data/save.dat ]] || fail "the game did not save when SIG$signal ended it"
+done
 ! grep -q '^error' "$scratch/log" || fail "the game logged an error"
