@@ -347,6 +347,25 @@ TEST_F(TweenTest, WhoeverAwaitsATweenEndsWithItsTarget) {
     EXPECT_EQ(scheduler.TaskCount(), 0U);
 }
 
+TEST_F(TweenTest, ACallbackMayDestroyTheTargetOfTheStepsAfterIt) {
+    Node& node = Show("<Node/>");
+    const Weak<Node> handle = node;
+    std::string calls;
+    const auto grown = [&] {
+        calls += "grown ";
+        node.Destroy();
+    };
+    Sequence(owner)
+        .Append(Tween::Scale(node, 2.0F, 0.5s).OnComplete(owner, grown))
+        .Append(Tween::Move(node, {100, 0}, 0.5s).OnComplete(owner, [&] { calls += "moved "; }))
+        .AppendCallback([&] { calls += "after "; });
+    Step(0.75s);
+    Advance(1s);
+    EXPECT_FALSE(handle);
+    EXPECT_TRUE(calls.starts_with("grown "));
+    EXPECT_EQ(calls.find("moved"), std::string::npos);
+}
+
 TEST_F(TweenTest, AStepJoinedToACallbackBeginsWithIt) {
     Node& node = Show("<Node/>");
     Sequence(owner).AppendInterval(1s).AppendCallback([] {}).Join(Tween::MoveX(node, 10.0F, 0s));
