@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the game, starts it in a real window on a virtual display, accepts the privacy notice with a real click, and
-# ends it with a termination and then an interrupt, each of which must save.
+# ends it with a termination, an interrupt and a request to close its window, each of which must save.
 set -euo pipefail
 build=$1
 
@@ -29,11 +29,16 @@ cmake --install "$build" --prefix "$scratch" >/dev/null
 cd /
 hollyfen=$scratch/bin/hollyfen
 
-# ends SIGNAL: stops the game with the signal, and fails unless it quits within the wait, with status 0.
+# ends TERM|INT|close: stops the game with that signal or by closing its window, and fails unless it quits within the
+# wait, with status 0.
 ends() {
-    kill -"$1" "$game"
-    await "SIG$1 to end the game" eval '! kill -0 "$game" 2>/dev/null'
-    wait "$game" || fail "SIG$1 ended the game with status $?"
+    if [[ $1 == close ]]; then
+        "$build/close-window" Hollyfen || fail "the window could not be asked to close"
+    else
+        kill -"$1" "$game"
+    fi
+    await "$1 to end the game" eval '! kill -0 "$game" 2>/dev/null'
+    wait "$game" || fail "$1 ended the game with status $?"
 }
 
 refuses() {
@@ -63,15 +68,15 @@ await "the first save" test -s "$scratch/data/save.dat"
 second=$(timeout 20 "$hollyfen" --data "$scratch/data" 2>&1) || true
 [[ $second == *"already running"* ]] || fail "a second game was let at the same save"
 
-for signal in TERM INT; do
-    if [[ $signal != TERM ]]; then
+for ending in TERM INT close; do
+    if [[ $ending != TERM ]]; then
         touch "$scratch/restarted"
         "$hollyfen" --data "$scratch/data" 2>>"$scratch/log" &
         game=$!
         await "a save after the restart" test "$scratch/data/save.dat" -nt "$scratch/restarted"
     fi
     rm "$scratch/data/save.dat"
-    ends "$signal"
-    [[ -s $scratch/data/save.dat ]] || fail "the game did not save when SIG$signal ended it"
+    ends "$ending"
+    [[ -s $scratch/data/save.dat ]] || fail "the game did not save when $ending ended it"
 done
 ! grep -q '^error' "$scratch/log" || fail "the game logged an error"
