@@ -84,6 +84,8 @@ float Evaluate(Ease ease, float t) {
             return EaseOutElastic(t, 1.0F, 0.3F);
         case Ease::OutBounce:
             return OutBounce(t);
+        case Ease::InQuart:
+            return Quad(Quad(t));
     }
     return t;
 }

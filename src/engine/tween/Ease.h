@@ -18,6 +18,7 @@ enum class Ease {
     InOutBack,
     OutElastic,
     OutBounce,
+    InQuart,
 };
 
 /// Maps progress from 0 to 1 onto eased progress. The back and elastic eases leave that range on the way.
