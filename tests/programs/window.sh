@@ -2,7 +2,7 @@
 # Installs the game, starts it in a real window on a virtual display, accepts the privacy notice with a real click, and
 # ends it with a termination, an interrupt and a request to close its window, each of which must save.
 set -euo pipefail
-build=$1
+build=$(readlink -f "$1")
 
 fail() {
     echo "FAILED: $*" >&2
@@ -19,8 +19,11 @@ await() {
     fail "still waiting for $1"
 }
 
+# The search for a free display number races with another run of this test that starts at the same moment, so each
+# starts its search somewhere else.
 if [[ -z ${ON_VIRTUAL_DISPLAY:-} ]]; then
-    ON_VIRTUAL_DISPLAY=1 exec env -u WAYLAND_DISPLAY xvfb-run --auto-servernum -s "-screen 0 1280x720x24 -noreset" "$0" "$@"
+    ON_VIRTUAL_DISPLAY=1 exec env -u WAYLAND_DISPLAY xvfb-run --auto-servernum --server-num=$((100 + $$ % 800)) \
+        -s "-screen 0 1280x720x24 -noreset" "$0" "$@"
 fi
 
 scratch=$(mktemp -d)
