@@ -52,10 +52,10 @@ std::string Hex(Color color) {
 std::string DyedSvg(const Layer& layer, const Dyes& dyes) {
     std::string svg = layer.svg;
     for (const auto& [name, color] : dyes) {
-        svg = ReplaceAll(svg, "{" + name + "}", Hex(color));
-        svg = ReplaceAll(svg, "{" + name + ".shade}", Hex(color * Shade));
-        svg = ReplaceAll(svg, "{" + name + ".line}", Hex(color * Outline));
-        svg = ReplaceAll(svg, "{" + name + ".light}", Hex(color + LightLift));
+        svg = ReplaceAll(svg, fmt::format("{{{}}}", name), Hex(color));
+        svg = ReplaceAll(svg, fmt::format("{{{}.shade}}", name), Hex(color * Shade));
+        svg = ReplaceAll(svg, fmt::format("{{{}.line}}", name), Hex(color * Outline));
+        svg = ReplaceAll(svg, fmt::format("{{{}.light}}", name), Hex(color + LightLift));
     }
     return fmt::format(R"svg(<svg width="{0}" height="{1}"><g transform="translate({2} {3})">{4}</g></svg>)svg",
                        layer.size.x, layer.size.y, -layer.corner.x, -layer.corner.y, svg);

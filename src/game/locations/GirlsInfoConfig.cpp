@@ -31,6 +31,7 @@ std::vector<StageReward> StageRewardsToPay(const LocationStageRewardsConfig& con
         return {};
     }
     std::vector<StageReward> rewards;
+    rewards.reserve(stage->rewards.size());
     for (const DossierReward& reward : stage->rewards) {
         rewards.push_back({ParseEnum<Meta::RewardType>(reward.type).value_or(Meta::RewardType::Chest), reward.amount});
     }

@@ -19,7 +19,7 @@ void ProgressView::Initialize(float value) const {
 }
 
 Tween ProgressView::SetValue(float value) {
-    const Sequence steps(*this);
+    Sequence steps(*this);
     steps.Append(slider->TweenTo(value, duration).SetEase(ease));
     if (value >= 1.0F) {
         steps.Append(slider->TweenTo(0.0F, 0s))

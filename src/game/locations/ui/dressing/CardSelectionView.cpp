@@ -22,6 +22,7 @@ Tween CardSelectionView::Show(bool allowUnblockSelection) {
     skipButton->SetActive(false);
     Random::Shuffle(_cardDataList);
     std::vector<Sprite> faces;
+    faces.reserve(_cardDataList.size());
     for (const CardData& card : _cardDataList) {
         faces.push_back(card.image);
     }

@@ -30,7 +30,7 @@ void CardsView::Initialize(const std::vector<Sprite>& sprites) {
 
 Tween CardsView::Show(bool allowUnblockSelection) {
     SetActive(true);
-    const Sequence deal(*this);
+    Sequence deal(*this);
     for (std::size_t index = 0; index < _cardViews.size(); ++index) {
         deal.Insert(duration * static_cast<float>(index), _cardViews[index]->Appear());
     }

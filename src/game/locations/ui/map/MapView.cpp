@@ -34,6 +34,7 @@ private:
             return;
         }
         std::vector<LocationItemCellDto> cards;
+        cards.reserve(menu->locations.size());
         for (int index = 0; index < std::ssize(menu->locations); ++index) {
             cards.push_back(MakeCard(*menu, index));
         }
