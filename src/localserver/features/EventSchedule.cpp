@@ -5,8 +5,8 @@
 namespace hollyfen {
 namespace {
 
-constexpr std::int64_t FirstMonday = 4 * 24 * 60 * 60;
-constexpr std::int64_t HoursPerWeek = 7 * 24;
+constexpr std::int64_t FirstMonday = std::int64_t{4} * 24 * 60 * 60;
+constexpr std::int64_t HoursPerWeek = std::int64_t{7} * 24;
 
 /// The run of a slot's kind that is under way, or else its next.
 EventWindow NextRun(const EventRota& rota, const EventRota::Slot& slot, std::int64_t turn, DateTime now) {
