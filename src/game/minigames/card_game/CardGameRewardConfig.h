@@ -30,6 +30,11 @@ struct CardGameRewardConfig : Record {
 template <class Kind>
 struct CardGameRewardKind : CardGameRewardConfig {
     std::shared_ptr<CardGameRewardConfig> Copy() const final { return std::make_shared<Kind>(*As<Kind>()); }
+
+private:
+    // Only `Kind` itself derives from here, or the copy would find no `Kind` to copy.
+    CardGameRewardKind() = default;
+    friend Kind;
 };
 
 struct CardGameEnergyRewardConfig final : CardGameRewardKind<CardGameEnergyRewardConfig> {};

@@ -70,6 +70,7 @@ void LocationProgressView::Initialize(LocationProgress& progress, const GirlClot
 
 std::vector<LocationGirlView*> LocationProgressView::Girls() const {
     std::vector<LocationGirlView*> girls;
+    girls.reserve(gifts.size());
     for (const Gifts& slot : gifts) {
         girls.push_back(slot.girl.Get());
     }
@@ -78,6 +79,7 @@ std::vector<LocationGirlView*> LocationProgressView::Girls() const {
 
 std::vector<int> LocationProgressView::GetGirlsIdList() const {
     std::vector<int> ids;
+    ids.reserve(gifts.size());
     for (const Gifts& slot : gifts) {
         ids.push_back(slot.girlId);
     }
