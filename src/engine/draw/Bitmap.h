@@ -19,8 +19,8 @@ struct Bitmap {
     /// Transparent, with the picture covering all of it.
     Bitmap(int columns, int rows);
 
-    Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
-    const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    Pixel& At(int x, int y) { return pixels[Index(x, y)]; }
+    const Pixel& At(int x, int y) const { return pixels[Index(x, y)]; }
 
     void Desaturate();
     void Blur(int radius);
@@ -37,6 +37,11 @@ struct Bitmap {
     /// Where the sprite's top left corner lies and how far the sprite reaches, in fractions of a pixel too.
     Vec2 origin;
     Vec2 extent;
+
+private:
+    std::size_t Index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    }
 };
 
 }  // namespace hollyfen
