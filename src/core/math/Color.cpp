@@ -1,7 +1,9 @@
 #include "core/math/Color.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -53,6 +55,10 @@ Color Color::Parse(std::string_view text) {
     }
     const auto channel = [bits](unsigned shift) { return static_cast<float>(bits >> shift & 0xFFU) / 255.0F; };
     return {channel(24), channel(16), channel(8), channel(0)};
+}
+
+std::uint8_t ChannelByte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0F, 1.0F) * 255.0F));
 }
 
 }  // namespace hollyfen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace hollyfen {
@@ -25,5 +26,8 @@ struct Color {
     friend constexpr Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
     friend constexpr Color operator*(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a * f}; }
 };
+
+/// A channel as a byte from 0 to 255, to the nearest; what lies outside 0 to 1 is taken as the nearer end.
+std::uint8_t ChannelByte(float channel);
 
 }  // namespace hollyfen

@@ -22,10 +22,7 @@ Color ToColor(const auto& bytes) {
 }
 
 Bitmap::Pixel ToPixel(Color color) {
-    const auto byte = [](float unit) {
-        return static_cast<std::uint8_t>(std::clamp(unit, 0.0F, 1.0F) * 255.0F + 0.5F);
-    };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+    return {ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b), ChannelByte(color.a)};
 }
 
 Color Sample(const Bitmap& picture, Vec2 uv) {

@@ -9,10 +9,6 @@ namespace {
 /// A picture stretched further than this along one axis is a gradient or a rule, and gains nothing from more pixels.
 constexpr float SharpestStretch = 4.0F;
 
-std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::clamp(channel, 0.0F, 1.0F) * 255.0F + 0.5F);
-}
-
 float Magnification(const Affine& world, Vec2 spriteScale) {
     const Vec2 scale = world.Scale() * Vec2{std::abs(spriteScale.x), std::abs(spriteScale.y)};
     return std::min(std::max(scale.x, scale.y), SharpestStretch * std::min(scale.x, scale.y));
@@ -76,8 +72,8 @@ void DrawList::Append(Sprite sprite, const Affine& world, std::span<const MeshPo
         bounds = {{std::min(bounds.min.x, at.x), std::min(bounds.min.y, at.y)},
                   {std::max(bounds.max.x, at.x), std::max(bounds.max.y, at.y)}};
         const Color shade = color * point.shade;
-        _vertices.push_back({at, point.uv, ToByte(shade.r * shade.a), ToByte(shade.g * shade.a),
-                             ToByte(shade.b * shade.a), ToByte(additive ? 0.0F : shade.a)});
+        _vertices.push_back({at, point.uv, ChannelByte(shade.r * shade.a), ChannelByte(shade.g * shade.a),
+                             ChannelByte(shade.b * shade.a), ChannelByte(additive ? 0.0F : shade.a)});
     }
     if (bounds.Intersection(_clip ? _clip->Intersection(_view) : _view).IsEmpty()) {
         _vertices.resize(firstVertex);

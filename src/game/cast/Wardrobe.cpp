@@ -1,7 +1,6 @@
 #include "game/cast/Wardrobe.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/text/Strings.h"
 #include "game/cast/CastFiles.h"
@@ -45,8 +44,7 @@ struct Piece {
 using Dyes = std::map<std::string, Color>;
 
 std::string Hex(Color color) {
-    const auto byte = [](float channel) { return std::lround(std::clamp(channel, 0.0F, 1.0F) * 255.0F); };
-    return fmt::format("#{:02x}{:02x}{:02x}", byte(color.r), byte(color.g), byte(color.b));
+    return fmt::format("#{:02x}{:02x}{:02x}", ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b));
 }
 
 std::string DyedSvg(const Layer& layer, const Dyes& dyes) {
