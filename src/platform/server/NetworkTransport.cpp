@@ -241,7 +241,10 @@ private:
 
         ~LinkChannel() override {
             _worker._sockets.erase(_id);
-            asio::post(_worker._io, [&links = _worker._links, id = _id] { links.extract(id).mapped()->HangUp(); });
+            // A link that cannot be asked to hang up is closed with the worker, which is no reason to end the game.
+            LogFailure([&] {
+                asio::post(_worker._io, [&links = _worker._links, id = _id] { links.extract(id).mapped()->HangUp(); });
+            });
         }
 
         void Send(std::string frame) override {
