@@ -82,8 +82,12 @@ Task<bool> NakamaSaveSystem::GetRemoteAndCheckWithLocal() {
 
 Task<bool> NakamaSaveSystem::PrefersServer(SaveContainer server) {
     const SaveContainer& local = GetContainer();
-    if (local.containers.empty() || server.containers.empty()) {
-        co_return local.containers.empty();
+    // With no progress on one side, the other's is taken.
+    if (local.containers.empty()) {
+        co_return true;
+    }
+    if (server.containers.empty()) {
+        co_return false;
     }
     const auto chosen = std::make_shared<std::optional<SaveSide>>();
     const ProgressChoice choice{SavedProgress::Of(local), SavedProgress::Of(server),
