@@ -50,7 +50,7 @@ void AutoSpinFrame(MeasuredGame& game, benchmark::UserCounters& figures) {
     StartAutoSpin(game);
     Owner listener;
     Signals::Subscribe<SpinStartedSignal>(listener, [&] { figures["spins"] += 1.0; });
-    std::vector<double> frames(60 * FramesPerSecond);
+    std::vector<double> frames(std::size_t{60} * FramesPerSecond);
     std::ranges::generate(frames, [&] {
         return Time([&] {
             game.session.Step();

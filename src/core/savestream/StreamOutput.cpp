@@ -12,7 +12,7 @@ using StreamFormat::RecordType;
 constexpr std::int32_t RootId = 1;
 constexpr std::int32_t NoHeaders = -1;
 /// A late save fits, and so is not copied again and again as it grows.
-constexpr std::size_t UsualStreamSize = 96 * 1024;
+constexpr std::size_t UsualStreamSize = std::size_t{96} * 1024;
 
 }  // namespace
 

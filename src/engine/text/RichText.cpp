@@ -80,7 +80,7 @@ public:
         }
         const auto value = read();
         if (value) {
-            _values.push_back(*value);
+            _values.emplace_back(*value);
         }
         return value.has_value();
     }

@@ -40,6 +40,7 @@ BigInteger WatchLadder::CurrentAmount() const {
 std::vector<BigInteger> WatchLadder::Amounts() const {
     const int level = GetManager<LocationsController>().PlayerLocationLevel();
     std::vector<BigInteger> amounts;
+    amounts.reserve(_steps.size());
     for (const WatchReward& step : _steps) {
         amounts.push_back(ParseExpression(step.reward, level));
     }

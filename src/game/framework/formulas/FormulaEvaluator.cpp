@@ -147,6 +147,7 @@ private:
 
     std::vector<Node> ParseEach(const std::vector<std::string>& pieces) {
         std::vector<Node> nodes;
+        nodes.reserve(pieces.size());
         for (const std::string& piece : pieces) {
             nodes.push_back(Parse(piece));
         }

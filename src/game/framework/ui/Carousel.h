@@ -22,6 +22,7 @@ public:
     std::vector<Weak<Card>> Fill(int count) {
         MakeCards(count);
         std::vector<Weak<Card>> cards;
+        cards.reserve(_cards.size());
         for (const Weak<Node>& card : _cards) {
             cards.emplace_back(card->Require<Card>());
         }

@@ -64,6 +64,7 @@ std::shared_ptr<IWindowSequence> WindowsManager::CreateSequence() {
 
 std::vector<std::string> WindowsManager::OpenKeys() const {
     std::vector<std::string> keys;
+    keys.reserve(_windows.size());
     for (const Entry& entry : _windows) {
         keys.push_back(entry.key);
     }

@@ -31,7 +31,7 @@ void RaidLocation::Initialize() {
 }
 
 Tween RaidLocation::ShowIcons() {
-    const Sequence icons(*this);
+    Sequence icons(*this);
     for (const auto& spot : raidItems) {
         icons.AppendCallback([spot] { PopScale(*spot, SpotScale * PopPeak, 0.4s, 0.2s, SpotScale); });
         icons.AppendInterval(IconInterval);

@@ -106,7 +106,7 @@ Tween SlotEnergyAnimation::Present(const Parameters& parameters) {
     parts.push_back(&*collectButtonBack);
 
     // Each part starts to grow while the one before it settles.
-    const Sequence steps(*this);
+    Sequence steps(*this);
     steps.Append(Show(DimTime));
     Seconds start = DimTime;
     for (Node* part : parts) {
@@ -118,7 +118,7 @@ Tween SlotEnergyAnimation::Present(const Parameters& parameters) {
 }
 
 Tween SlotEnergyAnimation::HideTexts() const {
-    const Sequence steps(*this);
+    Sequence steps(*this);
     steps.Append(Tween::Scale(*header, 0.0F, ShrinkTime))
         .Join(Tween::Scale(*collectButtonBack, 0.0F, ShrinkTime))
         .Join(Tween::Scale(*rewardText, 0.0F, ShrinkTime));
