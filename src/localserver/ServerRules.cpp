@@ -102,4 +102,41 @@ ServerRules::TournamentRules ServerRules::RulesOf(Tournament kind) const {
     return row == tournaments.end() ? TournamentRules{.type = kind} : *row;
 }
 
+void EventRota::Slot::Describe(Fields& fields) {
+    fields("kinds", kinds);
+    fields("startHour", startHour);
+    fields("hours", hours);
+}
+
+void EventRota::Describe(Fields& fields) {
+    fields("weekMinutes", weekMinutes);
+    fields("events", events);
+    fields("weekdayEvents", weekdayEvents);
+}
+
+void WelcomeMail::Describe(Fields& fields) {
+    fields("type", type);
+    fields("subject", subject);
+    fields("text", text);
+    fields("days", days);
+    fields("rewards", rewards);
+}
+
+void ServerRules::Settings::Describe(Fields& fields) {
+    fields("welcomeMail", welcomeMail);
+    fields("productionVersion", productionVersion);
+}
+
+void ServerRules::TournamentRules::Describe(Fields& fields) {
+    fields("type", type);
+    fields("finaleId", finaleId);
+    fields("cutoff", cutoff);
+}
+
+void ServerRules::HackAttackRules::Describe(Fields& fields) {
+    fields("inAppProtectionDuration", inAppProtectionDuration);
+    fields("maxStealPercent", maxStealPercent);
+    fields("stealAmounts", stealAmounts);
+}
+
 }  // namespace hollyfen

@@ -18,22 +18,14 @@ struct EventRota {
 
     /// One window of the week, which its kinds take in turn.
     struct Slot {
-        void Describe(Fields& fields) {
-            fields("kinds", kinds);
-            fields("startHour", startHour);
-            fields("hours", hours);
-        }
+        void Describe(Fields& fields);
 
         std::vector<Tournament> kinds;
         int startHour = 0;
         int hours = 0;
     };
 
-    void Describe(Fields& fields) {
-        fields("weekMinutes", weekMinutes);
-        fields("events", events);
-        fields("weekdayEvents", weekdayEvents);
-    }
+    void Describe(Fields& fields);
 
     /// Less than a real week shrinks every window alike, so that any event can be seen on any day.
     int weekMinutes = RealWeekMinutes;
@@ -44,13 +36,7 @@ struct EventRota {
 
 /// What every new account finds in its mailbox. Subject and text are translation keys.
 struct WelcomeMail {
-    void Describe(Fields& fields) {
-        fields("type", type);
-        fields("subject", subject);
-        fields("text", text);
-        fields("days", days);
-        fields("rewards", rewards);
-    }
+    void Describe(Fields& fields);
 
     std::string type;
     std::string subject;
@@ -62,10 +48,7 @@ struct WelcomeMail {
 /// What the server goes by: its own settings, and its share of the game's configurations.
 struct ServerRules {
     struct Settings {
-        void Describe(Fields& fields) {
-            fields("welcomeMail", welcomeMail);
-            fields("productionVersion", productionVersion);
-        }
+        void Describe(Fields& fields);
 
         std::optional<WelcomeMail> welcomeMail;
         /// Older games are told to update.
@@ -73,11 +56,7 @@ struct ServerRules {
     };
 
     struct TournamentRules {
-        void Describe(Fields& fields) {
-            fields("type", type);
-            fields("finaleId", finaleId);
-            fields("cutoff", cutoff);
-        }
+        void Describe(Fields& fields);
 
         Tournament type = Tournament::None;
         Tournament finaleId = Tournament::None;
@@ -85,11 +64,7 @@ struct ServerRules {
     };
 
     struct HackAttackRules {
-        void Describe(Fields& fields) {
-            fields("inAppProtectionDuration", inAppProtectionDuration);
-            fields("maxStealPercent", maxStealPercent);
-            fields("stealAmounts", stealAmounts);
-        }
+        void Describe(Fields& fields);
 
         int inAppProtectionDuration = 0;
         float maxStealPercent = 0.0F;

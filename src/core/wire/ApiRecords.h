@@ -12,22 +12,19 @@ namespace hollyfen {
 // The records of the game server's own interface, which carries the game's commands and stored objects.
 
 struct ApiDeviceLogin {
-    void Describe(Fields& fields) { fields("id", id); }
+    void Describe(Fields& fields);
 
     std::string id;
 };
 
 struct ApiSocialLogin {
-    void Describe(Fields& fields) { fields("token", token); }
+    void Describe(Fields& fields);
 
     std::string token;
 };
 
 struct ApiLoginReply {
-    void Describe(Fields& fields) {
-        fields("token", token);
-        fields("created", created);
-    }
+    void Describe(Fields& fields);
 
     std::string token;
     bool created = false;
@@ -35,11 +32,7 @@ struct ApiLoginReply {
 
 /// The middle of a session token.
 struct ApiSessionClaims {
-    void Describe(Fields& fields) {
-        fields("uid", userId);
-        fields("usn", username);
-        fields("exp", expiry);
-    }
+    void Describe(Fields& fields);
 
     std::string userId;
     std::string username;
@@ -48,15 +41,7 @@ struct ApiSessionClaims {
 };
 
 struct ApiUser {
-    void Describe(Fields& fields) {
-        fields("id", id);
-        fields("username", username);
-        fields("display_name", displayName);
-        fields("avatar_url", avatarUrl);
-        fields("lang_tag", langTag);
-        fields("location", location);
-        fields("timezone", timezone);
-    }
+    void Describe(Fields& fields);
 
     std::string id;
     std::string username;
@@ -68,21 +53,14 @@ struct ApiUser {
 };
 
 struct ApiAccount {
-    void Describe(Fields& fields) { fields("user", user); }
+    void Describe(Fields& fields);
 
     ApiUser user;
 };
 
 /// What is left out keeps its stored value.
 struct ApiAccountUpdate {
-    void Describe(Fields& fields) {
-        fields("username", username);
-        fields("display_name", displayName);
-        fields("avatar_url", avatarUrl);
-        fields("lang_tag", langTag);
-        fields("location", location);
-        fields("timezone", timezone);
-    }
+    void Describe(Fields& fields);
 
     std::optional<std::string> username;
     std::optional<std::string> displayName;
@@ -100,11 +78,7 @@ inline constexpr int Everyone = 2;
 }  // namespace StoragePermission
 
 struct ApiObjectId {
-    void Describe(Fields& fields) {
-        fields("collection", collection);
-        fields("key", key);
-        fields("user_id", userId);
-    }
+    void Describe(Fields& fields);
 
     std::string collection;
     std::string key;
@@ -113,35 +87,26 @@ struct ApiObjectId {
 };
 
 struct ApiObjectIds {
-    void Describe(Fields& fields) { fields("object_ids", ids); }
+    void Describe(Fields& fields);
 
     std::vector<ApiObjectId> ids;
 };
 
 struct ApiOwnObjectId {
-    void Describe(Fields& fields) {
-        fields("collection", collection);
-        fields("key", key);
-    }
+    void Describe(Fields& fields);
 
     std::string collection;
     std::string key;
 };
 
 struct ApiObjectDeletions {
-    void Describe(Fields& fields) { fields("object_ids", ids); }
+    void Describe(Fields& fields);
 
     std::vector<ApiOwnObjectId> ids;
 };
 
 struct ApiObjectWrite {
-    void Describe(Fields& fields) {
-        fields("collection", collection);
-        fields("key", key);
-        fields("value", value);
-        fields("permission_read", permissionRead);
-        fields("permission_write", permissionWrite);
-    }
+    void Describe(Fields& fields);
 
     std::string collection;
     std::string key;
@@ -152,24 +117,19 @@ struct ApiObjectWrite {
 };
 
 struct ApiObjectWrites {
-    void Describe(Fields& fields) { fields("objects", objects); }
+    void Describe(Fields& fields);
 
     std::vector<ApiObjectWrite> objects;
 };
 
 struct ApiObjectAcks {
-    void Describe(Fields& fields) { fields("acks", acks); }
+    void Describe(Fields& fields);
 
     std::vector<ApiObjectId> acks;
 };
 
 struct ApiObject {
-    void Describe(Fields& fields) {
-        fields("collection", collection);
-        fields("key", key);
-        fields("user_id", userId);
-        fields("value", value);
-    }
+    void Describe(Fields& fields);
 
     std::string collection;
     std::string key;
@@ -178,10 +138,7 @@ struct ApiObject {
 };
 
 struct ApiObjects {
-    void Describe(Fields& fields) {
-        fields("objects", objects);
-        fields("cursor", cursor);
-    }
+    void Describe(Fields& fields);
 
     std::vector<ApiObject> objects;
     /// Where the next page of a listing begins; empty after the last.
@@ -189,10 +146,7 @@ struct ApiObjects {
 };
 
 struct ApiRecordWrite {
-    void Describe(Fields& fields) {
-        fields("score", score);
-        fields("subscore", subscore);
-    }
+    void Describe(Fields& fields);
 
     std::string score;
     std::string subscore = "0";
@@ -200,14 +154,7 @@ struct ApiRecordWrite {
 
 /// One player's row of a tournament or a leaderboard.
 struct ApiRecord {
-    void Describe(Fields& fields) {
-        fields("leaderboard_id", boardId);
-        fields("owner_id", ownerId);
-        fields("username", username);
-        fields("score", score);
-        fields("rank", rank);
-        fields("metadata", metadata);
-    }
+    void Describe(Fields& fields);
 
     std::string boardId;
     std::string ownerId;
@@ -219,42 +166,28 @@ struct ApiRecord {
 };
 
 struct ApiRecordList {
-    void Describe(Fields& fields) { fields("records", records); }
+    void Describe(Fields& fields);
 
     std::vector<ApiRecord> records;
 };
 
 /// A remote call, or its reply.
 struct ApiRpc {
-    void Describe(Fields& fields) {
-        fields("id", id);
-        fields("payload", payload);
-    }
+    void Describe(Fields& fields);
 
     std::string id;
     std::string payload;
 };
 
 struct ApiFailure {
-    void Describe(Fields& fields) {
-        fields("code", code);
-        fields("message", message);
-    }
+    void Describe(Fields& fields);
 
     int code = 0;
     std::string message;
 };
 
 struct ApiNotification {
-    void Describe(Fields& fields) {
-        fields("id", id);
-        fields("subject", subject);
-        fields("content", content);
-        fields("code", code);
-        fields("sender_id", senderId);
-        fields("create_time", createTime);
-        fields("persistent", persistent);
-    }
+    void Describe(Fields& fields);
 
     std::string id;
     std::string subject;
@@ -266,18 +199,14 @@ struct ApiNotification {
 };
 
 struct ApiNotifications {
-    void Describe(Fields& fields) { fields("notifications", notifications); }
+    void Describe(Fields& fields);
 
     std::vector<ApiNotification> notifications;
 };
 
 /// A server that the balancer recommends.
 struct BalancedServer {
-    void Describe(Fields& fields) {
-        fields("region", region);
-        fields("url", url);
-        fields("port", port);
-    }
+    void Describe(Fields& fields);
 
     std::string region;
     std::string url;
@@ -285,20 +214,14 @@ struct BalancedServer {
 };
 
 struct ServerURL {
-    void Describe(Fields& fields) {
-        fields("server", server);
-        fields("error", error);
-    }
+    void Describe(Fields& fields);
 
     BalancedServer server;
     std::string error;
 };
 
 struct ServersList {
-    void Describe(Fields& fields) {
-        fields("error", error);
-        fields("servers", servers);
-    }
+    void Describe(Fields& fields);
 
     std::string error;
     std::vector<BalancedServer> servers;

@@ -30,16 +30,13 @@ using Int64DTO = SimpleType<std::int64_t>;
 using BoolDTO = SimpleType<bool>;
 
 struct IdDTO {
-    void Describe(Fields& fields) { fields("id", id); }
+    void Describe(Fields& fields);
 
     std::string id;
 };
 
 struct CollectionObjectKey {
-    void Describe(Fields& fields) {
-        fields("collection", collection);
-        fields("elementKey", elementKey);
-    }
+    void Describe(Fields& fields);
 
     std::string collection;
     std::string elementKey;
@@ -49,10 +46,7 @@ struct CollectionObjectKey {
 struct ServerTransportProtocol {
     bool HasData() const { return jsonData && !jsonData->empty(); }
 
-    void Describe(Fields& fields) {
-        fields("jsonData", jsonData);
-        fields("error", error);
-    }
+    void Describe(Fields& fields);
 
     /// The reply record, or an `ErrorValue`, as JSON inside this text.
     std::optional<std::string> jsonData;
@@ -64,10 +58,7 @@ struct ErrorValue {
     /// The code of a failure on the way, which the server did not report.
     static constexpr int SendFailure = -1;
 
-    void Describe(Fields& fields) {
-        fields("Code", code);
-        fields("Message", message);
-    }
+    void Describe(Fields& fields);
 
     int code = 0;
     std::string message;

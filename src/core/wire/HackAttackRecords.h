@@ -8,29 +8,21 @@ namespace hollyfen {
 
 /// Joins the running hack attack.
 struct VersionDTO {
-    void Describe(Fields& fields) {
-        fields("version", version);
-        fields("os", os);
-    }
+    void Describe(Fields& fields);
 
     std::string version;
     std::string os;
 };
 
 struct BetDTO {
-    void Describe(Fields& fields) { fields("bet", bet); }
+    void Describe(Fields& fields);
 
     int bet = 0;
 };
 
 /// The player whom the server offers to be robbed.
 struct HackAttackTargetDTO {
-    void Describe(Fields& fields) {
-        fields("id", id);
-        fields("username", username);
-        fields("avatar", avatar);
-        fields("score", score);
-    }
+    void Describe(Fields& fields);
 
     std::string id;
     std::string username;
@@ -40,10 +32,7 @@ struct HackAttackTargetDTO {
 
 /// Reports a robbery: the victim and the amount.
 struct CoinsStealDTO {
-    void Describe(Fields& fields) {
-        fields("id", id);
-        fields("score", score);
-    }
+    void Describe(Fields& fields);
 
     std::string id;
     std::string score;
@@ -51,11 +40,7 @@ struct CoinsStealDTO {
 
 /// The range of a robbery at one bet, `max` excluded.
 struct StealAmount {
-    void Describe(Fields& fields) {
-        fields("bet", bet);
-        fields("min", min);
-        fields("max", max);
-    }
+    void Describe(Fields& fields);
 
     int bet = 0;
     int min = 0;

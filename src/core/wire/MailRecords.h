@@ -16,20 +16,14 @@ inline constexpr const char* RewardConfirmed = "ok";
 
 /// Who the robber was.
 struct MessageMetadata {
-    void Describe(Fields& fields) {
-        fields("username", username);
-        fields("avatar_url", avatar_url);
-    }
+    void Describe(Fields& fields);
 
     std::string username;
     std::string avatar_url;
 };
 
 struct MessageRewardDTO {
-    void Describe(Fields& fields) {
-        fields("type", type);
-        fields("value", value);
-    }
+    void Describe(Fields& fields);
 
     std::string type;
     std::string value;
@@ -37,22 +31,7 @@ struct MessageRewardDTO {
 
 /// One stored message.
 struct MessageDTO {
-    void Describe(Fields& fields) {
-        fields("id", id);
-        fields("type", type);
-        fields("date", date);
-        fields("from", from);
-        fields("subject", subject);
-        fields("text", text);
-        fields("metadata", metadata);
-        fields("is_localized", is_localized);
-        fields("is_localized_subject", is_localized_subject);
-        fields("with_reward", with_reward);
-        fields("rewards", rewards);
-        fields("read", read);
-        fields("rewarded", rewarded);
-        fields("expired_after", expired_after);
-    }
+    void Describe(Fields& fields);
 
     std::string id;
     std::string type;
@@ -75,7 +54,7 @@ struct MessageDTO {
 
 /// A player's mailbox, oldest first.
 struct MessagesDTO {
-    void Describe(Fields& fields) { fields("messages", messages); }
+    void Describe(Fields& fields);
 
     std::vector<MessageDTO> messages;
 };

@@ -12,10 +12,7 @@ struct MetricData {
         return "MetricData ( eventName : " + eventName + " , jsonData : " + jsonData + " );";
     }
 
-    void Describe(Fields& fields) {
-        fields("eventName", eventName);
-        fields("jsonData", jsonData);
-    }
+    void Describe(Fields& fields);
 
     std::string eventName;
     /// The parameters, as a JSON object inside this text.

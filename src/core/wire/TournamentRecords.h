@@ -10,11 +10,7 @@ namespace hollyfen {
 
 /// One entry of the event schedule.
 struct TournamentDTO {
-    void Describe(Fields& fields) {
-        fields("id", id);
-        fields("start_at", start_at);
-        fields("end_at", end_at);
-    }
+    void Describe(Fields& fields);
 
     /// The kind of event, a `Tournament`.
     int id = 0;
@@ -25,19 +21,14 @@ struct TournamentDTO {
 using SetTournamentDTO = TournamentDTO;
 
 struct NewTournamentsDTO {
-    void Describe(Fields& fields) { fields("list", list); }
+    void Describe(Fields& fields);
 
     std::vector<TournamentDTO> list;
 };
 
 /// Joins the running tournament.
 struct ScoreDTO {
-    void Describe(Fields& fields) {
-        fields("score", score);
-        fields("version", version);
-        fields("os", os);
-        fields("cohort", cohort);
-    }
+    void Describe(Fields& fields);
 
     std::string score;
     std::string version;
@@ -47,12 +38,7 @@ struct ScoreDTO {
 
 /// Joins the finale of the qualification with this id.
 struct IdVersionDTO {
-    void Describe(Fields& fields) {
-        fields("id", id);
-        fields("version", version);
-        fields("os", os);
-        fields("cohort", cohort);
-    }
+    void Describe(Fields& fields);
 
     std::string id;
     std::string version;
@@ -61,12 +47,7 @@ struct IdVersionDTO {
 };
 
 struct ListingItemDTO {
-    void Describe(Fields& fields) {
-        fields("id", id);
-        fields("type", type);
-        fields("whenJoined", whenJoined);
-        fields("whenEnd", whenEnd);
-    }
+    void Describe(Fields& fields);
 
     std::string id;
     /// A `Tournament`'s number.
@@ -77,13 +58,13 @@ struct ListingItemDTO {
 
 /// The tournaments that a player has joined, newest first.
 struct ListingDTO {
-    void Describe(Fields& fields) { fields("listing", listing); }
+    void Describe(Fields& fields);
 
     std::vector<ListingItemDTO> listing;
 };
 
 struct RewardDTO {
-    void Describe(Fields& fields) { fields("is_received", is_received); }
+    void Describe(Fields& fields);
 
     bool is_received = false;
 };
@@ -96,17 +77,7 @@ struct HistoryRecord {
     bool IsFinale() const { return stage >= FirstFinaleStage && stage <= LastFinaleStage; }
     Tournament Kind() const { return static_cast<Tournament>(type); }
 
-    void Describe(Fields& fields) {
-        fields("id", id);
-        fields("place", place);
-        fields("type", type);
-        fields("score", score);
-        fields("week", week);
-        fields("year", year);
-        fields("reward", reward);
-        fields("collected", collected);
-        fields("stage", stage);
-    }
+    void Describe(Fields& fields);
 
     std::string id;
     int place = 0;
@@ -123,14 +94,14 @@ struct HistoryRecord {
 
 /// A player's results, oldest first.
 struct HistoryDTO {
-    void Describe(Fields& fields) { fields("history", history); }
+    void Describe(Fields& fields);
 
     std::vector<HistoryRecord> history;
 };
 
 /// What a leaderboard record holds besides name and score.
 struct TournamentMetadata {
-    void Describe(Fields& fields) { fields("avatar_url", avatar_url); }
+    void Describe(Fields& fields);
 
     std::string avatar_url;
 };

@@ -9,10 +9,7 @@
 namespace hollyfen {
 
 struct CurrencyNameValue {
-    void Describe(Fields& fields) {
-        fields("name", name);
-        fields("value", value);
-    }
+    void Describe(Fields& fields);
 
     TavelCurrencyType name = TavelCurrencyType::Money;
     std::int64_t value = 0;
@@ -20,11 +17,7 @@ struct CurrencyNameValue {
 
 /// The balances that the server keeps for a player.
 struct WalletDTO {
-    void Describe(Fields& fields) {
-        fields("vip", vip);
-        fields("energyTimer", energyTimer);
-        fields("currencies", currencies);
-    }
+    void Describe(Fields& fields);
 
     std::int64_t vip = 0;
     std::int64_t energyTimer = 0;
@@ -33,7 +26,7 @@ struct WalletDTO {
 
 /// Signed changes to those balances.
 struct UpdateWalletDTO {
-    void Describe(Fields& fields) { fields("currencies", currencies); }
+    void Describe(Fields& fields);
 
     std::vector<CurrencyNameValue> currencies;
 };

@@ -37,4 +37,8 @@ void Camera::Frame() {
     GetNode().SetScale(HalfViewHeight() / orthographicSize);
 }
 
+void Camera::Describe(Fields& fields) {
+    fields("orthographicSize", orthographicSize);
+}
+
 }  // namespace hollyfen

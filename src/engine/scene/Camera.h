@@ -14,7 +14,7 @@ public:
     /// The screen's width over its height.
     static float Aspect();
 
-    void Describe(Fields& fields) override { fields("orthographicSize", orthographicSize); }
+    void Describe(Fields& fields) override;
 
     float OrthographicSize() const { return orthographicSize; }
     void SetOrthographicSize(float size);

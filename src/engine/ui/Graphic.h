@@ -20,7 +20,7 @@ struct DrawContext {
 /// The base of everything that is seen: images, labels, skeletons and particles.
 class Graphic : public Component {
 public:
-    void Describe(Fields& fields) override { fields("color", color); }
+    void Describe(Fields& fields) override;
 
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }

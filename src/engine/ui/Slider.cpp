@@ -65,4 +65,8 @@ void SliderInput::OnDrag(const PointerEvent& event) {
     GetNode().Require<Slider>().SetNormalizedValue((track->ToLocal(event.position).x - rect.min.x) / rect.Width());
 }
 
+void SliderInput::Describe(Fields& fields) {
+    fields("track", track);
+}
+
 }  // namespace hollyfen

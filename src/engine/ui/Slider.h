@@ -48,7 +48,7 @@ private:
 /// Lets the player set the slider on the same node by pressing or dragging along `track`.
 class SliderInput final : public Component, public IPointerHandler, public IDragHandler {
 public:
-    void Describe(Fields& fields) override { fields("track", track); }
+    void Describe(Fields& fields) override;
 
 private:
     void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }

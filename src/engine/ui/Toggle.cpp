@@ -58,4 +58,8 @@ void Toggle::Show() {
     }
 }
 
+void ToggleGroup::Describe(Fields& fields) {
+    fields("allowSwitchOff", allowSwitchOff);
+}
+
 }  // namespace hollyfen

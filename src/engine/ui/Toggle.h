@@ -10,7 +10,7 @@ class Toggle;
 /// Lets one of its toggles be on at a time. Toggles name their group, or are given it with `Toggle::SetGroup`.
 class ToggleGroup final : public Component {
 public:
-    void Describe(Fields& fields) override { fields("allowSwitchOff", allowSwitchOff); }
+    void Describe(Fields& fields) override;
 
     /// The one that is on, if any.
     Toggle* ActiveToggle() const;

@@ -11,13 +11,7 @@ namespace hollyfen {
 
 /// What one final place pays, or one photo of the hack attack.
 struct RewardItem {
-    void Describe(Fields& fields) {
-        fields("photoId", photoId);
-        fields("moneyAmount", moneyAmount);
-        fields("energyAmount", energyAmount);
-        fields("chestId", chestId);
-        fields("photoCount", photoCount);
-    }
+    void Describe(Fields& fields);
 
     std::vector<int> photoId;
     int moneyAmount = 0;
@@ -37,23 +31,7 @@ inline const RewardItem& RewardOfPlace(const std::vector<RewardItem>& rewards, c
 struct TournamentItem {
     const RewardItem& RewardOf(int place) const { return RewardOfPlace(rewards, defaultReward, place); }
 
-    void Describe(Fields& fields) {
-        fields("idx", idx);
-        fields("type", type);
-        fields("finaleId", finaleId);
-        fields("defaultReward", defaultReward);
-        fields("rewards", rewards);
-        fields("cutoff", cutoff);
-        fields("winText", winText);
-        fields("greetingsText", greetingsText);
-        fields("leaderboardKey", leaderboardKey);
-        fields("infoWindowKey", infoWindowKey);
-        fields("dialogKey", dialogKey);
-        fields("rewardWindowKey", rewardWindowKey);
-        fields("questMapWindowKey", questMapWindowKey);
-        fields("waitingRewardWindowKey", waitingRewardWindowKey);
-        fields("spinsToUnlock", spinsToUnlock);
-    }
+    void Describe(Fields& fields);
 
     /// Picks the button's icon, the reel symbol and the flying item.
     int idx = 0;
@@ -80,10 +58,7 @@ struct TournamentConfig {
         return row == items.end() ? nullptr : &*row;
     }
 
-    void Describe(Fields& fields) {
-        fields("items", items);
-        fields("minimumProgress", minimumProgress);
-    }
+    void Describe(Fields& fields);
 
     std::vector<TournamentItem> items;
     /// The steps in the first location that let a player take part without spins.

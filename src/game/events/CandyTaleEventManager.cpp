@@ -33,4 +33,10 @@ void CandyTaleEventManager::AddEventItems(int amount) const {
     Signals::Fire(AddCandyTaleItemsSignal{amount});
 }
 
+void CandyTaleEventConfig::Describe(Fields& fields) {
+    fields("eventItemRewards", eventItemRewards);
+    fields("maxEventItems", maxEventItems);
+    fields("photoId", photoId);
+}
+
 }  // namespace hollyfen

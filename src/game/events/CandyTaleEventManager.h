@@ -19,11 +19,7 @@ struct CandyTaleEventConfig {
     int maxEventItems = 0;
     int photoId = 0;
 
-    void Describe(Fields& fields) {
-        fields("eventItemRewards", eventItemRewards);
-        fields("maxEventItems", maxEventItems);
-        fields("photoId", photoId);
-    }
+    void Describe(Fields& fields);
 };
 
 /// The slot event that is always on. Beside the milestones it counts candies, which are never spent, toward a photo.

@@ -14,10 +14,7 @@ struct HalloweenEventConfig {
         std::string alias;
         std::string disabledAlias;
 
-        void Describe(Fields& fields) {
-            fields("alias", alias);
-            fields("disabledAlias", disabledAlias);
-        }
+        void Describe(Fields& fields);
     };
 
     struct Girl {
@@ -26,10 +23,7 @@ struct HalloweenEventConfig {
         /// The translation key of what she says once she is dressed.
         std::string phrase;
 
-        void Describe(Fields& fields) {
-            fields("clothes", clothes);
-            fields("phrase", phrase);
-        }
+        void Describe(Fields& fields);
     };
 
     std::vector<Cloth> clothes;
@@ -40,13 +34,7 @@ struct HalloweenEventConfig {
     std::vector<int> chestDropChance;
     std::string productId;
 
-    void Describe(Fields& fields) {
-        fields("clothes", clothes);
-        fields("girls", girls);
-        fields("photoId", photoId);
-        fields("chestDropChance", chestDropChance);
-        fields("productId", productId);
-    }
+    void Describe(Fields& fields);
 };
 
 }  // namespace hollyfen

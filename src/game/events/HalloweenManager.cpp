@@ -183,4 +183,14 @@ std::shared_ptr<Record> HalloweenManager::GetSaveContainer() {
     return save;
 }
 
+void VisualResults::Describe(Fields& fields) {
+    fields("photoIdx", photoIdx);
+    fields("clothId", clothId);
+}
+
+void HalloweenManager::SaveContainer::Describe(Fields& fields) {
+    fields("collectedCloth", collectedCloth);
+    fields("processedCloth", processedCloth);
+}
+
 }  // namespace hollyfen

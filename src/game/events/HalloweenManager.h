@@ -25,10 +25,7 @@ struct VisualResults {
     SavedArray<int> photoIdx;
     int clothId = 0;
 
-    void Describe(Fields& fields) {
-        fields("photoIdx", photoIdx);
-        fields("clothId", clothId);
-    }
+    void Describe(Fields& fields);
 };
 
 /// The masquerade: when it runs, which costume pieces have dropped, and the photos that whole costumes unlock.
@@ -38,10 +35,7 @@ public:
         std::vector<int> collectedCloth;
         std::optional<VisualResults> processedCloth;
 
-        void Describe(Fields& fields) override {
-            fields("collectedCloth", collectedCloth);
-            fields("processedCloth", processedCloth);
-        }
+        void Describe(Fields& fields) override;
     };
 
     /// Without a configuration the masquerade never runs.

@@ -53,4 +53,18 @@ void SlotEventRewardConfig::Describe(Fields& fields) {
     fields.ManagerReference("_slotEventsManager", "Managers.SlotEventsManager");
 }
 
+void SlotActivityRewardConfig::Describe(Fields& fields) {
+    fields("activityType", activityType);
+    fields("reward", reward);
+}
+
+void SlotEventRewardStageConfig::Describe(Fields& fields) {
+    fields("rewards", rewards);
+}
+
+void SlotEventConfigs::Describe(Fields& fields) {
+    fields("eventConfigs", eventConfigs);
+    fields("rewardStages", rewardStages);
+}
+
 }  // namespace hollyfen

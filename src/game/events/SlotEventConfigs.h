@@ -17,10 +17,7 @@ struct SlotActivityRewardConfig {
     /// Event points per unit of bet.
     int reward = 0;
 
-    void Describe(Fields& fields) {
-        fields("activityType", activityType);
-        fields("reward", reward);
-    }
+    void Describe(Fields& fields);
 };
 
 /// One slot event, and its place in the week.
@@ -65,7 +62,7 @@ struct SlotEventRewardConfig {
 struct SlotEventRewardStageConfig {
     std::vector<SlotEventRewardConfig> rewards;
 
-    void Describe(Fields& fields) { fields("rewards", rewards); }
+    void Describe(Fields& fields);
 };
 
 /// The configuration "SlotEventConfigs". The last stage repeats without end.
@@ -73,10 +70,7 @@ struct SlotEventConfigs {
     std::vector<SlotEventConfig> eventConfigs;
     std::vector<SlotEventRewardStageConfig> rewardStages;
 
-    void Describe(Fields& fields) {
-        fields("eventConfigs", eventConfigs);
-        fields("rewardStages", rewardStages);
-    }
+    void Describe(Fields& fields);
 };
 
 }  // namespace hollyfen

@@ -15,11 +15,7 @@ struct TeacherBonusLevelConfig {
     int activityReward = 0;
     int reward = 0;
 
-    void Describe(Fields& fields) {
-        fields("upgradePrice", upgradePrice);
-        fields("activityReward", activityReward);
-        fields("reward", reward);
-    }
+    void Describe(Fields& fields);
 };
 
 /// One teacher's texts and levels. The subclass, named by the element's type tag, says which teacher it is.
@@ -30,11 +26,7 @@ struct TeacherBonusConfig : Record {
 
     virtual TeacherBonusType BonusType() const { return TeacherBonusType::None; }
 
-    void Describe(Fields& fields) override {
-        fields("aliasKey", aliasKey);
-        fields("smallDescriptionKey", smallDescriptionKey);
-        fields("levels", levels);
-    }
+    void Describe(Fields& fields) override;
 };
 
 template <TeacherBonusType Type>
@@ -51,7 +43,7 @@ struct TeacherBonusDressingConfig final : TeacherBonusConfigOf<TeacherBonusType:
 struct TeacherBonusConfigs {
     std::vector<std::shared_ptr<TeacherBonusConfig>> bonusConfigs;
 
-    void Describe(Fields& fields) { fields("bonusConfigs", bonusConfigs); }
+    void Describe(Fields& fields);
 };
 
 }  // namespace hollyfen

@@ -109,4 +109,10 @@ int TeacherBonusValue(TeacherBonusType type) {
     return teacher != nullptr ? teacher->Reward() : 0;
 }
 
+void TeacherBonusNewSaveContainer2::Describe(Fields& fields) {
+    fields("version", version);
+    fields("bonuses", bonuses);
+    fields("currentBonuses", currentBonuses);
+}
+
 }  // namespace hollyfen

@@ -16,11 +16,7 @@ struct TeacherBonusNewSaveContainer2 final : Record {
     /// The same objects as in `bonuses`.
     std::vector<std::shared_ptr<TeacherBonusNew>> currentBonuses;
 
-    void Describe(Fields& fields) override {
-        fields("version", version);
-        fields("bonuses", bonuses);
-        fields("currentBonuses", currentBonuses);
-    }
+    void Describe(Fields& fields) override;
 };
 
 /// Keeps the teachers' levels, and their timed activations. An activation only drives the room's timers and effects.

@@ -16,12 +16,7 @@ struct InappShopItemConfig {
     /// In percent; negative for a plain pack.
     int discount = 0;
 
-    void Describe(Fields& fields) {
-        fields("amount", amount);
-        fields("amountFormula", amountFormula);
-        fields("productId", productId);
-        fields("discount", discount);
-    }
+    void Describe(Fields& fields);
 };
 
 /// A card chest sold for coins.
@@ -29,10 +24,7 @@ struct ChestShopItemConfig {
     int chestId = 0;
     std::string priceFormula;
 
-    void Describe(Fields& fields) {
-        fields("chestId", chestId);
-        fields("priceFormula", priceFormula);
-    }
+    void Describe(Fields& fields);
 };
 
 /// What the shop sells, in page order.
@@ -47,13 +39,7 @@ struct InappShopConfig {
     std::string moneyFormula;
     std::string freeMoneyAmount;
 
-    void Describe(Fields& fields) {
-        fields("currencyItems", currencyItems);
-        fields("energyItems", energyItems);
-        fields("chests", chests);
-        fields("moneyFormula", moneyFormula);
-        fields("freeMoneyAmount", freeMoneyAmount);
-    }
+    void Describe(Fields& fields);
 };
 
 }  // namespace hollyfen

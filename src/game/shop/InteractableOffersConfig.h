@@ -16,18 +16,14 @@ struct ButtonConfig {
     bool isFree = false;
     std::vector<Reward> rewards;
 
-    void Describe(Fields& fields) {
-        fields("productId", productId);
-        fields("isFree", isFree);
-        fields("rewards", rewards);
-    }
+    void Describe(Fields& fields);
 };
 
 struct InteractableGirlConfig {
     /// The upper button, then the lower one.
     std::vector<ButtonConfig> buttonsConfig;
 
-    void Describe(Fields& fields) { fields("buttonsConfig", buttonsConfig); }
+    void Describe(Fields& fields);
 };
 
 /// A one-day sale of a few items, with a photo for buying them all.
@@ -41,14 +37,7 @@ struct InteractableOffer {
     int photoId = 0;
     std::vector<InteractableGirlConfig> girlsConfigs;
 
-    void Describe(Fields& fields) {
-        fields("offerName", offerName);
-        fields("windowKey", windowKey);
-        fields("packNamePrefix", packNamePrefix);
-        fields("packItemsAmount", packItemsAmount);
-        fields("photoId", photoId);
-        fields("girlsConfigs", girlsConfigs);
-    }
+    void Describe(Fields& fields);
 };
 
 /// The configuration "InteractableOffersConfig": one chain of offers for each type.
@@ -56,10 +45,7 @@ struct InteractableOffersConfig {
     std::vector<InteractableOffer> locationInteractableOffers;
     std::vector<InteractableOffer> secretRoomInteractableOffers;
 
-    void Describe(Fields& fields) {
-        fields("locationInteractableOffers", locationInteractableOffers);
-        fields("secretRoomInteractableOffers", secretRoomInteractableOffers);
-    }
+    void Describe(Fields& fields);
 };
 
 }  // namespace hollyfen

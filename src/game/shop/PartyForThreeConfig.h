@@ -21,13 +21,7 @@ struct PartyForThreeConfig {
         /// Bought in the store rather than free.
         bool isInApp = false;
 
-        void Describe(Fields& fields) {
-            fields("id", id);
-            fields("moneyReward", moneyReward);
-            fields("energyReward", energyReward);
-            fields("chestReward", chestReward);
-            fields("isInApp", isInApp);
-        }
+        void Describe(Fields& fields);
     };
 
     struct Offer {
@@ -39,22 +33,13 @@ struct PartyForThreeConfig {
         /// The ids of its steps, which follow each other in the order of `items`.
         std::vector<int> offers;
 
-        void Describe(Fields& fields) {
-            fields("productId", productId);
-            fields("alias", alias);
-            fields("windowAlias", windowAlias);
-            fields("buttonAlias", buttonAlias);
-            fields("offers", offers);
-        }
+        void Describe(Fields& fields);
     };
 
     std::vector<Item> items;
     std::vector<Offer> offers;
 
-    void Describe(Fields& fields) {
-        fields("items", items);
-        fields("offers", offers);
-    }
+    void Describe(Fields& fields);
 };
 
 }  // namespace hollyfen

@@ -41,4 +41,10 @@ std::shared_ptr<Record> PlayerMetaProgress::GetSaveContainer() {
     return std::make_shared<PlayerMetaProgressSaveContainer>(_ledger);
 }
 
+void PlayerMetaProgressSaveContainer::Describe(Fields& fields) {
+    fields.Property("TotalVideoWatched", totalVideoWatched);
+    fields.Property("PlayerSessionCount", playerSessionCount);
+    fields("PurchasedIapProductsList", purchasedIapProductsList);
+}
+
 }  // namespace hollyfen

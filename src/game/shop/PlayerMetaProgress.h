@@ -18,11 +18,7 @@ struct PlayerMetaProgressSaveContainer final : Record {
     int playerSessionCount = 0;
     std::vector<std::string> purchasedIapProductsList;
 
-    void Describe(Fields& fields) override {
-        fields.Property("TotalVideoWatched", totalVideoWatched);
-        fields.Property("PlayerSessionCount", playerSessionCount);
-        fields("PurchasedIapProductsList", purchasedIapProductsList);
-    }
+    void Describe(Fields& fields) override;
 };
 
 /// The payer ledger: what was ever bought, how many rewarded videos were watched, and how often the game started.

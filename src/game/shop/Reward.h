@@ -13,10 +13,7 @@ struct Reward {
 
     friend bool operator==(const Reward&, const Reward&) = default;
 
-    void Describe(Fields& fields) {
-        fields("type", type);
-        fields("amount", amount);
-    }
+    void Describe(Fields& fields);
 };
 
 }  // namespace hollyfen

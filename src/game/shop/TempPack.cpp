@@ -43,4 +43,8 @@ void TempPack::Describe(Fields& fields) {
     fields("_timer", _timer);
 }
 
+void TempPackConfigs::Describe(Fields& fields) {
+    fields("packs", packs);
+}
+
 }  // namespace hollyfen

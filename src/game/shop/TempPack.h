@@ -24,7 +24,7 @@ struct TempPackConfig {
 struct TempPackConfigs {
     std::vector<TempPackConfig> packs;
 
-    void Describe(Fields& fields) { fields("packs", packs); }
+    void Describe(Fields& fields);
 };
 
 /// A snapshot of a running pack, with its own copies of the rewards.

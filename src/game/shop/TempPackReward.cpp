@@ -50,4 +50,8 @@ void TempPackPhotoReward::Describe(Fields& fields) {
     fields.Inherited<TempPackReward>(*this);
 }
 
+void TempPackReward::Describe(Fields& fields) {
+    fields("amount", amount);
+}
+
 }  // namespace hollyfen

@@ -16,7 +16,7 @@ struct TempPackReward : Record {
     virtual void GetReward(bool isHandleAnimation) const = 0;
     virtual std::shared_ptr<TempPackReward> Clone() const = 0;
 
-    void Describe(Fields& fields) override { fields("amount", amount); }
+    void Describe(Fields& fields) override;
 };
 
 using TempPackRewards = std::vector<std::shared_ptr<TempPackReward>>;

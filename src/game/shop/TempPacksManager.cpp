@@ -119,4 +119,9 @@ std::shared_ptr<Record> TempPacksManager::GetSaveContainer() {
     return save;
 }
 
+void TempPacksSaveContainer::Describe(Fields& fields) {
+    fields("saveTime", saveTime);
+    fields("packs", packs);
+}
+
 }  // namespace hollyfen

@@ -18,10 +18,7 @@ struct TempPacksSaveContainer final : Record {
     DateTime saveTime;
     std::vector<TempPack> packs;
 
-    void Describe(Fields& fields) override {
-        fields("saveTime", saveTime);
-        fields("packs", packs);
-    }
+    void Describe(Fields& fields) override;
 };
 
 /// Runs the temporary packs: counts their time down, also while the game is closed, and grants those that are bought.

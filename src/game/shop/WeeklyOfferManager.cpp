@@ -220,4 +220,9 @@ std::shared_ptr<Record> WeeklyOfferManager::GetSaveContainer() {
     return save;
 }
 
+void WeeklyOfferManager::OfferData::Describe(Fields& fields) {
+    fields("id", id);
+    fields("idx", idx);
+}
+
 }  // namespace hollyfen

@@ -33,10 +33,7 @@ public:
 
         friend bool operator==(const OfferData&, const OfferData&) = default;
 
-        void Describe(Fields& fields) {
-            fields("id", id);
-            fields("idx", idx);
-        }
+        void Describe(Fields& fields);
     };
 
     struct SaveContainer final : Record {

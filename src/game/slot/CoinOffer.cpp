@@ -34,4 +34,10 @@ CoinOffer ChooseCoinOffer(const OutOfMoneyConfig& pack, const InappShopConfig& s
     return offer;
 }
 
+void OutOfMoneyConfig::Describe(Fields& fields) {
+    fields("productId", productId);
+    fields("dollarsAmount", dollarsAmount);
+    fields("dollarsFormula", dollarsFormula);
+}
+
 }  // namespace hollyfen

@@ -20,11 +20,7 @@ struct OutOfMoneyConfig {
     /// {0} and {1} are the base amount, {2} the player's level.
     std::string dollarsFormula;
 
-    void Describe(Fields& fields) {
-        fields("productId", productId);
-        fields("dollarsAmount", dollarsAmount);
-        fields("dollarsFormula", dollarsFormula);
-    }
+    void Describe(Fields& fields);
 };
 
 /// A coin pack offered to a player who cannot pay a price.

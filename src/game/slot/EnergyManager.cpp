@@ -152,4 +152,10 @@ void EnergyManager::SetNextTick(DateTime moment) {
     _dataStorage->PutData(NextTickKey, moment);
 }
 
+void EnergyConfig::Describe(Fields& fields) {
+    fields("maxEnergy", maxEnergy);
+    fields("cooldownSeconds", cooldownSeconds);
+    fields("tickEnergyAmount", tickEnergyAmount);
+}
+
 }  // namespace hollyfen

@@ -19,11 +19,7 @@ struct EnergyConfig {
     int cooldownSeconds = 0;
     int tickEnergyAmount = 0;
 
-    void Describe(Fields& fields) {
-        fields("maxEnergy", maxEnergy);
-        fields("cooldownSeconds", cooldownSeconds);
-        fields("tickEnergyAmount", tickEnergyAmount);
-    }
+    void Describe(Fields& fields);
 };
 
 /// Refills energy tick by tick while it is below the maximum, by the device's clock, also for the time the game was

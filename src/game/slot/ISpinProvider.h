@@ -13,10 +13,7 @@ struct TripleItemWeight {
     SlotMachineItem item = SlotMachineItem::Money;
     int weight = 0;
 
-    void Describe(Fields& fields) {
-        fields("item", item);
-        fields("weight", weight);
-    }
+    void Describe(Fields& fields);
 };
 
 /// How likely each three of a kind is, against a pair and against three different symbols.
@@ -27,11 +24,7 @@ struct SpinResultWeights {
     int doubleWeight = 0;
     int randomWeight = 0;
 
-    void Describe(Fields& fields) {
-        fields("tripleWeights", tripleWeights);
-        fields("doubleWeight", doubleWeight);
-        fields("randomWeight", randomWeight);
-    }
+    void Describe(Fields& fields);
 };
 
 /// Decides what a spin shows.

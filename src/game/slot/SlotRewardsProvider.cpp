@@ -40,4 +40,14 @@ float SlotRewardsProvider::GetVipClubMultiplier() const {
     return VipFactorByLevel.at(static_cast<std::size_t>(std::clamp<int>(level, 0, VipFactorByLevel.size() - 1)));
 }
 
+void SlotReward::Describe(Fields& fields) {
+    fields("itemType", itemType);
+    fields("formula", formula);
+    fields("multipliers", multipliers);
+}
+
+void SlotRewards::Describe(Fields& fields) {
+    fields("slotRewards", slotRewards);
+}
+
 }  // namespace hollyfen

@@ -21,11 +21,7 @@ struct SlotReward {
     /// By the number of matching symbols, what becomes of the base, which is {0}.
     std::map<int, std::string> multipliers;
 
-    void Describe(Fields& fields) {
-        fields("itemType", itemType);
-        fields("formula", formula);
-        fields("multipliers", multipliers);
-    }
+    void Describe(Fields& fields);
 };
 
 struct SlotRewards {
@@ -33,7 +29,7 @@ struct SlotRewards {
 
     std::vector<SlotReward> slotRewards;
 
-    void Describe(Fields& fields) { fields("slotRewards", slotRewards); }
+    void Describe(Fields& fields);
 };
 
 /// Prices symbols by their formulas, and adds the teacher's coin bonus and the VIP factor.

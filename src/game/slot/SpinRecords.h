@@ -15,20 +15,14 @@ struct SpinResult {
     SlotLine items;
     std::int64_t tournamentItems = 0;
 
-    void Describe(Fields& fields) {
-        fields("Items", items);
-        fields("TournamentItems", tournamentItems);
-    }
+    void Describe(Fields& fields);
 };
 
 struct ItemWeight {
     int item = 0;
     int weight = 0;
 
-    void Describe(Fields& fields) {
-        fields("item", item);
-        fields("weight", weight);
-    }
+    void Describe(Fields& fields);
 };
 
 /// `SpinResultWeights` with the symbols as plain numbers.
@@ -45,11 +39,7 @@ struct Weights {
     int doubleWeight = 0;
     int randomWeight = 0;
 
-    void Describe(Fields& fields) {
-        fields("triple", triple);
-        fields("doubleWeight", doubleWeight);
-        fields("randomWeight", randomWeight);
-    }
+    void Describe(Fields& fields);
 };
 
 struct SpinDTO {
@@ -58,21 +48,13 @@ struct SpinDTO {
     std::vector<std::int64_t> items;
     std::string tournamentId;
 
-    void Describe(Fields& fields) {
-        fields("bet", bet);
-        fields("level", level);
-        fields("items", items);
-        fields("tournamentId", tournamentId);
-    }
+    void Describe(Fields& fields);
 };
 
 struct SpinWeightsDTO : SpinDTO {
     Weights weights;
 
-    void Describe(Fields& fields) {
-        SpinDTO::Describe(fields);
-        fields("weights", weights);
-    }
+    void Describe(Fields& fields);
 };
 
 struct SpinResultDTO {
@@ -80,11 +62,7 @@ struct SpinResultDTO {
     std::vector<int> items;
     std::int64_t energy = 0;
 
-    void Describe(Fields& fields) {
-        fields("tournament", tournament);
-        fields("items", items);
-        fields("energy", energy);
-    }
+    void Describe(Fields& fields);
 };
 
 }  // namespace hollyfen

@@ -85,4 +85,8 @@ void TavelWallet::OnCurrencyChanged(TavelCurrencyType type, const BigInteger& de
     Signals::Fire(TavelWalletUpdate{type, GetCurrency(type), delta});
 }
 
+void WalletBackUp::Describe(Fields& fields) {
+    fields("wallet", wallet);
+}
+
 }  // namespace hollyfen

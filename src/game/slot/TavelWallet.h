@@ -22,7 +22,7 @@ struct TavelWalletUpdate {
 struct WalletBackUp {
     BalanceTable<TavelCurrencyType> wallet;
 
-    void Describe(Fields& fields) { fields("wallet", wallet); }
+    void Describe(Fields& fields);
 };
 
 /// The one store of every currency of the game.

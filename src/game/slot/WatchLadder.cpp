@@ -56,4 +56,17 @@ void WatchLadder::Restart() const {
     GetManager<DataStorage>().PutData(_stepKey, 0);
 }
 
+void WatchReward::Describe(Fields& fields) {
+    fields("reward", reward);
+}
+
+void FreeEnergyWatchConfig::Describe(Fields& fields) {
+    fields("productId", productId);
+    fields("energyWatchRewards", energyWatchRewards);
+}
+
+void FreeMoneyWatchConfig::Describe(Fields& fields) {
+    fields("moneyWatchRewards", moneyWatchRewards);
+}
+
 }  // namespace hollyfen

@@ -15,7 +15,7 @@ struct WatchReward {
     /// A formula; {0} is the player's level.
     std::string reward;
 
-    void Describe(Fields& fields) { fields("reward", reward); }
+    void Describe(Fields& fields);
 };
 
 struct FreeEnergyWatchConfig {
@@ -25,10 +25,7 @@ struct FreeEnergyWatchConfig {
     std::string productId;
     std::vector<WatchReward> energyWatchRewards;
 
-    void Describe(Fields& fields) {
-        fields("productId", productId);
-        fields("energyWatchRewards", energyWatchRewards);
-    }
+    void Describe(Fields& fields);
 };
 
 struct FreeMoneyWatchConfig {
@@ -36,7 +33,7 @@ struct FreeMoneyWatchConfig {
 
     std::vector<WatchReward> moneyWatchRewards;
 
-    void Describe(Fields& fields) { fields("moneyWatchRewards", moneyWatchRewards); }
+    void Describe(Fields& fields);
 };
 
 /// The rewards that one video after another pays, and the stored step that the next one gets. After the last step it

@@ -27,3 +27,11 @@ Task<std::optional<IOSSettings>> GetIOSSettings() {
 }
 
 }  // namespace hollyfen::VersionProvider
+
+namespace hollyfen {
+
+void AndroidSettings::Describe(Fields& fields) {
+    fields("productionVersion", productionVersion);
+}
+
+}  // namespace hollyfen

@@ -9,7 +9,7 @@ namespace hollyfen {
 
 /// What the server publishes for one platform.
 struct AndroidSettings {
-    void Describe(Fields& fields) { fields("productionVersion", productionVersion); }
+    void Describe(Fields& fields);
 
     float productionVersion = 0.0F;
 };

@@ -17,12 +17,7 @@ struct Payout {
     double quantity = 0;
     std::string data;
 
-    void Describe(Fields& fields) {
-        fields("type", type);
-        fields("subtype", subtype);
-        fields("quantity", quantity);
-        fields("data", data);
-    }
+    void Describe(Fields& fields);
 };
 
 /// A product as the store presents it. The last two fields are filled only for a completed purchase.

@@ -19,21 +19,14 @@ enum class MessageType {
 /// What the names in the server's messages stand for.
 struct MessageConfig {
     struct MessageTypeConfig {
-        void Describe(Fields& fields) {
-            fields("name", name);
-            fields("type", type);
-        }
+        void Describe(Fields& fields);
 
         std::string name;
         MessageType type = MessageType::SystemMessage;
     };
 
     struct MessageRewardConfig {
-        void Describe(Fields& fields) {
-            fields("name", name);
-            fields("rewardType", rewardType);
-            fields("rewardSubtype", rewardSubtype);
-        }
+        void Describe(Fields& fields);
 
         std::string name;
         Meta::RewardType rewardType = Meta::RewardType::Chest;
@@ -41,10 +34,7 @@ struct MessageConfig {
         int rewardSubtype = 0;
     };
 
-    void Describe(Fields& fields) {
-        fields("types", types);
-        fields("rewards", rewards);
-    }
+    void Describe(Fields& fields);
 
     std::vector<MessageTypeConfig> types;
     std::vector<MessageRewardConfig> rewards;

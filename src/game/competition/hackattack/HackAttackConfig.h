@@ -11,10 +11,7 @@ namespace hollyfen {
 
 struct HackAttackConfig {
     struct Photo {
-        void Describe(Fields& fields) {
-            fields("girlId", girlId);
-            fields("messageId", messageId);
-        }
+        void Describe(Fields& fields);
 
         int girlId = 0;
         int messageId = 0;
@@ -22,18 +19,7 @@ struct HackAttackConfig {
 
     const RewardItem& RewardOf(int place) const { return RewardOfPlace(rewards, defaultReward, place); }
 
-    void Describe(Fields& fields) {
-        fields("productId", productId);
-        fields("inAppAmountFormula", inAppAmountFormula);
-        fields("inAppProtectionDuration", inAppProtectionDuration);
-        fields("prices", prices);
-        fields("photosRewards", photosRewards);
-        fields("photos", photos);
-        fields("maxStealPercent", maxStealPercent);
-        fields("defaultReward", defaultReward);
-        fields("rewards", rewards);
-        fields("stealAmounts", stealAmounts);
-    }
+    void Describe(Fields& fields);
 
     /// The bitcoin chest.
     std::string productId;
@@ -53,10 +39,7 @@ struct HackAttackConfig {
 };
 
 struct BitcoinChestRewardChance {
-    void Describe(Fields& fields) {
-        fields("amount", amount);
-        fields("chance", chance);
-    }
+    void Describe(Fields& fields);
 
     int amount = 0;
     /// In percent.
@@ -65,13 +48,7 @@ struct BitcoinChestRewardChance {
 
 /// What a bought bitcoin chest holds. The upper bounds are excluded.
 struct HackAttackChestRewardsConfig {
-    void Describe(Fields& fields) {
-        fields("minMoney", minMoney);
-        fields("maxMoney", maxMoney);
-        fields("minEnergy", minEnergy);
-        fields("maxEnergy", maxEnergy);
-        fields("bitcoinChances", bitcoinChances);
-    }
+    void Describe(Fields& fields);
 
     int minMoney = 0;
     int maxMoney = 0;

@@ -13,20 +13,14 @@ namespace hollyfen {
 enum class QuestRewardType { Money = 0, Energy = 1, Photo = 2 };
 
 struct QuestRewardConfig {
-    void Describe(Fields& fields) {
-        fields("rewardType", rewardType);
-        fields("amount", amount);
-    }
+    void Describe(Fields& fields);
 
     QuestRewardType rewardType = QuestRewardType::Money;
     int amount = 0;
 };
 
 struct TournamentQuestGift {
-    void Describe(Fields& fields) {
-        fields("pointsRequired", pointsRequired);
-        fields("rewards", rewards);
-    }
+    void Describe(Fields& fields);
 
     int pointsRequired = 0;
     std::vector<QuestRewardConfig> rewards;
@@ -34,10 +28,7 @@ struct TournamentQuestGift {
 };
 
 struct PuzzleConfig {
-    void Describe(Fields& fields) {
-        fields("puzzlesId", puzzlesId);
-        fields("photoId", photoId);
-    }
+    void Describe(Fields& fields);
 
     std::vector<int> puzzlesId;
     /// Granted with the last piece.

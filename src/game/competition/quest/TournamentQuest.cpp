@@ -149,4 +149,9 @@ int TournamentQuest::GetMaxPoints() const {
     return highest;
 }
 
+void TournamentQuestConfig::Describe(Fields& fields) {
+    fields("gifts", gifts);
+    fields("puzzles", puzzles);
+}
+
 }  // namespace hollyfen

@@ -15,10 +15,7 @@ class PhotoManager;
 class TavelWallet;
 
 struct TournamentQuestConfig {
-    void Describe(Fields& fields) {
-        fields("gifts", gifts);
-        fields("puzzles", puzzles);
-    }
+    void Describe(Fields& fields);
 
     /// Each track is in rising order of points.
     std::map<Tournament, std::vector<TournamentQuestGift>> gifts;

@@ -11,20 +11,14 @@ struct BonusSlotMachineTripleMultiplier {
     BonusSlotMachineItem item = BonusSlotMachineItem::Anchor;
     float multiplier = 0;
 
-    void Describe(Fields& fields) {
-        fields("item", item);
-        fields("multiplier", multiplier);
-    }
+    void Describe(Fields& fields);
 };
 
 struct BonusWheelWeight {
     int multiplier = 0;
     int weight = 0;
 
-    void Describe(Fields& fields) {
-        fields("multiplier", multiplier);
-        fields("weight", weight);
-    }
+    void Describe(Fields& fields);
 };
 
 /// The configuration "BonusSlotMachineConfig": bets, and wins as factors of the bet.
@@ -40,15 +34,7 @@ struct BonusSlotMachineConfig {
     std::vector<BonusSlotMachineTripleMultiplier> multipliers;
     std::vector<BonusWheelWeight> bonusWheelWeights;
 
-    void Describe(Fields& fields) {
-        fields("loseMultiplier", loseMultiplier);
-        fields("jokerMultiplier", jokerMultiplier);
-        fields("jokerDoubleMultiplier", jokerDoubleMultiplier);
-        fields("minBets", minBets);
-        fields("betMultipliers", betMultipliers);
-        fields("multipliers", multipliers);
-        fields("bonusWheelWeights", bonusWheelWeights);
-    }
+    void Describe(Fields& fields);
 };
 
 }  // namespace hollyfen

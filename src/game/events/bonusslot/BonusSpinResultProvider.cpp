@@ -54,4 +54,9 @@ BonusSlotLine BonusSpinResultProvider::GetRandomItems() {
     return LineDraw<BonusSlotLine>::AllDifferent({PlainSymbols.begin(), PlainSymbols.end()});
 }
 
+void BonusTripleItemWeight::Describe(Fields& fields) {
+    fields("item", item);
+    fields("weight", weight);
+}
+
 }  // namespace hollyfen

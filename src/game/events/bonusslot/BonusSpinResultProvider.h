@@ -12,10 +12,7 @@ struct BonusTripleItemWeight {
     BonusSlotMachineItem item = BonusSlotMachineItem::Anchor;
     int weight = 0;
 
-    void Describe(Fields& fields) {
-        fields("item", item);
-        fields("weight", weight);
-    }
+    void Describe(Fields& fields);
 };
 
 /// The configuration "BonusSpinWeights".

@@ -153,4 +153,9 @@ std::shared_ptr<Record> QuestSystem::GetSaveContainer() {
     return save;
 }
 
+void QuestSystemSaveContainer::Describe(Fields& fields) {
+    fields("quests", quests);
+    fields("puzzle", puzzle);
+}
+
 }  // namespace hollyfen

@@ -17,10 +17,7 @@ struct QuestSystemSaveContainer final : Record {
     std::vector<std::shared_ptr<Quest>> quests;
     std::vector<int> puzzle;
 
-    void Describe(Fields& fields) override {
-        fields("quests", quests);
-        fields("puzzle", puzzle);
-    }
+    void Describe(Fields& fields) override;
 };
 
 /// The summer quest line, played on the bonus machine one quest after another, and the puzzle that it fills.

@@ -15,11 +15,7 @@ struct QuestConfig {
     QuestType questType = QuestType::SpinQuest;
     std::vector<QuestRewardConfig> rewards;
 
-    void Describe(Fields& fields) {
-        fields("target", target);
-        fields("questType", questType);
-        fields("rewards", rewards);
-    }
+    void Describe(Fields& fields);
 };
 
 /// The configuration "QuestsConfig": the summer quest line and its puzzle.
@@ -33,14 +29,7 @@ struct QuestsConfig {
     std::vector<int> girlOrientation;
     std::vector<QuestConfig> quests;
 
-    void Describe(Fields& fields) {
-        fields("photoRewardId", photoRewardId);
-        fields("puzzles", puzzles);
-        fields("dialogIdx", dialogIdx);
-        fields("dialogs", dialogs);
-        fields("girlOrientation", girlOrientation);
-        fields("quests", quests);
-    }
+    void Describe(Fields& fields);
 };
 
 }  // namespace hollyfen

@@ -34,4 +34,13 @@ DefaultConfig DefaultConfig::Load(std::string_view folder) {
     return defaults;
 }
 
+void ConfigInfo::Describe(Fields& fields) {
+    fields("name", name);
+    fields("version", version);
+}
+
+void Manifest::Describe(Fields& fields) {
+    fields("configs", configs);
+}
+
 }  // namespace hollyfen

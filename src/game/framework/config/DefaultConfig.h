@@ -9,10 +9,7 @@
 namespace hollyfen {
 
 struct ConfigInfo {
-    void Describe(Fields& fields) {
-        fields("name", name);
-        fields("version", version);
-    }
+    void Describe(Fields& fields);
 
     std::string name;
     int version = 0;
@@ -20,7 +17,7 @@ struct ConfigInfo {
 
 /// Which configurations there are, and in which version.
 struct Manifest {
-    void Describe(Fields& fields) { fields("configs", configs); }
+    void Describe(Fields& fields);
 
     std::vector<ConfigInfo> configs;
 };

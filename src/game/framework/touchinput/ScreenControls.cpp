@@ -60,4 +60,8 @@ void MobileJoystickController::OnPointerUp(const PointerEvent& /*event*/) {
     background->SetActive(isAlwaysVisible);
 }
 
+void MobileButtonsController::Describe(Fields& fields) {
+    fields("screenButtons", screenButtons);
+}
+
 }  // namespace hollyfen

@@ -47,7 +47,7 @@ public:
         Ref<JoystickUIButton> button;
     };
 
-    void Describe(Fields& fields) override { fields("screenButtons", screenButtons); }
+    void Describe(Fields& fields) override;
 
     /// Nothing when no on-screen button stands for it.
     JoystickUIButton* GetButton(ControllerButtons controllerButton) const;

@@ -54,4 +54,8 @@ Node* FindTagged(std::string_view tag) {
     return nodes.empty() ? nullptr : nodes.front();
 }
 
+void SmartTag::Describe(Fields& fields) {
+    fields("tagName", tagName);
+}
+
 }  // namespace hollyfen

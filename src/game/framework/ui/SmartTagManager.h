@@ -14,7 +14,7 @@ namespace hollyfen {
 /// Lists its node under a tag, active or not, from its creation to its destruction.
 class SmartTag final : public Component {
 public:
-    void Describe(Fields& fields) override { fields("tagName", tagName); }
+    void Describe(Fields& fields) override;
 
     const std::string& TagName() const { return tagName; }
 

@@ -10,7 +10,7 @@
 namespace hollyfen::DialogSystem {
 
 struct NodeReference {
-    void Describe(Fields& fields) { fields("nodeId", nodeId); }
+    void Describe(Fields& fields);
 
     /// Empty links nowhere.
     std::string nodeId;
@@ -32,12 +32,7 @@ using IntNodeReference = ValueNodeReference<int>;
 using FloatNodeReference = ValueNodeReference<float>;
 
 struct KeyValueNodeReference : NodeReference {
-    void Describe(Fields& fields) {
-        NodeReference::Describe(fields);
-        fields("isDynamic", isDynamic);
-        fields("key", key);
-        fields("value", value);
-    }
+    void Describe(Fields& fields);
 
     bool isDynamic = false;
     std::string key;
@@ -50,12 +45,7 @@ using ListKeyValueNodeReference = std::vector<KeyValueNodeReference>;
 
 /// One answer to a question, and what she says to it. Its own link is never followed.
 struct Reaction : NodeReference {
-    void Describe(Fields& fields) {
-        NodeReference::Describe(fields);
-        fields("playerReply", playerReply);
-        fields("girlReply", girlReply);
-        fields("isCorrect", isCorrect);
-    }
+    void Describe(Fields& fields);
 
     // Translation keys.
     StringNodeReference playerReply;

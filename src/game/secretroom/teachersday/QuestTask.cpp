@@ -22,4 +22,9 @@ void QuestTask::AddAmount(int delta) const {
     Signals::Fire(TaskUpdatedSignal{step});
 }
 
+void TaskData::Describe(Fields& fields) {
+    fields("name", name);
+    fields("progress", progress);
+}
+
 }  // namespace hollyfen

@@ -14,10 +14,7 @@ struct TaskData {
     std::string name;
     int progress = 0;
 
-    void Describe(Fields& fields) {
-        fields("name", name);
-        fields("progress", progress);
-    }
+    void Describe(Fields& fields);
 };
 
 /// One kind of task. It lasts for the whole run, and counts only while it serves an entry of the board.

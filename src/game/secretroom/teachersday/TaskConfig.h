@@ -21,22 +21,14 @@ struct TaskConfig {
         std::string description;
         int difficulty = Easy;
 
-        void Describe(Fields& fields) {
-            fields("maxAmount", maxAmount);
-            fields("spriteAlias", spriteAlias);
-            fields("description", description);
-            fields("difficulty", difficulty);
-        }
+        void Describe(Fields& fields);
     };
 
     OrderedMap<std::string, Description> tasks;
     /// Teachers' day coins, by difficulty.
     std::vector<int> rewards;
 
-    void Describe(Fields& fields) {
-        fields("tasks", tasks);
-        fields("rewards", rewards);
-    }
+    void Describe(Fields& fields);
 };
 
 }  // namespace hollyfen

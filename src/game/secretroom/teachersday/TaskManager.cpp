@@ -141,4 +141,8 @@ std::shared_ptr<Record> TaskManager::GetSaveContainer() {
     return save;
 }
 
+void TaskManager::SaveContainer::Describe(Fields& fields) {
+    fields("activeTasks", activeTasks);
+}
+
 }  // namespace hollyfen

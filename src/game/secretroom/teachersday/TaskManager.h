@@ -22,7 +22,7 @@ public:
     struct SaveContainer final : Record {
         Board activeTasks;
 
-        void Describe(Fields& fields) override { fields("activeTasks", activeTasks); }
+        void Describe(Fields& fields) override;
     };
 
     TaskManager(const std::optional<TaskConfig>& config, const std::shared_ptr<SaveContainer>& save);

@@ -11,13 +11,7 @@ namespace hollyfen {
 struct TeacherDayChestConfig {
     static constexpr std::string_view ConfigName = "TeacherDayChestConfig";
 
-    void Describe(Fields& fields) {
-        fields("minEnergy", minEnergy);
-        fields("maxEnergy", maxEnergy);
-        fields("minMoney", minMoney);
-        fields("maxMoney", maxMoney);
-        fields("CoinsChances", coinsChances);
-    }
+    void Describe(Fields& fields);
 
     int minEnergy = 0;
     int maxEnergy = 0;

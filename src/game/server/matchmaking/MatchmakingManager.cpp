@@ -44,4 +44,8 @@ void MatchmakingManager::SendLeave(const std::string& matchId) {
     _socket->LeaveMatch(matchId);
 }
 
+void MatchCreateResponse::Describe(Fields& fields) {
+    fields("matchId", matchId);
+}
+
 }  // namespace hollyfen

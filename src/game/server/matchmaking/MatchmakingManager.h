@@ -13,7 +13,7 @@ namespace hollyfen {
 class GameServerSocket;
 
 struct MatchCreateResponse {
-    void Describe(Fields& fields) { fields("matchId", matchId); }
+    void Describe(Fields& fields);
 
     std::string matchId;
 };

@@ -25,7 +25,7 @@ class IMatchmakingManager;
 struct UserRole {
     enum class Role { Player = 0, Tester = 1, Moderator = 2, Admin = 3 };
 
-    void Describe(Fields& fields) { fields("role", role); }
+    void Describe(Fields& fields);
 
     Role role = Role::Player;
 };

@@ -48,4 +48,8 @@ void ConnectionIapButtonChecker::ShowConnectionLost() const {
     _windows->Open(WindowsList::ConnectionLostWindow);
 }
 
+void ConnectionIapButtonChecker::Describe(Fields& fields) {
+    fields("purchaseText", purchaseText);
+}
+
 }  // namespace hollyfen

@@ -15,7 +15,7 @@ class ConnectionIapButtonChecker final : public Component, public IPointerHandle
 public:
     static constexpr std::string_view BuyLocalizationTerm = "Buttons/Buy";
 
-    void Describe(Fields& fields) override { fields("purchaseText", purchaseText); }
+    void Describe(Fields& fields) override;
     void OnPointerClick(const PointerEvent& event) override;
 
 private:

@@ -12,4 +12,8 @@ void TutorialComponentGroup::EnableItems() const {
     }
 }
 
+void TutorialComponentGroup::Describe(Fields& fields) {
+    fields("tutorialBehaviours", tutorialBehaviours);
+}
+
 }  // namespace hollyfen

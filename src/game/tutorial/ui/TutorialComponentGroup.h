@@ -9,7 +9,7 @@ namespace hollyfen {
 /// Tutorial behaviours that a template holds disabled, for the one copy of it that the tutorial points at.
 class TutorialComponentGroup final : public Component {
 public:
-    void Describe(Fields& fields) override { fields("tutorialBehaviours", tutorialBehaviours); }
+    void Describe(Fields& fields) override;
 
     /// Enables every component on the listed nodes.
     void EnableItems() const;

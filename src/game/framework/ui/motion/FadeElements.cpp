@@ -24,4 +24,12 @@ Sequence CanvasFadeElement::FadeCanvas(float endValue) const {
     return Sequence(*this).Append(Tween::Fade(GetNode(), endValue, fadeDuration));
 }
 
+void FadeInElement::Describe(Fields& fields) {
+    fields("fadeInTime", fadeInTime);
+}
+
+void CanvasFadeElement::Describe(Fields& fields) {
+    fields("fadeDuration", fadeDuration);
+}
+
 }  // namespace hollyfen

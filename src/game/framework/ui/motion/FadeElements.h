@@ -8,7 +8,7 @@ namespace hollyfen {
 /// Keeps the graphic on its node hidden and twice its size until `FadeIn` stamps it into place.
 class FadeInElement final : public Component {
 public:
-    void Describe(Fields& fields) override { fields("fadeInTime", fadeInTime); }
+    void Describe(Fields& fields) override;
 
     Sequence FadeIn() const;
 
@@ -21,7 +21,7 @@ private:
 /// Keeps its subtree invisible until it is faded in.
 class CanvasFadeElement final : public Component {
 public:
-    void Describe(Fields& fields) override { fields("fadeDuration", fadeDuration); }
+    void Describe(Fields& fields) override;
 
     Sequence FadeCanvas(float endValue) const;
 

@@ -42,4 +42,8 @@ void PopInAnimation::OnActivated() {
     }
 }
 
+void PopInElement::Describe(Fields& fields) {
+    _timing.Describe(fields);
+}
+
 }  // namespace hollyfen

@@ -20,7 +20,7 @@ struct PopTiming {
 /// Pops its node in when it is told to.
 class PopInElement final : public Component {
 public:
-    void Describe(Fields& fields) override { _timing.Describe(fields); }
+    void Describe(Fields& fields) override;
 
     Sequence Appear(Action atPeak = {}) const { return _timing.Play(*this, std::move(atPeak)); }
 

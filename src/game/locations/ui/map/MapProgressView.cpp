@@ -38,4 +38,8 @@ void MapProgressView::SetGrey(bool grey) const {
     }
 }
 
+void MapProgressView::Describe(Fields& fields) {
+    fields("progressItems", progressItems);
+}
+
 }  // namespace hollyfen

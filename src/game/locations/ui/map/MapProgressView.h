@@ -26,7 +26,7 @@ private:
 /// The girls of a map card, grey until their location is reached.
 class MapProgressView final : public Component {
 public:
-    void Describe(Fields& fields) override { fields("progressItems", progressItems); }
+    void Describe(Fields& fields) override;
 
     void UpdateProgress(const std::vector<ProgressData>& data, bool isEnabled) const;
     void SetGrey(bool grey) const;

@@ -48,4 +48,8 @@ void GirlsVideoPlayer::OnVideoEnded() {
     Signals::Fire<VideoPlayedSignal>();
 }
 
+void GirlsVideoPlayer::Describe(Fields& fields) {
+    fields("videoClip", videoClip);
+}
+
 }  // namespace hollyfen

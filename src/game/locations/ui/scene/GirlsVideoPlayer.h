@@ -13,7 +13,7 @@ class GirlsVideoPlayer final : public Component, public IGameManager {
 public:
     static constexpr std::string_view VideoShowedKey = "VideoShowedKey";
 
-    void Describe(Fields& fields) override { fields("videoClip", videoClip); }
+    void Describe(Fields& fields) override;
 
     bool IsPlaying() const { return _isPlaying; }
 

@@ -17,4 +17,8 @@ void ButtonClickAnalytics::ReportClick() const {
     }
 }
 
+void ButtonClickAnalytics::Describe(Fields& fields) {
+    fields("btnName", btnName);
+}
+
 }  // namespace hollyfen

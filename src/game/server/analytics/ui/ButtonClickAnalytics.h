@@ -9,7 +9,7 @@ namespace hollyfen {
 /// Reports the clicks of the button on its node to our own game server's back-end, if the hub has one.
 class ButtonClickAnalytics final : public Component {
 public:
-    void Describe(Fields& fields) override { fields("btnName", btnName); }
+    void Describe(Fields& fields) override;
 
 private:
     void OnStarted() override;

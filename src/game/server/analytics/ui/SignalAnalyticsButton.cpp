@@ -16,4 +16,8 @@ void SignalAnalyticsButton::OnDestroyed() {
     }
 }
 
+void SignalAnalyticsButton::Describe(Fields& fields) {
+    fields("eventName", eventName);
+}
+
 }  // namespace hollyfen

@@ -11,7 +11,7 @@ class Button;
 /// Gives the button on its node an event name. It sends nothing, and takes the button's listeners with it when it goes.
 class SignalAnalyticsButton final : public Component {
 public:
-    void Describe(Fields& fields) override { fields("eventName", eventName); }
+    void Describe(Fields& fields) override;
 
 private:
     void OnStarted() override;

@@ -95,4 +95,9 @@ Task<> Reel::StopAnimation(int spinResult) {
     RunIfSet(_onSpinComplete);
 }
 
+void ReelStopAnim::Describe(Fields& fields) {
+    fields("curve", curve);
+    fields("duration", duration);
+}
+
 }  // namespace hollyfen

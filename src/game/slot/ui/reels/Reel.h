@@ -18,10 +18,7 @@ struct ReelStopAnim {
     Curve curve;
     Seconds duration{};
 
-    void Describe(Fields& fields) {
-        fields("curve", curve);
-        fields("duration", duration);
-    }
+    void Describe(Fields& fields);
 };
 
 /// One reel: a blurred column that scrolls down while it turns. When its target comes by, a sharp stop strip takes the

@@ -1,0 +1,20 @@
+#include "core/wire/WalletRecords.h"
+
+namespace hollyfen {
+
+void CurrencyNameValue::Describe(Fields& fields) {
+    fields("name", name);
+    fields("value", value);
+}
+
+void WalletDTO::Describe(Fields& fields) {
+    fields("vip", vip);
+    fields("energyTimer", energyTimer);
+    fields("currencies", currencies);
+}
+
+void UpdateWalletDTO::Describe(Fields& fields) {
+    fields("currencies", currencies);
+}
+
+}  // namespace hollyfen

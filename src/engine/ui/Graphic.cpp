@@ -1,0 +1,9 @@
+#include "engine/ui/Graphic.h"
+
+namespace hollyfen {
+
+void Graphic::Describe(Fields& fields) {
+    fields("color", color);
+}
+
+}  // namespace hollyfen

@@ -1,0 +1,10 @@
+#include "game/shop/Reward.h"
+
+namespace hollyfen {
+
+void Reward::Describe(Fields& fields) {
+    fields("type", type);
+    fields("amount", amount);
+}
+
+}  // namespace hollyfen
