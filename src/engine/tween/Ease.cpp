@@ -86,6 +86,8 @@ float Evaluate(Ease ease, float t) {
             return OutBounce(t);
         case Ease::InQuart:
             return Quad(Quad(t));
+        case Ease::InElastic:
+            return EaseInElastic(t, 1.0F, 0.3F);
     }
     return t;
 }
@@ -97,6 +99,10 @@ float EaseOutElastic(float t, float amplitude, float period) {
     amplitude = std::max(amplitude, 1.0F);
     const float phase = std::asin(1.0F / amplitude);
     return amplitude * std::exp2(-10.0F * t) * std::sin(t * 2.0F * Pi / period - phase) + 1.0F;
+}
+
+float EaseInElastic(float t, float amplitude, float period) {
+    return 1.0F - EaseOutElastic(1.0F - t, amplitude, period);
 }
 
 }  // namespace hollyfen

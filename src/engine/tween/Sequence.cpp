@@ -23,9 +23,7 @@ public:
         Action callback;
     };
 
-    explicit Steps(const Owner& owner) : Timeline(owner) {
-        onKill.emplace_back([this] { KillSteps(); });
-    }
+    explicit Steps(const Owner& owner) : Timeline(owner) {}
 
     void Add(Step step) {
         duration = std::max(duration, step.end);
@@ -80,8 +78,9 @@ private:
         }
     }
 
-    /// A step may play again as long as its sequence does, so this is when it ends.
-    void KillSteps() const {
+    /// A step may play again as long as its sequence does, so this is when it ends, whether or not the sequence's
+    /// owner lives on.
+    void EndContent() override {
         for (std::size_t i = 0; i < _steps.size(); ++i) {
             if (const auto timeline = _steps[i].timeline) {
                 timeline->Kill();

@@ -30,8 +30,10 @@ void Timeline::Seek(Seconds time) {
     const bool atEnd = time + Tolerance >= TotalDuration();
     const double cycles = atEnd || duration <= 0s ? std::max(loops, 1) : std::max((time - delay) / duration, 0.0);
     const long cycle = std::lround(atEnd ? cycles - 1.0 : std::floor(cycles));
-    for (; _cycle < cycle && IsPlaying(); ++_cycle) {
+    while (_cycle < cycle && IsPlaying()) {
         ShowCycle(1.0);
+        ++_cycle;
+        EndLoop();
         if (loopType == LoopType::Restart && IsPlaying()) {
             RewindContent();
         }
@@ -42,10 +44,26 @@ void Timeline::Seek(Seconds time) {
         LogFailure(onUpdate);
     }
     if (!std::exchange(_complete, atEnd) && atEnd) {
+        EndLoop();
         for (std::size_t i = 0; i < onComplete.size() && IsPlaying(); ++i) {
             LogFailure(Action(onComplete[i]));
         }
     }
+    EndWaits(time - delay);
+}
+
+int Timeline::CompletedLoops() const {
+    return static_cast<int>(_complete ? _cycle + 1 : _cycle);
+}
+
+Task<> Timeline::Reached(Seconds position) {
+    Completion<> reached;
+    if (_killed) {
+        reached.Complete();
+    } else {
+        _waits.emplace_back(position, reached);
+    }
+    return reached.GetTask();
 }
 
 void Timeline::Rewind() {
@@ -60,6 +78,7 @@ void Timeline::Kill() {
     if (std::exchange(_killed, true)) {
         return;
     }
+    EndContent();
     for (const Action& action : std::exchange(onKill, {})) {
         if (owner.IsAlive()) {
             LogFailure(action);
@@ -67,8 +86,33 @@ void Timeline::Kill() {
     }
     if (!owner.IsAlive() && !_complete) {
         ended.GetTask().Cancel();
+        for (const auto& [position, reached] : _waits) {
+            reached.GetTask().Cancel();
+        }
     }
+    EndWaits(Endless);
     ended.Complete();
+}
+
+void Timeline::EndLoop() {
+    for (std::size_t i = 0; i < onLoopComplete.size() && IsPlaying(); ++i) {
+        LogFailure(Action(onLoopComplete[i]));
+    }
+}
+
+void Timeline::EndWaits(Seconds shown) {
+    // Whoever is resumed may wait again, or kill this.
+    std::vector<Completion<>> due;
+    std::erase_if(_waits, [&](const auto& wait) {
+        if (wait.first > shown + Tolerance) {
+            return false;
+        }
+        due.push_back(wait.second);
+        return true;
+    });
+    for (const Completion<>& reached : due) {
+        reached.Complete();
+    }
 }
 
 void Timeline::ShowCycle(double progress) {

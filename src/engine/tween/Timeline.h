@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/async/Task.h"
@@ -23,6 +24,8 @@ public:
     Seconds TotalDuration() const;
     bool IsPlaying() const { return !_killed && owner.IsAlive(); }
     bool IsComplete() const { return _complete; }
+    /// Loops played to their end so far.
+    int CompletedLoops() const;
 
     /// Shows the state at a time since the start, in either direction.
     void Seek(Seconds time);
@@ -30,6 +33,9 @@ public:
     void Rewind();
     /// Ends it for good. Awaiters go on, unless the owner is gone.
     void Kill();
+
+    /// Ends once `position`, counted from the end of the delay, has been shown, or when it is killed.
+    Task<> Reached(Seconds position);
 
     Lifetime owner;
     Seconds duration{};
@@ -41,6 +47,8 @@ public:
     /// Linear when empty.
     std::function<float(float)> ease;
     std::vector<Action> onComplete;
+    /// At the end of each loop, the last one included, before `onComplete`.
+    std::vector<Action> onLoopComplete;
     std::vector<Action> onKill;
     Action onUpdate;
     Completion<> ended;
@@ -49,10 +57,15 @@ protected:
     virtual void Begin() {}
     virtual void Show(double easedProgress) = 0;
     virtual void RewindContent() { Show(0.0); }
+    /// Runs on `Kill`, even when the owner is gone.
+    virtual void EndContent() {}
 
 private:
     void ShowCycle(double progress);
+    void EndLoop();
+    void EndWaits(Seconds shown);
 
+    std::vector<std::pair<Seconds, Completion<>>> _waits;
     long _cycle = 0;
     bool _begun = false;
     bool _complete = false;

@@ -209,6 +209,11 @@ const Tween& Tween::OnUpdate(const Owner& owner, Action action) const {
     return *this;
 }
 
+const Tween& Tween::OnLoopComplete(const Owner& owner, Action action) const {
+    _timeline->onLoopComplete.emplace_back(Guarded(owner, std::move(action)));
+    return *this;
+}
+
 const Tween& Tween::OnKill(const Owner& owner, Action action) const {
     _timeline->onKill.emplace_back(Guarded(owner, std::move(action)));
     return *this;

@@ -87,11 +87,15 @@ public:
 
     const Tween& OnComplete(const Owner& owner, Action action) const;
     const Tween& OnUpdate(const Owner& owner, Action action) const;
+    /// Runs at the end of every loop, the last one included, before the completion.
+    const Tween& OnLoopComplete(const Owner& owner, Action action) const;
     /// Runs after the completion as well as on `Kill`.
     const Tween& OnKill(const Owner& owner, Action action) const;
 
     bool IsPlaying() const { return _timeline && _timeline->IsPlaying(); }
     Seconds Duration() const { return _timeline ? _timeline->TotalDuration() : Seconds(); }
+    /// Loops played to their end so far.
+    int CompletedLoops() const { return _timeline ? _timeline->CompletedLoops() : 0; }
     /// Stops where it is, without completing.
     void Kill() const;
     /// Jumps to the end, with every callback on the way.
@@ -101,6 +105,9 @@ public:
     /// too.
     Task<> Ended() const { return _timeline ? _timeline->ended.GetTask() : Task<>(); }
     auto operator co_await() const { return Ended().operator co_await(); }
+    /// Ends once the tween has played `position` past its delay, loops included, or when it ends before that. If its
+    /// target dies first, awaiters end too.
+    Task<> Reached(Seconds position) const { return _timeline ? _timeline->Reached(position) : Task<>(); }
 
 protected:
     explicit Tween(std::shared_ptr<Timeline> timeline);

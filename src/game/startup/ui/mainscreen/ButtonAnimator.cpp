@@ -53,7 +53,7 @@ private:
 
     void Hide() {
         Slide(_visiblePosition + hideDelta,
-              [period = period](float t) { return 1.0F - EaseOutElastic(1.0F - t, HideAmplitude, period); });
+              [period = period](float t) { return EaseInElastic(t, HideAmplitude, period); });
         _isVisible = false;
     }
 
