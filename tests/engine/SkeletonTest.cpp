@@ -163,6 +163,57 @@ TEST_F(SkeletonTest, AClipPlaysOnceAndSaysSo) {
     EXPECT_EQ(endings, 1);
 }
 
+/// Hears the puppet's "halfway" event, as a method of its own.
+struct Halfway final : Component {
+    void Describe(Fields& fields) override { fields.Method("halfway", *this, &Halfway::Heard); }
+    void Heard() {
+        ++heard;
+        RunIfSet(then);
+    }
+
+    int heard = 0;
+    Action then;
+};
+HOLLYFEN_COMPONENT(Halfway);
+
+TEST_F(SkeletonTest, AnEventCallsTheMethodOfItsNameAndThatMayDestroyTheFigure) {
+    Node& node = Show(R"(<SkeletonGraphic size="400 600" skeleton="puppet" component="Halfway"/>)");
+    auto& figure = node.Require<SkeletonGraphic>();
+    auto& halfway = node.Require<Halfway>();
+    figure.SetAnimation(0, "raise", true);
+    RunFrame(0.75s);
+    EXPECT_EQ(halfway.heard, 1);
+    halfway.then = [&] { node.Destroy(); };
+    const Weak<Node> handle(node);
+    RunFrame(1s);
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(SkeletonTest, AFrozenFigureHoldsItsPoseAndAnIndexPicksFromTheOrderedList) {
+    SkeletonGraphic& figure = ShowPuppet();
+    EXPECT_EQ(figure.AnimationCount(), 2);
+    EXPECT_EQ(figure.SetAnimationAt(2, false), nullptr);
+    EXPECT_EQ(figure.SetAnimationAt(0, false)->animation->duration, 1.0F);
+    RunFrame(0.5s);
+    figure.SetTimeScale(0.0F);
+    RunFrame(5s);
+    EXPECT_EQ(figure.State().Current(0)->time, 0.5F);
+    figure.SetTimeScale(1.0F);
+    RunFrame(0.25s);
+    EXPECT_EQ(figure.State().Current(0)->time, 0.75F);
+
+    // The animation shows in the call that sets it, and the set-up pose once the tracks are cleared.
+    figure.SetAnimationAt(1, false);
+    EXPECT_EQ(figure.CurrentAnimationIndex(), 1);
+    ExpectHandAt(figure, {60.0F, 0.0F});
+    RunFrame(1s);
+    ExpectHandAt(figure, {70.0F, 0.0F});
+    figure.State().ClearTracks();
+    figure.SnapToPose();
+    ExpectHandAt(figure, {60.0F, 0.0F});
+    EXPECT_EQ(figure.CurrentAnimationIndex(), -1);
+}
+
 TEST_F(SkeletonTest, AMistakeIsReportedWithItsFileAndLine) {
     files.Write("figures/loop.skel", "include loop");
     const std::vector<std::pair<std::string, std::string>> cases{{"bone a parent=b", "no bone \"b\""},

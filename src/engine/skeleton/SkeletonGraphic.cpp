@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "core/async/Scheduler.h"
+#include "engine/templates/FieldBinder.h"
 
 namespace hollyfen {
 namespace {
@@ -28,6 +29,7 @@ void SkeletonGraphic::Describe(Fields& fields) {
 }
 
 void SkeletonGraphic::OnCreated() {
+    _state.onEvent.Add(*this, &SkeletonGraphic::CallMethods);
     // A component that was created earlier may have dressed the figure or set it going already.
     if (!Figure().GetSkin() && !skins.empty()) {
         SetSkins(skins);
@@ -119,6 +121,19 @@ void SkeletonGraphic::Draw(DrawList& list, const DrawContext& context) const {
 void SkeletonGraphic::OnAnimate() {
     _state.Update(static_cast<float>(Scheduler::Current().DeltaTime().count()) * timeScale);
     _state.Apply(Figure());
+}
+
+void SkeletonGraphic::CallMethods(const std::string& name) const {
+    // A method may destroy the node, or the components after its own.
+    std::vector<Action> methods;
+    for (const auto& component : GetNode().Components()) {
+        if (Action method = FindMethod(*component, name)) {
+            methods.push_back(Guarded(*component, std::move(method)));
+        }
+    }
+    for (const Action& method : methods) {
+        method();
+    }
 }
 
 std::shared_ptr<const Animation> SkeletonGraphic::AnimationNamed(std::string_view name) const {

@@ -13,7 +13,8 @@
 namespace hollyfen {
 
 /// Shows and animates a skeleton, with its frame fitted into the node's rectangle. Animations stand still while the
-/// node is inactive. Wherever an animation is named, one that the skeleton lacks raises `UnknownAnimationError`.
+/// node is inactive. Wherever an animation is named, one that the skeleton lacks raises `UnknownAnimationError`. An
+/// event of an animation calls the method of its name on each component of the node that offers one.
 class SkeletonGraphic final : public Graphic {
 public:
     using Entry = AnimationState::Entry;
@@ -73,6 +74,7 @@ protected:
 
 private:
     void OnAnimate() override;
+    void CallMethods(const std::string& name) const;
     std::shared_ptr<const Animation> AnimationNamed(std::string_view name) const;
     /// The copy of the figure, made on first use because a template sets `skeleton` directly.
     Skeleton& Figure();

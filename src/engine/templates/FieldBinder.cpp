@@ -242,10 +242,8 @@ private:
         for (Node* node = upwards ? &_node : &Resolve(attribute, where); node != nullptr;
              node = upwards ? Above(*node) : nullptr) {
             for (const auto& component : node->Components()) {
-                MethodFinder finder(method);
-                component->Describe(finder);
-                if (finder.found) {
-                    event.Add(*component, std::move(finder.found));
+                if (Action found = FindMethod(*component, method)) {
+                    event.Add(*component, std::move(found));
                     return;
                 }
             }
@@ -301,6 +299,12 @@ void BindComponents(const TemplateCopy& copy, Node& node, const TemplateElement&
         binder.BindComponent(*components[i], element.components[i]);
     }
     binder.ExpectNothingLeft();
+}
+
+Action FindMethod(Component& component, std::string_view name) {
+    MethodFinder finder(name);
+    component.Describe(finder);
+    return std::move(finder.found);
 }
 
 }  // namespace hollyfen

@@ -16,4 +16,7 @@ void ParseInto(Value value, std::string_view text);
 void BindComponents(const TemplateCopy& copy, Node& node, const TemplateElement& element,
                     std::span<Component* const> components);
 
+/// The method that a component offers under that name in its `Describe`; empty when it has none.
+Action FindMethod(Component& component, std::string_view name);
+
 }  // namespace hollyfen
