@@ -1,10 +1,12 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/records/EnumNames.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/particles/TrailRenderer.h"
 #include "engine/tween/Sequence.h"
 #include "support/engine/EngineTest.h"
 
@@ -157,6 +159,45 @@ TEST_F(MotionTest, AShakeOfOneAxisStaysOnItAndAPathThroughThreePointsPassesTheMi
     EXPECT_EQ(flyer.WorldPosition(), (Vec2{200, 0}));
 }
 
+TEST_F(MotionTest, EveryKindOfPathEndsAtItsLastPoint) {
+    const std::vector<std::tuple<PathType, std::vector<Vec2>, Vec2>> cases{
+        // Halfway along two equal straight pieces is their corner.
+        {PathType::Linear, {{100, 0}, {100, 100}}, {100, 0}},
+        {PathType::CatmullRom, {{100, 0}}, {50, 0}},
+        // Two controls, then the end: a curve symmetric about x = 50.
+        {PathType::CubicBezier, {{0, 100}, {100, 100}, {100, 0}}, {50, 75}},
+    };
+    for (const auto& [type, points, halfway] : cases) {
+        Node& flyer = Show("<Node/>");
+        Tween::Path(flyer, points, 1s, type).SetEase(Ease::Linear);
+        Step(0.5s);
+        EXPECT_LT(Distance(flyer.WorldPosition(), halfway), 0.5F) << EnumName(type);
+        Advance(1s);
+        EXPECT_EQ(flyer.WorldPosition(), points.back()) << EnumName(type);
+    }
+}
+
+TEST_F(MotionTest, CompletingJumpsToTheEndAndAnEndlessLoopOnlyStops) {
+    Node& node = Show("<Node/>");
+    int completions = 0;
+    const Tween once = Tween::MoveX(node, 100.0F, 1s).SetLoops(3).OnComplete(owner, [&] { ++completions; });
+    Step(0.1s);
+    once.Complete();
+    EXPECT_EQ(node.Position().x, 100.0F);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(once.CompletedLoops(), 3);
+
+    const Tween endless =
+        Tween::MoveY(node, 100.0F, 1s).SetLoops(Tween::Forever).OnComplete(owner, [&] { ++completions; });
+    Step(0.5s);
+    const float reached = node.Position().y;
+    endless.Complete();
+    Advance(1s);
+    EXPECT_FALSE(endless.IsPlaying());
+    EXPECT_EQ(node.Position().y, reached);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(MotionTest, RotationGoesAllTheWayRound) {
     Node& wheel = Show("<Node/>");
     std::vector<float> seen;
@@ -190,6 +231,29 @@ TEST_F(ParticleTest, ABurstEmitsForItsDurationAndTheLastParticlesDieOnTheirOwn) 
     EXPECT_FALSE(particles.IsPlaying());
     node.SetActive(true);
     EXPECT_TRUE(particles.IsPlaying());
+}
+
+TEST_F(ParticleTest, ATrailIsAsWideAsItsStartWidthWhereTheNodeJustWasAndFadesAway) {
+    Node& node = Show(R"(<TrailRenderer time="0.5"/>)");
+    auto& trail = node.Require<TrailRenderer>();
+    trail.SetStartWidth(20.0F);
+    StepFrames();
+    const auto widest = [&] {
+        DrawList list;
+        list.Reset(Rect::Around({}, Vec2::All(1000.0F)));
+        trail.Draw(list, {});
+        float width = 0.0F;
+        for (const auto& vertex : list.Vertices()) {
+            width = std::max(width, vertex.position.y * 2.0F);
+        }
+        return width;
+    };
+    EXPECT_EQ(widest(), 0.0F);
+    node.SetPosition({200, 0});
+    StepFrames();
+    EXPECT_NEAR(widest(), 20.0F, 1.0F);
+    Advance(0.6s);
+    EXPECT_EQ(widest(), 0.0F);
 }
 
 }  // namespace

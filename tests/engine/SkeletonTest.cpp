@@ -212,6 +212,13 @@ TEST_F(SkeletonTest, AFrozenFigureHoldsItsPoseAndAnIndexPicksFromTheOrderedList)
     figure.SnapToPose();
     ExpectHandAt(figure, {60.0F, 0.0F});
     EXPECT_EQ(figure.CurrentAnimationIndex(), -1);
+
+    figure.SetAnimation(0, "raise", false);
+    figure.AddAnimation(0, "sway", false, 0.5s);
+    Advance(1.4s);
+    EXPECT_EQ(figure.CurrentAnimationIndex(), 0);
+    Advance(0.2s);
+    EXPECT_EQ(figure.CurrentAnimationIndex(), 1);
 }
 
 TEST_F(SkeletonTest, AMistakeIsReportedWithItsFileAndLine) {

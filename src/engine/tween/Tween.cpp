@@ -227,7 +227,9 @@ void Tween::Kill() const {
 
 void Tween::Complete() const {
     if (const auto timeline = _timeline) {
-        timeline->Seek(timeline->TotalDuration());
+        if (timeline->loops != Forever) {
+            timeline->Seek(timeline->TotalDuration());
+        }
         timeline->Kill();
     }
 }

@@ -98,7 +98,7 @@ public:
     int CompletedLoops() const { return _timeline ? _timeline->CompletedLoops() : 0; }
     /// Stops where it is, without completing.
     void Kill() const;
-    /// Jumps to the end, with every callback on the way.
+    /// Jumps to the end, with every callback on the way. An endless loop has no end, so it only stops where it is.
     void Complete() const;
 
     /// Ends when the tween completes or is killed, a step with its sequence. If its target dies first, awaiters end
