@@ -213,12 +213,39 @@ TEST_F(SkeletonTest, AFrozenFigureHoldsItsPoseAndAnIndexPicksFromTheOrderedList)
     ExpectHandAt(figure, {60.0F, 0.0F});
     EXPECT_EQ(figure.CurrentAnimationIndex(), -1);
 
+    figure.FindBone("arm")->scale = {2.0F, 1.0F};
+    figure.SnapToPose();
+    ExpectHandAt(figure, {110.0F, 0.0F});
+
     figure.SetAnimation(0, "raise", false);
     figure.AddAnimation(0, "sway", false, 0.5s);
     Advance(1.4s);
     EXPECT_EQ(figure.CurrentAnimationIndex(), 0);
     Advance(0.2s);
     EXPECT_EQ(figure.CurrentAnimationIndex(), 1);
+}
+
+TEST_F(SkeletonTest, AMaskColourTintsOnlyTheMaskedSlotsOfOneCopy) {
+    files.Write("figures/badged.skel", "include puppet\nslot badge red tint=mask");
+    SkeletonGraphic& painted = ShowPuppet();
+    SkeletonGraphic& plain = ShowPuppet();
+    for (SkeletonGraphic* figure : {&painted, &plain}) {
+        figure->SetSkeleton(SkeletonAsset::Parse("badged"));
+    }
+    painted.SetMaskColor(Color::Parse("#00ff00"));
+    const auto colours = [](const SkeletonGraphic& figure) {
+        DrawList list;
+        list.Reset(Rect::Around({}, Vec2::All(1000.0F)));
+        figure.Draw(list, {});
+        // The hand's corners, then the badge's.
+        std::vector<int> reds;
+        for (std::size_t corner = 0; corner < list.Vertices().size(); corner += 4) {
+            reds.push_back(list.Vertices()[corner].red);
+        }
+        return reds;
+    };
+    EXPECT_THAT(colours(painted), testing::ElementsAre(255, 0));
+    EXPECT_THAT(colours(plain), testing::ElementsAre(255, 255));
 }
 
 TEST_F(SkeletonTest, AMistakeIsReportedWithItsFileAndLine) {

@@ -62,7 +62,7 @@ const Attachment* Skeleton::Shown(std::size_t slot) const {
     return attachment != nullptr && attachment->sprite ? attachment : nullptr;
 }
 
-void Skeleton::Draw(DrawList& list, const Affine& world, const Paint& paint) const {
+void Skeleton::Draw(DrawList& list, const Affine& world, const Paint& paint, Color mask) const {
     const std::size_t firstCommand = list.Commands().size();
     for (const std::size_t index : Data().drawOrder) {
         const Attachment* attachment = Shown(index);
@@ -71,7 +71,7 @@ void Skeleton::Draw(DrawList& list, const Affine& world, const Paint& paint) con
         }
         const SkeletonData::Slot& slot = Data().slots[index];
         Paint slotPaint = paint;
-        slotPaint.color = paint.color * _pose.slots[index].color;
+        slotPaint.color = paint.color * _pose.slots[index].color * (slot.masked ? mask : Color::White());
         slotPaint.additive = paint.additive || slot.additive;
         if (slot.bend.empty()) {
             list.Quad(attachment->sprite, world * _bones[slot.bone].transform, attachment->rect, slotPaint);

@@ -43,7 +43,8 @@ public:
     /// What a slot shows now; null for nothing.
     const Attachment* Shown(std::size_t slot) const;
 
-    void Draw(DrawList& list, const Affine& world, const Paint& paint) const;
+    /// `mask` colours the slots that take it, on top of `paint`.
+    void Draw(DrawList& list, const Affine& world, const Paint& paint, Color mask = Color::White()) const;
 
 private:
     Vec2 Bent(const SkeletonData::Slot& slot, Vec2 point) const;

@@ -43,6 +43,8 @@ struct SkeletonData {
         std::vector<Stop> bend;
         SlotPose setup;
         bool additive = false;
+        /// Takes the mask colour of the figure's copy as well, as the painted parts of a chest do.
+        bool masked = false;
     };
 
     std::optional<std::size_t> FindBone(std::string_view boneName) const;

@@ -25,6 +25,7 @@ void SkeletonGraphic::Describe(Fields& fields) {
     fields("skins", skins);
     fields("timeScale", timeScale);
     fields("grey", grey);
+    fields("maskColor", maskColor);
     fields("cover", cover);
 }
 
@@ -115,7 +116,7 @@ void SkeletonGraphic::SnapToPose() {
 }
 
 void SkeletonGraphic::Draw(DrawList& list, const DrawContext& context) const {
-    _figure.Draw(list, context.world * Fit(), {.color = context.tint, .grey = grey});
+    _figure.Draw(list, context.world * Fit(), {.color = context.tint, .grey = grey}, maskColor);
 }
 
 void SkeletonGraphic::OnAnimate() {

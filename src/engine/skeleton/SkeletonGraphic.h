@@ -66,6 +66,9 @@ public:
     void SnapToPose();
 
     void SetGrey(bool isGrey) { grey = isGrey; }
+    /// Colours only the slots marked `tint=mask`, for this copy of the figure alone.
+    void SetMaskColor(Color color) { maskColor = color; }
+    Color MaskColor() const { return maskColor; }
 
     void Draw(DrawList& list, const DrawContext& context) const override;
 
@@ -86,6 +89,7 @@ private:
     std::vector<std::string> skins;
     float timeScale = 1.0F;
     bool grey = false;
+    Color maskColor = Color::White();
     /// Fills the rectangle, and overflows it, instead of fitting inside.
     bool cover = false;
 

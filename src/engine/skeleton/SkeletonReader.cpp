@@ -198,6 +198,9 @@ private:
         if (const auto blend = line.Option("blend")) {
             slot.additive = Known(*blend == "add", "blend", *blend);
         }
+        if (const auto tint = line.Option("tint")) {
+            slot.masked = Known(*tint == "mask", "tint", *tint);
+        }
         if (const auto bend = line.Option("bend")) {
             Known(_bends.contains(*bend), "bend", *bend);
             slot.bend = _bends[*bend];

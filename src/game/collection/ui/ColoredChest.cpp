@@ -1,6 +1,6 @@
 #include "game/collection/ui/ColoredChest.h"
 
-#include "engine/ui/Graphic.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "game/framework/utilities/ListExtensions.h"
 
 namespace hollyfen {
@@ -14,7 +14,7 @@ void ColoredChest::Describe(Fields& fields) {
 
 void ColoredChest::SetColor(int idx) const {
     if (const Color* color = FindAt(colors, idx)) {
-        graphic->SetColor(*color);
+        graphic->SetMaskColor(*color);
     }
 }
 

@@ -7,9 +7,9 @@
 
 namespace hollyfen {
 
-class Graphic;
+class SkeletonGraphic;
 
-/// Paints a pale chest in the colour of an exchange offer.
+/// Paints a pale chest in the colour of an exchange offer, leaving its glow and shadow as they are.
 class ColoredChest final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -18,7 +18,7 @@ public:
     void SetColor(int idx) const;
 
 private:
-    Ref<Graphic> graphic;
+    Ref<SkeletonGraphic> graphic;
     std::vector<Color> colors;
 };
 
