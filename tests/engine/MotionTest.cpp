@@ -46,7 +46,9 @@ TEST_F(MotionTest, ATweenMadeByACallbackWaitsForTheNextUpdate) {
 TEST_F(MotionTest, CountedLoopsCallBackAtTheEndOfEach) {
     Node& node = Show("<Node/>");
     std::vector<int> loops;
-    const Tween typing = Sequence(owner).AppendInterval(0.1s).SetLoops(4);
+    std::vector<int> typed;
+    Sequence typing(owner);
+    typing.AppendInterval(0.1s).AppendCallback([&] { typed.push_back(typing.CompletedLoops()); }).SetLoops(4);
     typing.OnLoopComplete(owner, [&] { loops.push_back(typing.CompletedLoops()); }).OnComplete(owner, [&] {
         loops.push_back(-1);
     });
@@ -55,6 +57,8 @@ TEST_F(MotionTest, CountedLoopsCallBackAtTheEndOfEach) {
     EXPECT_THAT(loops, ElementsAre(1, 2));
     Advance(1s);
     EXPECT_THAT(loops, ElementsAre(1, 2, 3, 4, -1));
+    // A callback at the end of a loop comes before that loop counts as completed.
+    EXPECT_THAT(typed, ElementsAre(0, 1, 2, 3));
 
     int swings = 0;
     Tween::MoveX(node, 10.0F, 0s).SetLoops(3, LoopType::Yoyo).OnLoopComplete(owner, [&] { ++swings; });
