@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <optional>
 
 #include <fmt/core.h>
@@ -6,8 +7,10 @@
 #include "app/FolderLock.h"
 #include "app/Folders.h"
 #include "app/GameWindow.h"
+#include "core/Errors.h"
 #include "core/text/CommandLine.h"
 #include "engine/audio/AudioOutput.h"
+#include "platform/server/ServerAddress.h"
 
 namespace hollyfen {
 namespace {
@@ -26,14 +29,26 @@ LaunchOptions ReadOptions(CommandLine& arguments) {
     const auto data = arguments.TakeValue("--data");
     const auto server = arguments.TakeValue("--server");
     arguments.Finish();
+    // A mistyped address is the player's to mend, and is told before a window opens.
+    if (server && *server != "local" && *server != "none") {
+        ServerAddress::Parse(*server);
+    }
     return {.dataFolder = data ? std::filesystem::path(*data) : DefaultDataFolder(),
             .assetFolder = FindAssetFolder(),
             .server = server.value_or("local"),
             .openLink = OpenOnDesktop};
 }
 
+/// The windowing system's own libraries would add lines of their own to the one that says so.
+void RequireDisplay() {
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        throw Error("cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
+}
+
 void Play(const LaunchOptions& options) {
     GameWindow::CatchStopSignals();
+    RequireDisplay();
     const FolderLock lock(options.dataFolder);
     Display display(Display::Kind::Window, WindowSize, "Hollyfen");
     const auto audio = AudioOutput::OpenDevice();

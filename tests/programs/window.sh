@@ -44,11 +44,13 @@ ends() {
     wait "$game" || fail "$1 ended the game with status $?"
 }
 
+# The one line, and nothing else from the libraries below.
 refuses() {
-    ! "$@" 2>"$scratch/log" && [[ $(grep -c '^hollyfen: ' "$scratch/log") == 1 ]]
+    ! "$@" 2>"$scratch/log" && [[ $(wc -l <"$scratch/log") == 1 ]] && grep -q '^hollyfen: ' "$scratch/log"
 }
 refuses "$hollyfen" --nonsense || fail "a bad option was not refused in one line"
-refuses env -u DISPLAY "$hollyfen" --data "$scratch/data" || fail "the lack of a display was not reported in one line"
+refuses "$hollyfen" --data "$scratch/data" --server ftp://example || fail "a bad server was not refused in one line"
+refuses env -u DISPLAY -u WAYLAND_DISPLAY "$hollyfen" --data "$scratch/data" || fail "the lack of a display was not reported in one line"
 [[ $("$hollyfen" --version) == "Hollyfen "[0-9]* ]] || fail "--version did not give the version"
 "$hollyfen" --help | grep -q -- '--data DIR' || fail "--help did not list the options"
 
