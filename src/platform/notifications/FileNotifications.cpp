@@ -53,7 +53,7 @@ void FileNotifications::CancelAll() {
 
 void FileNotifications::Write() const {
     try {
-        Files::Write(_file, ToJson(*this));
+        Files::Replace(_file, ToJson(*this));
     } catch (const FileError& error) {
         Log::Warning("{}", error.what());
     }

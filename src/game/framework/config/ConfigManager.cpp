@@ -54,7 +54,7 @@ std::optional<std::string> ConfigManager::GetLocalConfig(std::string_view config
 }
 
 void ConfigManager::SetLocalConfig(std::string_view configName, std::string_view content) const {
-    Files::Write(PathOf(configName), content);
+    Files::Replace(PathOf(configName), content);
 }
 
 Task<> ConfigManager::CheckConfigs(std::optional<Manifest> localManifest, Manifest remoteManifest) {
