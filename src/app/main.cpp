@@ -39,16 +39,22 @@ LaunchOptions ReadOptions(CommandLine& arguments) {
             .openLink = OpenOnDesktop};
 }
 
-/// The windowing system's own libraries would add lines of their own to the one that says so.
-void RequireDisplay() {
-    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+/// Names the windowing system to use. Without a display the game says so in its one line, which the windowing
+/// libraries would otherwise precede with lines of their own; without Wayland's name they would try it all the same.
+void ChooseDisplay() {
+    const bool hasX = std::getenv("DISPLAY") != nullptr;
+    const bool hasWayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
+    if (!hasX && !hasWayland) {
         throw Error("cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
+    if (!hasWayland) {
+        ::setenv("SDL_VIDEODRIVER", "x11", 0);
     }
 }
 
 void Play(const LaunchOptions& options) {
     GameWindow::CatchStopSignals();
-    RequireDisplay();
+    ChooseDisplay();
     const FolderLock lock(options.dataFolder);
     Display display(Display::Kind::Window, WindowSize, "Hollyfen");
     const auto audio = AudioOutput::OpenDevice();

@@ -51,6 +51,8 @@ refuses() {
 refuses "$hollyfen" --nonsense || fail "a bad option was not refused in one line"
 refuses "$hollyfen" --data "$scratch/data" --server ftp://example || fail "a bad server was not refused in one line"
 refuses env -u DISPLAY -u WAYLAND_DISPLAY "$hollyfen" --data "$scratch/data" || fail "the lack of a display was not reported in one line"
+refuses env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=:65000 "$hollyfen" --data "$scratch/data" ||
+    fail "a display that cannot be reached was not reported in one line"
 [[ $("$hollyfen" --version) == "Hollyfen "[0-9]* ]] || fail "--version did not give the version"
 "$hollyfen" --help | grep -q -- '--data DIR' || fail "--help did not list the options"
 
