@@ -44,9 +44,10 @@ ends() {
     wait "$game" || fail "$1 ended the game with status $?"
 }
 
-# The one line, and nothing else from the libraries below.
+# The one line, and nothing else from the libraries below. Under the sanitizers the leak checker would add a table of
+# the known leaks that it passed over.
 refuses() {
-    ! "$@" 2>"$scratch/log" && [[ $(wc -l <"$scratch/log") == 1 ]] && grep -q '^hollyfen: ' "$scratch/log"
+    ! env LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0" "$@" 2>"$scratch/log" && [[ $(wc -l <"$scratch/log") == 1 ]] && grep -q '^hollyfen: ' "$scratch/log"
 }
 refuses "$hollyfen" --nonsense || fail "a bad option was not refused in one line"
 refuses "$hollyfen" --data "$scratch/data" --server ftp://example || fail "a bad server was not refused in one line"
