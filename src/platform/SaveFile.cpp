@@ -7,17 +7,15 @@
 #include "core/io/Files.h"
 
 namespace hollyfen {
-namespace {
 
-std::filesystem::path FreeNameBeside(const std::filesystem::path& path) {
+std::filesystem::path SetAsideUnreadable(const std::filesystem::path& path) {
     for (int number = 1;; ++number) {
         if (auto name = std::filesystem::path(path) += fmt::format(".unreadable-{}", number); !Files::Exists(name)) {
+            Files::Rename(path, name);
             return name;
         }
     }
 }
-
-}  // namespace
 
 Task<std::string> SaveFile::Read() {
     return _worker.Run([path = _path] {
@@ -43,8 +41,7 @@ Task<> SaveFile::SetAside() {
     return _worker.Run([path = _path] {
         std::error_code sizeUnknown;
         if (Files::Exists(path) && std::filesystem::file_size(path, sizeUnknown) != 0) {
-            const std::filesystem::path aside = FreeNameBeside(path);
-            Files::Rename(path, aside);
+            const std::filesystem::path aside = SetAsideUnreadable(path);
             Log::Warning("The unreadable save is kept as {}", aside.string());
         }
     });

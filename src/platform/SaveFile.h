@@ -40,4 +40,8 @@ private:
     Task<> _writing;
 };
 
+/// Moves a file that cannot be read to a name beside it that is not taken yet, "<name>.unreadable-<n>", where no later
+/// write replaces it. Gives that name.
+std::filesystem::path SetAsideUnreadable(const std::filesystem::path& path);
+
 }  // namespace hollyfen

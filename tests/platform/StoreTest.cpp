@@ -120,6 +120,20 @@ TEST_F(StoreTest, AHeldPurchaseComesBackAtEveryStartUntilItIsDeliveredOnce) {
     EXPECT_THAT(Heard(), IsEmpty());
 }
 
+TEST_F(StoreTest, AnUnreadableRecordOfPurchasesIsKeptAsideAndNotWrittenOver) {
+    const auto journal = platform.dataFolder.Path() / "purchases.json";
+    const std::string damaged = R"([{"id": "test-1", "productId": ")";
+    Files::Write(journal, damaged);
+    Launch();
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith(journal.string())));
+    store->ReleaseCompletions();
+    store->InitiatePurchase(Coins);
+    front->Answer(true);
+    EXPECT_THAT(Heard(), ElementsAre("grant", "fallback", "complete"));
+    EXPECT_EQ(Files::Read(journal.string() + ".unreadable-1"), damaged);
+    EXPECT_EQ(Files::Read(journal), "[]");
+}
+
 TEST_F(StoreTest, AListenerThatFailsNeitherLosesNorRepeatsThePurchase) {
     store->Grants(Coins).Add(owner, [] { throw Error("broken"); });
     store->InitiatePurchase(Coins);

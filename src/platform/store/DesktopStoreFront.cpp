@@ -6,6 +6,7 @@
 #include "core/records/Json.h"
 #include "core/text/Format.h"
 #include "engine/scene/Stage.h"
+#include "platform/SaveFile.h"
 #include "platform/store/StoreSheet.h"
 #include "platform/translation/Translation.h"
 
@@ -19,8 +20,13 @@ void DesktopStoreFront::Transaction::Describe(Fields& fields) {
 DesktopStoreFront::DesktopStoreFront(ProductCatalog catalog, const std::filesystem::path& dataFolder)
     : _catalog(std::move(catalog)), _journal(dataFolder / "purchases.json") {
     LogFailure([this] {
-        if (const auto text = Files::TryRead(_journal)) {
-            _unconfirmed = FromJson<std::vector<Transaction>>(*text);
+        const auto text = Files::TryRead(_journal);
+        try {
+            _unconfirmed = FromJson<std::vector<Transaction>>(text.value_or("[]"));
+        } catch (const JsonError& error) {
+            // The purchases in it are owed to the player, so the next confirmation must not write over them.
+            Log::Error("{}: {}", _journal.string(), error.what());
+            Log::Warning("The unreadable purchases are kept as {}", SetAsideUnreadable(_journal).string());
         }
     });
 }
