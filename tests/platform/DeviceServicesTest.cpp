@@ -9,6 +9,8 @@
 namespace hollyfen {
 namespace {
 
+using testing::ElementsAre;
+
 class DeviceServicesTest : public CoreTest {
 public:
     TemporaryFolder data;
@@ -71,10 +73,16 @@ TEST_F(DeviceServicesTest, TranslationFallsBackToEnglishAndRemembersTheChoice) {
     EXPECT_EQ(Translation(settings, "Spanish").Text("Buy"), "Buy {0}");
 }
 
-TEST_F(DeviceServicesTest, ABrokenTextFileIsNamed) {
+TEST_F(DeviceServicesTest, ABrokenTextFileIsNamedOnceAndCostsOnlyItsOwnTexts) {
     assets.Write("text/en/shop.json", R"({"Buy": )");
+    assets.Write("text/en/menu.json", R"({"Play": "Play"})");
     EXPECT_THAT([] { Translation::ReadTable("en"); },
                 testing::ThrowsMessage<ParseError>(testing::HasSubstr("text/en/shop.json")));
+
+    Installed<Translation> translation(settings, "English");
+    EXPECT_EQ(Translate("Play"), "Play");
+    EXPECT_EQ(Translate("Buy"), "Buy");
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("text/en/shop.json:")));
 }
 
 }  // namespace

@@ -22,15 +22,23 @@ std::string_view CodeOf(std::string_view englishName) {
     return language != Translation::Languages.end() ? language->code : Fallback;
 }
 
+/// With `skipBroken`, a broken file is logged and the others are read all the same.
+Translation::Table ReadFiles(std::string_view code, bool skipBroken) {
+    Translation::Table table;
+    const std::string folder = fmt::format("text/{}", code);
+    for (const std::string& name : Assets::Current().ListTree(folder, ".json")) {
+        const auto read = [&] {
+            table.merge(ReadJsonAsset<std::map<std::string, std::string>>(fmt::format("{}/{}.json", folder, name)));
+        };
+        skipBroken ? LogFailure(read) : read();
+    }
+    return table;
+}
+
 }  // namespace
 
 Translation::Table Translation::ReadTable(std::string_view code) {
-    Table table;
-    const std::string folder = fmt::format("text/{}", code);
-    for (const std::string& name : Assets::Current().ListTree(folder, ".json")) {
-        table.merge(ReadJsonAsset<std::map<std::string, std::string>>(fmt::format("{}/{}.json", folder, name)));
-    }
-    return table;
+    return ReadFiles(code, false);
 }
 
 Translation::Translation(StoredSettings& settings, std::string_view deviceLanguage)
@@ -62,7 +70,8 @@ std::string Translation::Text(std::string_view key) const {
 const std::string* Translation::Find(std::string_view key) const {
     for (const std::string& code : {_code, std::string(Fallback)}) {
         if (!_tables.contains(code)) {
-            _tables.emplace(code, ReadTable(code));
+            // Every text of the game passes here, so a broken file is told once and costs only its own texts.
+            _tables.emplace(code, ReadFiles(code, true));
         }
         const Table& table = _tables.at(code);
         if (const auto text = table.find(key); text != table.end()) {
