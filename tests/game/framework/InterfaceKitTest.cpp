@@ -1,8 +1,12 @@
+#include <cmath>
+#include <map>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/SignalTriggers.h"
+#include "game/framework/ui/Carousel.h"
 #include "game/framework/ui/GrayScaleChildrenComponent.h"
 #include "game/framework/ui/RepeatButton.h"
 #include "game/framework/ui/SmartTagManager.h"
@@ -207,6 +211,53 @@ TEST_F(InterfaceKitTest, GreyScaleReachesOnlyTheImagesThatWereActive) {
     node.Require<GrayScaleChildrenComponent>().SetGrayscale(true);
     EXPECT_TRUE(Named("shown").Require<Image>().IsGrey());
     EXPECT_FALSE(Named("hidden").Require<Image>().IsGrey());
+}
+
+TEST_F(InterfaceKitTest, ACarouselShowsManyRecordsOnTheFewCardsInSightAndComesToRestOnOne) {
+    engine.Templates().Define("TestCard", R"(<Node size="100"/>)");
+    auto& carousel = Show(R"(<ScrollView component="Carousel" size="500 300" direction="Horizontal" content="#length"
+        pageSize="100" skipsPages="true" cardSpacing="100" cardTemplate="TestCard" offsetOverDistance="0 0, 9 900"
+        scaleOverDistance="0 1, 1 0.5" alphaOverDistance="0 1, 2 1, 2.5 0"><Node id="length" anchor="fill-left"/>
+        </ScrollView>)")
+                         .Require<Carousel>();
+    std::map<const Node*, int> cards;
+    std::vector<int> selected;
+    float position = -1.0F;
+    carousel.onCardShown.Add(owner, [&](Node* card, int index) { cards[card] = index; });
+    carousel.onItemSelected.Add(owner, [&](int index) { selected.push_back(index); });
+    carousel.onPositionChanged.Add(owner, [&](float at) { position = at; });
+    carousel.SetCount(20);
+    StepFrames();
+    EXPECT_EQ(cards.size(), 3);
+
+    carousel.ScrollTo(10, 0.5s);
+    Advance(1s);
+    EXPECT_EQ(position, 10.0F);
+    EXPECT_EQ(selected.back(), 10);
+    ASSERT_EQ(cards.size(), 5);
+    std::vector<int> order;
+    for (const Node* card : carousel.GetNode().Children()) {
+        if (cards.contains(card)) {
+            EXPECT_EQ(carousel.IndexOf(*card), cards[card]);
+            order.push_back(cards[card]);
+            const float distance = std::abs(static_cast<float>(cards[card]) - 10.0F);
+            EXPECT_EQ(card->Scale().x, distance >= 1.0F ? 0.5F : 1.0F);
+        }
+    }
+    EXPECT_THAT(order, ElementsAre(8, 9, 10, 11, 12));
+
+    // A fling passes several records and comes to rest on a whole one, still on five cards.
+    Input::Current().PressPointer({0, 0});
+    for (int frame = 1; frame <= 3; ++frame) {
+        Input::Current().MovePointer({-60.0F * static_cast<float>(frame), 0});
+        StepFrames();
+    }
+    Input::Current().ReleasePointer({-180, 0});
+    Advance(3s);
+    EXPECT_GT(position, 12.0F);
+    EXPECT_EQ(position, std::round(position));
+    EXPECT_EQ(selected.back(), static_cast<int>(position));
+    EXPECT_EQ(cards.size(), 5);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "core/async/Event.h"
@@ -11,48 +12,61 @@ namespace hollyfen {
 
 class ScrollView;
 
-/// A row of cards on the paged `ScrollView` of the same node, one card to a page. The card in the middle is the
-/// largest, and the others recede with their distance from it.
+/// A row of records on the paged `ScrollView` of the same node, one record to a page. The card in the middle is the
+/// largest, and the others recede with their distance from it. Only the records that can be seen have a card, and a
+/// card that goes out of sight comes back for another record.
 class Carousel final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// Replaces the cards with so many new ones, and gives their `Card` components in order.
-    template <class Card>
-    std::vector<Weak<Card>> Fill(int count) {
-        MakeCards(count);
-        std::vector<Weak<Card>> cards;
-        cards.reserve(_cards.size());
-        for (const Weak<Node>& card : _cards) {
-            cards.emplace_back(card->Require<Card>());
-        }
-        return cards;
-    }
+    /// Shows so many records, all of them afresh.
+    void SetCount(int count);
+    int Count() const { return _count; }
+    /// The record that a card shows; -1 for none.
+    int IndexOf(const Node& card) const;
+    /// Hands every card that shows a record to `onCardShown` again.
+    void Refresh();
 
-    int Count() const { return static_cast<int>(_cards.size()); }
     /// A duration of 0 jumps.
     void ScrollTo(int index, Seconds duration) const;
+    /// In records from the first, with the fraction between two.
+    float Position() const;
 
+    /// A card has come to show a record, by its index: fill it.
+    Event<Node*, int> onCardShown;
     /// Another card has become the nearest to the middle.
     Event<int> onItemSelected;
+    /// The row has moved; with `Position`.
+    Event<float> onPositionChanged;
 
 private:
+    struct Card {
+        Weak<Node> node;
+        int index = -1;
+    };
+
     void OnCreated() override;
     void OnResized() override { RequestLayout(); }
     void OnLayout() override;
-    void MakeCards(int count);
-    void PlaceCards() const;
+    void OnScrolled();
+    /// Gives each record in sight a card, and puts the cards in their places.
+    void PlaceCards();
+    /// Whether a record so far from the middle can be seen.
+    bool IsInSight(int index) const;
+    /// Gives a record a card if it has none, and notes a card so given.
+    void Claim(int index, std::vector<std::pair<Weak<Node>, int>>& shown);
     ScrollView& Scroll() const;
 
     Prefab cardTemplate;
     /// The scroll view's page.
     float cardSpacing = 0.0F;
-    // Over a card's distance from the middle, in pages. A card that has faded out is hidden.
+    // Over a card's distance from the middle, in pages. A card that has faded out is out of sight.
     Curve offsetOverDistance;
     Curve scaleOverDistance;
     Curve alphaOverDistance;
 
-    std::vector<Weak<Node>> _cards;
+    int _count = 0;
+    std::vector<Card> _cards;
 };
 
 }  // namespace hollyfen

@@ -34,6 +34,10 @@ void LocationItemScrollViewCell::Describe(Fields& fields) {
 }
 
 void LocationItemScrollViewCell::UpdateContent(const LocationItemCellDto& data) {
+    // The card may have shown another location before, and be opening its padlock still.
+    _unlocking.Cancel();
+    _cloudCheck.Cancel();
+    cloud->SetActive(false);
     _currentId = data.counter;
     _state = data.state;
     name->SetText(data.name);
@@ -42,10 +46,10 @@ void LocationItemScrollViewCell::UpdateContent(const LocationItemCellDto& data) 
     progressView->UpdateProgress(data.progress, _state == LocationState::Normal);
     SetLocked(_state == LocationState::Locked || _state == LocationState::Unlocked);
     if (_state == LocationState::Unlocked) {
-        Unlock();
+        _unlocking = Unlock();
     }
     if (IsReachable() && !LocationBundles::IsPackaged(_currentId)) {
-        ShowCloudIfMissing();
+        _cloudCheck = ShowCloudIfMissing();
     }
 }
 
@@ -57,6 +61,13 @@ void LocationItemScrollViewCell::OnCreated() {
 void LocationItemScrollViewCell::SetLocked(bool locked) const {
     image->SetGrey(locked);
     padlock->SetActive(locked);
+    // Closed again at the start of its opening, for a card that showed an open one before.
+    if (const SkeletonGraphic::Entry opening = padlock->State().Current(0); locked && opening) {
+        padlock->SetTimeScale(0.0F);
+        opening->time = 0.0F;
+        opening->timesCompleted = 0;
+        padlock->SnapToPose();
+    }
 }
 
 Task<> LocationItemScrollViewCell::Unlock() {

@@ -50,6 +50,8 @@ private:
     /// The location's number.
     int _currentId = 0;
     LocationState _state = LocationState::Empty;
+    Task<> _unlocking;
+    Task<> _cloudCheck;
 };
 
 }  // namespace hollyfen

@@ -29,13 +29,7 @@ void MapScrollView::Describe(Fields& fields) {
 
 void MapScrollView::UpdateData(std::vector<LocationItemCellDto> cards) {
     _data = std::move(cards);
-    _cells = scrollPositionController->Fill<LocationItemScrollViewCell>(static_cast<int>(_data.size()));
-    for (int index = 0; index < std::ssize(_cells); ++index) {
-        LocationItemScrollViewCell& cell = *_cells[index];
-        cell.onPressed.Add(*this, [this, index] { OnPressedCell(index); });
-        cell.onUnlocked.Add(*this, [this] { onCellUnlocked.Raise(); });
-        cell.UpdateContent(_data[index]);
-    }
+    scrollPositionController->SetCount(static_cast<int>(_data.size()));
 }
 
 void MapScrollView::ScrollTo(int index, bool immediately) {
@@ -50,14 +44,28 @@ Task<> MapScrollView::Unlock(int index) {
     _data[index].state = LocationState::Unlocked;
     ScrollTo(index, false);
     co_await Delay(UnlockDelay);
-    _cells[index]->UpdateContent(_data[index]);
+    scrollPositionController->Refresh();
 }
 
 void MapScrollView::OnCreated() {
+    scrollPositionController->onCardShown.Add(*this, &MapScrollView::ShowCard);
     scrollPositionController->onItemSelected.Add(*this, &MapScrollView::CellSelected);
     nextButton->onClick.Add(*this, [this] { ScrollTo(_selectedIndex + 1, false); });
     prevButton->onClick.Add(*this, [this] { ScrollTo(_selectedIndex - 1, false); });
     UpdateArrows(0);
+}
+
+void MapScrollView::ShowCard(Node* card, int index) {
+    auto& cell = card->Require<LocationItemScrollViewCell>();
+    cell.onPressed.RemoveAll(*this);
+    cell.onUnlocked.RemoveAll(*this);
+    cell.onPressed.Add(*this, [this, index] { OnPressedCell(index); });
+    cell.onUnlocked.Add(*this, [this, index] {
+        // Once open, the card is an ordinary one wherever it comes back.
+        _data[index].state = LocationState::Normal;
+        onCellUnlocked.Raise();
+    });
+    cell.UpdateContent(_data[index]);
 }
 
 void MapScrollView::CellSelected(int index) {
@@ -71,7 +79,8 @@ void MapScrollView::UpdateArrows(int index) const {
 }
 
 void MapScrollView::OnPressedCell(int index) {
-    if (index == _selectedIndex && _cells[index]->IsReachable()) {
+    const LocationState state = _data[index].state;
+    if (index == _selectedIndex && (state == LocationState::Unlocked || state == LocationState::Normal)) {
         onCellSelected.Raise(index);
     } else {
         ScrollTo(index, false);

@@ -11,7 +11,6 @@ namespace hollyfen {
 
 class Button;
 class Carousel;
-class LocationItemScrollViewCell;
 
 /// The map's cards and arrows. A press brings a side card to the middle, and chooses the card that is there already.
 class MapScrollView final : public Component {
@@ -29,6 +28,7 @@ public:
 
 private:
     void OnCreated() override;
+    void ShowCard(Node* card, int index);
     void CellSelected(int index);
     void UpdateArrows(int index) const;
     void OnPressedCell(int index);
@@ -40,7 +40,6 @@ private:
     Seconds scrollDuration = 0.4s;
 
     std::vector<LocationItemCellDto> _data;
-    std::vector<Weak<LocationItemScrollViewCell>> _cells;
     int _selectedIndex = 0;
 };
 

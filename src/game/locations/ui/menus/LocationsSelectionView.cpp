@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -52,19 +53,25 @@ class LocationsSelectionScrollView final : public Component {
 public:
     void Describe(Fields& fields) override { fields("scrollPositionController", scrollPositionController); }
 
-    void UpdateData(const std::vector<LocationsSelectionCellDto>& cards) {
-        const auto cells =
-            scrollPositionController->Fill<LocationsSelectionScrollViewCell>(static_cast<int>(cards.size()));
-        for (int index = 0; index < std::ssize(cells); ++index) {
-            cells[index]->UpdateContent(cards[index]);
-            cells[index]->OnPressed().Add(*this, [this, index] { ScrollTo(index); });
-        }
+    void UpdateData(std::vector<LocationsSelectionCellDto> cards) {
+        _cards = std::move(cards);
+        scrollPositionController->SetCount(static_cast<int>(_cards.size()));
     }
 
     void ScrollTo(int index) const { scrollPositionController->ScrollTo(index, ScrollTime); }
 
 private:
+    void OnCreated() override { scrollPositionController->onCardShown.Add(*this, &LocationsSelectionScrollView::Show); }
+
+    void Show(Node* card, int index) {
+        auto& cell = card->Require<LocationsSelectionScrollViewCell>();
+        cell.UpdateContent(_cards[index]);
+        cell.OnPressed().RemoveAll(*this);
+        cell.OnPressed().Add(*this, [this, index] { ScrollTo(index); });
+    }
+
     Ref<Carousel> scrollPositionController;
+    std::vector<LocationsSelectionCellDto> _cards;
 };
 
 /// The locations as a carousel that only browses, from before the map.
@@ -86,7 +93,7 @@ private:
         for (int number = 1; const LocationsMenuItem& location : menu->locations) {
             cards.push_back({number++, Translate(location.name), locationsAtlas.Find(location.image)});
         }
-        scrollView->UpdateData(cards);
+        scrollView->UpdateData(std::move(cards));
         scrollView->ScrollTo(0);
     }
 
