@@ -65,6 +65,21 @@ TEST_F(RendererTest, PaintsGreyLightAndBrightness) {
     EXPECT_EQ(At(125, 150), "66CC00");
 }
 
+TEST_F(RendererTest, ABlurredPictureKeepsItsDetailAndShadesSmoothlyAcrossAnEdge) {
+    list.Quad(Flag().Blurred(16), {}, Screen, {});
+    // A sixteenth of the picture on either side of the edge is a mixture, redder with every step up.
+    std::string below = At(100, 88);
+    for (int y = 92; y <= 112; y += 4) {
+        const std::string above = At(100, y);
+        EXPECT_GT(above.substr(0, 2), below.substr(0, 2)) << y;
+        EXPECT_NE(above, "FF0000") << y;
+        below = above;
+    }
+    EXPECT_NE(At(100, 88), "0000FF");
+    EXPECT_EQ(At(100, 180), "FF0000");
+    EXPECT_EQ(At(100, 20), "0000FF");
+}
+
 TEST_F(RendererTest, FillsShowTheirShareFromTheirSide) {
     const auto quadrants = [&](FillMethod fill, float amount, bool reversed) {
         Clear();
