@@ -1,3 +1,4 @@
+#include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -122,6 +123,33 @@ TEST_F(WidgetsTest, APagerTurnsOnePageForAFlingAndIgnoresDragsAcrossIt) {
     EXPECT_THAT(pages, ElementsAre(1, 2));
 }
 
+TEST_F(WidgetsTest, AButtonShowsItsFiveStatesAndCallsItsListenersInOrder) {
+    auto& button = Show(R"(<Button size="100"/>)").Require<Button>();
+    std::vector<ButtonState> states;
+    button.onStateChanged.Add(owner, [&](ButtonState state) { states.push_back(state); });
+    std::string calls;
+    Owner second;
+    button.onClick.Add(owner, [&] { calls += 'a'; });
+    button.onClick.Add(second, [&] { calls += 'b'; });
+    button.onClick.Add(owner, [&] { calls += 'c'; });
+
+    input.MovePointer({0, 0});
+    input.PressPointer({0, 0});
+    input.MovePointer({300, 0});
+    input.MovePointer({10, 0});
+    input.ReleasePointer({10, 0});
+    button.onClick.RemoveAll(second);
+    TapAt({0, 0});
+    input.MovePointer({300, 0});
+    button.SetSelected(true);
+    button.SetInteractable(false);
+    TapAt({0, 0});
+    using enum ButtonState;
+    EXPECT_THAT(states, ElementsAre(Highlighted, Pressed, Normal, Pressed, Highlighted, Pressed, Highlighted, Normal,
+                                    Selected, Disabled));
+    EXPECT_EQ(calls, "abcac");
+}
+
 TEST_F(WidgetsTest, ASliderClampsReportsRealChangesAndFollowsThePointer) {
     auto& slider = Show(R"(<Slider component="SliderInput" size="400 40" track="#self" fill="#fill" maxValue="8"
         wholeNumbers="true"><Node id="fill"/></Slider>)")
@@ -168,6 +196,23 @@ TEST_F(WidgetsTest, AnInputFieldCountsCharactersFiltersAndEndsItsEditOnce) {
     input.PressKey("Return");
     EXPECT_THAT(edits, ElementsAre("Zoë"));
     EXPECT_EQ(field.GetNode().Require<Label>().Text(), "Zoë");
+}
+
+TEST_F(WidgetsTest, AMultiLineFieldTakesReturnAndAReadOnlyOneEndsItsEdit) {
+    auto& field =
+        Show(R"(<InputField component="Label" label="#self" size="300 80" multiLine="true"/>)").Require<InputField>();
+    std::vector<std::string> edits;
+    field.onEndEdit.Add(owner, [&](const std::string& text) { edits.push_back(text); });
+    Tap(field.GetNode());
+    input.EnterText("Hi");
+    input.PressKey("Return");
+    input.EnterText("there");
+    field.SetReadOnly(true);
+    input.EnterText("!");
+    Tap(field.GetNode());
+    input.EnterText("!");
+    EXPECT_EQ(field.Text(), "Hi\nthere");
+    EXPECT_THAT(edits, ElementsAre("Hi\nthere"));
 }
 
 TEST_F(WidgetsTest, AnEventTriggerLeavesDragsToItsParentUntilSomebodyListens) {

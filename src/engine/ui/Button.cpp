@@ -57,7 +57,8 @@ ButtonState Button::CurrentState() const {
     if (!interactable) {
         return ButtonState::Disabled;
     }
-    if (_pressed) {
+    // A press that has slid off the button would not click it, and no longer looks pressed.
+    if (_pressed && _hovered) {
         return ButtonState::Pressed;
     }
     if (_selected) {

@@ -29,6 +29,13 @@ void InputField::SetText(std::string_view text) {
     }
 }
 
+void InputField::SetReadOnly(bool value) {
+    readOnly = value;
+    if (readOnly) {
+        EndEdit();
+    }
+}
+
 void InputField::Focus() {
     _focused = !readOnly && IsEnabled();
 }

@@ -23,7 +23,8 @@ public:
 
     /// In characters; 0 is no limit.
     void SetCharacterLimit(int limit) { characterLimit = limit; }
-    void SetReadOnly(bool value) { readOnly = value; }
+    /// Ends an edit that is under way.
+    void SetReadOnly(bool value);
     /// Typed characters that the filter refuses are dropped.
     void SetFilter(std::function<bool(char32_t)> accepts) { _accepts = std::move(accepts); }
 
