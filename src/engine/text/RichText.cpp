@@ -63,6 +63,13 @@ std::optional<Color> ReadColor(std::string_view text) {
     }
 }
 
+/// Whether "<name...>" is a tag of ours, whatever its value.
+bool IsTagName(std::string_view tag) {
+    tag.remove_prefix(tag.starts_with('/') ? 1 : 0);
+    const std::string_view name = tag.substr(0, tag.find('='));
+    return name == "color" || name == "b" || name == "size" || name == "mspace" || name == "br" || name == "sprite";
+}
+
 /// The values that nested tags of one kind have set.
 template <class T>
 class TagStack {
@@ -175,6 +182,22 @@ private:
 
 std::vector<TextPiece> ParseRichText(std::string_view text, const TextLook& look, std::span<const Sprite> sprites) {
     return Parser(look, sprites).Parse(text);
+}
+
+std::string UpperCaseRichText(std::string_view text) {
+    std::string upper;
+    while (!text.empty()) {
+        const std::size_t close = text.front() == '<' ? text.find('>') : std::string_view::npos;
+        if (close != std::string_view::npos && IsTagName(text.substr(1, close - 1))) {
+            upper += text.substr(0, close + 1);
+            text.remove_prefix(close + 1);
+        } else {
+            const std::size_t end = std::min(text.find('<', 1), text.size());
+            upper += Utf8::ToUpper(text.substr(0, end));
+            text.remove_prefix(end);
+        }
+    }
+    return upper;
 }
 
 }  // namespace hollyfen

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,5 +33,8 @@ struct TextPiece {
 /// closing tag or the end; `<br>`; and `<sprite=0>` (an index into `sprites`) or `<sprite=items/coin>`. Emoji become
 /// pictures too. Anything else in angle brackets is plain text, so that no string can fail.
 std::vector<TextPiece> ParseRichText(std::string_view text, const TextLook& look, std::span<const Sprite> sprites);
+
+/// The text in capitals, but for its tags, so that colours and sprites are still found.
+std::string UpperCaseRichText(std::string_view text);
 
 }  // namespace hollyfen

@@ -1,6 +1,6 @@
 #include "platform/translation/LocalizedText.h"
 
-#include "core/text/Utf8.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/Label.h"
 #include "platform/translation/Translation.h"
 
@@ -25,7 +25,7 @@ void LocalizedText::Show() const {
         return;
     }
     const std::string text = _values.empty() ? Translate(key) : FormatTextWith(Translate(key), _values);
-    GetNode().Require<Label>().SetText(upperCase ? Utf8::ToUpper(text) : text);
+    GetNode().Require<Label>().SetText(upperCase ? UpperCaseRichText(text) : text);
 }
 
 }  // namespace hollyfen

@@ -42,6 +42,11 @@ TEST(TextLayoutTest, TagsAndEmojiBecomeOneItemOrNone) {
     }
 }
 
+TEST(TextLayoutTest, CapitalsLeaveTheTagsAlone) {
+    EXPECT_EQ(UpperCaseRichText("<color=#ff00ff80>señal</color> <sprite=items/coin><b>x</b> <no>a<3"),
+              "<color=#ff00ff80>SEÑAL</color> <sprite=items/coin><b>X</b> <NO>A<3");
+}
+
 TEST(TextLayoutTest, MeasuresMonospacedSizedAndTrailingText) {
     EXPECT_FLOAT_EQ(LayOut("<mspace=30>1:W</mspace>").size.x, 90.0F);
     EXPECT_FLOAT_EQ(LayOut("<size=50%>H</size>").size.x * 2.0F, LayOut("H").size.x);

@@ -41,6 +41,13 @@ TEST_F(InterfaceKitTest, ADialogBlocksWhatIsBehindFollowsTheLanguageAndClosesByI
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(InterfaceKitTest, ATranslatedLabelInCapitalsStaysSoInAnotherLanguage) {
+    auto& label = Show(R"(<Label component="LocalizedText" key="Common/Collect" upperCase="true"/>)").Require<Label>();
+    EXPECT_EQ(label.Text(), "COLLECT");
+    Translation::Current().SetLanguageCode("es");
+    EXPECT_EQ(label.Text(), "RECOGER");
+}
+
 TEST_F(InterfaceKitTest, AButtonSinksUnderAPressAndIsGreyWhileItCannotBeUsed) {
     auto& button = Show(R"(<TextButton interactable="false"/>)").Require<Button>();
     EXPECT_TRUE(Named("plate").Require<Image>().IsGrey());
