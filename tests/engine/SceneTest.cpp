@@ -144,7 +144,7 @@ TEST_F(SceneTest, ALoadSparesPersistentNodes) {
     EXPECT_EQ(root.Find("dropped"), nullptr);
 }
 
-TEST_F(SceneTest, HitsRespectOrderClipsZeroScaleAndLayers) {
+TEST_F(SceneTest, HitsRespectOrderClipsZeroScaleLayersAndTheHitFlag) {
     Node& scene = Show(R"(
         <Node>
           <Node id="lifted" component="Button" size="20" order="1"/>
@@ -152,6 +152,7 @@ TEST_F(SceneTest, HitsRespectOrderClipsZeroScaleAndLayers) {
           <Node size="200" clips="true"><Node id="clipped" component="Button" size="400"/></Node>
           <Node id="flat" component="Button" size="600" scale="0"/>
           <Node interactive="false"><Node id="ghost" component="Button" size="600"/></Node>
+          <Image id="glass" component="Button" size="600" hit="false"/>
         </Node>)");
     const auto hitAt = [&](float x) { return engine.GetInput().PointerTargetAt({x, 0})->Name(); };
     EXPECT_EQ(hitAt(0), "lifted");
