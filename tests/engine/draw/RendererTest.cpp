@@ -5,6 +5,7 @@
 
 #include "engine/draw/SpriteShape.h"
 #include "engine/draw/SpriteSource.h"
+#include "engine/draw/Svg.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/TextPainter.h"
@@ -78,6 +79,28 @@ TEST_F(RendererTest, ABlurredPictureKeepsItsDetailAndShadesSmoothlyAcrossAnEdge)
     EXPECT_NE(At(100, 88), "0000FF");
     EXPECT_EQ(At(100, 180), "FF0000");
     EXPECT_EQ(At(100, 20), "0000FF");
+}
+
+TEST_F(RendererTest, ASlicedFrameKeepsItsBordersWhenStretched) {
+    // Red, with a blue middle between borders of 10.
+    struct Frame final : SpriteSource {
+        Frame() : SpriteSource("frame", {30, 30}, {10, 10, 10, 10}) {}
+        RasterJob Job(float scale) const override {
+            return [scale] {
+                return Svg::Rasterise(R"(<svg width="30" height="30"><rect width="30" height="30" fill="#f00"/>
+                    <rect x="10" y="10" width="10" height="10" fill="#00f"/></svg>)",
+                                      "frame", {30, 30}, scale);
+            };
+        }
+    };
+    const Sprite frame = SpriteSource::Keep(std::make_unique<Frame>());
+    SpriteShape{}.Draw(list, frame, {}, {{0, 0}, {200, 100}}, {});
+
+    EXPECT_EQ(At(5, 50), "FF0000");
+    EXPECT_EQ(At(30, 50), "0000FF");
+    EXPECT_EQ(At(170, 70), "0000FF");
+    EXPECT_EQ(At(195, 50), "FF0000");
+    EXPECT_EQ(At(100, 95), "FF0000");
 }
 
 TEST_F(RendererTest, FillsShowTheirShareFromTheirSide) {
