@@ -196,6 +196,8 @@ TEST_F(WidgetsTest, AnInputFieldCountsCharactersFiltersAndEndsItsEditOnce) {
     input.PressKey("Return");
     EXPECT_THAT(edits, ElementsAre("Zoë"));
     EXPECT_EQ(field.GetNode().Require<Label>().Text(), "Zoë");
+    field.SetCharacterLimit(2);
+    EXPECT_EQ(field.Text(), "Zo");
 }
 
 TEST_F(WidgetsTest, AMultiLineFieldTakesReturnAndAReadOnlyOneEndsItsEdit) {

@@ -29,6 +29,11 @@ void InputField::SetText(std::string_view text) {
     }
 }
 
+void InputField::SetCharacterLimit(int limit) {
+    characterLimit = limit;
+    SetText(std::string(_text));
+}
+
 void InputField::SetReadOnly(bool value) {
     readOnly = value;
     if (readOnly) {

@@ -21,8 +21,8 @@ public:
     /// Cuts the text to the limit, but does not filter it.
     void SetText(std::string_view text);
 
-    /// In characters; 0 is no limit.
-    void SetCharacterLimit(int limit) { characterLimit = limit; }
+    /// In characters; 0 is no limit. A longer text is cut.
+    void SetCharacterLimit(int limit);
     /// Ends an edit that is under way.
     void SetReadOnly(bool value);
     /// Typed characters that the filter refuses are dropped.
