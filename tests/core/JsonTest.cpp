@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/math/Vec2.h"
 #include "core/records/Json.h"
 #include "core/time/DateTime.h"
 
 namespace hollyfen {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -42,6 +44,10 @@ struct Table {
         fields("opens", opens);
         fields("limits", limits);
         fields("prizes", prizes);
+        fields("_seatNames", seatNames);
+        fields("door", door);
+        fields("round", round);
+        fields("rules", rules);
     }
     std::string name;
     int seats = 4;
@@ -50,6 +56,11 @@ struct Table {
     DateTime opens;
     std::map<Suit, std::int64_t> limits;
     std::vector<std::shared_ptr<Prize>> prizes;
+    std::map<int, std::string> seatNames;
+    Vec2 door;
+    TimeSpan round;
+    /// A document of its own, kept as text.
+    std::string rules;
 };
 
 TEST(Json, KeepsOrderEscapesAndBigNumbers) {
@@ -69,14 +80,21 @@ TEST(Json, RefusesBrokenAndBottomlessDocuments) {
 TEST(Json, ARecordReadsBackAsWritten) {
     const std::string text =
         R"({"name":"High","seats":2,"odds":0.1,"note":"","opens":"2026-03-02T10:00:00Z","limits":{"Spades":5000000000},)"
-        R"("prizes":[{"amount":1},null,{"$type":"Games.CardPrize","suit":5,"amount":2}]})";
-    EXPECT_EQ(ToJson(FromJson<Table>(text, ClassTags::Honour), ClassTags::Honour), text);
+        R"("prizes":[{"amount":1},null,{"$type":"Games.CardPrize","suit":5,"amount":2}],)"
+        R"("_seatNames":{"-1":"host","2":"Ada"},"door":{"x":1.5,"y":-2.0},"round":"1.02:00:30",)"
+        R"("rules":"{\"seats\":3}"})";
+    const auto table = FromJson<Table>(text, ClassTags::Honour);
+    EXPECT_EQ(ToJson(table, ClassTags::Honour), text);
+    EXPECT_EQ(table.seatNames.at(-1), "host");
+    EXPECT_EQ(table.round, 26h + 30s);
+    EXPECT_EQ(FromJson<Table>(table.rules).seats, 3);
 }
 
 TEST(Json, ReadingIsLenientWhereTheMeaningIsClear) {
-    const auto table = FromJson<Table>(R"({"name":12,"extra":[1],"limits":{"5":"7"},"prizes":null})");
+    const auto table = FromJson<Table>(R"({"name":12,"Seats":2,"extra":[1],"limits":{"5":"7"},"prizes":null})");
     EXPECT_EQ(table.name, "12");
     EXPECT_EQ(table.seats, 4);
+    EXPECT_EQ(FromJson<Table>(R"({"name":null})").name, "");
     EXPECT_EQ(table.note, std::nullopt);
     EXPECT_EQ(table.limits.at(Suit::Spades), 7);
 }

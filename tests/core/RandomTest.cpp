@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/math/Random.h"
+#include "core/text/Strings.h"
 #include "support/core/ScriptedRandom.h"
 
 namespace hollyfen {
@@ -32,6 +33,19 @@ TEST(Random, ShuffleSwapsFromTheEnd) {
     Random::Shuffle(items);
     EXPECT_EQ(items, (std::vector{3, 2, 1}));
     EXPECT_TRUE(random.IsUsedUp());
+}
+
+TEST(Random, AGuidIsVersionFourText) {
+    const ScriptedRandom random;
+    const std::string guid = Random::Guid();
+    ASSERT_EQ(guid.size(), 36U);
+    for (const std::size_t dash : {8U, 13U, 18U, 23U}) {
+        EXPECT_EQ(guid[dash], '-') << guid;
+    }
+    EXPECT_EQ(guid[14], '4') << guid;
+    EXPECT_TRUE(Contains("89ab", guid[19])) << guid;
+    EXPECT_EQ(guid.find_first_not_of("0123456789abcdef-"), std::string::npos) << guid;
+    EXPECT_NE(Random::Guid(), guid);
 }
 
 }  // namespace

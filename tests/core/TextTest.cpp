@@ -45,6 +45,21 @@ TEST(Strings, SplitsTrimsAndParsesWholeTextsOnly) {
     EXPECT_EQ(EscapeUrl("a b&ë"), "a%20b%26%C3%AB");
 }
 
+TEST(Strings, ContainsIgnoringCaseInEveryAlphabetItKnows) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"Golden RING", "ring", true}, {"AÑO NUEVO", "año", true}, {"Ёлка", "ЁЛ", true},
+        {"anything", "", true},        {"ano", "año", false},      {"ring", "rings", false}};
+    for (const auto& [text, part, found] : cases) {
+        EXPECT_EQ(ContainsIgnoreCase(text, part), found) << text << " / " << part;
+    }
+}
+
+TEST(Strings, HashesTheSameInEveryRun) {
+    EXPECT_EQ(StableHash(""), 0x811C9DC5U);
+    EXPECT_EQ(StableHash("a"), 0xE40C292CU);
+    EXPECT_EQ(StableHash("foobar"), 0xBF9CF968U);
+}
+
 TEST(Utf8, StepsByCharacterAndSurvivesBrokenBytes) {
     EXPECT_EQ(Utf8::Encode(Utf8::Decode("aë€🎁")), "aë€🎁");
     EXPECT_EQ(Utf8::Prefix("Zoë!", 3), "Zoë");

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "core/Errors.h"
+#include "core/text/Utf8.h"
 
 namespace hollyfen {
 namespace {
@@ -58,7 +59,8 @@ bool EqualsIgnoreCase(std::string_view left, std::string_view right) {
 }
 
 bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
-    return Contains(ToLower(text), ToLower(part));
+    // Both sides in capitals: "AÑO" holds "ñ".
+    return Contains(Utf8::ToUpper(text), Utf8::ToUpper(part));
 }
 
 std::vector<std::string> Split(std::string_view text, char separator) {

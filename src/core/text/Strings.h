@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-/// Small helpers for text. Case is folded for ASCII only; Utf8.h knows other alphabets.
+/// Small helpers for text. Case is folded for ASCII only, but for `ContainsIgnoreCase`; Utf8.h knows other alphabets.
 namespace hollyfen {
 
 constexpr bool IsAsciiDigit(char character) {
@@ -27,6 +27,7 @@ bool IsBlank(std::string_view text);
 
 std::string ToLower(std::string_view text);
 bool EqualsIgnoreCase(std::string_view left, std::string_view right);
+/// Folds the Latin, Greek and Cyrillic alphabets.
 bool ContainsIgnoreCase(std::string_view text, std::string_view part);
 
 /// Keeps empty pieces: n separators always give n + 1 of them.

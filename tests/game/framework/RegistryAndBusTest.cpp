@@ -89,6 +89,23 @@ TEST_F(SignalTest, AFireStillCallsARemovedHandlerButNeverADeadOne) {
     EXPECT_EQ(heard, "r");
 }
 
+TEST_F(SignalTest, AFireInsideAFireSeesTheHandlersOfThatMoment) {
+    std::string heard;
+    Signals::Subscribe<Ping>(owner, [&] {
+        heard += 'a';
+        if (heard.size() == 1) {
+            Signals::Subscribe<Ping>(owner, [&] { heard += 'c'; });
+            Signals::Fire<Ping>();
+        }
+    });
+    const Subscription dropped = Signals::Subscribe<Ping>(owner, [&] { heard += 'x'; });
+    Signals::Subscribe<Ping>(owner, [&] { heard += 'b'; });
+    dropped.Cancel();
+    Signals::Fire<Ping>();
+    // The inner fire has "c" in the place that "x" gave up, and the outer one never sees it.
+    EXPECT_EQ(heard, "aacbb");
+}
+
 TEST_F(SignalTest, AnErrorSkipsTheRestAndReachesTheFirer) {
     std::string heard;
     Signals::Subscribe<Ping>(owner, [] { throw Error("broken"); });

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/Errors.h"
+#include "core/math/BigInteger.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/TaskUtils.h"
@@ -71,6 +72,19 @@ public:
 
     std::string trace;
 };
+
+TEST(WindowArgs, AreReadByPositionAsTheTypeTheyHave) {
+    int calls = 0;
+    const WindowArgs args{"title", 3, BigInteger(5), nullptr, [&calls] { ++calls; }};
+    EXPECT_EQ(args.Get<std::string>(0), "title");
+    EXPECT_EQ(args.GetOr<int>(1), 3);
+    EXPECT_EQ(args.TryGet<BigInteger>(1), nullptr);
+    EXPECT_EQ(args.Get<BigInteger>(2), 5);
+    EXPECT_EQ(args.TryGet<int>(3), nullptr);
+    args.Get<Action>(4)();
+    EXPECT_EQ(calls, 1);
+    EXPECT_THROW(args.Get<int>(5), InvalidCastError);
+}
 
 TEST_F(WindowsTest, AKeyHasOneWindowWhichClosesOnce) {
     windows.Open("A", {1});
