@@ -27,6 +27,14 @@ TEST(Random, ReachesEveryValueButTheSecondBound) {
     EXPECT_EQ(Outcomes(INT_MIN, INT_MAX).size(), 200U);
 }
 
+TEST(Random, AFloatRangeReachesBothEndsExactly) {
+    ScriptedRandom random;
+    random.QueueFractions({1, 0, 0.5F});
+    EXPECT_EQ(Random::Range(0.2125F, 0.78625005F), 0.78625005F);
+    EXPECT_EQ(Random::Range(0.2125F, 0.78625005F), 0.2125F);
+    EXPECT_EQ(Random::Range(3.0F, 1.0F), 2.0F);
+}
+
 TEST(Random, ShuffleSwapsFromTheEnd) {
     const ScriptedRandom random{0, 1};
     std::vector items{1, 2, 3};

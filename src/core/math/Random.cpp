@@ -1,5 +1,6 @@
 #include "core/math/Random.h"
 
+#include <cmath>
 #include <random>
 #include <string_view>
 
@@ -42,7 +43,8 @@ int Range(int min, int maxExclusive) {
 }
 
 float Range(float min, float max) {
-    return min + (max - min) * Value();
+    // Unlike min + (max - min) * t, this gives both ends exactly and never leaves them.
+    return std::lerp(min, max, Value());
 }
 
 float Value() {
