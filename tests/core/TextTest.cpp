@@ -63,7 +63,7 @@ TEST(Strings, HashesTheSameInEveryRun) {
 TEST(Utf8, StepsByCharacterAndSurvivesBrokenBytes) {
     EXPECT_EQ(Utf8::Encode(Utf8::Decode("aë€🎁")), "aë€🎁");
     EXPECT_EQ(Utf8::Prefix("Zoë!", 3), "Zoë");
-    EXPECT_EQ(Utf8::ToUpper("¡año łódź да!"), "¡AÑO ŁÓDŹ ДА!");
+    EXPECT_EQ(Utf8::ToUpper("¡año łódź да! ÿ ґанок άλας"), "¡AÑO ŁÓDŹ ДА! Ÿ ҐАНОК ΆΛΑΣ");
     EXPECT_TRUE(Utf8::IsDigit(U'٣'));
     EXPECT_EQ(Utf8::Decode("\xE2\x82z"), U"\uFFFD\uFFFDz");
     for (const char* broken : {"\x80", "\xC0\x80", "\xED\xA0\x80", "\xF0\x9F", "\xFF"}) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <iterator>
+#include <utility>
 
 namespace hollyfen::Utf8 {
 namespace {
@@ -20,6 +22,22 @@ bool IsCharacter(char32_t value) {
     return value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
 }
 
+/// A run of letters in which capitals and small letters alternate, the capital first when `capitalIsEven`.
+struct AlternatingRun {
+    char32_t first;
+    char32_t last;
+    bool capitalIsEven;
+};
+
+constexpr AlternatingRun AlternatingRuns[] = {
+    {U'Ā', U'į', true}, {U'Ĳ', U'ķ', true}, {U'Ĺ', U'ň', false}, {U'Ŋ', U'ŷ', true},  {U'Ź', U'ž', false},
+    {U'Ϙ', U'ϯ', true}, {U'Ѡ', U'ҁ', true}, {U'Ҋ', U'ҿ', true},  {U'Ӂ', U'ӎ', false}, {U'Ӑ', U'ӿ', true}};
+
+/// Small letters whose capital lies elsewhere.
+constexpr std::pair<char32_t, char32_t> SingleCapitals[] = {
+    {U'µ', U'Μ'}, {U'ÿ', U'Ÿ'}, {U'ı', U'I'}, {U'ά', U'Ά'}, {U'έ', U'Έ'}, {U'ή', U'Ή'}, {U'ί', U'Ί'},
+    {U'ς', U'Σ'}, {U'ϊ', U'Ϊ'}, {U'ϋ', U'Ϋ'}, {U'ό', U'Ό'}, {U'ύ', U'Ύ'}, {U'ώ', U'Ώ'}, {U'ӏ', U'Ӏ'}};
+
 char32_t UpperOf(char32_t character) {
     const auto within = [character](char32_t first, char32_t last) { return character >= first && character <= last; };
     if (within(U'a', U'z') || (within(U'à', U'þ') && character != U'÷') || (within(U'α', U'ω') && character != U'ς') ||
@@ -29,14 +47,13 @@ char32_t UpperOf(char32_t character) {
     if (within(U'ѐ', U'џ')) {
         return character - 0x50;
     }
-    // The accented Latin letters alternate between capital and small.
-    if (within(U'Ā', U'į') || within(U'Ĳ', U'ķ') || within(U'Ŋ', U'ŷ')) {
-        return character - character % 2;
+    for (const auto [first, last, capitalIsEven] : AlternatingRuns) {
+        if (within(first, last)) {
+            return character % 2 == (capitalIsEven ? 1 : 0) ? character - 1 : character;
+        }
     }
-    if (within(U'Ĺ', U'ň') || within(U'Ź', U'ž')) {
-        return character - (character + 1) % 2;
-    }
-    return character;
+    const auto* single = std::ranges::find(SingleCapitals, character, &std::pair<char32_t, char32_t>::first);
+    return single != std::end(SingleCapitals) ? single->second : character;
 }
 
 }  // namespace
