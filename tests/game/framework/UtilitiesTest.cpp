@@ -44,6 +44,10 @@ TEST(StringExtensions, ReadDigitsAndDecimalCommas) {
     EXPECT_FALSE(IsNumeric("12a"));
     EXPECT_EQ(ToFloat("1,5"), 1.5F);
     EXPECT_EQ(ToFloat(" -2.5e1 "), -25.0F);
+    EXPECT_EQ(ToFloat("1,5- "), -1.5F);
+    EXPECT_EQ(ToFloat("(2)"), -2.0F);
+    EXPECT_THROW(ToFloat("-"), FormatError);
+    EXPECT_THROW(ToFloat("-(2)"), FormatError);
     EXPECT_THROW(ToFloat("one"), FormatError);
 }
 
