@@ -1,5 +1,6 @@
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "core/Errors.h"
 #include "core/async/Task.h"
@@ -101,6 +102,13 @@ TEST_F(TaskTest, AnErrorReachesTheAwaiterOrElseTheLog) {
     FailLater();
     StepFrames();
     EXPECT_THAT(TakeErrors(), ElementsAre("late failure"));
+
+    scheduler.SetWorkersInline(false);
+    Worker worker;
+    worker.Run([] { throw Error("disk full"); });
+    worker.Drain();
+    StepFrames();
+    EXPECT_THAT(TakeErrors(), ElementsAre("disk full"));
 }
 
 TEST_F(TaskTest, ACompletionCountsOnce) {
@@ -125,6 +133,19 @@ TEST_F(TaskTest, WorkerResultsArriveOnTheMainThreadInOrder) {
 Task<> CountAfter(Task<> awaited, int& count) {
     co_await awaited;
     ++count;
+}
+
+TEST_F(TaskTest, GameDelaysFollowTheTimeScaleAndRealDelaysDoNot) {
+    int game = 0;
+    int real = 0;
+    scheduler.SetTimeScale(0.5);
+    CountAfter(Delay(1s), game);
+    CountAfter(DelayRealTime(1s), real);
+    Advance(1s);
+    EXPECT_EQ(std::pair(game, real), std::pair(0, 1));
+    EXPECT_DOUBLE_EQ(scheduler.GameTime().count() * 2, scheduler.RealTime().count());
+    Advance(1s);
+    EXPECT_EQ(game, 1);
 }
 
 TEST_F(TaskTest, CancellingAPlainWaitStopsThoseWhoAwaitIt) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,11 @@ struct TutorialOnly final : HitFilter {
     }
 };
 
+struct FrontOnly final : HitFilter {
+    int Priority() const override { return 1; }
+    void Filter(std::vector<Node*>& hits) const override { hits.resize(std::min<std::size_t>(hits.size(), 1)); }
+};
+
 using SceneTest = EngineTest;
 
 TEST_F(SceneTest, HooksRunInTheirOrder) {
@@ -76,9 +82,15 @@ TEST_F(SceneTest, HooksRunInTheirOrder) {
 }
 
 TEST_F(SceneTest, AClickMayDestroyItsOwnNodeAndAllThatRanForItEnds) {
+    struct Counter final : Component, IPointerHandler {
+        explicit Counter(int& count) : count(count) {}
+        void OnPointerClick(const PointerEvent& /*event*/) override { ++count; }
+        int& count;
+    };
     Node& node = Show(R"(<Node component="Button" size="200"/>)");
     auto& button = node.Require<Button>();
     int calls = 0;
+    node.AddComponent<Counter>(calls);
     Tween::Scale(node, 2.0F, 0.1s).OnComplete(owner, [&] { ++calls; });
     Sequence(button).AppendInterval(0.1s).AppendCallback([&] { ++calls; });
     CallAfter(button, 0.1s, [&] { ++calls; });
@@ -94,6 +106,70 @@ TEST_F(SceneTest, AClickMayDestroyItsOwnNodeAndAllThatRanForItEnds) {
     Advance(1s);
     EXPECT_EQ(calls, 0);
     EXPECT_THROW(*handle, Error);
+}
+
+/// Switches off or destroys its own node as soon as it is created.
+struct Quitter final : Component {
+    void Describe(Fields& fields) override { fields("destroy", destroy); }
+    void OnCreated() override { destroy ? GetNode().Destroy() : SetActive(false); }
+    bool destroy = false;
+};
+HOLLYFEN_COMPONENT(Quitter);
+
+TEST_F(SceneTest, ACreatedHookMayDeactivateOrDestroyItsOwnNode) {
+    trace.clear();
+    Node& node = Show(R"(<Tracer name="a">
+        <Tracer id="off" component="Quitter"><Tracer id="below"/></Tracer>
+        <Tracer id="gone" component="Quitter" destroy="true"/>
+        <Tracer id="after"/></Tracer>)");
+    StepFrames();
+    EXPECT_EQ(trace,
+              "below.created off.created gone.created gone.destroyed after.created a.created after.on a.on "
+              "after.started a.started after.update a.update ");
+    EXPECT_THAT(node.Children(), ElementsAre(&Named("off"), &Named("after")));
+    trace.clear();
+    Named("off").SetActive(true);
+    StepFrames();
+    EXPECT_EQ(trace, "below.on off.on below.started off.started after.update a.update below.update off.update ");
+}
+
+/// Hears what the application tells every component.
+struct Listener final : Component {
+    void OnPauseChanged(bool paused) override { trace += paused ? "pause " : "resume "; }
+    void OnFocusChanged(bool focused) override { trace += focused ? "focus " : "blur "; }
+    void OnQuit() override { trace += "quit "; }
+};
+
+TEST_F(SceneTest, MovesKeepTheWorldOrTheLocalPlaceAndLookupsReachInactiveNodes) {
+    Node& scene = Show(R"(
+        <Node>
+          <Node id="a" at="100 0" scale="2"><Node id="moved" at="10 10"/></Node>
+          <Node id="b" at="-50 0" rotation="90"><Node id="hidden" active="false" component="Console" button="#b2">
+            <Button id="b2"/></Node></Node>
+        </Node>)");
+    Node& moved = Named("moved");
+    moved.SetParentKeepingWorldPosition(Named("b"));
+    EXPECT_NEAR(moved.WorldPosition().x, 120.0F, 0.01F);
+    EXPECT_NEAR(moved.WorldPosition().y, 20.0F, 0.01F);
+    moved.SetParent(Named("a"));
+    EXPECT_NEAR(moved.WorldPosition().x, 100.0F + 2 * moved.LocalPosition().x, 0.01F);
+    moved.SetSiblingIndex(0);
+    EXPECT_EQ(moved.SiblingIndex(), 0);
+    EXPECT_EQ(Named("a").Child(0).Name(), "moved");
+
+    EXPECT_EQ(scene.GetComponentInChildren<Console>(), nullptr);
+    Console* console = scene.GetComponentInChildren<Console>(true);
+    ASSERT_NE(console, nullptr);
+    EXPECT_EQ(Named("b2").GetComponentInParents<Console>(), console);
+    EXPECT_EQ(root.Find("b2"), &Named("b2"));
+
+    trace.clear();
+    Named("a").AddComponent<Listener>();
+    console->GetNode().AddComponent<Listener>();
+    engine.GetStage().NotifyPause(true);
+    engine.GetStage().NotifyFocus(false);
+    engine.GetStage().NotifyQuit();
+    EXPECT_EQ(trace, "pause blur quit ");
 }
 
 /// Does something to the tree from inside a hook.
@@ -144,6 +220,27 @@ TEST_F(SceneTest, ALoadSparesPersistentNodes) {
     EXPECT_EQ(root.Find("dropped"), nullptr);
 }
 
+TEST_F(SceneTest, ScenesLoadByNameAndAgainWithNoticesThatMayBeDropped) {
+    engine.Templates().Define("Scenes/A", R"(<Node><Node id="fresh"/></Node>)");
+    Stage& stage = engine.GetStage();
+    std::vector<std::string> heard;
+    Subscription once = stage.onSceneLoaded.Add(owner, [&](const std::string& name) {
+        heard.push_back("once " + name);
+        once.Cancel();
+    });
+    stage.onSceneLoaded.Add(owner, [&](const std::string& name) { heard.push_back(name); });
+    stage.LoadScene("A");
+    EXPECT_EQ(root.Find("fresh"), nullptr);
+    StepFrames();
+    const Weak<Node> first = root.Find("fresh");
+    ASSERT_TRUE(first);
+    stage.LoadScene(stage.SceneName());
+    StepFrames();
+    EXPECT_FALSE(first);
+    EXPECT_NE(root.Find("fresh"), nullptr);
+    EXPECT_THAT(heard, ElementsAre("once A", "A", "A"));
+}
+
 TEST_F(SceneTest, HitsRespectOrderClipsZeroScaleLayersAndTheHitFlag) {
     Node& scene = Show(R"(
         <Node>
@@ -160,6 +257,9 @@ TEST_F(SceneTest, HitsRespectOrderClipsZeroScaleLayersAndTheHitFlag) {
     EXPECT_EQ(hitAt(150), "below");
     scene.AddComponent<TutorialOnly>();
     EXPECT_EQ(hitAt(0), "below");
+    // Goes before the layer filter, though it came after it.
+    scene.AddComponent<FrontOnly>();
+    EXPECT_THAT(engine.GetInput().HitTest({0, 0}), ElementsAre());
 }
 
 TEST_F(SceneTest, ADragTakesThePressFromAButton) {

@@ -7,6 +7,12 @@
 
 namespace hollyfen {
 
+TaskState::~TaskState() {
+    if (!_errorReceived) {
+        LogFailure([this] { RethrowError(); });
+    }
+}
+
 bool TaskState::IsCancelled() const {
     if (_cancelled || (_parent && _parent->IsCancelled())) {
         return true;

@@ -13,6 +13,8 @@ namespace hollyfen {
 class TaskState : public std::enable_shared_from_this<TaskState> {
 public:
     TaskState() = default;
+    /// Logs an error that nobody has received, such as that of a worker's job whose task was dropped.
+    ~TaskState();
     TaskState(const TaskState&) = delete;
     TaskState& operator=(const TaskState&) = delete;
 

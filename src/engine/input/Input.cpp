@@ -37,7 +37,10 @@ template <class Handler, class Parameter, class Argument>
 void Send(const Weak<Node>& node, void (Handler::*hook)(Parameter), const Argument& argument) {
     if (node) {
         for (Handler* handler : HandlersOn<Handler>(*node)) {
-            LogFailure([&] { (handler->*hook)(argument); });
+            // An earlier handler may have destroyed the node.
+            if (dynamic_cast<const Component&>(*handler).IsAlive()) {
+                LogFailure([&] { (handler->*hook)(argument); });
+            }
         }
     }
 }

@@ -4,8 +4,8 @@
 
 namespace hollyfen {
 
-/// Marks nodes so that hit testing can be limited to some of them.
-enum class Layer { Default, Tutorial };
+/// Marks nodes so that hit testing can be limited to some of them. A node is on `UI` unless it is moved.
+enum class Layer { UI, Tutorial };
 
 /// One bit for each layer.
 using LayerMask = std::int32_t;

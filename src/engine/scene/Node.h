@@ -212,7 +212,7 @@ private:
 
     float _alpha = 1.0F;
     std::optional<int> _sortingOrder;
-    Layer _layer = Layer::Default;
+    Layer _layer = Layer::UI;
     bool _clips = false;
     bool _catchesHits = false;
     bool _interactive = true;

@@ -76,7 +76,7 @@ TEST_F(TutorialViewsTest, ALentControlIsHighlightedAndComesBackToItsPlaceAtTheNe
     Signals::Fire<SecretRoomShowReworkFinish>();
     EXPECT_EQ(&Named("home").Child(0), &lent);
     EXPECT_EQ(lent.Position(), Vec2(10.0F, 20.0F));
-    EXPECT_EQ(lent.GetLayer(), Layer::Default);
+    EXPECT_EQ(lent.GetLayer(), Layer::UI);
 }
 
 TEST_F(TutorialViewsTest, NodesComeAndGoWithTheirSteps) {

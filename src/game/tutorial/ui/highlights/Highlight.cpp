@@ -21,7 +21,7 @@ void MoveToLayer(Node& node, Layer layer) {
 }  // namespace
 
 void SetHighlighted(Node& node, bool highlighted) {
-    MoveToLayer(node, highlighted ? InputBlocker::TutorialUiLayer : Layer::Default);
+    MoveToLayer(node, highlighted ? InputBlocker::TutorialUiLayer : Layer::UI);
     node.SetSortingOrder(highlighted ? std::optional(HighlightOrder) : std::nullopt);
 }
 
