@@ -87,6 +87,10 @@ public:
     void ForceEndTournament();
 
 private:
+    static constexpr const char* PlayerGroupKey = "PlayerGroup";
+    /// How long a refused request waits before it is sent again.
+    static constexpr Seconds RepeatInterval = 5s;
+
     /// Points that the server has yet to add to one board.
     struct PendingPoints {
         int amount = 0;
