@@ -8,12 +8,12 @@
 #include <unistd.h>
 
 #include "bench/MeasuredGame.h"
+#include "game/common/LocationSignals.h"
+#include "game/common/SlotSignals.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/locations/LocationSignals.h"
 #include "game/locations/LocationsController.h"
-#include "game/slot/SlotSignals.h"
 
 namespace hollyfen {
 namespace {

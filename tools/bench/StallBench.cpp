@@ -8,8 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/MeasuredGame.h"
+#include "game/common/LocationSignals.h"
 #include "game/framework/Signals.h"
-#include "game/locations/LocationSignals.h"
 #include "game/locations/LocationsController.h"
 
 namespace hollyfen {

@@ -5,12 +5,12 @@
 
 #include "engine/templates/Prefab.h"
 #include "engine/ui/DrawScene.h"
+#include "game/common/StartupSignals.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/windows/WindowsManager.h"
 #include "game/locations/ui/scene/GirlsVideoPlayer.h"
-#include "game/startup/StartupSignals.h"
 #include "game/startup/ui/loading/GameEntry.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialSpinResultProvider.h"

@@ -6,14 +6,14 @@
 
 #include "core/Errors.h"
 #include "core/Log.h"
-#include "game/collection/CollectionSignals.h"
+#include "game/common/CollectionSignals.h"
+#include "game/common/LocationSignals.h"
+#include "game/common/SaveSignals.h"
+#include "game/common/TavelWallet.h"
 #include "game/framework/Signals.h"
 #include "game/framework/utilities/ListExtensions.h"
-#include "game/locations/LocationSignals.h"
 #include "game/locations/PhotoManager.h"
-#include "game/server/saves/SaveSignals.h"
 #include "game/shop/WeeklyOfferManager.h"
-#include "game/slot/TavelWallet.h"
 
 namespace hollyfen {
 namespace {

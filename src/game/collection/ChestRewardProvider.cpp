@@ -4,13 +4,13 @@
 
 #include "game/collection/CardCollectionManager.h"
 #include "game/collection/ChestRewardManager.h"
-#include "game/collection/CollectionSignals.h"
+#include "game/common/CollectionSignals.h"
+#include "game/common/SaveSignals.h"
+#include "game/common/TavelWallet.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/locations/LocationsController.h"
-#include "game/server/saves/SaveSignals.h"
-#include "game/slot/TavelWallet.h"
 
 namespace hollyfen {
 namespace {

@@ -1,11 +1,11 @@
 #include "game/competition/LeaderboardTable.h"
 
 #include "core/async/Wait.h"
-#include "game/competition/TournamentSignals.h"
+#include "game/common/StartupSignals.h"
+#include "game/common/TournamentSignals.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
 #include "game/server/NakamaServer.h"
-#include "game/startup/StartupSignals.h"
 
 namespace hollyfen {
 

@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "core/text/Strings.h"
+#include "game/common/TavelWallet.h"
 #include "game/competition/TournamentResults.h"
 #include "game/competition/quest/TournamentQuest.h"
 #include "game/events/SlotEventsManager.h"
@@ -15,7 +16,6 @@
 #include "game/locations/LocationsController.h"
 #include "game/server/ServerCommunicationExtensions.h"
 #include "game/shop/PlayerMetaProgress.h"
-#include "game/slot/TavelWallet.h"
 #include "game/tutorial/TutorialController.h"
 
 // Joining, scores, results and rewards are in TournamentScoring.cpp.

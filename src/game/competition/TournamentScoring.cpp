@@ -3,14 +3,14 @@
 
 #include "core/Log.h"
 #include "core/text/Strings.h"
+#include "game/common/SlotSignals.h"
+#include "game/common/TavelWallet.h"
 #include "game/competition/TournamentManager.h"
 #include "game/competition/TournamentResults.h"
 #include "game/competition/quest/TournamentQuest.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
 #include "game/server/ServerCommunicationExtensions.h"
-#include "game/slot/SlotSignals.h"
-#include "game/slot/TavelWallet.h"
 #include "game/startup/ApplicationUpdatesManager.h"
 
 namespace hollyfen {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/events/EventSignals.h"
+#include "game/common/EventSignals.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
 #include "game/locations/PhotoManager.h"

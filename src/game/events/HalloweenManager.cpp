@@ -7,9 +7,10 @@
 #include "core/math/Random.h"
 #include "core/wire/CommonRecords.h"
 #include "core/wire/ServerNames.h"
+#include "game/common/EventSignals.h"
+#include "game/common/TavelWallet.h"
 #include "game/competition/TournamentManager.h"
 #include "game/competition/hackattack/HackAttackManager.h"
-#include "game/events/EventSignals.h"
 #include "game/events/SlotEventsManager.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
@@ -17,7 +18,6 @@
 #include "game/locations/PhotoManager.h"
 #include "game/server/NakamaServer.h"
 #include "game/shop/PaidChest.h"
-#include "game/slot/TavelWallet.h"
 #include "platform/store/Store.h"
 
 namespace hollyfen {

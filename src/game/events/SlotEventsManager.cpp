@@ -7,15 +7,15 @@
 #include "core/async/Wait.h"
 #include "core/time/Clock.h"
 #include "game/collection/CardCollectionManager.h"
+#include "game/common/EventSignals.h"
+#include "game/common/TavelWallet.h"
 #include "game/events/CandyTaleEventManager.h"
-#include "game/events/EventSignals.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
 #include "game/framework/WeightedDraw.h"
 #include "game/framework/format/DateTimeExtensions.h"
 #include "game/secretroom/SecretRoomManager.h"
 #include "game/slot/IAutoSpin.h"
-#include "game/slot/TavelWallet.h"
 #include "game/tutorial/TutorialSpinResultProvider.h"
 
 namespace hollyfen {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "core/async/Task.h"
+#include "game/common/SlotSignals.h"
 #include "game/events/SlotEventConfigs.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/ISaveable.h"
 #include "game/framework/OwedRewards.h"
-#include "game/slot/SlotSignals.h"
 
 namespace hollyfen {
 

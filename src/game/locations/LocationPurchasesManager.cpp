@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/common/TavelWallet.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
@@ -11,7 +12,6 @@
 #include "game/framework/windows/WindowsList.h"
 #include "game/locations/PricesProvider.h"
 #include "game/shop/AutumnPackManager.h"
-#include "game/slot/TavelWallet.h"
 
 namespace hollyfen {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/math/BigInteger.h"
+#include "game/common/LocationSignals.h"
 #include "game/framework/GameManagerReference.h"
-#include "game/locations/LocationSignals.h"
 #include "game/locations/LocationStageRewardsConfig.h"
 #include "game/locations/LocationsPurchasesConfig.h"
 #include "game/locations/LocationsPurchasesData.h"

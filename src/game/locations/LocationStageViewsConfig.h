@@ -5,7 +5,7 @@
 
 #include "core/math/BigInteger.h"
 #include "core/records/Fields.h"
-#include "game/locations/StageType.h"
+#include "game/common/StageType.h"
 
 namespace hollyfen {
 

@@ -6,7 +6,7 @@
 #include <fmt/core.h>
 
 #include "core/Log.h"
-#include "game/collection/daily/DailyBonusSignals.h"
+#include "game/common/DailyBonusSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/utilities/ListExtensions.h"
 #include "game/shop/AutumnPackManager.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/records/Fields.h"
-#include "game/locations/StageType.h"
+#include "game/common/StageType.h"
 
 namespace hollyfen {
 

@@ -6,9 +6,9 @@
 
 #include "core/records/Fields.h"
 #include "core/time/DateTime.h"
+#include "game/common/LocationSignals.h"
 #include "game/framework/ISaveable.h"
 #include "game/framework/ManagersHolder.h"
-#include "game/locations/LocationSignals.h"
 #include "game/locations/photos/PhotoConfig.h"
 
 namespace hollyfen {

@@ -1,9 +1,9 @@
 #include "game/minigames/PaidCredit.h"
 
+#include "game/common/SaveSignals.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
-#include "game/server/saves/SaveSignals.h"
 
 namespace hollyfen {
 

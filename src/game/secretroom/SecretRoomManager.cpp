@@ -1,8 +1,8 @@
 #include "game/secretroom/SecretRoomManager.h"
 
+#include "game/common/SecretRoomSignals.h"
 #include "game/framework/Signals.h"
 #include "game/locations/LocationsController.h"
-#include "game/secretroom/SecretRoomSignals.h"
 #include "game/shop/PlayerMetaProgress.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialSpinResultProvider.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/records/Fields.h"
-#include "game/secretroom/TeacherBonusType.h"
+#include "game/common/TeacherBonusType.h"
 
 namespace hollyfen {
 

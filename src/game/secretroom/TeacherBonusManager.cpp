@@ -4,9 +4,9 @@
 
 #include "core/async/Wait.h"
 #include "core/time/Clock.h"
+#include "game/common/SecretRoomSignals.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
-#include "game/secretroom/SecretRoomSignals.h"
 
 namespace hollyfen {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/common/SecretRoomSignals.h"
 #include "game/framework/Signals.h"
-#include "game/secretroom/SecretRoomSignals.h"
 
 namespace hollyfen {
 

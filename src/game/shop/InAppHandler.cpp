@@ -5,10 +5,10 @@
 
 #include "core/Log.h"
 #include "core/text/Strings.h"
+#include "game/common/ShopSignals.h"
+#include "game/common/TavelWallet.h"
 #include "game/framework/Signals.h"
 #include "game/framework/formulas/BigIntegerExtensions.h"
-#include "game/shop/ShopSignals.h"
-#include "game/slot/TavelWallet.h"
 #include "platform/store/Store.h"
 
 namespace hollyfen {

@@ -1,7 +1,7 @@
 #include "game/shop/PaidChest.h"
 
 #include "core/math/Random.h"
-#include "game/slot/TavelWallet.h"
+#include "game/common/TavelWallet.h"
 
 namespace hollyfen {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/common/ShopSignals.h"
 #include "game/framework/Signals.h"
 #include "game/server/ads/VideoAd.h"
-#include "game/shop/ShopSignals.h"
 
 namespace hollyfen {
 namespace {

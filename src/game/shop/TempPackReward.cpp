@@ -2,11 +2,11 @@
 
 #include "game/collection/CardCollectionManager.h"
 #include "game/collection/ChestRewardManager.h"
+#include "game/common/ShopSignals.h"
+#include "game/common/TavelWallet.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
 #include "game/locations/PhotoManager.h"
-#include "game/shop/ShopSignals.h"
-#include "game/slot/TavelWallet.h"
 
 namespace hollyfen {
 

@@ -5,9 +5,9 @@
 #include "core/async/Wait.h"
 #include "core/text/Strings.h"
 #include "core/time/Clock.h"
+#include "game/common/ShopSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/shop/ShopSignals.h"
 #include "platform/store/Store.h"
 
 namespace hollyfen {

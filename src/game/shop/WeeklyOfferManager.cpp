@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/time/Clock.h"
-#include "game/collection/CollectionSignals.h"
+#include "game/common/CollectionSignals.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
 #include "game/server/TimeProvider.h"

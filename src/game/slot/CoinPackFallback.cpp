@@ -1,12 +1,12 @@
 #include "game/slot/CoinPackFallback.h"
 
 #include "core/async/Wait.h"
+#include "game/common/ShopSignals.h"
+#include "game/common/TavelWallet.h"
 #include "game/framework/Signals.h"
 #include "game/locations/LocationsController.h"
 #include "game/shop/InappShopConfig.h"
-#include "game/shop/ShopSignals.h"
 #include "game/slot/CoinOffer.h"
-#include "game/slot/TavelWallet.h"
 #include "platform/store/Store.h"
 
 namespace hollyfen {

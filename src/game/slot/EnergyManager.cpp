@@ -7,7 +7,7 @@
 #include "core/async/Wait.h"
 #include "core/time/Clock.h"
 #include "game/collection/vip/VipClubManager.h"
-#include "game/collection/vip/VipSignals.h"
+#include "game/common/VipSignals.h"
 #include "game/framework/Signals.h"
 #include "game/secretroom/TeacherBonusManager.h"
 

@@ -6,8 +6,8 @@
 #include "core/math/BigInteger.h"
 #include "core/records/Fields.h"
 #include "core/time/DateTime.h"
+#include "game/common/TavelWallet.h"
 #include "game/framework/GameManagerReference.h"
-#include "game/slot/TavelWallet.h"
 
 namespace hollyfen {
 

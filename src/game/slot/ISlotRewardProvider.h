@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/math/BigInteger.h"
+#include "game/common/SlotMachineItem.h"
 #include "game/framework/ManagersHolder.h"
-#include "game/slot/SlotMachineItem.h"
 
 namespace hollyfen {
 

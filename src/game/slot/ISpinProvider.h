@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/records/Fields.h"
+#include "game/common/SlotMachineItem.h"
 #include "game/framework/ManagersHolder.h"
-#include "game/slot/SlotMachineItem.h"
 
 namespace hollyfen {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/common/TavelWallet.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
-#include "game/slot/TavelWallet.h"
 
 namespace hollyfen {
 

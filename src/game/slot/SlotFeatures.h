@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/slot/SlotMachineItem.h"
+#include "game/common/SlotMachineItem.h"
 
 namespace hollyfen {
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "core/Log.h"
+#include "game/common/StartupSignals.h"
 #include "game/framework/Signals.h"
-#include "game/startup/StartupSignals.h"
 #include "platform/Device.h"
 
 namespace hollyfen {

@@ -1,13 +1,13 @@
 #include "game/startup/ManagerConstruction.h"
 
 #include "game/collection/vip/VipClubManager.h"
+#include "game/common/TavelWallet.h"
 #include "game/events/SlotEventsManager.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/OwedRewards.h"
 #include "game/server/NakamaServer.h"
 #include "game/server/saves/NakamaSaveSystem.h"
 #include "game/slot/EnergyManager.h"
-#include "game/slot/TavelWallet.h"
 #include "game/startup/ManagerBuilding.h"
 
 // Each stage that builds managers has a file of its own: FirstManagers.cpp, RemainingManagers.cpp, Saveables.cpp.

@@ -1,5 +1,6 @@
 #include "game/collection/CardCollectionManager.h"
 #include "game/collection/vip/VipClubManager.h"
+#include "game/common/TavelWallet.h"
 #include "game/events/HalloweenManager.h"
 #include "game/events/SlotEventsManager.h"
 #include "game/events/bonusslot/QuestSystem.h"
@@ -12,7 +13,6 @@
 #include "game/shop/PlayerMetaProgress.h"
 #include "game/shop/TempPacksManager.h"
 #include "game/shop/WeeklyOfferManager.h"
-#include "game/slot/TavelWallet.h"
 #include "game/startup/ManagerBuilding.h"
 
 namespace hollyfen {

@@ -6,12 +6,12 @@
 #include "core/async/Wait.h"
 #include "core/time/Clock.h"
 #include "engine/scene/Stage.h"
+#include "game/common/TutorialSignals.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
 #include "game/framework/utilities/ListExtensions.h"
 #include "game/tutorial/InputBlocker.h"
 #include "game/tutorial/TutorialScript.h"
-#include "game/tutorial/TutorialSignals.h"
 
 namespace hollyfen {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "core/async/Task.h"
 #include "core/time/DateTime.h"
+#include "game/common/ContainerType.h"
 #include "game/framework/GameManagerReference.h"
-#include "game/startup/ContainerType.h"
 #include "game/tutorial/TutorialEvent.h"
 #include "game/tutorial/TutorialStep.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/records/Fields.h"
-#include "game/startup/ContainerType.h"
+#include "game/common/ContainerType.h"
 
 // The markers that tell the controller and the scene what to do during a step or an event.
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "game/collection/vip/VipSignals.h"
-#include "game/secretroom/SecretRoomSignals.h"
-#include "game/tutorial/TutorialSignals.h"
+#include "game/common/SecretRoomSignals.h"
+#include "game/common/TutorialSignals.h"
+#include "game/common/VipSignals.h"
 #include "game/tutorial/events/EventGroup.h"
 #include "game/tutorial/events/SimpleEvents.h"
 

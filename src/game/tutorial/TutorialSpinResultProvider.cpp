@@ -4,9 +4,9 @@
 
 #include "core/math/Random.h"
 #include "core/records/SavedArray.h"
+#include "game/common/TutorialSignals.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
-#include "game/tutorial/TutorialSignals.h"
 
 namespace hollyfen {
 namespace {

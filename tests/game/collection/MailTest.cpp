@@ -1,5 +1,5 @@
-#include "game/collection/mail/MailSignals.h"
 #include "game/collection/mail/MessageManager.h"
+#include "game/common/MailSignals.h"
 #include "localserver/ServerWorld.h"
 #include "platform/StoredSettings.h"
 #include "support/game/PlayerTest.h"

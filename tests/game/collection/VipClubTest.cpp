@@ -1,9 +1,9 @@
-#include "game/collection/CollectionSignals.h"
 #include "game/collection/vip/VipClubManager.h"
-#include "game/collection/vip/VipSignals.h"
+#include "game/common/CollectionSignals.h"
+#include "game/common/ShopSignals.h"
+#include "game/common/VipSignals.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/server/ads/VideoAd.h"
-#include "game/shop/ShopSignals.h"
 #include "support/game/ProgressTest.h"
 
 namespace hollyfen {

@@ -1,6 +1,6 @@
 #include "CompetitionTest.h"
+#include "game/common/HackAttackSignals.h"
 #include "game/competition/hackattack/HackAttackManager.h"
-#include "game/competition/hackattack/HackAttackSignals.h"
 #include "game/framework/config/ConfigManager.h"
 
 namespace hollyfen {

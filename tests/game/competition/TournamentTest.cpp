@@ -1,7 +1,7 @@
 #include "CompetitionTest.h"
+#include "game/common/StartupSignals.h"
 #include "game/competition/TournamentResults.h"
 #include "game/competition/quest/TournamentQuest.h"
-#include "game/startup/StartupSignals.h"
 
 namespace hollyfen {
 namespace {

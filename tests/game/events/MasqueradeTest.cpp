@@ -1,7 +1,7 @@
 #include "core/wire/ServerNames.h"
+#include "game/common/EventSignals.h"
 #include "game/competition/TournamentManager.h"
 #include "game/events/CandyTaleEventManager.h"
-#include "game/events/EventSignals.h"
 #include "game/events/HalloweenManager.h"
 #include "game/events/SlotEventsManager.h"
 #include "support/game/PlayerTest.h"

@@ -1,5 +1,5 @@
+#include "game/common/EventSignals.h"
 #include "game/events/CandyTaleEventManager.h"
-#include "game/events/EventSignals.h"
 #include "game/events/SlotEventsManager.h"
 #include "game/slot/IAutoSpin.h"
 #include "support/game/PlayerTest.h"

@@ -2,13 +2,13 @@
 
 #include <fmt/core.h>
 
+#include "game/common/MainScreenSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/Commands.h"
 #include "game/locations/LocationPurchasesManager.h"
 #include "game/locations/LocationStageViewsConfig.h"
 #include "game/locations/LocationsController.h"
 #include "game/locations/PhotoManager.h"
-#include "game/startup/MainScreenSignals.h"
 #include "platform/translation/Translation.h"
 #include "support/core/CoreTest.h"
 #include "support/game/GameTest.h"

@@ -1,6 +1,6 @@
+#include "game/common/TutorialSignals.h"
 #include "game/minigames/card_game/CardGameRewardsProvider.h"
 #include "game/tutorial/TutorialEvent.h"
-#include "game/tutorial/TutorialSignals.h"
 #include "support/game/ProgressTest.h"
 
 namespace hollyfen {

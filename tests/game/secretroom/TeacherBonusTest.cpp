@@ -1,4 +1,4 @@
-#include "game/secretroom/SecretRoomSignals.h"
+#include "game/common/SecretRoomSignals.h"
 #include "game/secretroom/TeacherBonusManager.h"
 #include "game/tutorial/TutorialController.h"
 #include "support/game/PlayerTest.h"

@@ -1,4 +1,4 @@
-#include "game/collection/CollectionSignals.h"
+#include "game/common/CollectionSignals.h"
 #include "game/events/CandyTaleEventManager.h"
 #include "game/events/SlotEventsManager.h"
 #include "game/framework/config/ConfigManager.h"

@@ -1,11 +1,11 @@
 #include "game/collection/vip/VipClubManager.h"
+#include "game/common/SlotSignals.h"
 #include "game/locations/LocationsController.h"
 #include "game/server/notifications/AndroidNotificationSystem.h"
 #include "game/server/notifications/NotificationsManager.h"
 #include "game/server/notifications/ReminderTimes.h"
 #include "game/server/notifications/TavelNotifications.h"
 #include "game/slot/EnergyManager.h"
-#include "game/slot/SlotSignals.h"
 #include "support/game/ShippedConfig.h"
 #include "support/game/ViewTest.h"
 

@@ -7,7 +7,7 @@
 #include "core/savestream/StreamGraph.h"
 #include "core/savestream/StreamTypes.h"
 #include "core/text/Strings.h"
-#include "game/slot/TavelWallet.h"
+#include "game/common/TavelWallet.h"
 #include "support/game/LateGameSave.h"
 #include "support/game/RulesTest.h"
 

@@ -1,6 +1,6 @@
 #include "core/text/Format.h"
 #include "engine/ui/Label.h"
-#include "game/collection/CollectionSignals.h"
+#include "game/common/CollectionSignals.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/shop/TempPacksManager.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/Label.h"
+#include "game/common/ShopSignals.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/shop/ShopSignals.h"
 #include "game/shop/ui/InAppPurchaseButton.h"
 #include "support/game/PlayerTest.h"
 

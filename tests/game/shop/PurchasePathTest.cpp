@@ -1,9 +1,9 @@
+#include "game/common/ShopSignals.h"
 #include "game/framework/formulas/BigIntegerExtensions.h"
 #include "game/server/ads/VideoAd.h"
 #include "game/shop/InappShopConfig.h"
 #include "game/shop/InteractableOffersConfig.h"
 #include "game/shop/PartyForThreeConfig.h"
-#include "game/shop/ShopSignals.h"
 #include "game/shop/TempPack.h"
 #include "support/game/PlayerTest.h"
 

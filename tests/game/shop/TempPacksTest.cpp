@@ -1,5 +1,5 @@
-#include "game/collection/CollectionSignals.h"
-#include "game/shop/ShopSignals.h"
+#include "game/common/CollectionSignals.h"
+#include "game/common/ShopSignals.h"
 #include "game/shop/TempPacksManager.h"
 #include "support/game/PlayerTest.h"
 

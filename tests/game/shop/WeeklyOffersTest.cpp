@@ -1,4 +1,4 @@
-#include "game/collection/CollectionSignals.h"
+#include "game/common/CollectionSignals.h"
 #include "game/server/TimeProvider.h"
 #include "game/shop/WeeklyOfferManager.h"
 #include "support/game/PlayerTest.h"

@@ -1,7 +1,7 @@
 #include "SlotGameTest.h"
 #include "core/records/Json.h"
 #include "game/collection/vip/VipClubManager.h"
-#include "game/collection/vip/VipSignals.h"
+#include "game/common/VipSignals.h"
 #include "game/secretroom/TeacherBonusManager.h"
 #include "game/shop/InappShopConfig.h"
 #include "game/slot/CoinOffer.h"

@@ -1,7 +1,7 @@
 #include "SlotGameTest.h"
+#include "game/common/SlotSignals.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/slot/SlotAnimationManager.h"
-#include "game/slot/SlotSignals.h"
 #include "game/slot/ui/counters/JackpotProgressBar.h"
 #include "game/slot/ui/flywindow/SlotRewardsAnimation.h"
 #include "game/slot/ui/overlays/SlotOverlays.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/scene/Stage.h"
+#include "game/common/TavelWallet.h"
 #include "game/framework/Signals.h"
-#include "game/slot/TavelWallet.h"
 #include "support/game/GameTest.h"
 
 namespace hollyfen {

@@ -1,8 +1,9 @@
 #include <regex>
 
 #include "SlotGameTest.h"
-#include "game/collection/CollectionSignals.h"
-#include "game/competition/TournamentSignals.h"
+#include "game/common/CollectionSignals.h"
+#include "game/common/TournamentSignals.h"
+#include "game/common/TutorialSignals.h"
 #include "game/competition/hackattack/HackAttackManager.h"
 #include "game/events/HalloweenManager.h"
 #include "game/events/SlotEventsManager.h"
@@ -15,7 +16,6 @@
 #include "game/slot/ui/machine/SlotMachine.h"
 #include "game/slot/ui/machine/SpinButton.h"
 #include "game/slot/ui/reels/Reel.h"
-#include "game/tutorial/TutorialSignals.h"
 
 namespace hollyfen {
 namespace {

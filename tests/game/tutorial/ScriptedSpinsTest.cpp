@@ -1,4 +1,4 @@
-#include "game/tutorial/TutorialSignals.h"
+#include "game/common/TutorialSignals.h"
 #include "game/tutorial/TutorialSpinResultProvider.h"
 #include "support/game/ProgressTest.h"
 

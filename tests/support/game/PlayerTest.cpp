@@ -1,7 +1,7 @@
 #include "support/game/PlayerTest.h"
 
 #include "game/collection/ChestRewardManager.h"
-#include "game/slot/SlotSignals.h"
+#include "game/common/SlotSignals.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialSpinResultProvider.h"
 

@@ -5,12 +5,12 @@
 
 #include "core/savestream/SaveStream.h"
 #include "game/collection/CardCollectionManager.h"
+#include "game/common/TavelWallet.h"
 #include "game/locations/LocationsController.h"
 #include "game/locations/PhotoManager.h"
 #include "game/secretroom/SecretRoomManager.h"
 #include "game/shop/InAppHandler.h"
 #include "game/shop/PlayerMetaProgress.h"
-#include "game/slot/TavelWallet.h"
 #include "support/game/ShippedConfig.h"
 #include "support/game/ViewTest.h"
 

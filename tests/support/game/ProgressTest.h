@@ -7,9 +7,9 @@
 #include "core/savestream/SaveStream.h"
 #include "game/collection/CardCollectionManager.h"
 #include "game/collection/ChestRewardManager.h"
+#include "game/common/TavelWallet.h"
 #include "game/locations/LocationsController.h"
 #include "game/locations/PhotoManager.h"
-#include "game/slot/TavelWallet.h"
 #include "support/game/ShippedConfig.h"
 #include "support/game/ViewTest.h"
 

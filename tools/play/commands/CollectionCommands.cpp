@@ -3,10 +3,10 @@
 
 #include "game/collection/CardCollectionManager.h"
 #include "game/collection/ChestRewardManager.h"
+#include "game/common/LocationSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/utilities/ListExtensions.h"
-#include "game/locations/LocationSignals.h"
 #include "play/PlayCommand.h"
 #include "play/PlaySession.h"
 

@@ -2,8 +2,8 @@
 #include <iostream>
 
 #include "core/text/Strings.h"
+#include "game/common/TavelWallet.h"
 #include "game/locations/LocationsController.h"
-#include "game/slot/TavelWallet.h"
 #include "play/PlayCommand.h"
 #include "play/PlaySession.h"
 #include "play/player/Diary.h"

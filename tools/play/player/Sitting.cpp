@@ -1,12 +1,12 @@
 #include "play/player/Sitting.h"
 
+#include "game/common/CardGameSignals.h"
+#include "game/common/SlotSignals.h"
+#include "game/common/TavelWallet.h"
 #include "game/framework/OwedRewards.h"
 #include "game/framework/Signals.h"
 #include "game/locations/LocationsController.h"
 #include "game/locations/ui/dialog/DialogView.h"
-#include "game/minigames/card_game/CardGameSignals.h"
-#include "game/slot/SlotSignals.h"
-#include "game/slot/TavelWallet.h"
 #include "play/PlaySession.h"
 #include "play/player/Diary.h"
 

@@ -7,7 +7,7 @@
 #include "core/time/DateTime.h"
 #include "core/time/TimeSpan.h"
 #include "game/collection/daily/DailyBonusConfig.h"
-#include "game/collection/daily/DailyBonusSignals.h"
+#include "game/common/DailyBonusSignals.h"
 #include "game/framework/GameManagerReference.h"
 
 namespace hollyfen {

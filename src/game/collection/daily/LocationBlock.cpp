@@ -1,7 +1,7 @@
 #include "game/collection/daily/LocationBlock.h"
 
 #include "core/async/Wait.h"
-#include "game/collection/daily/DailyBonusSignals.h"
+#include "game/common/DailyBonusSignals.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
 #include "game/tutorial/TutorialController.h"

@@ -4,8 +4,8 @@
 
 #include "core/async/Task.h"
 #include "engine/scene/Component.h"
+#include "game/common/ContainerType.h"
 #include "game/framework/GameManagerReference.h"
-#include "game/startup/ContainerType.h"
 
 namespace hollyfen {
 

@@ -4,8 +4,10 @@
 
 #include "game/collection/CardCollectionManager.h"
 #include "game/collection/ChestRewardManager.h"
-#include "game/collection/CollectionSignals.h"
-#include "game/collection/vip/VipSignals.h"
+#include "game/common/CollectionSignals.h"
+#include "game/common/ShopSignals.h"
+#include "game/common/TavelWallet.h"
+#include "game/common/VipSignals.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
 #include "game/framework/formulas/BigIntegerExtensions.h"
@@ -13,8 +15,6 @@
 #include "game/locations/LocationsController.h"
 #include "game/locations/PhotoManager.h"
 #include "game/server/ads/VideoAd.h"
-#include "game/shop/ShopSignals.h"
-#include "game/slot/TavelWallet.h"
 
 namespace hollyfen {
 namespace {

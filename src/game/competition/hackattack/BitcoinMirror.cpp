@@ -5,9 +5,9 @@
 
 #include "core/Log.h"
 #include "core/async/Wait.h"
+#include "game/common/TavelWallet.h"
 #include "game/framework/DataStorage.h"
 #include "game/server/RPCAsyncRequest.h"
-#include "game/slot/TavelWallet.h"
 
 namespace hollyfen {
 namespace {

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "core/math/Random.h"
+#include "game/common/TavelWallet.h"
 #include "game/framework/DataStorage.h"
 #include "game/locations/PhotoManager.h"
-#include "game/slot/TavelWallet.h"
 
 namespace hollyfen {
 namespace {

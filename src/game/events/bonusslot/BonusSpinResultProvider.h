@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/records/Fields.h"
-#include "game/events/bonusslot/BonusSlotMachineItem.h"
+#include "game/common/BonusSlotMachineItem.h"
 #include "game/framework/ManagersHolder.h"
 
 namespace hollyfen {

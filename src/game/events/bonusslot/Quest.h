@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/events/bonusslot/BonusSlotSignals.h"
+#include "game/common/BonusSlotSignals.h"
 #include "game/events/bonusslot/QuestsConfig.h"
 
 namespace hollyfen {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/math/Random.h"
+#include "game/common/TavelWallet.h"
 #include "game/framework/Signals.h"
 #include "game/locations/PhotoManager.h"
-#include "game/slot/TavelWallet.h"
 
 namespace hollyfen {
 namespace {

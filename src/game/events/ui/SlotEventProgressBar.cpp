@@ -9,10 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/common/TavelWallet.h"
 #include "game/events/SlotEventsManager.h"
 #include "game/framework/format/FormatExtensions.h"
 #include "game/framework/ui/CountUp.h"
-#include "game/slot/TavelWallet.h"
 
 namespace hollyfen {
 namespace {

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "core/text/Format.h"
+#include "game/common/TavelWallet.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
-#include "game/slot/TavelWallet.h"
 
 namespace hollyfen {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "core/math/BigInteger.h"
 #include "core/records/Fields.h"
+#include "game/common/LocationSignals.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/formulas/FormulaEvaluator.h"
-#include "game/locations/LocationSignals.h"
 
 namespace hollyfen {
 

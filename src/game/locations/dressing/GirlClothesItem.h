@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/records/Fields.h"
-#include "game/locations/dressing/ClothesItemType.h"
+#include "game/common/ClothesItemType.h"
 
 namespace hollyfen {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/records/Fields.h"
+#include "game/common/TeacherBonusType.h"
 #include "game/minigames/card_game/CardGameRewardConfig.h"
-#include "game/secretroom/TeacherBonusType.h"
 
 namespace hollyfen {
 

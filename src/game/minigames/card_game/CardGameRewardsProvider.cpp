@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "game/collection/CardCollectionManager.h"
+#include "game/common/TutorialSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/WeightedDraw.h"
 #include "game/framework/utilities/ListExtensions.h"
 #include "game/minigames/card_game/CardGameSchedule.h"
 #include "game/tutorial/TutorialEvent.h"
-#include "game/tutorial/TutorialSignals.h"
 #include "platform/store/Store.h"
 
 namespace hollyfen {

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "game/common/TavelWallet.h"
 #include "game/framework/GameManagerReference.h"
-#include "game/slot/TavelWallet.h"
 
 namespace hollyfen {
 namespace {

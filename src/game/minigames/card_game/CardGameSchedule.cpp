@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "game/common/CardGameSignals.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
-#include "game/minigames/card_game/CardGameSignals.h"
 
 namespace hollyfen::CardGameSchedule {
 

@@ -6,19 +6,19 @@
 
 #include "core/wire/Tournament.h"
 #include "game/collection/CardCollectionManager.h"
-#include "game/collection/CollectionSignals.h"
-#include "game/collection/daily/DailyBonusSignals.h"
-#include "game/competition/TournamentSignals.h"
-#include "game/competition/raid/RaidSignals.h"
-#include "game/events/EventSignals.h"
+#include "game/common/CardGameSignals.h"
+#include "game/common/CollectionSignals.h"
+#include "game/common/DailyBonusSignals.h"
+#include "game/common/EventSignals.h"
+#include "game/common/LocationSignals.h"
+#include "game/common/RaidSignals.h"
+#include "game/common/SlotSignals.h"
+#include "game/common/TournamentSignals.h"
 #include "game/events/SlotEventsManager.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
-#include "game/locations/LocationSignals.h"
 #include "game/locations/LocationsController.h"
-#include "game/minigames/card_game/CardGameSignals.h"
 #include "game/secretroom/SecretRoomManager.h"
-#include "game/slot/SlotSignals.h"
 
 namespace hollyfen {
 namespace {

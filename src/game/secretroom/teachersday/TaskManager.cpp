@@ -5,9 +5,9 @@
 
 #include "core/Log.h"
 #include "core/math/Random.h"
+#include "game/common/TavelWallet.h"
 #include "game/framework/DataStorage.h"
 #include "game/secretroom/teachersday/TaskKinds.h"
-#include "game/slot/TavelWallet.h"
 
 namespace hollyfen {
 namespace {

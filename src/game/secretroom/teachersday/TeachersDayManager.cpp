@@ -6,6 +6,7 @@
 
 #include "core/async/Wait.h"
 #include "core/time/Clock.h"
+#include "game/common/TavelWallet.h"
 #include "game/events/SlotEventsManager.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
@@ -15,7 +16,6 @@
 #include "game/secretroom/teachersday/TaskManager.h"
 #include "game/secretroom/teachersday/TeacherDayChestConfig.h"
 #include "game/shop/PaidChest.h"
-#include "game/slot/TavelWallet.h"
 #include "platform/Device.h"
 #include "platform/store/Store.h"
 

@@ -8,12 +8,12 @@
 #include "core/math/Random.h"
 #include "core/time/Clock.h"
 #include "game/collection/daily/DailyBonusManager.h"
+#include "game/common/SlotSignals.h"
 #include "game/framework/Signals.h"
 #include "game/locations/LocationsController.h"
 #include "game/server/notifications/NotificationsManager.h"
 #include "game/server/notifications/ReminderTimes.h"
 #include "game/slot/EnergyManager.h"
-#include "game/slot/SlotSignals.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {

@@ -5,11 +5,11 @@
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "engine/scene/Stage.h"
+#include "game/common/SaveSignals.h"
+#include "game/common/ShopSignals.h"
+#include "game/common/TavelWallet.h"
 #include "game/framework/Signals.h"
 #include "game/server/saves/ISaveSystem.h"
-#include "game/server/saves/SaveSignals.h"
-#include "game/shop/ShopSignals.h"
-#include "game/slot/TavelWallet.h"
 
 namespace hollyfen {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/common/TavelWallet.h"
 #include "game/framework/DataStorage.h"
 #include "game/locations/LocationsController.h"
-#include "game/slot/TavelWallet.h"
 
 namespace hollyfen {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "game/shop/ShopSignals.h"
+#include "game/common/ShopSignals.h"
 #include "game/shop/TempPacksManager.h"
 #include "game/shop/ui/InAppPurchaseButton.h"
 #include "game/slot/ui/overlays/SlotMoneyAnimation.h"

@@ -1,8 +1,8 @@
 #include "game/shop/ui/InAppBalanceAnimation.h"
 
 #include "core/async/Wait.h"
+#include "game/common/ShopSignals.h"
 #include "game/framework/Signals.h"
-#include "game/shop/ShopSignals.h"
 #include "game/slot/ui/counters/WalletViewItem.h"
 
 namespace hollyfen {

@@ -1,8 +1,8 @@
 #include "game/shop/ui/InAppButtonWatcher.h"
 
 #include "engine/ui/Button.h"
+#include "game/common/ShopSignals.h"
 #include "game/framework/Signals.h"
-#include "game/shop/ShopSignals.h"
 
 namespace hollyfen {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "game/common/TutorialSignals.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
 #include "game/tutorial/TutorialEvent.h"
-#include "game/tutorial/TutorialSignals.h"
 
 namespace hollyfen {
 

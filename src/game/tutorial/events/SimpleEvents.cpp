@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/collection/vip/VipSignals.h"
+#include "game/common/BonusSlotSignals.h"
+#include "game/common/SlotSignals.h"
+#include "game/common/TutorialSignals.h"
+#include "game/common/VipSignals.h"
 #include "game/events/SlotEventsManager.h"
-#include "game/events/bonusslot/BonusSlotSignals.h"
 #include "game/framework/Signals.h"
-#include "game/slot/SlotSignals.h"
-#include "game/tutorial/TutorialSignals.h"
 
 namespace hollyfen {
 namespace {

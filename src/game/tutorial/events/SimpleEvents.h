@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "game/common/SlotMachineItem.h"
 #include "game/framework/GameManagerReference.h"
-#include "game/slot/SlotMachineItem.h"
 #include "game/tutorial/TutorialEvent.h"
 
 // The side events that show a single hint. Each is done from the moment it fires.

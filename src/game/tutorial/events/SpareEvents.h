@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/secretroom/SecretRoomSignals.h"
+#include "game/common/SecretRoomSignals.h"
+#include "game/common/TutorialSignals.h"
 #include "game/tutorial/TutorialEvent.h"
-#include "game/tutorial/TutorialSignals.h"
 #include "game/tutorial/events/EventGroup.h"
 
 // Side events that the tutorial's script does not play: an earlier tour of the secret room, the teachers' dossier, and

@@ -1,12 +1,12 @@
 #include "core/records/Fields.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/common/MainScreenSignals.h"
+#include "game/common/SlotSignals.h"
+#include "game/common/TutorialSignals.h"
 #include "game/framework/Signals.h"
-#include "game/slot/SlotSignals.h"
 #include "game/slot/ui/bets/BetButton.h"
-#include "game/startup/MainScreenSignals.h"
 #include "game/startup/ui/mainscreen/UIContainersSwitcher.h"
-#include "game/tutorial/TutorialSignals.h"
 #include "game/tutorial/TutorialSpinResultProvider.h"
 
 namespace hollyfen {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/common/TutorialSignals.h"
 #include "game/framework/Signals.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/tutorial/TutorialSignals.h"
 
 namespace hollyfen {
 

@@ -7,7 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/templates/Prefab.h"
 #include "engine/tween/Tween.h"
-#include "game/collection/daily/DailyBonusSignals.h"
+#include "game/common/DailyBonusSignals.h"
 #include "game/framework/GameManagerReference.h"
 
 namespace hollyfen {

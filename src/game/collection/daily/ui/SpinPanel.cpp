@@ -5,7 +5,7 @@
 #include "core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "game/collection/daily/DailyBonusSignals.h"
+#include "game/common/DailyBonusSignals.h"
 #include "game/framework/Signals.h"
 
 namespace hollyfen {

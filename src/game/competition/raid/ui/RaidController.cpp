@@ -10,8 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/collection/vip/VipClubManager.h"
+#include "game/common/RaidSignals.h"
+#include "game/common/TavelWallet.h"
 #include "game/competition/raid/RaidPayout.h"
-#include "game/competition/raid/RaidSignals.h"
 #include "game/competition/raid/ui/RaidItem.h"
 #include "game/competition/raid/ui/RaidLocation.h"
 #include "game/competition/raid/ui/RaidWinPanel.h"
@@ -27,7 +28,6 @@
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/locations/LocationsController.h"
-#include "game/slot/TavelWallet.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {

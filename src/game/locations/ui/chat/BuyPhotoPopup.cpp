@@ -1,12 +1,12 @@
 #include "core/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/common/TavelWallet.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/shop/AutumnPackManager.h"
-#include "game/slot/TavelWallet.h"
 
 namespace hollyfen {
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "game/common/LocationSignals.h"
 #include "game/framework/GameManagerReference.h"
-#include "game/locations/LocationSignals.h"
 #include "game/locations/dialogs/DialogsProvider.h"
 
 namespace hollyfen {

@@ -4,7 +4,7 @@
 #include "engine/draw/SpriteAtlas.h"
 #include "engine/scene/Component.h"
 #include "engine/templates/Prefab.h"
-#include "game/locations/dressing/ClothesItemType.h"
+#include "game/common/ClothesItemType.h"
 
 namespace hollyfen {
 

@@ -7,6 +7,7 @@
 #include "core/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/common/MainScreenSignals.h"
 #include "game/competition/TournamentManager.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/config/ConfigManager.h"
@@ -19,7 +20,6 @@
 #include "game/locations/ui/chat/GirlPhoto.h"
 #include "game/locations/ui/dressing/CardSelectionView.h"
 #include "game/locations/ui/dressing/ClothesSprite.h"
-#include "game/startup/MainScreenSignals.h"
 #include "game/startup/ui/mainscreen/UIContainersSwitcher.h"
 
 namespace hollyfen {

@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "game/common/LocationSignals.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/WindowAnimators.h"
-#include "game/locations/LocationSignals.h"
 #include "game/locations/ui/flights/GiftRewardItemView.h"
 
 namespace hollyfen {

@@ -2,10 +2,10 @@
 
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"
+#include "game/common/LocationSignals.h"
+#include "game/common/MainScreenSignals.h"
 #include "game/framework/Signals.h"
-#include "game/locations/LocationSignals.h"
 #include "game/locations/ui/flights/BentPath.h"
-#include "game/startup/MainScreenSignals.h"
 
 namespace hollyfen {
 namespace {

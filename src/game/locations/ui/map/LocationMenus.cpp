@@ -1,11 +1,11 @@
 #include "game/locations/ui/map/LocationMenus.h"
 
 #include "core/Log.h"
+#include "game/common/LocationSignals.h"
+#include "game/common/MainScreenSignals.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
 #include "game/framework/config/ConfigManager.h"
-#include "game/locations/LocationSignals.h"
-#include "game/startup/MainScreenSignals.h"
 
 namespace hollyfen::LocationMenus {
 

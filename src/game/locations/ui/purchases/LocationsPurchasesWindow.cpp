@@ -4,6 +4,7 @@
 
 #include "engine/assets/JsonAsset.h"
 #include "engine/ui/Label.h"
+#include "game/common/TavelWallet.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/assets/ResourceStorage.h"
 #include "game/framework/config/ConfigManager.h"
@@ -19,7 +20,6 @@
 #include "game/minigames/card_game/CardGameContext.h"
 #include "game/minigames/dice/DiceGameContext.h"
 #include "game/shop/AutumnPackManager.h"
-#include "game/slot/TavelWallet.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {

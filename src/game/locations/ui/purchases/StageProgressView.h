@@ -5,7 +5,7 @@
 
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Component.h"
-#include "game/locations/StageType.h"
+#include "game/common/StageType.h"
 
 namespace hollyfen {
 

@@ -2,11 +2,11 @@
 
 #include "engine/skeleton/ClipPlayer.h"
 #include "engine/tween/Tween.h"
+#include "game/common/LocationSignals.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
 #include "game/framework/sound/AudioManager.h"
-#include "game/locations/LocationSignals.h"
 #include "game/tutorial/InputBlocker.h"
 
 namespace hollyfen {

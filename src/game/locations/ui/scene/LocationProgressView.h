@@ -5,8 +5,8 @@
 #include "core/async/Task.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
+#include "game/common/LocationSignals.h"
 #include "game/framework/GameManagerReference.h"
-#include "game/locations/LocationSignals.h"
 
 namespace hollyfen {
 

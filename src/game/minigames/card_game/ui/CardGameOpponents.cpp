@@ -5,6 +5,7 @@
 #include "core/async/Wait.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/Tween.h"
+#include "game/common/CardGameSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/assets/ResourceLoadTask.h"
 #include "game/framework/assets/ResourceStorage.h"
@@ -13,7 +14,6 @@
 #include "game/locations/LocationsController.h"
 #include "game/minigames/card_game/CardGameRewardsProvider.h"
 #include "game/minigames/card_game/CardGameRules.h"
-#include "game/minigames/card_game/CardGameSignals.h"
 
 namespace hollyfen {
 namespace {

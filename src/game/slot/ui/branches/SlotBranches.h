@@ -2,8 +2,8 @@
 
 #include "core/async/Task.h"
 #include "engine/scene/Component.h"
+#include "game/common/SlotMachineItem.h"
 #include "game/framework/GameManagerReference.h"
-#include "game/slot/SlotMachineItem.h"
 
 namespace hollyfen {
 

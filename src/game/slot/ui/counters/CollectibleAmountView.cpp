@@ -2,8 +2,8 @@
 
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Label.h"
+#include "game/common/SlotSignals.h"
 #include "game/framework/Signals.h"
-#include "game/slot/SlotSignals.h"
 
 namespace hollyfen {
 namespace {

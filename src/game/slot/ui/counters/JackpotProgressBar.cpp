@@ -6,14 +6,14 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/common/LocationSignals.h"
+#include "game/common/TavelWallet.h"
 #include "game/events/SlotEventsManager.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/ui/CountUp.h"
-#include "game/locations/LocationSignals.h"
 #include "game/locations/LocationsController.h"
 #include "game/slot/SpinOutcome.h"
-#include "game/slot/TavelWallet.h"
 #include "game/slot/ui/overlays/SlotOverlays.h"
 
 namespace hollyfen {

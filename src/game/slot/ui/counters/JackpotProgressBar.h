@@ -6,8 +6,8 @@
 #include "core/async/Task.h"
 #include "core/math/BigInteger.h"
 #include "engine/tween/Tween.h"
+#include "game/common/SlotSignals.h"
 #include "game/framework/GameManagerReference.h"
-#include "game/slot/SlotSignals.h"
 
 namespace hollyfen {
 

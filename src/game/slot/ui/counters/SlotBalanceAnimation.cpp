@@ -1,7 +1,7 @@
 #include "game/slot/ui/counters/SlotBalanceAnimation.h"
 
+#include "game/common/TavelWallet.h"
 #include "game/framework/ui/SmartTagManager.h"
-#include "game/slot/TavelWallet.h"
 #include "game/slot/ui/counters/WalletViewItem.h"
 
 namespace hollyfen {

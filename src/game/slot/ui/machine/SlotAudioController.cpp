@@ -2,11 +2,11 @@
 
 #include "core/Log.h"
 #include "engine/scene/Component.h"
-#include "game/events/bonusslot/BonusSlotSignals.h"
+#include "game/common/BonusSlotSignals.h"
+#include "game/common/SlotSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/utilities/ListExtensions.h"
-#include "game/slot/SlotSignals.h"
 
 namespace hollyfen {
 namespace {

@@ -3,8 +3,8 @@
 #include "core/text/Format.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Label.h"
+#include "game/common/TavelWallet.h"
 #include "game/framework/sound/AudioCommands.h"
-#include "game/slot/TavelWallet.h"
 
 namespace hollyfen {
 

@@ -3,8 +3,8 @@
 
 #include "core/math/Random.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "game/common/SlotSignals.h"
 #include "game/framework/Signals.h"
-#include "game/slot/SlotSignals.h"
 #include "game/slot/SpinOutcome.h"
 
 namespace hollyfen {

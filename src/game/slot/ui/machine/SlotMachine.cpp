@@ -8,6 +8,9 @@
 #include "core/math/Random.h"
 #include "engine/Engine.h"
 #include "engine/tween/Sequence.h"
+#include "game/common/MainScreenSignals.h"
+#include "game/common/TavelWallet.h"
+#include "game/common/TutorialSignals.h"
 #include "game/competition/hackattack/HackAttackManager.h"
 #include "game/events/CandyTaleEventManager.h"
 #include "game/framework/OwedRewards.h"
@@ -20,7 +23,6 @@
 #include "game/slot/ISpinProvider.h"
 #include "game/slot/SlotFeatures.h"
 #include "game/slot/SpinOutcome.h"
-#include "game/slot/TavelWallet.h"
 #include "game/slot/ui/bets/BetButton.h"
 #include "game/slot/ui/branches/SlotBranches.h"
 #include "game/slot/ui/counters/SlotBalanceAnimation.h"
@@ -28,9 +30,7 @@
 #include "game/slot/ui/machine/SlotMoneyParticlesAnimation.h"
 #include "game/slot/ui/machine/SpinButton.h"
 #include "game/slot/ui/reels/Reel.h"
-#include "game/startup/MainScreenSignals.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/tutorial/TutorialSignals.h"
 
 namespace hollyfen {
 namespace {

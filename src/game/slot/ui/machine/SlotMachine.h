@@ -4,9 +4,9 @@
 
 #include "core/async/Task.h"
 #include "engine/scene/Component.h"
+#include "game/common/SlotSignals.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/OwedRewards.h"
-#include "game/slot/SlotSignals.h"
 #include "game/slot/ui/reels/ReelCell.h"
 
 namespace hollyfen {

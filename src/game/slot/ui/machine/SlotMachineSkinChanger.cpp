@@ -3,10 +3,10 @@
 
 #include "engine/draw/SpriteAtlas.h"
 #include "engine/ui/Image.h"
+#include "game/common/MainScreenSignals.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
 #include "game/locations/LocationsController.h"
-#include "game/startup/MainScreenSignals.h"
 
 namespace hollyfen {
 namespace {

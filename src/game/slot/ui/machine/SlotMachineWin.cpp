@@ -6,9 +6,9 @@
 #include "core/text/Format.h"
 #include "engine/tween/Polyline.h"
 #include "engine/ui/Label.h"
+#include "game/common/LocationSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/ui/PopScale.h"
-#include "game/locations/LocationSignals.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {

@@ -1,11 +1,11 @@
 #include "game/slot/ui/machine/SpinButton.h"
 
 #include "core/async/Wait.h"
+#include "game/common/SlotSignals.h"
+#include "game/common/TavelWallet.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/sound/AudioCommands.h"
-#include "game/slot/SlotSignals.h"
-#include "game/slot/TavelWallet.h"
 
 namespace hollyfen {
 namespace {

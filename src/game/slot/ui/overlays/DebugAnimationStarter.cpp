@@ -1,7 +1,7 @@
 #include <string>
 
 #include "engine/input/Input.h"
-#include "game/slot/TavelWallet.h"
+#include "game/common/TavelWallet.h"
 #include "game/slot/ui/overlays/SlotAnimation.h"
 
 namespace hollyfen {

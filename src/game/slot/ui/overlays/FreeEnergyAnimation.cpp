@@ -1,7 +1,7 @@
 #include "game/slot/ui/overlays/FreeEnergyAnimation.h"
 
+#include "game/common/ShopSignals.h"
 #include "game/framework/Signals.h"
-#include "game/shop/ShopSignals.h"
 
 namespace hollyfen {
 

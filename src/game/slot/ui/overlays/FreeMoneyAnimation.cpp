@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "game/common/ShopSignals.h"
+#include "game/common/TavelWallet.h"
 #include "game/framework/Signals.h"
-#include "game/shop/ShopSignals.h"
-#include "game/slot/TavelWallet.h"
 
 namespace hollyfen {
 

@@ -1,6 +1,6 @@
+#include "game/common/SlotSignals.h"
+#include "game/common/TavelWallet.h"
 #include "game/framework/Signals.h"
-#include "game/slot/SlotSignals.h"
-#include "game/slot/TavelWallet.h"
 #include "game/slot/ui/overlays/RewardFlight.h"
 #include "game/slot/ui/overlays/SlotAnimation.h"
 

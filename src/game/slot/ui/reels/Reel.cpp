@@ -4,9 +4,9 @@
 
 #include "core/math/Random.h"
 #include "engine/tween/Tween.h"
+#include "game/common/SlotSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/ui/PopScale.h"
-#include "game/slot/SlotSignals.h"
 
 namespace hollyfen {
 

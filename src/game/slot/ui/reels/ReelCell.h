@@ -4,7 +4,7 @@
 
 #include "core/records/Fields.h"
 #include "engine/draw/Sprite.h"
-#include "game/slot/SlotMachineItem.h"
+#include "game/common/SlotMachineItem.h"
 
 namespace hollyfen {
 

@@ -1,12 +1,12 @@
 #include "core/async/Wait.h"
+#include "game/common/MainScreenSignals.h"
+#include "game/common/SlotSignals.h"
+#include "game/common/TavelWallet.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/slot/SlotSignals.h"
-#include "game/slot/TavelWallet.h"
 #include "game/slot/ui/overlays/SlotOverlays.h"
 #include "game/slot/ui/refill/FreeVideoButton.h"
-#include "game/startup/MainScreenSignals.h"
 
 namespace hollyfen {
 namespace {

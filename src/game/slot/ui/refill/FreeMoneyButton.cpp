@@ -1,10 +1,10 @@
 #include "game/slot/ui/refill/FreeMoneyButton.h"
 
+#include "game/common/SlotSignals.h"
+#include "game/common/TavelWallet.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/slot/SlotSignals.h"
-#include "game/slot/TavelWallet.h"
 #include "game/slot/ui/overlays/SlotOverlays.h"
 #include "game/tutorial/TutorialController.h"
 

@@ -2,10 +2,10 @@
 
 #include "core/async/Wait.h"
 #include "engine/ui/Button.h"
+#include "game/common/SlotSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/server/ads/VideoAdCooldownManager.h"
-#include "game/slot/SlotSignals.h"
 #include "platform/Device.h"
 
 namespace hollyfen {

@@ -1,11 +1,11 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "game/common/SlotSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/server/ads/VideoAd.h"
 #include "game/server/ads/VideoCooldownObject.h"
-#include "game/slot/SlotSignals.h"
 #include "game/slot/ui/refill/FreeWindowItem.h"
 
 namespace hollyfen {

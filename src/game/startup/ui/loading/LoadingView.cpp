@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/async/Wait.h"
+#include "game/common/ShopSignals.h"
+#include "game/common/StartupSignals.h"
 #include "game/framework/Signals.h"
-#include "game/shop/ShopSignals.h"
-#include "game/startup/StartupSignals.h"
 #include "platform/Device.h"
 
 namespace hollyfen {

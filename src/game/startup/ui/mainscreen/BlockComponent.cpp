@@ -2,8 +2,8 @@
 
 #include "core/Log.h"
 #include "engine/ui/Button.h"
+#include "game/common/SlotSignals.h"
 #include "game/framework/Signals.h"
-#include "game/slot/SlotSignals.h"
 
 namespace hollyfen {
 namespace {

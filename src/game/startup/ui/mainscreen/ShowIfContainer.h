@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/startup/MainScreenSignals.h"
+#include "game/common/MainScreenSignals.h"
 
 namespace hollyfen {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/Button.h"
+#include "game/common/MainScreenSignals.h"
 #include "game/framework/Signals.h"
-#include "game/startup/MainScreenSignals.h"
 
 namespace hollyfen {
 namespace {

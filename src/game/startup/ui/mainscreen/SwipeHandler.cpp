@@ -2,8 +2,8 @@
 
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Stage.h"
+#include "game/common/MainScreenSignals.h"
 #include "game/framework/Signals.h"
-#include "game/startup/MainScreenSignals.h"
 
 namespace hollyfen {
 namespace {

@@ -5,12 +5,12 @@
 
 #include "core/Log.h"
 #include "game/collection/daily/LocationBlock.h"
+#include "game/common/SlotSignals.h"
+#include "game/common/TutorialSignals.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
 #include "game/framework/sound/AudioCommands.h"
-#include "game/slot/SlotSignals.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/tutorial/TutorialSignals.h"
 
 namespace hollyfen {
 namespace {

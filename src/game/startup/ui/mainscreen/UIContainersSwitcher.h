@@ -6,8 +6,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "game/common/MainScreenSignals.h"
 #include "game/framework/ManagersHolder.h"
-#include "game/startup/MainScreenSignals.h"
 
 namespace hollyfen {
 

@@ -5,8 +5,8 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/common/SlotSignals.h"
 #include "game/framework/Signals.h"
-#include "game/slot/SlotSignals.h"
 #include "game/startup/ui/mainscreen/MenuOptionView.h"
 
 namespace hollyfen {

@@ -4,8 +4,8 @@
 #include "engine/templates/Prefab.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
+#include "game/common/ProfileSignals.h"
 #include "game/framework/windows/AnimatedWindow.h"
-#include "game/startup/ProfileSignals.h"
 
 namespace hollyfen {
 namespace {

@@ -10,12 +10,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "game/common/ProfileSignals.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/server/NakamaServer.h"
-#include "game/startup/ProfileSignals.h"
 
 namespace hollyfen {
 namespace {

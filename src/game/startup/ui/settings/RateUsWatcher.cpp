@@ -1,12 +1,12 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "game/common/LocationSignals.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/locations/LocationSignals.h"
 
 namespace hollyfen {
 namespace {

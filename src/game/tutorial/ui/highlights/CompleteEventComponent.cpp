@@ -2,9 +2,9 @@
 
 #include "core/async/Wait.h"
 #include "core/records/Fields.h"
+#include "game/common/TutorialSignals.h"
 #include "game/framework/Signals.h"
 #include "game/tutorial/TutorialEvent.h"
-#include "game/tutorial/TutorialSignals.h"
 #include "game/tutorial/ui/TutorialComponent.h"
 #include "game/tutorial/ui/highlights/Highlight.h"
 

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "core/records/Fields.h"
+#include "game/common/TutorialSignals.h"
 #include "game/framework/Signals.h"
 #include "game/startup/ui/mainscreen/UIContainersSwitcher.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/tutorial/TutorialSignals.h"
 
 namespace hollyfen {
 namespace {

@@ -3,9 +3,9 @@
 #include "core/records/Fields.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/common/TutorialSignals.h"
 #include "game/framework/Signals.h"
 #include "game/tutorial/TutorialEvent.h"
-#include "game/tutorial/TutorialSignals.h"
 #include "game/tutorial/ui/TutorialComponent.h"
 #include "game/tutorial/ui/highlights/Highlight.h"
 

@@ -1,6 +1,6 @@
 #include "core/records/Fields.h"
+#include "game/common/MainScreenSignals.h"
 #include "game/framework/Signals.h"
-#include "game/startup/MainScreenSignals.h"
 #include "game/tutorial/TutorialScript.h"
 #include "game/tutorial/TutorialStep.h"
 #include "game/tutorial/ui/TutorialComponent.h"

@@ -4,9 +4,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "game/common/TutorialSignals.h"
 #include "game/framework/Signals.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/tutorial/TutorialSignals.h"
 #include "game/tutorial/ui/TutorialComponent.h"
 #include "platform/translation/LocalizedText.h"
 

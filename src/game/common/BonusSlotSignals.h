@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "game/events/bonusslot/BonusSlotMachineItem.h"
-#include "game/slot/SlotMachineItem.h"
+#include "game/common/BonusSlotMachineItem.h"
+#include "game/common/SlotMachineItem.h"
 
 namespace hollyfen {
 

@@ -2,7 +2,7 @@
 
 #include "core/async/Owner.h"
 #include "core/math/BigInteger.h"
-#include "game/slot/SlotMachineItem.h"
+#include "game/common/SlotMachineItem.h"
 
 // The signals through which the rest of the game follows the slot machine.
 

@@ -1,4 +1,4 @@
-#include "game/slot/TavelWallet.h"
+#include "game/common/TavelWallet.h"
 #include "support/game/RulesTest.h"
 
 namespace hollyfen {

@@ -5,8 +5,8 @@
 #include "core/async/Owner.h"
 #include "core/math/BigInteger.h"
 #include "core/math/Vec2.h"
-#include "game/locations/StageType.h"
-#include "game/locations/dressing/ClothesItemType.h"
+#include "game/common/ClothesItemType.h"
+#include "game/common/StageType.h"
 
 // The signals of the locations: the way through them, stages, girls, photos, dialogs and clothes.
 

@@ -1,5 +1,5 @@
+#include "game/common/TavelWallet.h"
 #include "game/framework/OwedRewards.h"
-#include "game/slot/TavelWallet.h"
 
 namespace hollyfen {
 namespace {

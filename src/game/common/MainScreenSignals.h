@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/startup/ContainerType.h"
+#include "game/common/ContainerType.h"
 
 namespace hollyfen {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/secretroom/TeacherBonusType.h"
+#include "game/common/TeacherBonusType.h"
 
 namespace hollyfen {
 

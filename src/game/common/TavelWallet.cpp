@@ -1,11 +1,6 @@
-#include "game/slot/TavelWallet.h"
+#include "game/common/TavelWallet.h"
 
 #include <algorithm>
-
-#include "core/wire/CommonRecords.h"
-#include "core/wire/ServerNames.h"
-#include "core/wire/WalletRecords.h"
-#include "game/server/RPCAsyncRequest.h"
 
 namespace hollyfen {
 namespace {
@@ -21,12 +16,6 @@ const ClassEntry savedClasses[] = {
     SavedClass<WalletBackUp>("Managers.WalletBackUp"),
 };
 
-void Report(const TavelWallet::ServerCallback& callback, bool succeeded) {
-    if (callback) {
-        callback(succeeded);
-    }
-}
-
 }  // namespace
 
 std::shared_ptr<TavelWallet> TavelWallet::ForNewPlayer() {
@@ -35,24 +24,6 @@ std::shared_ptr<TavelWallet> TavelWallet::ForNewPlayer() {
     wallet->SetCurrency(TavelCurrencyType::Energy, StartingEnergy);
     wallet->SetCurrency(TavelCurrencyType::Hearts, 0);
     return wallet;
-}
-
-void TavelWallet::LoadWallet(ServerCallback callback) {
-    const auto takeOver = [this, callback](const WalletDTO& reply) {
-        for (const CurrencyNameValue& currency : reply.currencies) {
-            SetCurrency(currency.name, currency.value);
-        }
-        Report(callback, true);
-    };
-    RPCAsyncRequest<WalletDTO>(*this, ServerCommand::GetWallet, NullDTO{}, OneShotTimeout, takeOver,
-                               [callback](const RPCFailure&) { Report(callback, false); });
-}
-
-void TavelWallet::DeleteWallet(ServerCallback callback) {
-    RPCAsyncRequest<StringDTO>(
-        *this, ServerCommand::DeleteWallet, NullDTO{}, OneShotTimeout,
-        [callback](const StringDTO&) { Report(callback, true); },
-        [callback](const RPCFailure&) { Report(callback, false); });
 }
 
 void TavelWallet::InitDefaultData(int maxEnergy) {
