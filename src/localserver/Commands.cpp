@@ -126,7 +126,7 @@ WalletDTO GetWallet(ServerWorld& world, Call call, const NullDTO& /*request*/) {
 }
 
 void SetWallet(ServerWorld& world, Call call, const WalletDTO& wallet) {
-    world.hackAttacks.CreateWallet(call.userId, BitcoinsIn(wallet.currencies));
+    world.hackAttacks.CreateWallet(call, BitcoinsIn(wallet.currencies));
 }
 
 void UpdateWallet(ServerWorld& world, Call call, const UpdateWalletDTO& change) {

@@ -48,6 +48,8 @@ int HttpStatusOf(const ApiFailure& failure) {
             return 403;
         case Reason::NotFound:
             return 404;
+        case Reason::ResourceExhausted:
+            return 429;
         case Reason::Internal:
             break;
     }

@@ -14,6 +14,8 @@ public:
         InvalidArgument = 3,
         NotFound = 5,
         PermissionDenied = 7,
+        /// More than a player may have or do in a while.
+        ResourceExhausted = 8,
         FailedPrecondition = 9,
         Internal = 13,
         Unauthenticated = 16,

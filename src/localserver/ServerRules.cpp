@@ -6,6 +6,7 @@
 
 #include "core/io/Files.h"
 #include "core/records/Json.h"
+#include "core/text/Strings.h"
 
 namespace hollyfen {
 namespace {
@@ -28,6 +29,30 @@ std::string RobberyTypeName(const Json& messageConfig) {
         }
     }
     throw ParseError("MessageConfig names no Robbery type");
+}
+
+struct ChestBitcoins {
+    void Describe(Fields& fields) { fields("amount", amount); }
+
+    int amount = 0;
+};
+
+ServerRules::HackAttackRules ReadHackAttackRules(const std::filesystem::path& configs) {
+    const std::filesystem::path file = configs / "HackAttackConfig.json";
+    auto rules = ReadFile<ServerRules::HackAttackRules>(file);
+    const std::optional<std::int64_t> pack = TryParseInt64(rules.inAppAmountFormula);
+    if (!pack || *pack < 0) {
+        throw ParseError(file.string() + ": inAppAmountFormula: the server takes only a plain number of bitcoins");
+    }
+    rules.purchaseWorth = *pack;
+    const std::filesystem::path chest = configs / "HackAttackChestRewardsConfig.json";
+    if (std::filesystem::exists(chest)) {
+        for (const ChestBitcoins& row :
+             FromJsonValue<std::vector<ChestBitcoins>>(ReadFile<Json>(chest)["bitcoinChances"])) {
+            rules.purchaseWorth = std::max<std::int64_t>(rules.purchaseWorth, row.amount);
+        }
+    }
+    return rules;
 }
 
 bool IsSound(const EventRota::Slot& slot) {
@@ -78,7 +103,7 @@ ServerRules ServerRules::Load(const std::filesystem::path& assets) {
             .rota = LoadRota(assets / "server/rota.json"),
             .tournaments =
                 FromJsonValue<std::vector<TournamentRules>>(ReadFile<Json>(configs / "TournamentConfig.json")["items"]),
-            .hackAttack = ReadFile<HackAttackRules>(configs / "HackAttackConfig.json"),
+            .hackAttack = ReadHackAttackRules(configs),
             .robberyMailType = RobberyTypeName(ReadFile<Json>(configs / "MessageConfig.json"))};
 }
 
@@ -133,7 +158,12 @@ void ServerRules::TournamentRules::Describe(Fields& fields) {
     fields("cutoff", cutoff);
 }
 
+int ServerRules::HackAttackRules::HighestBet() const {
+    return stealAmounts.empty() ? 1 : std::max(1, std::ranges::max(stealAmounts, {}, &StealAmount::bet).bet);
+}
+
 void ServerRules::HackAttackRules::Describe(Fields& fields) {
+    fields("inAppAmountFormula", inAppAmountFormula);
     fields("inAppProtectionDuration", inAppProtectionDuration);
     fields("maxStealPercent", maxStealPercent);
     fields("stealAmounts", stealAmounts);

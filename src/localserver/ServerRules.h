@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -66,12 +67,19 @@ struct ServerRules {
     struct HackAttackRules {
         void Describe(Fields& fields);
 
+        /// The game's bets are those with a row here.
+        int HighestBet() const;
+
+        /// Bitcoins of the pack. The server takes only a plain number here.
+        std::string inAppAmountFormula;
         int inAppProtectionDuration = 0;
         float maxStealPercent = 0.0F;
         std::vector<StealAmount> stealAmounts;
+        /// The most bitcoins that one purchase brings: the pack, or the richest bitcoin chest.
+        std::int64_t purchaseWorth = 0;
     };
 
-    /// Reads "server/settings.json", "server/rota.json" and three of the configurations in the assets folder.
+    /// Reads "server/settings.json", "server/rota.json" and four of the configurations in the assets folder.
     static ServerRules Load(const std::filesystem::path& assets);
     static EventRota LoadRota(const std::filesystem::path& file);
 

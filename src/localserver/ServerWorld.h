@@ -18,8 +18,9 @@ struct ServerWorld {
           mail(database, objects, rules),
           schedule(database, rules),
           boards(database),
-          tournaments(boards, schedule, objects, rules),
-          hackAttacks(database, boards, schedule, mail, rules, seed),
+          allowances(database),
+          tournaments(boards, schedule, objects, allowances, rules),
+          hackAttacks(database, boards, schedule, mail, allowances, rules, seed),
           leaderboards(database) {}
 
     Accounts accounts;
@@ -27,6 +28,7 @@ struct ServerWorld {
     Mailboxes mail;
     EventSchedule schedule;
     Boards boards;
+    Allowances allowances;
     Tournaments tournaments;
     HackAttacks hackAttacks;
     Leaderboards leaderboards;

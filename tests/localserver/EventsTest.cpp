@@ -127,8 +127,8 @@ TEST_F(EventsTest, JoinsMayBeRepeatedAndWritesAddUp) {
 
     Skip(12h);
     EXPECT_GT(ParseInt(Table(ben, board)[2].score), ParseInt(table[2].score));
-    Score(ada, board, 2147483647);
-    EXPECT_EQ(ScoreOf(ada, board), "2147483647");
+    EXPECT_EQ(Score(ada, board, 2147483647).status, 429);
+    EXPECT_EQ(ScoreOf(ada, board), "5015");
 }
 
 TEST_F(EventsTest, AFullBoardIsFollowedByANewOne) {
@@ -205,6 +205,9 @@ public:
     void Rob(const std::string& victim, int amount) {
         ada.Ask(ServerCommand::Robbed, ToJson(CoinsStealDTO{victim, std::to_string(amount)}));
     }
+    bool Robs(const std::string& victim, int amount) {
+        return !ada.IsRefused(ServerCommand::Robbed, ToJson(CoinsStealDTO{victim, std::to_string(amount)}));
+    }
 
     std::string board;
 };
@@ -224,14 +227,14 @@ TEST_F(RobberyTest, AWalletIsCreatedOnceAndIsTheScore) {
 }
 
 TEST_F(RobberyTest, ARobberyNeedsItsTicketAndIsCappedByBetAndBalance) {
-    Rob(ben.id, 10);
+    EXPECT_FALSE(Robs(ben.id, 10));
     ASSERT_TRUE(FindsBen(1));
     Rob(ben.id, -10);
     EXPECT_EQ(Balance(ben), 400);
 
     ASSERT_TRUE(FindsBen(1));
     Rob(ben.id, 1000);
-    Rob(ben.id, 1000);
+    EXPECT_FALSE(Robs(ben.id, 1000));
     EXPECT_EQ(ben.frames.back()["notifications"]["notifications"].Items().at(0)["code"], Json(15));
     EXPECT_EQ(Balance(ben), 360);
     ASSERT_TRUE(FindsBen(50));
@@ -269,6 +272,92 @@ TEST_F(RobberyTest, APurchaseProtectsFromPlayersAndBotsForAWhile) {
     Rob(ben.id, 10);
     EXPECT_EQ(Balance(ben), 460);
     EXPECT_TRUE(ada.IsRefused(ServerCommand::WhoToRob, R"({"bet":1})"));
+}
+
+// What a scripted client gets from claims that no play is behind.
+
+TEST_F(RobberyTest, ARaidRobsOnlyTheVictimItWasGivenAndNoFasterThanSpins) {
+    for (int purchase = 0; purchase < 4; ++purchase) {
+        Skip(1min);
+        Change(ben, 1500);
+    }
+    Skip(4h);
+    ASSERT_EQ(Balance(ben), 6400);
+
+    ASSERT_TRUE(FindsBen(50));
+    const std::string bot = ada.Ask<HackAttackTargetDTO>(ServerCommand::WhoToRob, R"({"bet":50})").id;
+    if (bot != ben.id) {
+        EXPECT_FALSE(Robs(ben.id, 2000)) << "a later raid's victim replaces the earlier one";
+    }
+
+    // As fast as it likes, for as long as the clock does not move.
+    int robberies = 0;
+    for (int raid = 0; raid < 100 && FindsBen(50); ++raid) {
+        robberies += Robs(ben.id, 2000) ? 1 : 0;
+    }
+    EXPECT_EQ(robberies, 3);
+    const std::int64_t left = Balance(ben);
+    EXPECT_GE(left, 6400 - 3 * 1600);
+    Skip(5s);
+    ASSERT_TRUE(FindsBen(50));
+    EXPECT_TRUE(Robs(ben.id, 2000));
+    EXPECT_LT(Balance(ben), left);
+    EXPECT_TRUE(FindsBen(50));
+    EXPECT_FALSE(Robs(ben.id, 2000));
+}
+
+TEST_F(RobberyTest, AVictimProtectedSinceTheRaidBeganKeepsAll) {
+    ASSERT_TRUE(FindsBen(1));
+    Change(ben, 150);
+    EXPECT_FALSE(Robs(ben.id, 30));
+    EXPECT_EQ(Balance(ben), 550);
+}
+
+TEST_F(RobberyTest, AWalletGrowsOnlyByWhatPurchasesBring) {
+    for (const std::int64_t delta : {std::int64_t{2147483647}, std::int64_t{1501}}) {
+        EXPECT_TRUE(ben.IsRefused(ServerCommand::UpdateWallet, ToJson(UpdateWalletDTO{{{TavelCurrencyType::BitCoins, delta}}})))
+            << delta;
+    }
+    EXPECT_EQ(Balance(ben), 400);
+    EXPECT_TRUE(FindsBen(1)) << "a refused purchase protects nothing";
+
+    // The wallet's creation took 400 of the two purchases' worth that a player may have made in a minute.
+    Change(ben, 1500);
+    EXPECT_TRUE(ben.IsRefused(ServerCommand::UpdateWallet, ToJson(UpdateWalletDTO{{{TavelCurrencyType::BitCoins, 1500}}})));
+    EXPECT_EQ(Balance(ben), 1900);
+    Skip(1min);
+    Change(ben, 1500);
+    EXPECT_EQ(Balance(ben), 3400);
+
+    // Spending is the player's own affair.
+    Change(ben, -3000);
+    EXPECT_EQ(Balance(ben), 400);
+
+    // Nor does a new wallet hold more than a purchase brings.
+    ben.Ask(ServerCommand::DeleteWallet);
+    EXPECT_TRUE(ben.IsRefused(ServerCommand::SetWallet, R"({"currencies":[{"name":11,"value":100000}]})"));
+    EXPECT_TRUE(ben.IsRefused(ServerCommand::GetWallet));
+    Skip(2min);
+    ben.Ask(ServerCommand::SetWallet, R"({"currencies":[{"name":11,"value":1500}]})");
+    EXPECT_EQ(Balance(ben), 1500);
+}
+
+TEST_F(EventsTest, PointsComeNoFasterThanSpinsOnEachBoard) {
+    Run(Tournament::TurboTournamentQualification);
+    // Three tournament symbols at the highest bet bring 250 points; a minute of them is the most at once.
+    EXPECT_TRUE(ada.IsRefused(ServerCommand::JoinTournament, ToJson(ScoreDTO{"15001"})));
+    const std::string board = Join(ada, 9000);
+    EXPECT_EQ(Score(ada, board, 6000).status, 200);
+    EXPECT_EQ(Score(ada, board, 1).status, 429);
+    EXPECT_EQ(ScoreOf(ada, board), "15000");
+    Skip(2s);
+    EXPECT_EQ(Score(ada, board, 501).status, 429);
+    EXPECT_EQ(Score(ada, board, 500).status, 200);
+    EXPECT_EQ(ScoreOf(ada, board), "15500");
+
+    const std::string finale = ada.Ask(ServerCommand::JoinTournamentFinal, ToJson(IdVersionDTO{board})).value;
+    EXPECT_EQ(Score(ada, finale, 15000).status, 200) << "a finale counts the same points again";
+    EXPECT_EQ(Score(ada, finale, 1).status, 429);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ public:
             Complete();
             callback();
         } else {
-            Fail({FromJson<ErrorValue>(*envelope.jsonData).message});
+            Fail({.message = FromJson<ErrorValue>(*envelope.jsonData).message, .refused = true});
         }
     }
 

@@ -24,6 +24,8 @@ struct RPCFailure {
     std::string message;
     /// The command went out and no answer came, so the server may have carried it out.
     bool unanswered = false;
+    /// The server answered with an error, so it has done nothing, and would refuse the same again.
+    bool refused = false;
 };
 
 /// The command layer: named commands with a JSON record, sent over the socket and answered in an envelope. Listeners

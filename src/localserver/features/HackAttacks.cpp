@@ -15,6 +15,11 @@ constexpr Boards::BotScores BotBalances{.start = 100, .maxGain = 2000};
 constexpr auto BotRaidInterval = 8h;
 /// Bots are gentler than players.
 constexpr int BotRaidBet = 1;
+/// A raid takes a spin with three raid symbols, the banner, three picks and the shutters: longer than this.
+constexpr Pace RaidPace{.amount = 1, .interval = 5s, .most = 3};
+/// A purchase goes through the store's sheet, which takes longer than this.
+constexpr auto PurchaseInterval = 60s;
+constexpr int PurchasesSavedUp = 2;
 
 const Standing* FindIn(const std::vector<Standing>& standings, const std::string& userId) {
     const auto row = std::ranges::find(standings, userId, &Standing::userId);
@@ -47,15 +52,18 @@ void HackAttacks::SetBalance(const std::string& userId, std::int64_t balance) {
     }
 }
 
-void HackAttacks::CreateWallet(const std::string& userId, std::int64_t balance) {
-    if (!FindBalance(userId)) {
-        SetBalance(userId, balance);
+void HackAttacks::CreateWallet(const ServerCall& call, std::int64_t balance) {
+    if (!FindBalance(call.userId)) {
+        SpendPurchase(call, balance);
+        SetBalance(call.userId, balance);
     }
 }
 
 void HackAttacks::UpdateWallet(const ServerCall& call, std::int64_t delta) {
     constexpr std::int64_t Largest = std::numeric_limits<int>::max();
-    SetBalance(call.userId, Balance(call.userId) + std::clamp(delta, -Largest, Largest));
+    const int balance = Balance(call.userId);
+    SpendPurchase(call, delta);
+    SetBalance(call.userId, balance + std::clamp(delta, -Largest, Largest));
     if (delta > 0) {
         _database.Run("UPDATE wallets SET protected_until = ? WHERE user = ?",
                       call.now + std::chrono::seconds(_rules.inAppProtectionDuration), call.userId);
@@ -96,8 +104,9 @@ HackAttackTargetDTO HackAttacks::WhoToRob(const ServerCall& call, int bet) {
         _boards.AddToBot(board.id, victim.userId, std::max(0, enough - victim.score));
         victim.score = std::max(victim.score, enough);
     }
-    _database.Run("INSERT OR REPLACE INTO tickets VALUES (?, ?, ?, ?, ?)", call.userId, victim.userId, board.id,
-                  victim.score, bet);
+    _database.Run("DELETE FROM tickets WHERE robber = ?", call.userId);
+    _database.Run("INSERT INTO tickets VALUES (?, ?, ?, ?, ?)", call.userId, victim.userId, board.id, victim.score,
+                  bet);
     return {victim.userId, victim.name, victim.avatar, std::to_string(victim.score)};
 }
 
@@ -124,13 +133,21 @@ void HackAttacks::Rob(const ServerCall& call, const std::string& victimId, int a
     };
     const auto ticket = _database.SelectOne<Ticket, std::string, int, int>(
         "DELETE FROM tickets WHERE robber = ? AND victim = ? RETURNING board, balance, bet", call.userId, victimId);
-    const std::optional<Board> board = ticket ? _boards.Find(ticket->boardId) : std::nullopt;
+    if (!ticket) {
+        throw Refusal(Refusal::Reason::FailedPrecondition, "The player's raid has no such victim");
+    }
+    const std::optional<Board> board = _boards.Find(ticket->boardId);
     if (!board || board->finished) {
         return;
     }
     const std::vector<Standing> standings = _boards.Standings(*board, call.now);
+    const Standing& victim = *FindIn(standings, victimId);
+    if (!victim.isBot && IsProtected(victimId, call.now)) {
+        throw Refusal(Refusal::Reason::FailedPrecondition, "The victim has been protected since");
+    }
+    _allowances.Spend(call.userId, "raids", RaidPace, 1, call.now);
     const int allowed = std::min({amount, MaxStealAt(ticket->bet), MaxStealFrom(ticket->balance)});
-    Transfer(*board, *FindIn(standings, victimId), *FindIn(standings, call.userId), allowed, call.now);
+    Transfer(*board, victim, *FindIn(standings, call.userId), allowed, call.now);
 }
 
 void HackAttacks::RunBotRaids(DateTime now) {
@@ -173,6 +190,17 @@ void HackAttacks::Transfer(const Board& board, const Standing& victim, const Sta
     if (!victim.isBot) {
         _mail.ReportRobbery(victim.userId, {robber.name, robber.avatar}, amount, now);
     }
+}
+
+void HackAttacks::SpendPurchase(const ServerCall& call, std::int64_t bitcoins) {
+    if (bitcoins > _rules.purchaseWorth) {
+        throw Refusal(Refusal::Reason::InvalidArgument, "No purchase brings so many bitcoins");
+    }
+    _allowances.Spend(call.userId, "purchases",
+                      {.amount = _rules.purchaseWorth,
+                       .interval = PurchaseInterval,
+                       .most = PurchasesSavedUp * _rules.purchaseWorth},
+                      bitcoins, call.now);
 }
 
 int HackAttacks::MaxStealAt(int bet) const {

@@ -7,6 +7,7 @@
 #include "core/math/Random.h"
 #include "core/wire/HackAttackRecords.h"
 #include "localserver/ServerCall.h"
+#include "localserver/features/Allowances.h"
 #include "localserver/features/Boards.h"
 #include "localserver/features/Mailboxes.h"
 
@@ -16,28 +17,31 @@ namespace hollyfen {
 /// carries over from one event to the next.
 class HackAttacks {
 public:
-    HackAttacks(Database& database, Boards& boards, EventSchedule& schedule, Mailboxes& mail, const ServerRules& rules,
-                std::uint64_t seed)
+    HackAttacks(Database& database, Boards& boards, EventSchedule& schedule, Mailboxes& mail, Allowances& allowances,
+                const ServerRules& rules, std::uint64_t seed)
         : _database(database),
           _boards(boards),
           _schedule(schedule),
           _mail(mail),
+          _allowances(allowances),
           _rules(rules.hackAttack),
           _random(seed) {}
 
     /// Refuses a player without a wallet.
     int Balance(const std::string& userId) const;
-    /// An existing wallet is left as it is.
-    void CreateWallet(const std::string& userId, std::int64_t balance);
-    /// Only a purchase adds bitcoins this way, so that also starts the protection.
+    /// An existing wallet is left as it is. A new one holds at most what a purchase brings.
+    void CreateWallet(const ServerCall& call, std::int64_t balance);
+    /// Only a purchase adds bitcoins this way, so that also starts the protection. More than one purchase brings, or
+    /// purchases faster than a player makes them, are refused.
     void UpdateWallet(const ServerCall& call, std::int64_t delta);
     void DeleteWallet(const std::string& userId);
 
     /// Returns the board's id, and may be repeated.
     std::string Join(const ServerCall& call);
-    /// Picks a victim, and allows the caller one robbery of that victim.
+    /// Picks a victim, and allows the caller one robbery of that victim in place of any earlier one.
     HackAttackTargetDTO WhoToRob(const ServerCall& call, int bet);
-    /// Moves as much of the amount as the rules allow; nothing without the leave of `WhoToRob`.
+    /// Moves as much of the amount as the rules allow for the bet. Refuses a victim that `WhoToRob` did not name for
+    /// this raid, one protected since, and raids faster than spins can bring them.
     void Rob(const ServerCall& call, const std::string& victimId, int amount);
     /// Every few hours a bot robs each unprotected member.
     void RunBotRaids(DateTime now);
@@ -51,11 +55,14 @@ private:
     Standing PickVictim(const ServerCall& call, const Board& board);
     void RaidByBot(const std::string& userId, const Board& board, DateTime now);
     void Transfer(const Board& board, const Standing& victim, const Standing& robber, int amount, DateTime now);
+    /// Bitcoins that the player says were bought.
+    void SpendPurchase(const ServerCall& call, std::int64_t bitcoins);
 
     Database& _database;
     Boards& _boards;
     EventSchedule& _schedule;
     Mailboxes& _mail;
+    Allowances& _allowances;
     const ServerRules::HackAttackRules& _rules;
     SeededRandom _random;
 };

@@ -12,6 +12,12 @@ namespace {
 /// The best bots end at about this many times the cutoff.
 constexpr int BotReach = 3;
 constexpr int LastWeekNumber = 999;
+/// Three tournament symbols pay five times the bet, the most that one spin brings.
+constexpr int PointsPerBet = 5;
+/// Faster than any spin.
+constexpr std::chrono::seconds SpinInterval{1};
+/// A minute of such spins: room for points that a game kept while the server could not be reached.
+constexpr int SpinsSavedUp = 60;
 
 bool IsQualification(Tournament kind) {
     return kind >= Tournament::StrawberryTournament && kind <= Tournament::IceRacingQualification;
@@ -46,7 +52,9 @@ std::string Tournaments::Join(const ServerCall& call, int score) {
         throw Refusal(Refusal::Reason::FailedPrecondition, "No tournament is running");
     }
     const Board board = _boards.Seat(call.userId, *window, {.maxGain = BotReach * _rules.RulesOf(window->kind).cutoff});
-    _boards.SetScore(board.id, call.userId, std::max(score, _boards.ScoreOf(board.id, call.userId).value_or(0)));
+    const int before = _boards.ScoreOf(board.id, call.userId).value_or(0);
+    SpendPoints(call, board, std::int64_t{score} - before);
+    _boards.SetScore(board.id, call.userId, std::max(score, before));
 
     auto joined = _objects.Load<ListingDTO>(call.userId, ServerObjects::JoinFinish);
     if (std::ranges::find(joined.listing, board.id, &ListingItemDTO::id) == joined.listing.end()) {
@@ -86,6 +94,7 @@ ApiRecord Tournaments::AddPoints(const ServerCall& call, const std::string& boar
     if (!score || board.finished || board.kind == Tournament::HackAttack) {
         throw Refusal(Refusal::Reason::FailedPrecondition, "The player cannot score in this tournament");
     }
+    SpendPoints(call, board, points);
     _boards.SetScore(board.id, call.userId, ClampScore(std::int64_t{*score} + points));
     const std::vector<Standing> standings = _boards.Standings(board, call.now);
     return RecordOf(board, standings, IndexOf(standings, call.userId));
@@ -163,6 +172,12 @@ void Tournaments::ConfirmReward(const ServerCall& call, const std::string& board
     }
     record->reward.is_received = true;
     _objects.Store(call.userId, ServerObjects::History, results);
+}
+
+void Tournaments::SpendPoints(const ServerCall& call, const Board& board, std::int64_t points) {
+    const std::int64_t perSpin = std::int64_t{PointsPerBet} * _rules.hackAttack.HighestBet();
+    _allowances.Spend(call.userId, "points " + board.id, {perSpin, SpinInterval, SpinsSavedUp * perSpin}, points,
+                      call.now);
 }
 
 Board Tournaments::Require(const std::string& boardId) const {

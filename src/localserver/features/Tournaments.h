@@ -5,6 +5,7 @@
 
 #include "core/wire/ApiRecords.h"
 #include "localserver/ServerCall.h"
+#include "localserver/features/Allowances.h"
 #include "localserver/features/Boards.h"
 #include "localserver/store/ObjectStore.h"
 
@@ -13,10 +14,12 @@ namespace hollyfen {
 /// Joining, scoring and finishing tournaments. Tables and results serve the hack attack as well.
 class Tournaments {
 public:
-    Tournaments(Boards& boards, EventSchedule& schedule, ObjectStore& objects, const ServerRules& rules)
-        : _boards(boards), _schedule(schedule), _objects(objects), _rules(rules) {}
+    Tournaments(Boards& boards, EventSchedule& schedule, ObjectStore& objects, Allowances& allowances,
+                const ServerRules& rules)
+        : _boards(boards), _schedule(schedule), _objects(objects), _allowances(allowances), _rules(rules) {}
 
-    /// Both joins return the board's id, and may be repeated.
+    /// Both joins return the board's id, and may be repeated. Points come no faster than spins can bring them, on
+    /// each board: a client writes the same points to a qualification and to its finale.
     std::string Join(const ServerCall& call, int score);
     std::string JoinFinale(const ServerCall& call, const std::string& qualificationId);
 
@@ -33,10 +36,13 @@ public:
 private:
     Board Require(const std::string& boardId) const;
     void Finish(const Board& board, DateTime now);
+    /// Refuses more points than play can have brought by now.
+    void SpendPoints(const ServerCall& call, const Board& board, std::int64_t points);
 
     Boards& _boards;
     EventSchedule& _schedule;
     ObjectStore& _objects;
+    Allowances& _allowances;
     const ServerRules& _rules;
 };
 

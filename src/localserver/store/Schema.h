@@ -45,6 +45,10 @@ CREATE TABLE IF NOT EXISTS tickets (
     robber TEXT NOT NULL, victim TEXT NOT NULL, board TEXT NOT NULL, balance INTEGER NOT NULL, bet INTEGER NOT NULL,
     PRIMARY KEY (robber, victim));
 
+-- What a player has earned towards each kind of claim, as of a moment.
+CREATE TABLE IF NOT EXISTS allowances (
+    user TEXT NOT NULL, claim TEXT NOT NULL, level INTEGER NOT NULL, since INTEGER NOT NULL, PRIMARY KEY (user, claim));
+
 CREATE TABLE IF NOT EXISTS bot_raids (user TEXT PRIMARY KEY, due_at INTEGER NOT NULL);
 )";
 

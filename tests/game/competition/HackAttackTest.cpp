@@ -106,6 +106,18 @@ TEST_F(HackAttackTest, BitcoinsBoughtOfflineReachTheServerOnceAfterARestart) {
     EXPECT_NEAR(hack->ProtectionTimeLeft().TotalHours(), 4.0, 0.01);
 }
 
+TEST_F(HackAttackTest, BitcoinsThatTheServerRefusedAreNotSentAgain) {
+    Launch();
+    server.cannedReplies[ServerCommand::UpdateWallet] = {R"({"Code":8,"Message":"too fast"})", "too fast"};
+    hack->PurchaseBitcoins();
+    Advance(1s);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Couldn't set bitcoins"));
+    server.cannedReplies.clear();
+    Launch();
+    ReadWallet();
+    EXPECT_EQ(Balance(BitCoins), 0);
+}
+
 TEST_F(HackAttackTest, BitcoinsBoughtBeforeThereIsAWalletCountOnce) {
     ManagersHolder::Create<HackAttackManager>(ShippedConfig<HackAttackConfig>("HackAttackConfig")).PurchaseBitcoins();
     EXPECT_THAT(TakeErrors(), SizeIs(1));

@@ -80,7 +80,8 @@ void BitcoinMirror::SendDelta(std::int64_t delta, Action onSent, Action onFailed
         _owner, ServerCommand::UpdateWallet, UpdateWalletDTO{{{BitCoins, delta}}}, OneShotTimeout,
         [onSent = std::move(onSent)](const NullDTO&) { RunIfSet(onSent); },
         [this, delta, onFailed = std::move(onFailed)](const RPCFailure& failure) {
-            if (!failure.unanswered) {
+            // Bitcoins that never reached the server go again; those that it refused, not.
+            if (!failure.unanswered && !failure.refused) {
                 _dataStorage->PutData(UnsentDeltaKey, UnsentDelta() + delta);
             }
             onFailed();
