@@ -48,6 +48,8 @@ int HttpStatusOf(const ApiFailure& failure) {
             return 403;
         case Reason::NotFound:
             return 404;
+        case Reason::AlreadyExists:
+            return 409;
         case Reason::ResourceExhausted:
             return 429;
         case Reason::Internal:
@@ -115,6 +117,7 @@ LocalServer::LocalServer(Options options, const Clock& clock)
       _world(std::make_unique<ServerWorld>(_database, _options.rules, _options.seed)) {
     _database.Transact([this] {
         _database.RunScript(ServerSchema);
+        _world->accounts.ReserveNames();
         _keys = std::make_unique<ServerKeys>(_database);
         PublishVersion();
     });

@@ -13,6 +13,7 @@ public:
     enum class Reason {
         InvalidArgument = 3,
         NotFound = 5,
+        AlreadyExists = 6,
         PermissionDenied = 7,
         /// More than a player may have or do in a while.
         ResourceExhausted = 8,

@@ -71,6 +71,29 @@ TEST_F(AccessTest, ARefusedWriteChangesNothing) {
     EXPECT_EQ(ada.Read("Data", "save", ada.id), "");
 }
 
+TEST_F(AccessTest, NoPlayerTakesAnotherOnesNameInAnyCase) {
+    const auto rename = [](WirePlayer& player, const std::string& name) {
+        return player.Http("PUT", "/v2/account", ToJson(ApiAccountUpdate{.username = name, .avatarUrl = "cat"})).status;
+    };
+    const auto nameOf = [](WirePlayer& player) {
+        return FromJson<ApiAccount>(player.Http("GET", "/v2/account").body).user;
+    };
+    const std::string bens = nameOf(ben).username;
+    EXPECT_EQ(rename(ada, bens), 409);
+    EXPECT_EQ(rename(ada, ToLower(bens)), 409);
+    ASSERT_EQ(rename(ada, "åsa"), 200);
+    EXPECT_EQ(rename(ada, "Åsa"), 200) << "a player may change the case of a name of one's own";
+    EXPECT_EQ(rename(ben, "ÅSA"), 409);
+    EXPECT_EQ(rename(ben, bens), 200);
+    EXPECT_EQ(nameOf(ada).username, "Åsa");
+    EXPECT_EQ(nameOf(ada).avatarUrl, "cat") << "the first rename went through whole";
+    EXPECT_EQ(nameOf(ben).username, bens);
+
+    // A name that was given up is free again.
+    ASSERT_EQ(rename(ada, "Ada"), 200);
+    EXPECT_EQ(rename(ben, "åsa"), 200);
+}
+
 TEST_F(AccessTest, BadCommandsGetAnErrorThatCallersCanRead) {
     const ServerTransportProtocol envelope = ada.Command(ServerCommand::JoinTournament, R"({"score":"many"})");
     EXPECT_NE(envelope.error, "");

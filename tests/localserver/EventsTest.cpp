@@ -315,7 +315,8 @@ TEST_F(RobberyTest, AVictimProtectedSinceTheRaidBeganKeepsAll) {
 
 TEST_F(RobberyTest, AWalletGrowsOnlyByWhatPurchasesBring) {
     for (const std::int64_t delta : {std::int64_t{2147483647}, std::int64_t{1501}}) {
-        EXPECT_TRUE(ben.IsRefused(ServerCommand::UpdateWallet, ToJson(UpdateWalletDTO{{{TavelCurrencyType::BitCoins, delta}}})))
+        EXPECT_TRUE(
+            ben.IsRefused(ServerCommand::UpdateWallet, ToJson(UpdateWalletDTO{{{TavelCurrencyType::BitCoins, delta}}})))
             << delta;
     }
     EXPECT_EQ(Balance(ben), 400);
@@ -323,7 +324,8 @@ TEST_F(RobberyTest, AWalletGrowsOnlyByWhatPurchasesBring) {
 
     // The wallet's creation took 400 of the two purchases' worth that a player may have made in a minute.
     Change(ben, 1500);
-    EXPECT_TRUE(ben.IsRefused(ServerCommand::UpdateWallet, ToJson(UpdateWalletDTO{{{TavelCurrencyType::BitCoins, 1500}}})));
+    EXPECT_TRUE(
+        ben.IsRefused(ServerCommand::UpdateWallet, ToJson(UpdateWalletDTO{{{TavelCurrencyType::BitCoins, 1500}}})));
     EXPECT_EQ(Balance(ben), 1900);
     Skip(1min);
     Change(ben, 1500);

@@ -31,9 +31,8 @@ void Allowances::Spend(const std::string& userId, const std::string& claim, cons
     if (amount > level) {
         throw Refusal(Refusal::Reason::ResourceExhausted, "That is more than play can have earned by now");
     }
-    _database.Run(
-        "INSERT INTO allowances VALUES (?1, ?2, ?3, ?4) ON CONFLICT DO UPDATE SET level = ?3, since = ?4", userId,
-        claim, level - amount, since);
+    _database.Run("INSERT INTO allowances VALUES (?1, ?2, ?3, ?4) ON CONFLICT DO UPDATE SET level = ?3, since = ?4",
+                  userId, claim, level - amount, since);
 }
 
 }  // namespace hollyfen

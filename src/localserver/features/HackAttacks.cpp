@@ -196,11 +196,10 @@ void HackAttacks::SpendPurchase(const ServerCall& call, std::int64_t bitcoins) {
     if (bitcoins > _rules.purchaseWorth) {
         throw Refusal(Refusal::Reason::InvalidArgument, "No purchase brings so many bitcoins");
     }
-    _allowances.Spend(call.userId, "purchases",
-                      {.amount = _rules.purchaseWorth,
-                       .interval = PurchaseInterval,
-                       .most = PurchasesSavedUp * _rules.purchaseWorth},
-                      bitcoins, call.now);
+    _allowances.Spend(
+        call.userId, "purchases",
+        {.amount = _rules.purchaseWorth, .interval = PurchaseInterval, .most = PurchasesSavedUp * _rules.purchaseWorth},
+        bitcoins, call.now);
 }
 
 int HackAttacks::MaxStealAt(int bet) const {

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "core/text/Strings.h"
+#include "core/text/Utf8.h"
 #include "localserver/Refusal.h"
 #include "localserver/ServerLimits.h"
 #include "localserver/store/Ids.h"
@@ -24,6 +25,9 @@ void Change(std::string& field, const std::optional<std::string>& value) {
     field = value.value_or(field);
 }
 
+/// Made-up names run out long before this, and the account's id then makes one unique.
+constexpr int NameAttempts = 50;
+
 }  // namespace
 
 std::string MakeUpName(RandomSource& random) {
@@ -39,8 +43,11 @@ std::optional<std::string> Accounts::FindByDevice(const std::string& deviceHash)
 std::string Accounts::Create(const std::string& deviceHash) {
     std::string id = NextId(_database, "account");
     SeededRandom random(StableHash(id));
-    _database.Run("INSERT INTO accounts (id, device_hash, username) VALUES (?, ?, ?)", id, deviceHash,
-                  MakeUpName(random));
+    std::string username = MakeUpName(random);
+    for (int attempt = 1; !Reserve(id, username); ++attempt) {
+        username = attempt < NameAttempts ? MakeUpName(random) : fmt::format("{}{}", MakeUpName(random), id);
+    }
+    _database.Run("INSERT INTO accounts (id, device_hash, username) VALUES (?, ?, ?)", id, deviceHash, username);
     return id;
 }
 
@@ -59,6 +66,9 @@ void Accounts::Update(const std::string& userId, const ApiAccountUpdate& update)
     ApiUser user = Get(userId);
     if (update.username != "") {
         Change(user.username, update.username);
+        if (!Reserve(userId, user.username)) {
+            throw Refusal(Refusal::Reason::AlreadyExists, "Another player has that name");
+        }
     }
     Change(user.displayName, update.displayName);
     Change(user.avatarUrl, update.avatarUrl);
@@ -69,6 +79,29 @@ void Accounts::Update(const std::string& userId, const ApiAccountUpdate& update)
         "UPDATE accounts SET username = ?, display_name = ?, avatar_url = ?, lang_tag = ?, location = ?, timezone = ? "
         "WHERE id = ?",
         user.username, user.displayName, user.avatarUrl, user.langTag, user.location, user.timezone, userId);
+}
+
+bool Accounts::Reserve(const std::string& userId, const std::string& username) {
+    const std::string folded = Utf8::ToUpper(username);
+    const auto holder = _database.SelectOne<std::string>("SELECT user FROM usernames WHERE folded = ?", folded);
+    if (holder) {
+        return *holder == userId;
+    }
+    _database.Run("DELETE FROM usernames WHERE user = ?", userId);
+    _database.Run("INSERT INTO usernames VALUES (?, ?)", folded, userId);
+    return true;
+}
+
+void Accounts::ReserveNames() {
+    struct Named {
+        std::string id;
+        std::string username;
+    };
+    // An older file may hold two players of one name; the first keeps it, and the other cannot take it again.
+    for (const Named& account : _database.Select<Named, std::string, std::string>(
+             "SELECT id, username FROM accounts WHERE id NOT IN (SELECT user FROM usernames) ORDER BY rowid")) {
+        Reserve(account.id, account.username);
+    }
 }
 
 }  // namespace hollyfen

@@ -22,9 +22,15 @@ public:
     std::string Create(const std::string& deviceHash);
 
     ApiUser Get(const std::string& userId) const;
+    /// Refuses a username that another player has, whatever its case.
     void Update(const std::string& userId, const ApiAccountUpdate& update);
+    /// Reserves the names of accounts that are older than the reservations.
+    void ReserveNames();
 
 private:
+    /// False when another player has it.
+    bool Reserve(const std::string& userId, const std::string& username);
+
     Database& _database;
 };
 

@@ -11,6 +11,9 @@ CREATE TABLE IF NOT EXISTS accounts (
     display_name TEXT NOT NULL DEFAULT '', avatar_url TEXT NOT NULL DEFAULT '', lang_tag TEXT NOT NULL DEFAULT '',
     location TEXT NOT NULL DEFAULT '', timezone TEXT NOT NULL DEFAULT '');
 
+-- Each username in capitals, so that no two players are told apart by case alone.
+CREATE TABLE IF NOT EXISTS usernames (folded TEXT PRIMARY KEY, user TEXT NOT NULL UNIQUE);
+
 CREATE TABLE IF NOT EXISTS objects (
     owner TEXT NOT NULL, collection TEXT NOT NULL, key TEXT NOT NULL,
     read INTEGER NOT NULL, write INTEGER NOT NULL, value TEXT NOT NULL,

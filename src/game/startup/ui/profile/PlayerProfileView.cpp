@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "game/common/PlainName.h"
 #include "game/common/ProfileSignals.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
@@ -97,8 +98,8 @@ std::string PlayerProfileView::ChooseRandomAvatar() const {
     return name;
 }
 
-void PlayerProfileView::ShowUsername(std::string name) {
-    _username = std::move(name);
+void PlayerProfileView::ShowUsername(std::string_view name) {
+    _username = PlainName(name);
     usernameInputField->SetText(_username);
     if (usernameText) {
         usernameText->SetText(_username);

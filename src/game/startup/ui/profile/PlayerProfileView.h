@@ -38,7 +38,7 @@ private:
     Task<> TryLoadAccountInfo();
     void OnInfoCollected(const ApiUser& user);
     std::string ChooseRandomAvatar() const;
-    void ShowUsername(std::string name);
+    void ShowUsername(std::string_view name);
     void EditUsername() const;
     void SaveUsername(const std::string& name);
     void SaveAvatar(const ChangeAvatarSignal& signal);
