@@ -6,14 +6,29 @@ COSTUMES = {"peacock": ("#5fe8d6", "#0f7f92", GOLD), "moon": ("#e9e4ff", "#7b6fd
 
 
 def spot():
+    """A mound of fresh earth with a spade in it and a glint of what lies below: a place to dig."""
     with Picture("raid/spot", 220, 220) as art:
-        art.circle(110, 110, 108, art.radial(110, 110, 108, (0.6, GOLD, 0.7), (1, GOLD, 0)))
-        art.circle(110, 115, 80, PLUM, opacity=0.5)
-        art.circle(110, 110, 80, art.vertical(30, 190, *GOLD_METAL))
-        art.circle(110, 110, 68, art.vertical(42, 178, "#fffaf0", "#f3d9a8"))
-        cross = "M78 78L142 142M142 78L78 142"
-        art.line(cross, "#a3154c", 30)
-        art.line(cross, ROSE, 20)
+        art.circle(110, 120, 108, art.radial(110, 120, 108, (0.55, GOLD, 0.6), (1, GOLD, 0)))
+        art.ellipse(110, 172, 92, 24, PLUM, opacity=0.35)
+        art.path("M22 168Q30 112 78 100Q110 86 142 100Q190 112 198 168Q110 188 22 168Z",
+                 art.vertical(88, 184, "#c8874a", "#8e5429", "#5e3419"))
+        art.path("M48 132Q76 108 110 106Q126 106 138 112Q98 116 62 140Z", "#e0a468", opacity=0.7)
+        for x, y, radius in ((34, 176, 8), (190, 178, 9), (70, 184, 6), (160, 186, 7), (118, 190, 5)):
+            art.circle(x, y, radius, "#7a4522")
+        art.path("M96 150L106 128L116 150L106 158Z", art.vertical(128, 158, *GOLD_METAL))
+        art.circle(106, 142, 4, WHITE)
+        # The spade, its blade sunk into the mound.
+        with art.placed(150, 118, 1, 24):
+            art.line("M0 -96V-6", "#6d4020", 14)
+            art.line("M-1 -96V-6", "#c98a4b", 8)
+            art.line("M-16 -104H16", ROSE, 12)
+            art.path("M-22 -8H22V14Q22 34 0 46Q-22 34 -22 14Z",
+                     art.linear(-22, 0, 22, 0, WHITE, "#c4cbe0", "#7d86a8"), stroke="#4a4f70", stroke_width=4,
+                     stroke_linejoin="round")
+        for x, y, size in ((58, 74, 13), (176, 60, 10)):
+            art.path(f"M{x} {y - size}L{x + size * 0.3} {y - size * 0.3}L{x + size} {y}L{x + size * 0.3} {y + size * 0.3}"
+                     f"L{x} {y + size}L{x - size * 0.3} {y + size * 0.3}L{x - size} {y}L{x - size * 0.3} {y - size * 0.3}Z",
+                     WHITE, opacity=0.9)
 
 
 def hole():

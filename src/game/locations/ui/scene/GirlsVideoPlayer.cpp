@@ -12,7 +12,9 @@
 namespace hollyfen {
 namespace {
 
-constexpr Seconds FadeTime = 1s;
+/// The film closes on a plain curtain, and the game fades in from it. Touches wait for the fade to end, so that the
+/// first tap lands on what the player can see.
+constexpr Seconds FadeTime = 0.6s;
 
 }  // namespace
 
@@ -42,8 +44,10 @@ void GirlsVideoPlayer::OnCreated() {
 void GirlsVideoPlayer::OnVideoEnded() {
     GetManager<InputBlocker>().SetDefaultRaycastLayer();
     GetManager<AudioManager>().SetVolume(1.0F);
-    GetNode().SetInteractive(false);
-    Tween::Fade(GetNode(), 0.0F, FadeTime).OnComplete(*this, [this] { SetActive(false); });
+    Tween::Fade(GetNode(), 0.0F, FadeTime).OnComplete(*this, [this] {
+        GetNode().SetInteractive(false);
+        SetActive(false);
+    });
     _isPlaying = false;
     Signals::Fire<VideoPlayedSignal>();
 }

@@ -1,0 +1,115 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/records/Fields.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialEvent.h"
+#include "game/tutorial/TutorialStep.h"
+#include "game/tutorial/ui/TutorialComponent.h"
+
+namespace hollyfen {
+namespace {
+
+/// Places the guide and her bubble for the step or event that the panel is shown for, so that they leave in view
+/// what that step points at and the women it speaks of. A step without a place of its own keeps the panel's layout.
+class TutorialPanelLayout final : public Component {
+public:
+    struct Place {
+        void Describe(Fields& fields) {
+            fields("step", step);
+            fields("guideAt", guideAt);
+            fields("guideScale", guideScale);
+            fields("bubbleAt", bubbleAt);
+            fields("bubbleSize", bubbleSize);
+            fields("portrait", portrait);
+        }
+
+        std::string step;
+        Vec2 guideAt;
+        float guideScale = 1.0F;
+        Vec2 bubbleAt;
+        /// Zero keeps the bubble's own size.
+        Vec2 bubbleSize;
+        /// Her head in a disc on the bubble's corner in place of all of her, where a window leaves no room.
+        bool portrait = false;
+    };
+
+    void Describe(Fields& fields) override {
+        fields("guide", guide);
+        fields("bubble", bubble);
+        fields("portrait", portrait);
+        fields("line", line);
+        fields("tail", tail);
+        fields("places", places);
+    }
+
+private:
+    void OnCreated() override {
+        _default = {.guideAt = guide->Position(),
+                    .guideScale = guide->Scale().x,
+                    .bubbleAt = bubble->Position(),
+                    .bubbleSize = bubble->Size()};
+        if (line) {
+            _lineAt = line->Position();
+            _lineSize = line->SizeDelta();
+        }
+    }
+
+    void OnActivated() override {
+        const std::string shown = ShownName();
+        const auto found = std::ranges::find(places, shown, &Place::step);
+        Apply(found != places.end() ? *found : _default);
+    }
+
+    void Apply(const Place& place) const {
+        guide->SetPosition(place.guideAt);
+        guide->SetScale(place.guideScale);
+        guide->SetActive(!place.portrait);
+        if (portrait) {
+            portrait->SetActive(place.portrait);
+        }
+        if (tail) {
+            tail->SetActive(!place.portrait);
+        }
+        bubble->SetPosition(place.bubbleAt);
+        bubble->SetSize(place.bubbleSize.x > 0.0F ? place.bubbleSize : _default.bubbleSize);
+        if (line) {
+            // The text makes room for the head on the bubble's left.
+            const float inset = place.portrait ? PortraitRoom : 0.0F;
+            line->SetPosition(_lineAt + Vec2{inset / 2.0F, 0.0F});
+            line->SetSizeDelta(_lineSize - Vec2{inset, 0.0F});
+        }
+    }
+
+    /// The newest side event, or else the running step.
+    static std::string ShownName() {
+        const GameManagerReference<TutorialController> tutorial;
+        if (tutorial && !tutorial->CurrentEvents().empty()) {
+            return tutorial->CurrentEvents().back()->Name();
+        }
+        const TutorialStep* step = RunningStep();
+        return step != nullptr ? step->Name() : std::string();
+    }
+
+    static constexpr float PortraitRoom = 150.0F;
+
+    Ref<Node> guide;
+    Ref<Node> bubble;
+    OptionalRef<Node> portrait;
+    OptionalRef<Node> line;
+    OptionalRef<Node> tail;
+    std::vector<Place> places;
+
+    Place _default;
+    Vec2 _lineAt;
+    Vec2 _lineSize;
+};
+
+}  // namespace
+
+HOLLYFEN_COMPONENT(TutorialPanelLayout);
+
+}  // namespace hollyfen
