@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/templates/NodeBuilder.h"
+#include "engine/ui/Button.h"
 #include "game/framework/assets/DefaultResources.h"
 #include "game/framework/windows/UIWindow.h"
 #include "support/game/ViewTest.h"
@@ -131,6 +132,28 @@ TEST_F(ContentTest, EveryTemplateBuildsAndNamesOnlyWhatExists) {
             if (animation != nullptr && figure->GetSkeleton()) {
                 figure->SetAnimation(0, animation->value, false);
             }
+        }
+    });
+}
+
+/// 88 units is the least that a fingertip hits at 1080 lines, whatever the screen's shape.
+TEST_F(ContentTest, EveryControlOfAFixedSizeIsLargeEnoughToTap) {
+    constexpr float Least = 88.0F;
+    const std::set<std::string> used = UsedTemplates();
+    ForEach("templates", ".xml", [&](const std::string& name) {
+        if (name.starts_with("Kit/") || (used.contains(name) && !name.starts_with(WindowsManager::WindowsPath))) {
+            return;
+        }
+        const auto node = BuildNode({&engine.Templates().Load(name)});
+        for (const Button* button : node->GetComponentsInChildren<Button>(true)) {
+            const Node& control = button->GetNode();
+            if (control.AnchorMin() != control.AnchorMax()) {
+                continue;  // It stretches over something larger.
+            }
+            const Rect rect = control.WorldRect();
+            EXPECT_GE(std::min(rect.Width(), rect.Height()), Least)
+                << control.Origin()->element->place << ": " << control.Name() << " is " << rect.Width() << " by "
+                << rect.Height();
         }
     });
 }

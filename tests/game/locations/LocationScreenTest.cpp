@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/scene/Stage.h"
 #include "game/common/MainScreenSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/Commands.h"
@@ -10,6 +11,7 @@
 #include "game/locations/LocationsController.h"
 #include "game/locations/PhotoManager.h"
 #include "platform/translation/Translation.h"
+#include "play/Screen.h"
 #include "support/core/CoreTest.h"
 #include "support/game/GameTest.h"
 
@@ -209,6 +211,29 @@ TEST_F(LocationScreenTest, TapsCycleThroughHerPhrasesAndHastyOnesDoNotCount) {
     for (const int number : {1, 2, 3, 1}) {
         Play("wait 2.1 \n tap girl2/button \n wait 0.5 \n tap girl2/button");
         EXPECT_EQ(Get("text girl2/bubble"), Translate(fmt::format("Bubbles/Tap_2_{}", number)));
+    }
+}
+
+TEST_F(LocationScreenTest, EveryPhraseOfAGirlLeavesTheOtherGirlsHeadsInViewAndStaysOnTheScreen) {
+    Enter();
+    for (const char* size : {"1280x720", "1024x768", "2520x1080"}) {
+        SCOPED_TRACE(size);
+        Play(fmt::format("size {} \n wait 0.5", size));
+        const Rect screen = Stage::Current().Root().WorldRect();
+        for (int girl = 1; girl <= 3; ++girl) {
+            for (int phrase = 1; phrase <= 3; ++phrase) {
+                SCOPED_TRACE(fmt::format("girl {}, phrase {}", girl, phrase));
+                Play(fmt::format("wait 2.1 \n tap girl{0}/button \n wait 0.6", girl));
+                const Rect bubble = Screen::RequireVisible(fmt::format("girl{}/bubble", girl)).WorldRect();
+                EXPECT_EQ(bubble.Intersection(screen), bubble) << "it leaves the screen";
+                for (int other = 1; other <= 3; ++other) {
+                    const Rect figure = Screen::RequireVisible(fmt::format("girl{}/button", other)).WorldRect();
+                    // Her head and hair take the top fifth of her figure.
+                    const Rect head{{figure.min.x, figure.max.y - figure.Height() / 5.0F}, figure.max};
+                    EXPECT_TRUE(other == girl || bubble.Intersection(head).IsEmpty()) << "it covers girl " << other;
+                }
+            }
+        }
     }
 }
 
