@@ -1,11 +1,11 @@
 #include "play/Activity.h"
 
 #include "engine/scene/Stage.h"
+#include "game/common/SlotAnimationManager.h"
 #include "game/common/SlotSignals.h"
 #include "game/competition/raid/ui/RaidController.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
-#include "game/slot/SlotAnimationManager.h"
 #include "game/startup/ui/loading/LoadingView.h"
 
 namespace hollyfen {

@@ -1,10 +1,10 @@
 #include "core/text/Format.h"
 #include "engine/ui/Label.h"
 #include "game/common/CollectionSignals.h"
+#include "game/common/SlotAnimationManager.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/shop/TempPacksManager.h"
-#include "game/slot/SlotAnimationManager.h"
 #include "support/game/PlayerTest.h"
 
 namespace hollyfen {

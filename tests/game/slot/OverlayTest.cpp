@@ -1,10 +1,10 @@
 #include "SlotGameTest.h"
+#include "game/common/SlotAnimationManager.h"
 #include "game/common/SlotSignals.h"
+#include "game/common/ui/SlotOverlays.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/slot/SlotAnimationManager.h"
 #include "game/slot/ui/counters/JackpotProgressBar.h"
 #include "game/slot/ui/flywindow/SlotRewardsAnimation.h"
-#include "game/slot/ui/overlays/SlotOverlays.h"
 
 namespace hollyfen {
 namespace {

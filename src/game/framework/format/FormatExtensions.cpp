@@ -1,5 +1,6 @@
 #include "game/framework/format/FormatExtensions.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <fmt/core.h>
@@ -13,6 +14,10 @@ std::string FormatTotalHours(TimeSpan span) {
 std::string FormatTotalHoursMinutes(TimeSpan span) {
     const auto hours = span.Ticks() / TimeSpan::TicksPerHour;
     return fmt::format("{}{:02}:{:02}", hours < 0 ? "-" : "", std::abs(hours), std::abs(span.Minutes()));
+}
+
+std::string FormatCountdown(TimeSpan left, std::string_view pattern) {
+    return std::max(left, TimeSpan::Zero()).ToString(pattern);
 }
 
 std::string FormatThousands(const BigInteger& number) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/math/BigInteger.h"
 #include "core/time/TimeSpan.h"
@@ -15,6 +16,14 @@ std::string FormatTotalHoursMinutes(TimeSpan span);
 inline std::string FormatFull(TimeSpan span) {
     return FormatTotalHours(span);
 }
+
+/// The game's one form of a countdown: "07:59:30". Days do not show, so 25 hours left read "01:00:00".
+inline constexpr std::string_view CountdownPattern = "hh:mm:ss";
+/// The same without the hours, for waits of less than one: "04:59".
+inline constexpr std::string_view ShortCountdownPattern = "mm:ss";
+
+/// What is left of a wait in a countdown pattern, never less than nothing: a wait that is over reads "00:00:00".
+std::string FormatCountdown(TimeSpan left, std::string_view pattern = CountdownPattern);
 
 /// One "K" for every thousand cut off: "999K", "2KK".
 std::string FormatThousands(const BigInteger& number);

@@ -6,10 +6,10 @@
 #include "engine/ui/Button.h"
 #include "game/collection/CardCollectionManager.h"
 #include "game/collection/ui/CollectionItem.h"
+#include "game/common/ui/InAppPurchaseButton.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/ui/motion/MoveElement.h"
-#include "game/shop/ui/InAppPurchaseButton.h"
 
 namespace hollyfen {
 namespace {

@@ -7,9 +7,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/common/ShopSignals.h"
+#include "game/common/ui/Countdown.h"
+#include "game/common/ui/InAppPurchaseButton.h"
+#include "game/common/ui/SlotAnimation.h"
 #include "game/shop/TempPacksManager.h"
-#include "game/shop/ui/InAppPurchaseButton.h"
-#include "game/slot/ui/overlays/SlotMoneyAnimation.h"
 
 namespace hollyfen {
 namespace {
@@ -58,7 +59,7 @@ void AchievementPackWindow::Init(IWindowManager& windows, const WindowArgs& args
     for (const auto& reward : pack->rewards) {
         ShowAmount(*reward);
     }
-    ShowTimeLeft(*pack);
+    ShowTimeLeft();
 }
 
 void AchievementPackWindow::ShowAmount(const TempPackReward& reward) const {
@@ -71,19 +72,14 @@ void AchievementPackWindow::ShowAmount(const TempPackReward& reward) const {
     }
 }
 
-void AchievementPackWindow::ShowTimeLeft(const TempPackInfo& pack) const {
-    timer->SetText(TimeSpan(pack.timeLeft).ToString("hh:mm:ss"));
-}
-
-void AchievementPackWindow::OnUpdate() {
-    if (!_packInfo) {
-        return;
-    }
-    if (const auto running = _packs->GetPackInfo(_packInfo->packId)) {
-        ShowTimeLeft(*running);
-    } else {
-        Close();
-    }
+void AchievementPackWindow::ShowTimeLeft() {
+    // The pack counts its own time down, and the window goes with it.
+    Countdown::On(*timer).Follow(
+        [this] {
+            const auto running = _packs->GetPackInfo(_packInfo->packId);
+            return running ? TimeSpan(running->timeLeft) : TimeSpan::Zero();
+        },
+        [this] { Close(); });
 }
 
 void AchievementPackWindow::OnCloseRequested() {

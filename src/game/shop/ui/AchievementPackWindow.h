@@ -13,7 +13,7 @@ namespace hollyfen {
 
 class InAppPurchaseButton;
 class Label;
-class SlotMoneyAnimation;
+class SlotAnimation;
 class TempPacksManager;
 
 /// Sells the pack that is offered on entering a new location. Its one argument is the pack's `TempPackInfo`.
@@ -23,11 +23,10 @@ public:
     void Init(IWindowManager& windows, const WindowArgs& args) override;
 
 private:
-    void OnUpdate() override;
     void OnCloseRequested() override;
 
     void ShowAmount(const TempPackReward& reward) const;
-    void ShowTimeLeft(const TempPackInfo& pack) const;
+    void ShowTimeLeft();
     Task<> OnPurchaseCompleted();
     /// Pays everything at once, and gives the actions that show its chests. The overlays only display.
     std::vector<Action> GrantPack() const;
@@ -38,8 +37,8 @@ private:
     Ref<Label> energyAmount;
     Ref<Label> moneyAmount;
     Ref<Label> chestsAmount;
-    Ref<SlotMoneyAnimation> moneyAnimation;
-    Ref<SlotMoneyAnimation> energyAnimation;
+    Ref<SlotAnimation> moneyAnimation;
+    Ref<SlotAnimation> energyAnimation;
     Ref<Node> windowContent;
 
     std::optional<TempPackInfo> _packInfo;

@@ -2,8 +2,8 @@
 
 #include "core/async/Wait.h"
 #include "game/common/ShopSignals.h"
+#include "game/common/ui/WalletViewItem.h"
 #include "game/framework/Signals.h"
-#include "game/slot/ui/counters/WalletViewItem.h"
 
 namespace hollyfen {
 

@@ -12,12 +12,12 @@
 #include "game/collection/daily/ui/RewardView.h"
 #include "game/collection/daily/ui/SpinPanel.h"
 #include "game/common/SlotSignals.h"
+#include "game/common/ui/InAppPurchaseButton.h"
+#include "game/common/ui/SlotAnimation.h"
+#include "game/common/ui/SlotOverlays.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/sound/AudioCommands.h"
-#include "game/shop/ui/InAppPurchaseButton.h"
-#include "game/slot/ui/overlays/SlotAnimation.h"
-#include "game/slot/ui/overlays/SlotOverlays.h"
 #include "platform/Device.h"
 
 namespace hollyfen {

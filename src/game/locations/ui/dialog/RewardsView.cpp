@@ -1,9 +1,11 @@
 #include "game/locations/ui/dialog/RewardsView.h"
 
 #include "core/async/Wait.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"
+#include "game/common/ui/FlightToCounter.h"
+#include "game/common/ui/PopScale.h"
 #include "game/framework/sound/AudioCommands.h"
-#include "game/framework/ui/PopScale.h"
 #include "game/locations/ui/dialog/RewardItem.h"
 
 namespace hollyfen {
@@ -23,21 +25,24 @@ void RewardsView::Describe(Fields& fields) {
 Task<> RewardsView::Show(int itemsCount) {
     sourceImg->SetAlpha(1.0F);
     sourceImg->GetNode().SetScale(0.0F);
-    for (int heart = 0; heart < itemsCount; ++heart) {
-        FlyHeart();
-        co_await Delay(delay);
-    }
-    co_await Delay(flyDuration);
+    const FlightToCounter hearts{.count = itemsCount, .interval = delay, .duration = flyDuration};
+    FlyToCounter(*this, hearts, [this](int) { return FlyHeart(); });
+    co_await Delay(itemsCount * delay + flyDuration);
     co_await PopScale(*sourceImg, PopPeak, 0.27s, 0.2s);
 }
 
-Task<> RewardsView::FlyHeart() {
+Tween RewardsView::FlyHeart() {
     auto& heart = rewardItemSource.Instantiate<Dialogs::RewardItem>(*source);
-    co_await heart.Fly(target->WorldPosition(), flyDuration, false);
-    heart.GetNode().Destroy();
-    PopScale(*target, 1.05F, 0.2s, 0.4s);
-    sourceImg->SetAlpha(0.0F);
-    AudioCommands::Play(heartClip);
+    heart.SetActive(false);
+    return Sequence(*this)
+        .AppendCallback([&heart] { heart.SetActive(true); })
+        .Append(heart.Fly(target->WorldPosition(), flyDuration, false))
+        .AppendCallback([this, &heart] {
+            heart.GetNode().Destroy();
+            PopScale(*target, 1.05F, 0.2s, 0.4s);
+            sourceImg->SetAlpha(0.0F);
+            AudioCommands::Play(heartClip);
+        });
 }
 
 }  // namespace hollyfen

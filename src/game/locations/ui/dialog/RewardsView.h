@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 #include "engine/templates/Prefab.h"
+#include "engine/tween/Tween.h"
 
 namespace hollyfen {
 
@@ -18,7 +19,8 @@ public:
     Task<> Show(int itemsCount);
 
 private:
-    Task<> FlyHeart();
+    /// Waits hidden at the source until it leaves.
+    Tween FlyHeart();
 
     Ref<Node> source;
     Ref<Node> target;

@@ -7,8 +7,8 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"
+#include "game/common/ui/FlightToCounter.h"
 #include "game/framework/sound/AudioCommands.h"
-#include "game/locations/ui/flights/BentPath.h"
 
 namespace hollyfen {
 namespace {
@@ -55,7 +55,8 @@ void GiftRewardItemView::StartAnimation(Sprite sprite, Vec2 target, Vec2 targetS
         .AppendCallback([this] { glowing->SetActive(false); })
         .AppendInterval(cloudVisibilityDuration)
         .AppendCallback([this] { AudioCommands::Play(flyGiftClip); })
-        .Append(FlyBent(GetNode(), target, slopeCoefficient, flyDuration, path).SetEase(Ease::InOutSine))
+        .Append(FlyAlong(GetNode(), target, {.duration = flyDuration, .bend = slopeCoefficient, .path = path})
+                    .SetEase(Ease::InOutSine))
         .Join(Tween::Scale(*this, endScale, flyDuration))
         .AppendCallback([this, callback = std::move(callback)] {
             Vanish();

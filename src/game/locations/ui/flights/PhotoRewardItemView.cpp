@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "game/common/LocationSignals.h"
 #include "game/common/MainScreenSignals.h"
+#include "game/common/ui/FlightToCounter.h"
 #include "game/framework/Signals.h"
-#include "game/locations/ui/flights/BentPath.h"
 
 namespace hollyfen {
 namespace {
@@ -48,7 +48,8 @@ private:
         _animationSequence =
             Sequence(*this)
                 .Append(Tween::Scale(*gift, giftEndScale, giftScaleDuration / 2).SetEase(Ease::OutBack))
-                .Append(FlyBent(GetNode(), target->WorldPosition(), slopeCoefficient, flyDuration, path)
+                .Append(FlyAlong(GetNode(), target->WorldPosition(),
+                                 {.duration = flyDuration, .bend = slopeCoefficient, .path = path})
                             .SetEase(Ease::InOutSine))
                 .Join(Tween::Scale(*gift, LandingScale, flyDuration).SetEase(Ease::InQuad))
                 .Append(Tween::Shake(*target, ShakeTime, Vec2::All(ShakeStrength)))

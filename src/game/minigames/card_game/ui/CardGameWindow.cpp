@@ -17,6 +17,7 @@
 #include "game/common/CardGameSignals.h"
 #include "game/common/SecretRoomSignals.h"
 #include "game/common/TutorialSignals.h"
+#include "game/common/ui/InAppPurchaseButton.h"
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/ui/Bubble.h"
 #include "game/framework/windows/WindowsList.h"
@@ -31,7 +32,6 @@
 #include "game/minigames/card_game/ui/TeacherCard.h"
 #include "game/minigames/card_game/ui/WinPageAnimator.h"
 #include "game/server/ads/VideoAd.h"
-#include "game/shop/ui/InAppPurchaseButton.h"
 #include "game/tutorial/TutorialController.h"
 #include "platform/translation/Translation.h"
 

@@ -1,9 +1,9 @@
 #include <utility>
 
+#include "game/common/ui/InAppPurchaseButton.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/minigames/card_game/CardGameRewardsProvider.h"
 #include "game/minigames/card_game/ui/CardGameRewardsPanel.h"
-#include "game/shop/ui/InAppPurchaseButton.h"
 
 namespace hollyfen {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/minigames/card_game/ui/WinPageAnimator.h"
 
 #include "core/async/Wait.h"
+#include "game/common/ui/FlightToCounter.h"
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/ui/motion/MoveElement.h"
 #include "game/framework/ui/motion/PopIn.h"
-#include "game/locations/ui/flights/BentPath.h"
 
 namespace hollyfen {
 namespace {
@@ -63,7 +63,7 @@ Task<> WinPageAnimator::Collect() {
 
 Task<> WinPageAnimator::StartAnimation(Node* group, Node* target) {
     Tween::Scale(*group, ArrivalScale, flyDuration);
-    co_await FlyBent(*group, target->WorldPosition(), slopeCoefficient, flyDuration, PathType::CatmullRom);
+    co_await FlyAlong(*group, target->WorldPosition(), {.duration = flyDuration, .bend = slopeCoefficient});
     group->SetActive(false);
     AudioCommands::Play(arrivalClip);
     // A shake comes back to where it began, so two must not overlap.

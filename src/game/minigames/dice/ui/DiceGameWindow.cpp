@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/common/ui/InAppPurchaseButton.h"
 #include "game/framework/utilities/ListExtensions.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/locations/LocationsController.h"
@@ -17,7 +18,6 @@
 #include "game/minigames/dice/ui/DiceGirlCard.h"
 #include "game/minigames/dice/ui/DicePhotoRewardLayout.h"
 #include "game/minigames/dice/ui/DiceTable.h"
-#include "game/shop/ui/InAppPurchaseButton.h"
 #include "game/slot/ui/overlays/SlotMoneyAnimation.h"
 #include "platform/Device.h"
 

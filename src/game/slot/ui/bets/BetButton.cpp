@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/common/SecretRoomSignals.h"
+#include "game/common/SlotAnimationManager.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/TavelWallet.h"
 #include "game/framework/Signals.h"
@@ -11,7 +12,6 @@
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/slot/BetTiers.h"
-#include "game/slot/SlotAnimationManager.h"
 #include "game/tutorial/ui/TutorialComponent.h"
 #include "platform/translation/LocalizedText.h"
 

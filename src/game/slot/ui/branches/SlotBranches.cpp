@@ -5,6 +5,7 @@
 #include "game/common/SlotSignals.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/TournamentSignals.h"
+#include "game/common/ui/SlotOverlays.h"
 #include "game/events/CandyTaleEventManager.h"
 #include "game/events/SlotEventsManager.h"
 #include "game/framework/Signals.h"
@@ -19,7 +20,6 @@
 #include "game/slot/ui/machine/SlotEnergyPayBackAnimation.h"
 #include "game/slot/ui/machine/SlotMachineWin.h"
 #include "game/slot/ui/machine/SpinButton.h"
-#include "game/slot/ui/overlays/SlotOverlays.h"
 
 namespace hollyfen {
 namespace {

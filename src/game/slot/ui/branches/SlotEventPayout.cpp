@@ -6,6 +6,7 @@
 #include "game/collection/ChestRewardManager.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/TavelWallet.h"
+#include "game/common/ui/SlotOverlays.h"
 #include "game/events/CandyTaleEventManager.h"
 #include "game/events/ui/SlotEventProgressBar.h"
 #include "game/framework/FrameworkSignals.h"
@@ -16,7 +17,6 @@
 #include "game/slot/ui/flywindow/SlotRewardsAnimation.h"
 #include "game/slot/ui/machine/SlotMachine.h"
 #include "game/slot/ui/machine/SpinButton.h"
-#include "game/slot/ui/overlays/SlotOverlays.h"
 
 namespace hollyfen {
 

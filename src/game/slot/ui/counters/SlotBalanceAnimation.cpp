@@ -1,8 +1,8 @@
 #include "game/slot/ui/counters/SlotBalanceAnimation.h"
 
 #include "game/common/TavelWallet.h"
+#include "game/common/ui/WalletViewItem.h"
 #include "game/framework/ui/SmartTagManager.h"
-#include "game/slot/ui/counters/WalletViewItem.h"
 
 namespace hollyfen {
 

@@ -6,13 +6,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/common/SecretRoomSignals.h"
+#include "game/common/SlotAnimationManager.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/VipSignals.h"
+#include "game/common/ui/SlotOverlays.h"
 #include "game/framework/Signals.h"
 #include "game/framework/ui/CountUp.h"
 #include "game/slot/EnergyManager.h"
-#include "game/slot/SlotAnimationManager.h"
-#include "game/slot/ui/overlays/SlotOverlays.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {

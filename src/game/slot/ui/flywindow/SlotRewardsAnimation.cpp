@@ -9,8 +9,9 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/templates/Prefab.h"
 #include "engine/ui/Image.h"
+#include "game/common/ui/FlightToCounter.h"
+#include "game/common/ui/PopScale.h"
 #include "game/framework/sound/AudioCommands.h"
-#include "game/framework/ui/PopScale.h"
 #include "game/framework/ui/SmartTagManager.h"
 #include "game/framework/windows/TaskUtils.h"
 #include "game/slot/ui/flywindow/WaveComponent.h"
@@ -97,7 +98,7 @@ WaveComponent& SlotRewardsAnimation::InstantiateFlyItem() {
 }
 
 Task<> SlotRewardsAnimation::Animate() {
-    if (const Node* target = FindTagged(itemToSelectTag)) {
+    if (const Node* target = FlightTarget({.targetTag = itemToSelectTag})) {
         const Vec2 targetPoint = target->WorldPosition();
         co_await Present();
         co_await FlyAll(targetPoint);
@@ -132,10 +133,10 @@ Task<> SlotRewardsAnimation::Present() {
 Task<> SlotRewardsAnimation::FlyAll(Vec2 target) {
     AudioCommands::PlayLoop(rewardAudio, _stopAudio);
     const int smallItems = std::clamp((_context.amount - 1).ToInt32Clamped(), 0, MaxSmallItems);
-    for (int item = 0; item < smallItems; ++item) {
-        co_await Delay(ItemInterval);
-        FlySmallItem(target, item == 0);
-    }
+    const FlightToCounter items{
+        .count = smallItems, .start = ItemInterval, .interval = ItemInterval, .duration = flyDuration};
+    FlyToCounter(*this, items, [this, target](int item) { return FlySmallItem(target, item == 0); });
+    co_await Delay(smallItems * ItemInterval);
     SetBackdrop(false);
     co_await Delay(lastItemDelay);
     co_await FlyItem(*rewardItem, target, RewardEndScale, RewardFadeDelay);
@@ -145,21 +146,27 @@ Task<> SlotRewardsAnimation::FlyAll(Vec2 target) {
     _stopAudio();
 }
 
-void SlotRewardsAnimation::FlySmallItem(Vec2 target, bool first) {
-    Tween::Shake(rewardItem->Child(), ItemInterval, Vec2::All(10.0F));
+Tween SlotRewardsAnimation::FlySmallItem(Vec2 target, bool first) {
     WaveComponent& item = InstantiateFlyItem();
-    FlyItem(item, target, ItemEndScale, flyDuration - ItemFadeTime).OnComplete(*this, [this, &item, first] {
-        item.GetNode().Destroy();
-        if (first) {
-            RunIfSet(_context.callback);
-            StartTargetEffects();
-        }
-    });
+    item.SetActive(false);
+    return Sequence(*this)
+        .AppendCallback([this, &item] {
+            Tween::Shake(rewardItem->Child(), ItemInterval, Vec2::All(10.0F));
+            item.SetActive(true);
+        })
+        .Append(FlyItem(item, target, ItemEndScale, flyDuration - ItemFadeTime))
+        .AppendCallback([this, &item, first] {
+            item.GetNode().Destroy();
+            if (first) {
+                RunIfSet(_context.callback);
+                StartTargetEffects();
+            }
+        });
 }
 
 Tween SlotRewardsAnimation::FlyItem(const WaveComponent& item, Vec2 target, float endScale, Seconds fadeDelay) const {
     return Sequence(*this)
-        .Append(Tween::MoveWorld(item, target, flyDuration).SetEase(Ease::InOutSine))
+        .Append(FlyAlong(item.GetNode(), target, {.duration = flyDuration}).SetEase(Ease::InOutSine))
         .Join(item.DoWave(target, Random::Range(LeastSway, MostSway), flyDuration))
         .Join(Tween::Scale(item, endScale, flyDuration))
         .Join(FadeReward(item, fadeDelay, ItemFadeTime));

@@ -47,7 +47,8 @@ private:
     Task<> Animate();
     Task<> Present();
     Task<> FlyAll(Vec2 target);
-    void FlySmallItem(Vec2 target, bool first);
+    /// Waits hidden until it leaves.
+    Tween FlySmallItem(Vec2 target, bool first);
     Tween FlyItem(const WaveComponent& item, Vec2 target, float endScale, Seconds fadeDelay) const;
     Tween FadeReward(const WaveComponent& item, Seconds delay, Seconds duration) const;
     void SetBackdrop(bool shown) const;

@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "game/common/TavelWallet.h"
-#include "game/slot/ui/overlays/SlotAnimation.h"
+#include "game/common/ui/SlotAnimation.h"
 
 namespace hollyfen {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
-#include "game/slot/ui/overlays/SlotAnimation.h"
+#include "game/common/ui/SlotAnimation.h"
 
 namespace hollyfen {
 

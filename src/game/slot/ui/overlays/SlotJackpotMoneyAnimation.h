@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "game/common/ui/SlotAnimation.h"
 #include "game/framework/sound/StopAction.h"
-#include "game/slot/ui/overlays/SlotAnimation.h"
 
 namespace hollyfen {
 

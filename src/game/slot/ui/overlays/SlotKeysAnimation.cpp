@@ -1,8 +1,8 @@
 #include "game/common/SlotSignals.h"
 #include "game/common/TavelWallet.h"
+#include "game/common/ui/RewardFlight.h"
+#include "game/common/ui/SlotAnimation.h"
 #include "game/framework/Signals.h"
-#include "game/slot/ui/overlays/RewardFlight.h"
-#include "game/slot/ui/overlays/SlotAnimation.h"
 
 namespace hollyfen {
 namespace {

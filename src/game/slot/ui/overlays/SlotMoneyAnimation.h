@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
-#include "game/slot/SlotAnimationManager.h"
-#include "game/slot/ui/overlays/SlotAnimation.h"
+#include "game/common/SlotAnimationManager.h"
+#include "game/common/ui/SlotAnimation.h"
 
 namespace hollyfen {
 

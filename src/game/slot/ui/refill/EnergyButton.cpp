@@ -2,10 +2,10 @@
 #include "game/common/MainScreenSignals.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/TavelWallet.h"
+#include "game/common/ui/SlotOverlays.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/slot/ui/overlays/SlotOverlays.h"
 #include "game/slot/ui/refill/FreeVideoButton.h"
 
 namespace hollyfen {

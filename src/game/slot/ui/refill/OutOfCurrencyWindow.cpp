@@ -6,12 +6,12 @@
 #include "core/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/common/ui/InAppPurchaseButton.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/WindowAnimators.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/server/ads/VideoAd.h"
 #include "game/server/ads/VideoAdCooldownManager.h"
-#include "game/shop/ui/InAppPurchaseButton.h"
 #include "platform/Device.h"
 #include "platform/translation/Translation.h"
 

@@ -3,14 +3,14 @@
 #include "game/common/ShopSignals.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/TavelWallet.h"
+#include "game/common/ui/InAppPurchaseButton.h"
+#include "game/common/ui/SlotAnimation.h"
 #include "game/framework/Signals.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/ui/SmartTagManager.h"
 #include "game/locations/LocationsController.h"
 #include "game/shop/InappShopConfig.h"
-#include "game/shop/ui/InAppPurchaseButton.h"
 #include "game/slot/CoinOffer.h"
-#include "game/slot/ui/overlays/SlotAnimation.h"
 #include "game/slot/ui/refill/OutOfCurrencyWindow.h"
 
 namespace hollyfen {

@@ -1,10 +1,10 @@
-#include "game/slot/ui/overlays/SlotAnimation.h"
+#include "game/common/ui/SlotAnimation.h"
 
 #include <utility>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/slot/SlotAnimationManager.h"
+#include "game/common/SlotAnimationManager.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {

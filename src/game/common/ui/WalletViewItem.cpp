@@ -1,4 +1,4 @@
-#include "game/slot/ui/counters/WalletViewItem.h"
+#include "game/common/ui/WalletViewItem.h"
 
 #include <utility>
 
@@ -6,12 +6,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/common/SlotAnimationManager.h"
 #include "game/common/TavelWallet.h"
 #include "game/framework/Signals.h"
 #include "game/framework/formulas/BigIntegerExtensions.h"
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/ui/CountUp.h"
-#include "game/slot/SlotAnimationManager.h"
 
 namespace hollyfen {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/shop/ui/InAppPurchaseButton.h"
+#include "game/common/ui/InAppPurchaseButton.h"
 
 #include "core/Log.h"
 #include "engine/ui/Button.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/common/ui/SlotAnimation.h"
 #include "game/framework/ManagersHolder.h"
-#include "game/slot/ui/overlays/SlotAnimation.h"
 
 namespace hollyfen {
 

@@ -1,4 +1,4 @@
-#include "game/slot/ui/overlays/SlotOverlays.h"
+#include "game/common/ui/SlotOverlays.h"
 
 namespace hollyfen {
 

@@ -1,4 +1,4 @@
-#include "game/slot/SlotAnimationManager.h"
+#include "game/common/SlotAnimationManager.h"
 
 #include <algorithm>
 

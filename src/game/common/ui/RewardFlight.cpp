@@ -1,10 +1,11 @@
-#include "game/slot/ui/overlays/RewardFlight.h"
+#include "game/common/ui/RewardFlight.h"
 
 #include <algorithm>
 
 #include "engine/templates/Prefab.h"
+#include "game/common/ui/FlightToCounter.h"
+#include "game/common/ui/PopScale.h"
 #include "game/framework/sound/AudioCommands.h"
-#include "game/framework/ui/PopScale.h"
 
 namespace hollyfen {
 namespace {
@@ -39,12 +40,15 @@ int RewardFlight::ItemsFor(const BigInteger& amount) const {
 }
 
 Sequence RewardFlight::FlyItems(Vec2 from, const Node* target, const Stream& stream, const Action& onArrival) {
-    const Sequence all(*this);
-    for (int index = 0; index < stream.count; ++index) {
-        if (target == nullptr) {
+    if (target == nullptr) {
+        const Sequence all(*this);
+        for (int index = 0; index < stream.count; ++index) {
             all.AppendCallback([onArrival] { RunIfSet(onArrival); });
-            continue;
         }
+        return all;
+    }
+    const FlightToCounter items{.count = stream.count, .start = stream.start, .interval = stream.interval};
+    return FlyToCounter(*this, items, [this, from, target, &stream, &onArrival](int) {
         Node& item = Clone(*flyItem, GetNode());
         item.SetWorldPosition(from);
         const Sequence flight(*this);
@@ -54,13 +58,11 @@ Sequence RewardFlight::FlyItems(Vec2 from, const Node* target, const Stream& str
             flight.Append(PopScale(item, PopPeak, stream.pop * 2 / 3, stream.pop / 3)).AppendInterval(RestAfterPop);
         }
         flight.Append(Travel(item, *target, stream.travel, std::max(stream.travel, stream.shrink), ItemEndScale));
-        flight.AppendCallback([&item, onArrival] {
+        return flight.AppendCallback([&item, onArrival] {
             item.Destroy();
             RunIfSet(onArrival);
         });
-        all.Insert(stream.start + index * stream.interval, flight);
-    }
-    return all;
+    });
 }
 
 Sequence RewardFlight::FlyIcon(Node& icon, const Node* target, Seconds travel, Seconds shrink,
@@ -89,9 +91,9 @@ void RewardFlight::Pulse(Node& icon, float peak) {
 }
 
 Tween RewardFlight::Travel(Node& item, const Node& target, Seconds travel, Seconds shrink, float endScale) {
-    const std::vector path{intermediateFlyPosition->WorldPosition(), target.WorldPosition()};
     return Sequence(*this)
-        .Append(Tween::Path(item, path, travel).SetEase(Ease::InOutSine))
+        .Append(FlyAlong(item, target.WorldPosition(), {.duration = travel}, intermediateFlyPosition.Get())
+                    .SetEase(Ease::InOutSine))
         .Join(Tween::Scale(item, endScale, shrink))
         .Insert(travel - VanishTime, Tween::Fade(item, 0.0F, VanishTime).SetEase(Ease::InCubic))
         .InsertCallback(travel, [this] { AudioCommands::Play(arrivalAudio); });
