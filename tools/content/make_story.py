@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Turns the scripts in tools/content/story into dialog files and English texts.
+"""Turns the scripts in tools/content/story into dialog files and their texts in each language.
 
 A script, such as story/01_lantern_cafe.txt, is read line by line. Blank lines and those starting with "#" are skipped.
 
@@ -16,6 +16,9 @@ A script, such as story/01_lantern_cafe.txt, is read line by line. Blank lines a
     text Some/Key: ...                 any other text, by its key
 
 Each script becomes assets/text/en/story/<script>.json, and each dialog assets/dialogs/girl_<g>_<n>.json.
+
+The same script in another language, such as story/es/01_lantern_cafe.txt, is written in the same form and line for line
+in the same order: it becomes assets/text/es/story/<script>.json, and must give the same keys and the same right answers.
 """
 
 import json
@@ -25,6 +28,8 @@ from pathlib import Path
 
 SCRIPTS = Path(__file__).resolve().parent / "story"
 ASSETS = SCRIPTS.parents[2] / "assets"
+TRANSLATIONS = ("es",)
+PLACEHOLDER = re.compile(r"\{\d+\}|<[^>]*>")
 ANSWERS_PER_QUESTION = 3
 
 # The longest texts that the windows show at a comfortable size.
@@ -137,6 +142,21 @@ def load(path):
     return script
 
 
+def load_translation(path, english):
+    """Reads a script in another language and checks that it says the same things as the English one."""
+    script = load(path)
+    if script.dialogs != english.dialogs:
+        sys.exit(f"{path.name}: its dialogs differ from the English ones in their questions or right answers")
+    if missing := english.texts.keys() - script.texts.keys():
+        sys.exit(f"{path.name}: no text for {', '.join(sorted(missing))}")
+    if extra := script.texts.keys() - english.texts.keys():
+        sys.exit(f"{path.name}: {', '.join(sorted(extra))} is not in the English script")
+    for key, text in script.texts.items():
+        if sorted(PLACEHOLDER.findall(text)) != sorted(PLACEHOLDER.findall(english.texts[key])):
+            sys.exit(f"{path.name}: {key} does not keep the English placeholders and tags")
+    return script
+
+
 def write(path, text):
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(text + "\n", encoding="utf-8")
@@ -149,6 +169,11 @@ def main():
         for (girl, number), nodes in script.dialogs.items():
             rows = ",\n".join("  " + json.dumps(node) for node in nodes)
             write(ASSETS / "dialogs" / f"girl_{girl}_{number}.json", f"[\n{rows}\n]")
+        for language in TRANSLATIONS:
+            if (translated := SCRIPTS / language / path.name).exists():
+                texts = load_translation(translated, script).texts
+                write(ASSETS / "text" / language / "story" / f"{path.stem}.json",
+                      json.dumps(texts, indent=2, ensure_ascii=False))
 
 
 if __name__ == "__main__":
