@@ -185,8 +185,7 @@ TEST_F(ContentTest, EveryKeyThatTheCodeNamesHasAText) {
     }
 }
 
-/// The story, in text/en/story, is in English only.
-TEST_F(ContentTest, EveryInterfaceTextIsDefinedOnceAndHasSpanishWithTheSamePlaceholders) {
+TEST_F(ContentTest, EveryTextIsDefinedOnceAndHasSpanishWithTheSamePlaceholders) {
     const Translation::Table spanish = Translation::ReadTable("es");
     const std::regex placeholder(R"(\{(\d+))");
     ForEach("text/en", ".json", [&](const std::string& name) {
@@ -194,7 +193,7 @@ TEST_F(ContentTest, EveryInterfaceTextIsDefinedOnceAndHasSpanishWithTheSamePlace
             EXPECT_EQ(text, english.at(key)) << key << " is in " << name << " and in another file";
             if (const auto translated = spanish.find(key); translated != spanish.end()) {
                 EXPECT_EQ(Matches(translated->second, placeholder), Matches(text, placeholder)) << key;
-            } else if (!name.starts_with("story/")) {
+            } else {
                 ADD_FAILURE() << name << ": " << key << " has no Spanish";
             }
         }
