@@ -234,7 +234,7 @@ Node& RaidController::MakeFlyer(std::string text) const {
 }
 
 Tween RaidController::ShowNoMoney() {
-    Node& flyer = MakeFlyer("NO MONEY");
+    Node& flyer = MakeFlyer(Translate("Raid/NoMoney"));
     return Sequence(*this)
         .Append(Tween::Fade(flyer, 1.0F, FadeTime))
         .AppendInterval(1s)
