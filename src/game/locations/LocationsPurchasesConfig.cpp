@@ -1,5 +1,7 @@
 #include "game/locations/LocationsPurchasesConfig.h"
 
+#include "game/framework/config/ConfigCheck.h"
+
 namespace hollyfen {
 
 void LocationsPurchasesConfig::Girl::Describe(Fields& fields) {
@@ -14,6 +16,13 @@ void LocationsPurchasesConfig::Location::Describe(Fields& fields) {
 
 void LocationsPurchasesConfig::Describe(Fields& fields) {
     fields("locations", locations);
+}
+
+void LocationsPurchasesConfig::Check(ConfigCheck& check) const {
+    check.NotEmpty("locations", locations);
+    for (std::size_t index = 0; index < locations.size(); ++index) {
+        check.NotEmpty(ConfigCheck::Row("locations", index, "girls"), locations[index].girls);
+    }
 }
 
 }  // namespace hollyfen

@@ -7,6 +7,8 @@
 
 namespace hollyfen {
 
+class ConfigCheck;
+
 /// The configuration "Stages": what each girl's stages are, in buying order.
 struct LocationsPurchasesConfig {
     struct Girl {
@@ -25,6 +27,7 @@ struct LocationsPurchasesConfig {
     };
 
     void Describe(Fields& fields);
+    void Check(ConfigCheck& check) const;
 
     std::vector<Location> locations;
 };

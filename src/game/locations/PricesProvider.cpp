@@ -1,6 +1,7 @@
 #include "game/locations/PricesProvider.h"
 
 #include "core/Log.h"
+#include "game/framework/config/ConfigCheck.h"
 #include "game/framework/formulas/BigIntegerExtensions.h"
 #include "game/framework/utilities/ListExtensions.h"
 
@@ -18,6 +19,14 @@ BigInteger PricesProvider::Evaluate(int girlPosition, int stepIndex, int locatio
 void LocationPricesConfig::Describe(Fields& fields) {
     fields("formula", formula);
     fields("initialPrices", initialPrices);
+}
+
+void LocationPricesConfig::Check(ConfigCheck& check) {
+    check.NotEmpty("initialPrices", initialPrices);
+    for (std::size_t index = 0; index < initialPrices.size(); ++index) {
+        check.NotNegative(ConfigCheck::Row("initialPrices", index), initialPrices[index]);
+    }
+    check.Formula("formula", formula, 3);
 }
 
 }  // namespace hollyfen

@@ -10,6 +10,8 @@
 
 namespace hollyfen {
 
+class ConfigCheck;
+
 /// The configuration "LocationPrices".
 struct LocationPricesConfig {
     void Describe(Fields& fields);
@@ -18,6 +20,8 @@ struct LocationPricesConfig {
     std::string formula;
     /// By the girl's position in her location. They must be whole numbers.
     std::vector<float> initialPrices;
+
+    void Check(ConfigCheck& check);
 };
 
 /// What a stage costs in coins.

@@ -9,6 +9,7 @@
 #include "game/collection/vip/VipClubManager.h"
 #include "game/common/VipSignals.h"
 #include "game/framework/Signals.h"
+#include "game/framework/config/ConfigCheck.h"
 #include "game/secretroom/TeacherBonusManager.h"
 
 namespace hollyfen {
@@ -71,7 +72,8 @@ int EnergyManager::GetCooldown() const {
         "[EnergyManager][GetCooldown]_config.cooldownSeconds: {}; GetCooldownSecondsDecrease(): {}; "
         "GetTeacherBonusEnergyTimeLeft(): {}",
         _config.cooldownSeconds, vipDecrease, teacherDecrease);
-    return _config.cooldownSeconds - vipDecrease - teacherDecrease;
+    return std::max(_config.cooldownSeconds - vipDecrease - teacherDecrease,
+                    std::clamp(_config.cooldownSeconds, 1, ShortestCooldown));
 }
 
 int EnergyManager::GetVipClubIncrease() const {
@@ -156,6 +158,12 @@ void EnergyConfig::Describe(Fields& fields) {
     fields("maxEnergy", maxEnergy);
     fields("cooldownSeconds", cooldownSeconds);
     fields("tickEnergyAmount", tickEnergyAmount);
+}
+
+void EnergyConfig::Check(ConfigCheck& check) const {
+    check.Positive("maxEnergy", maxEnergy);
+    check.Positive("cooldownSeconds", cooldownSeconds);
+    check.Positive("tickEnergyAmount", tickEnergyAmount);
 }
 
 }  // namespace hollyfen

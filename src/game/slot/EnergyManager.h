@@ -11,15 +11,18 @@
 
 namespace hollyfen {
 
+class ConfigCheck;
 class VipClubManager;
 
 struct EnergyConfig {
     int maxEnergy = 0;
-    /// Must exceed the most that the VIP club and the teachers can take off it together.
+    /// Should exceed the most that the VIP club and the teachers can take off it together; a tick never comes sooner
+    /// than `EnergyManager::ShortestCooldown` all the same.
     int cooldownSeconds = 0;
     int tickEnergyAmount = 0;
 
     void Describe(Fields& fields);
+    void Check(ConfigCheck& check) const;
 };
 
 /// Refills energy tick by tick while it is below the maximum, by the device's clock, also for the time the game was
@@ -28,6 +31,8 @@ class EnergyManager final : public IGameManager {
 public:
     static constexpr std::string_view ConfigName = "EnergyConfig";
     static constexpr std::string_view NextTickKey = "NextTick";
+    /// However many bonuses a player collects, energy refills no faster than a tick a minute.
+    static constexpr int ShortestCooldown = 60;
 
     explicit EnergyManager(const EnergyConfig& config) : _config(config) {}
 

@@ -9,6 +9,8 @@
 
 namespace hollyfen {
 
+class ConfigCheck;
+
 struct TripleItemWeight {
     SlotMachineItem item = SlotMachineItem::Money;
     int weight = 0;
@@ -25,6 +27,7 @@ struct SpinResultWeights {
     int randomWeight = 0;
 
     void Describe(Fields& fields);
+    void Check(ConfigCheck& check);
 };
 
 /// Decides what a spin shows.

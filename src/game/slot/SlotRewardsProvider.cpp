@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/collection/vip/VipClubManager.h"
+#include "game/framework/config/ConfigCheck.h"
 #include "game/framework/formulas/BigIntegerExtensions.h"
 #include "game/secretroom/TeacherBonusManager.h"
 
@@ -48,6 +49,18 @@ void SlotReward::Describe(Fields& fields) {
 
 void SlotRewards::Describe(Fields& fields) {
     fields("slotRewards", slotRewards);
+}
+
+void SlotRewards::Check(ConfigCheck& check) const {
+    check.NotEmpty("slotRewards", slotRewards);
+    for (std::size_t index = 0; index < slotRewards.size(); ++index) {
+        const SlotReward& reward = slotRewards[index];
+        check.Formula(ConfigCheck::Row("slotRewards", index, "formula"), reward.formula, 1);
+        for (const auto& [count, multiplier] : reward.multipliers) {
+            check.Formula(fmt::format("{}.{}", ConfigCheck::Row("slotRewards", index, "multipliers"), count),
+                          multiplier, 1);
+        }
+    }
 }
 
 }  // namespace hollyfen

@@ -12,6 +12,8 @@
 
 namespace hollyfen {
 
+class ConfigCheck;
+
 class VipClubManager;
 
 struct SlotReward {
@@ -30,6 +32,7 @@ struct SlotRewards {
     std::vector<SlotReward> slotRewards;
 
     void Describe(Fields& fields);
+    void Check(ConfigCheck& check) const;
 };
 
 /// Prices symbols by their formulas, and adds the teacher's coin bonus and the VIP factor.

@@ -81,6 +81,8 @@ template <class T>
 auto ManagerConstruction::Required(std::string_view configName, auto... tags) {
     building::Needed<T> needed{building::Optional<T>(configName, tags...)};
     if (!needed.config) {
+        Log::Error("[ManagerConstruction] {} holds no configuration that can be used",
+                   ConfigManager::FileName(configName));
         _missingConfigs.emplace_back(configName);
     }
     return needed;

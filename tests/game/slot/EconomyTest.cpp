@@ -82,6 +82,17 @@ TEST_F(EconomyTest, VipLevelsRaiseTheMaximumAndHurryThePendingTick) {
     EXPECT_EQ(GetManager<EnergyManager>().CooldownSeconds(), 900 - teacherSeconds);
 }
 
+TEST_F(EconomyTest, BonusesThatTakeOffTheWholeCooldownLeaveATickAMinute) {
+    ReplaceAsset("configs/EnergyConfig.json", R"({"maxEnergy": 40, "cooldownSeconds": 960, "tickEnergyAmount": 5})");
+    JoinVipClub(6);
+    const int teacherSeconds = RaiseTeacher(TeacherBonusType::EnergyTimeLeft);
+    ASSERT_EQ(900 + teacherSeconds, 960);
+    EXPECT_EQ(GetManager<EnergyManager>().CooldownSeconds(), EnergyManager::ShortestCooldown);
+
+    Play("set Energy 99 \n set Energy 0 \n relaunch +600");
+    EXPECT_EQ(Get("Energy"), "50");
+}
+
 TEST_F(EconomyTest, RewardsTakeTheTeacherBonusAndTheVipFactor) {
     SlotRewardsProvider rewards({{{Money, "{0}", {{3, "{0}*1000"}}}, {Energy, "{0}", {}}}});
     EXPECT_EQ(rewards.GetReward(Jackpot, 5, 3), 0);

@@ -7,6 +7,8 @@
 
 namespace hollyfen {
 
+class ConfigCheck;
+
 /// The configuration "DailyBonus".
 struct DailyBonusConfig {
     /// One sector of the wheel.
@@ -19,6 +21,7 @@ struct DailyBonusConfig {
     };
 
     void Describe(Fields& fields);
+    void Check(ConfigCheck& check);
 
     /// Free spins per period.
     int attemptsCount = 0;

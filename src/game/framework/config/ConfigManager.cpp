@@ -85,11 +85,15 @@ Task<std::string> ConfigManager::GetURLContent(std::string uri) {
     }
 }
 
+std::string ConfigManager::FileName(std::string_view configName) {
+    return std::string(configName).append(ConfigExtension);
+}
+
 std::filesystem::path ConfigManager::PathOf(std::string_view configName) const {
     if (!Files::IsPlainName(configName)) {
         throw ArgumentError(fmt::format("'{}' is not the name of a configuration", configName));
     }
-    return _dataFolder / std::string(configName).append(ConfigExtension);
+    return _dataFolder / FileName(configName);
 }
 
 bool ConfigManager::Read(std::string_view configName, Value config, ClassTags tags) const {
@@ -102,7 +106,7 @@ bool ConfigManager::Read(std::string_view configName, Value config, ClassTags ta
         ReadJson(json, config, tags);
         return !json.IsNull();
     } catch (const JsonError& error) {
-        throw JsonError(fmt::format("{}{}: {}", configName, ConfigExtension, error.what()));
+        throw JsonError(fmt::format("{}: {}", FileName(configName), error.what()));
     }
 }
 

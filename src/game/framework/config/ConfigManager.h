@@ -9,6 +9,7 @@
 #include "core/async/Task.h"
 #include "core/records/Json.h"
 #include "game/framework/ManagersHolder.h"
+#include "game/framework/config/ConfigCheck.h"
 #include "game/framework/config/DefaultConfig.h"
 
 namespace hollyfen {
@@ -26,12 +27,26 @@ public:
     /// Overwrites the manifest and every shipped configuration. Fails when one cannot be loaded or written.
     Task<> Init();
 
-    /// None when the file is missing or empty. A malformed one raises a JsonError that names it.
+    /// None when the file is missing or empty, or when the configuration's own check refuses it. A malformed one
+    /// raises a JsonError that names it.
     template <class T>
     std::optional<T> TryGetConfig(std::string_view configName, ClassTags tags = ClassTags::Ignore) const {
         T config{};
-        return Read(configName, ValueOf(config), tags) ? std::optional(std::move(config)) : std::nullopt;
+        if (!Read(configName, ValueOf(config), tags)) {
+            return std::nullopt;
+        }
+        if constexpr (requires(ConfigCheck& check) { config.Check(check); }) {
+            ConfigCheck check(FileName(configName));
+            config.Check(check);
+            if (check.Refused()) {
+                return std::nullopt;
+            }
+        }
+        return config;
     }
+
+    /// The name of a configuration's file, which every message about it shows.
+    static std::string FileName(std::string_view configName);
 
     /// Both raise ArgumentError for a name that is not a plain file name.
     std::optional<std::string> GetLocalConfig(std::string_view configName) const;

@@ -1,0 +1,103 @@
+#include <functional>
+
+#include "game/collection/daily/DailyBonusConfig.h"
+#include "game/framework/config/ConfigManager.h"
+#include "game/locations/LocationsPurchasesConfig.h"
+#include "game/locations/PricesProvider.h"
+#include "game/slot/EnergyManager.h"
+#include "game/slot/ISpinProvider.h"
+#include "game/slot/SlotRewardsProvider.h"
+#include "support/game/RulesTest.h"
+
+namespace hollyfen {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class ConfigChecks : public RulesTest {
+public:
+    /// Whether the configuration was taken, after writing `text` as its file.
+    template <class T>
+    std::optional<T> Read(std::string_view name, std::string_view text) {
+        configs.SetLocalConfig(name, text);
+        return configs.TryGetConfig<T>(name);
+    }
+
+protected:
+    ConfigManager configs{platform.dataFolder.Path()};
+};
+
+struct Refusal {
+    std::string_view name;
+    std::string_view text;
+    std::function<bool(ConfigChecks&, std::string_view, std::string_view)> taken;
+    std::string_view error;
+};
+
+template <class T>
+auto Taken() {
+    return [](ConfigChecks& test, std::string_view name, std::string_view text) {
+        return test.Read<T>(name, text).has_value();
+    };
+}
+
+TEST_F(ConfigChecks, AValueThatWouldCrashOrStallTheGameRefusesItsConfigurationByFileAndField) {
+    const std::vector<Refusal> refusals{
+        {"EnergyConfig", R"({"maxEnergy": 40, "tickEnergyAmount": 5})", Taken<EnergyConfig>(),
+         "EnergyConfig.json: cooldownSeconds is 0"},
+        {"EnergyConfig", R"({"maxEnergy": -40, "cooldownSeconds": 60, "tickEnergyAmount": 5})", Taken<EnergyConfig>(),
+         "EnergyConfig.json: maxEnergy is -40"},
+        {"SpinWeights", "{}", Taken<SpinResultWeights>(), "SpinWeights.json: (tripleWeights, doubleWeight"},
+        {"SpinWeights", R"({"doubleWeight": 2000000000, "randomWeight": 2000000000})", Taken<SpinResultWeights>(),
+         "more than a draw can roll"},
+        {"SlotRewards", "{}", Taken<SlotRewards>(), "SlotRewards.json: slotRewards is empty"},
+        {"SlotRewards", R"({"slotRewards": [{"itemType": "Money", "formula": "10*"}]})", Taken<SlotRewards>(),
+         "SlotRewards.json: slotRewards[0].formula \"10*\" cannot be evaluated"},
+        {"SlotRewards", R"({"slotRewards": [{"itemType": "Money", "formula": "1", "multipliers": {"3": "{0}/0"}}]})",
+         Taken<SlotRewards>(), "slotRewards[0].multipliers.3"},
+        {"LocationPrices", "{}", Taken<LocationPricesConfig>(), "LocationPrices.json: initialPrices is empty"},
+        {"Stages", "{}", Taken<LocationsPurchasesConfig>(), "Stages.json: locations is empty"},
+        {"Stages", R"({"locations": [{"id": 0}]})", Taken<LocationsPurchasesConfig>(), "locations[0].girls is empty"},
+        {"DailyBonus", "{}", Taken<DailyBonusConfig>(), "DailyBonus.json: resetInHours is 0"},
+    };
+    for (const Refusal& refusal : refusals) {
+        EXPECT_FALSE(refusal.taken(*this, refusal.name, refusal.text)) << refusal.text;
+        const auto errors = TakeErrors();
+        EXPECT_THAT(errors, Contains(HasSubstr(refusal.error))) << refusal.text;
+        EXPECT_THAT(errors, Each(HasSubstr("the configuration is not used"))) << refusal.text;
+    }
+}
+
+TEST_F(ConfigChecks, ANegativeWeightOrValueCountsAsNothingAndIsNamed) {
+    const auto weights = Read<SpinResultWeights>(
+        "SpinWeights", R"({"tripleWeights": [{"item": "Money", "weight": -5}], "doubleWeight": 10})");
+    ASSERT_TRUE(weights);
+    EXPECT_EQ(weights->tripleWeights.at(0).weight, 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SpinWeights.json: tripleWeights[0].weight is -5")));
+
+    const auto bonus = Read<DailyBonusConfig>("DailyBonus", R"({"resetInHours": 24, "formula": "{0}*{3}",
+        "normalCoefficient": -1, "rewards": [{"baseValue": 5, "probability": -30}]})");
+    ASSERT_TRUE(bonus);
+    EXPECT_EQ(bonus->normalCoefficient, 0);
+    EXPECT_EQ(bonus->rewards.at(0).probability, 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("DailyBonus.json: normalCoefficient is -1"),
+                                          HasSubstr("DailyBonus.json: rewards[0].probability is -30")));
+}
+
+TEST_F(ConfigChecks, EveryShippedConfigurationPassesItsChecks) {
+    Await(configs.Init());
+    EXPECT_TRUE(configs.TryGetConfig<EnergyConfig>("EnergyConfig"));
+    EXPECT_TRUE(configs.TryGetConfig<SpinResultWeights>("SpinWeights"));
+    EXPECT_TRUE(configs.TryGetConfig<SlotRewards>("SlotRewards"));
+    EXPECT_TRUE(configs.TryGetConfig<LocationPricesConfig>("LocationPrices"));
+    EXPECT_TRUE(configs.TryGetConfig<LocationsPurchasesConfig>("Stages"));
+    EXPECT_TRUE(configs.TryGetConfig<DailyBonusConfig>("DailyBonus"));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace hollyfen
