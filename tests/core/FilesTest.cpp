@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "core/io/Files.h"
 #include "core/io/TemporaryFolder.h"
@@ -32,6 +33,15 @@ TEST(Files, TellsAMissingFileFromAnUnreadableOne) {
     EXPECT_FALSE(Files::TryRead(folder / "none"));
     EXPECT_THROW(Files::TryRead(folder.Path()), FileError);
     EXPECT_NO_THROW(Files::Remove(folder / "none"));
+}
+
+TEST(Files, AFifoIsRefusedAtOnceWhetherReadOrInTheWayOfAWrite) {
+    const TemporaryFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "file").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((folder / "file.tmp").c_str(), 0600), 0);
+    EXPECT_THROW(Files::Read(folder / "file"), FileError);
+    EXPECT_THROW(Files::Read("/dev/null"), FileError);
+    EXPECT_THROW(Files::Replace(folder / "file", "bytes"), FileError);
 }
 
 TEST(Files, AFullDiskLeavesTheOldContents) {

@@ -1,12 +1,12 @@
 // hollyfen-play: the real game without a window, driven by a script. docs/play-scripts.md tells how.
 
+#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include <fmt/core.h>
 
+#include "app/FolderLock.h"
 #include "app/Folders.h"
-#include "core/io/Files.h"
 #include "core/io/TemporaryFolder.h"
 #include "core/text/CommandLine.h"
 #include "core/text/Strings.h"
@@ -37,8 +37,7 @@ Commands:
 
 PlayOptions ReadOptions(CommandLine& arguments, const TemporaryFolder& scratch) {
     PlayOptions options;
-    const auto assets = arguments.TakeValue("--assets");
-    options.launch.assetFolder = assets ? std::filesystem::path(*assets) : FindAssetFolder();
+    options.launch.assetFolder = arguments.TakeValue("--assets").value_or("");
     options.launch.dataFolder = arguments.TakeValue("--data").value_or(scratch.Path());
     options.launch.server = arguments.TakeValue("--server").value_or(options.launch.server);
     if (const auto seed = arguments.TakeValue("--seed")) {
@@ -58,11 +57,24 @@ PlayOptions ReadOptions(CommandLine& arguments, const TemporaryFolder& scratch) 
 
 void Play(CommandLine& arguments) {
     const TemporaryFolder scratch;
-    PlaySession session(ReadOptions(arguments, scratch));
+    PlayOptions options = ReadOptions(arguments, scratch);
     const bool strict = arguments.TakeFlag("--strict");
     const auto file = arguments.TakeOperand();
+    // A mistyped option is the first thing to tell, before whatever it may have kept from being found.
     arguments.Finish();
-    std::istringstream script(file ? Files::Read(*file) : "");
+    if (options.launch.assetFolder.empty()) {
+        options.launch.assetFolder = FindAssetFolder();
+    }
+    const FolderLock lock(options.launch.dataFolder);
+    PlaySession session(std::move(options));
+    // A script may come from a pipe as well as from a file.
+    std::ifstream script;
+    if (file) {
+        script.open(*file);
+        if (!script) {
+            throw Error("cannot read the script " + *file);
+        }
+    }
 
     session.Launch();
     RunScript(session, file ? script : std::cin, file.value_or("input"), std::cout, strict);

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/text/Strings.h"
@@ -50,6 +51,18 @@ public:
         }
     }
 
+    void RequireRegular() const {
+        struct stat status{};
+        if (::fstat(_descriptor, &status) != 0) {
+            Raise("inspect", _path);
+        }
+        if (!S_ISREG(status.st_mode)) {
+            throw FileError(fmt::format("Cannot read {}: it is not a plain file", _path.string()));
+        }
+        // Back to blocking reads, which a plain file never waits in anyway.
+        ::fcntl(_descriptor, F_SETFL, ::fcntl(_descriptor, F_GETFL) & ~O_NONBLOCK);
+    }
+
     void FlushToDisk() const {
         // EINVAL is a file system that has nothing to flush.
         if (::fsync(_descriptor) != 0 && errno != EINVAL) {
@@ -73,7 +86,8 @@ OpenFile OpenForWriting(const fs::path& path, int mode) {
     // A folder that cannot be made shows up as a file that cannot be opened.
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
-    return {path, O_WRONLY | O_CREAT | mode};
+    // Not waiting either: a FIFO in the way fails at once instead of hanging until something reads it.
+    return {path, O_WRONLY | O_CREAT | O_NONBLOCK | mode};
 }
 
 }  // namespace
@@ -83,7 +97,10 @@ bool Exists(const fs::path& path) {
 }
 
 std::string Read(const fs::path& path) {
-    return OpenFile(path, O_RDONLY).ReadAll();
+    // Opened without waiting, as a FIFO would have it wait for a writer for ever; only a plain file is read.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    file.RequireRegular();
+    return file.ReadAll();
 }
 
 std::optional<std::string> TryRead(const fs::path& path) {

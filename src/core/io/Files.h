@@ -20,6 +20,7 @@ namespace Files {
 
 bool Exists(const std::filesystem::path& path);
 
+/// Only a plain file: a FIFO, a device or a folder raises FileError at once.
 std::string Read(const std::filesystem::path& path);
 /// None only when there is no such file; one that exists and cannot be read still raises.
 std::optional<std::string> TryRead(const std::filesystem::path& path);

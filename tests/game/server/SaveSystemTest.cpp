@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "core/io/Files.h"
 #include "core/savestream/SaveStream.h"
 #include "core/text/Base64.h"
@@ -121,6 +123,14 @@ TEST_F(Saves, AnUnreadableFileIsKeptAsideAndSoIsTheNext) {
     SaveTimes(1);
     EXPECT_EQ(Files::Read(path.string() + ".unreadable-1"), stump);
     EXPECT_EQ(Files::Read(path.string() + ".unreadable-2"), "rubbish");
+}
+
+TEST_F(Saves, AFifoInPlaceOfTheSaveIsSetAsideWithoutWaitingForAWriter) {
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    StartPlaying();
+    SaveTimes(1);
+    EXPECT_TRUE(std::filesystem::is_fifo(path.string() + ".unreadable-1"));
+    EXPECT_EQ(CoinsIn(FromSaveStream<SaveContainer>(Files::Read(path))), 1);
 }
 
 TEST_F(Saves, OnlyARunningWriteIsWorthAnotherTry) {
