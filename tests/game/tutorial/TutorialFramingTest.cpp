@@ -72,6 +72,21 @@ TEST_P(TutorialFramingTest, TheGuideLeavesInViewWhatSheShowsAndTheWomenSheSpeaks
 
     Play("tap purchasesButton \n until open LocationPurchasesWindow \n wait 1");
     ExpectInView("Step2_BuyGift", {"LocationPurchasesItemView[1]", "LocationPurchasesItemView[1]/buy"});
+
+    Play(
+        "tap LocationPurchasesItemView[1]/buy \n until tappable purchasesButton \n tap purchasesButton \n"
+        "until open LocationPurchasesWindow \n tap LocationPurchasesItemView[1]/buy");
+    for (int answer = 0; answer < 3; ++answer) {
+        Play("until tappable answer1 \n tap answer1 \n until visible DialogWindow/hint \n tap touchLocker");
+    }
+    Play(
+        "tap finish \n until visible GirlsFileWindow/coinOverlay \n wait 3 \n tap 640 360 \n"
+        "until tappable GirlsFileWindow/collect \n tap GirlsFileWindow/collect \n until tappable continue \n wait 1");
+    ExpectInView("Step6_CompleteLocations", women);
+    Play("tap continue \n until tappable toSlot \n wait 1");
+    auto withPlay = women;
+    withPlay.emplace_back("toSlot");
+    ExpectInView("Step7_Swipe", withPlay);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialFramingTest, testing::Values("1280x720", "1024x768", "2520x1080"));
