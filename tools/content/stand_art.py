@@ -158,8 +158,6 @@ def starfall_observatory():
         shadow(art, 80)
         art.line(f"M85 {SHELF}L20 {FLOOR - 4}M85 {SHELF}L150 {FLOOR - 4}M85 {SHELF}V{FLOOR - 2}", "#b36a12", 7)
         art.line(f"M85 {TOP}V{SHELF}", "#d9962b", 9)
-        art.path("M85 70a34 34 0 1 1 -0.1 0", "none", stroke=GOLD, stroke_width=5)
-        art.circle(85, 104, 6, GOLD)
         disc(art, SHELF, 72, "#1b2a5c", "#27407a", "#34529a")
         disc(art, TOP - 4, 78, "#b36a12", GOLD, "#1b2a5c")
         for x, y in ((60, 34), (98, 30), (118, 38)):
