@@ -15,10 +15,6 @@ bool FreeGameCooldown::IsOver() const {
     return Clock::Now() >= end;
 }
 
-std::string FreeGameCooldown::Countdown() const {
-    return (End() - Clock::Now()).ToString("hh\\:mm\\:ss");
-}
-
 void FreeGameCooldown::Start(TimeSpan length) const {
     GetManager<DataStorage>().PutData(_key, Clock::Now() + length);
 }

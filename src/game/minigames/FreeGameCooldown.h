@@ -15,8 +15,6 @@ public:
 
     DateTime End() const;
     bool IsOver() const;
-    /// What is left, as "07:59:30". Whole days do not show.
-    std::string Countdown() const;
 
     void Start(TimeSpan length) const;
 

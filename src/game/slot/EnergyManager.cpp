@@ -52,10 +52,6 @@ TimeSpan EnergyManager::TimeLeft() const {
     return _nextTick - Clock::Now();
 }
 
-std::string EnergyManager::TimeLeftText() const {
-    return TimeLeft().ToString("mm\\:ss");
-}
-
 BigInteger EnergyManager::CurrentEnergy() const {
     return _wallet->GetCurrency(TavelCurrencyType::Energy);
 }

@@ -44,8 +44,6 @@ public:
     int TickEnergyAmount() const { return _config.tickEnergyAmount; }
     /// Until the next tick; meaningful only while energy is below the maximum.
     TimeSpan TimeLeft() const;
-    /// Minutes and seconds; a cooldown is shorter than an hour.
-    std::string TimeLeftText() const;
     BigInteger CurrentEnergy() const;
 
     /// Adds the energy of so many ticks, up to the maximum.

@@ -4,6 +4,7 @@
 
 #include "engine/tween/Sequence.h"
 #include "game/collection/ui/ChestWindow.h"
+#include "game/common/ui/PopScale.h"
 
 namespace hollyfen {
 namespace {
@@ -37,8 +38,7 @@ Tween CardAnimation::Rotate(Action callback) const {
             SetBack(false);
             RunIfSet(callback);
         })
-        .Append(Tween::Scale(*this, OutOfChestScale, half))
-        .Append(Tween::Scale(*this, 1.0F, half))
+        .Append(PopScale(*this, OutOfChestScale, half, half))
         .SetEase(Ease::InOutQuad);
 }
 

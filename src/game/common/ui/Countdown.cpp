@@ -51,7 +51,12 @@ void Countdown::Refresh() {
     if (!IsRunning()) {
         return;
     }
-    const TimeSpan left = TimeLeft();
+    // The source may itself end the wait, as a feature that moves on at the end does, so it runs from a copy.
+    const TimeLeftSource source = _timeLeft;
+    const TimeSpan left = std::max(source(), TimeSpan::Zero());
+    if (!IsRunning()) {
+        return;
+    }
     if (Label* shown = label ? &*label : GetNode().GetComponent<Label>()) {
         std::string time = FormatCountdown(left, pattern);
         shown->SetText(_wording ? _wording(time) : std::move(time));

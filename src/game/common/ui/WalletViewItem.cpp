@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "game/common/SlotAnimationManager.h"
 #include "game/common/TavelWallet.h"
+#include "game/common/ui/PopScale.h"
 #include "game/framework/Signals.h"
 #include "game/framework/formulas/BigIntegerExtensions.h"
 #include "game/framework/sound/AudioCommands.h"
@@ -82,8 +83,7 @@ void WalletViewItem::CountAs(const Counting& how, const Action& change) {
 void WalletViewItem::BumpIcon() const {
     Sequence(*this)
         .Append(Tween::Scale(*icon, IconMinScale, IconScaleTime))
-        .Append(Tween::Scale(*icon, IconMaxScale, IconScaleTime))
-        .Append(Tween::Scale(*icon, 1.0F, IconScaleBackTime));
+        .Append(PopScale(*icon, IconMaxScale, IconScaleTime, IconScaleBackTime));
 }
 
 void WalletViewItem::Redraw(bool animated) {

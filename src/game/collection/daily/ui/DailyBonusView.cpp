@@ -12,6 +12,7 @@
 #include "game/collection/daily/ui/RewardView.h"
 #include "game/collection/daily/ui/SpinPanel.h"
 #include "game/common/SlotSignals.h"
+#include "game/common/ui/Countdown.h"
 #include "game/common/ui/InAppPurchaseButton.h"
 #include "game/common/ui/SlotAnimation.h"
 #include "game/common/ui/SlotOverlays.h"
@@ -77,9 +78,6 @@ void DailyBonusView::OnUpdate() {
     defaultPurchaseText->SetActive(online);
     priceText->SetActive(online);
     connectionLostPurchaseText->SetActive(!online);
-    if (_currentState == DailyBonusState::IdleTimer) {
-        spinPurchasePanel->SetText(_dailyBonus->GetTimeLeft().ToString("hh\\:mm\\:ss"));
-    }
 }
 
 void DailyBonusView::CreateRewards() {
@@ -100,6 +98,7 @@ void DailyBonusView::UpdateRewards() const {
 void DailyBonusView::UpdateState(DailyBonusState state) {
     const DailyBonusState previous = std::exchange(_currentState, state);
     if (state == DailyBonusState::Default) {
+        ShowTimer(false);
         return;
     }
     const bool spinning = state == DailyBonusState::Spinning;
@@ -113,6 +112,20 @@ void DailyBonusView::UpdateState(DailyBonusState state) {
     }
     if (state == DailyBonusState::IdleTimer && previous == DailyBonusState::Collect) {
         ChangeSkinAnimation();
+    }
+    ShowTimer(state == DailyBonusState::IdleTimer);
+}
+
+void DailyBonusView::ShowTimer(bool shown) {
+    Countdown* timer = spinPurchasePanel->Timer();
+    if (timer == nullptr) {
+        return;
+    }
+    // Asking for the time left may end the wait and change the state, so this comes last.
+    if (!shown) {
+        timer->Stop();
+    } else if (!timer->IsRunning()) {
+        timer->Follow([this] { return _dailyBonus->GetTimeLeft(); });
     }
 }
 

@@ -31,6 +31,7 @@ private:
     void CreateRewards();
     void UpdateRewards() const;
     void UpdateState(DailyBonusState state);
+    void ShowTimer(bool shown);
     float GetAngleForSector(int index) const;
 
     void OnSpinButtonClicked();

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/common/DailyBonusSignals.h"
+#include "game/common/ui/Countdown.h"
 #include "game/framework/Signals.h"
 
 namespace hollyfen {
@@ -29,6 +30,10 @@ void SpinPanel::SetText(std::string text) const {
     } else {
         Log::Warning("[SetText] Component label is NULL");
     }
+}
+
+Countdown* SpinPanel::Timer() const {
+    return label ? &Countdown::On(*label) : nullptr;
 }
 
 void SpinPanel::OnCreated() {

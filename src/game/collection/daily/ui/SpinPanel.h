@@ -7,6 +7,8 @@
 
 namespace hollyfen {
 
+class Countdown;
+
 class Button;
 class Label;
 
@@ -18,6 +20,8 @@ public:
     virtual void Show(bool shown) const { SetActive(shown); }
     void SetInteractable(bool interactable) const;
     void SetText(std::string text) const;
+    /// The countdown on its label; null when it has none.
+    Countdown* Timer() const;
 
     Event<> onButtonClicked;
 

@@ -16,10 +16,7 @@ constexpr Seconds ShuttersClosedTime = 0.28s;
 
 Tween Pulse(Node& light) {
     light.SetScale(1.0F);
-    return Sequence(light)
-        .Append(Tween::Scale(light, 1.2F, 0.4s))
-        .Append(Tween::Scale(light, 0.8F, 0.4s))
-        .SetLoops(Tween::Forever, LoopType::Yoyo);
+    return PopScale(light, 1.2F, 0.4s, 0.4s, 0.8F).SetLoops(Tween::Forever, LoopType::Yoyo);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/text/Format.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Label.h"
+#include "game/common/ui/PopScale.h"
 
 namespace hollyfen {
 
@@ -41,9 +42,8 @@ Tween EnergyRewardAnimation::Show(const std::string& value) {
     Reset();
     const float height = moveCoefficient + (relativeMovement ? _startRewardTextPosition.y : 0.0F);
     return Sequence(*this)
-        .Append(Tween::Scale(*this, startScale, startScaleDuration))
-        .Append(Tween::Scale(*this, endScale, endScaleDuration))
-        .Join(Tween::Scale(*rewardValue, endTextScale, endTextDuration))
+        .Append(PopScale(*this, startScale, startScaleDuration, endScaleDuration, endScale))
+        .Insert(startScaleDuration, Tween::Scale(*rewardValue, endTextScale, endTextDuration))
         .Append(Tween::MoveY(*rewardValue, height, moveDuration))
         .Join(Tween::Fade(rewardValue->GetNode(), fade, fadeDuration).SetEase(Ease::InCubic))
         .Append(Tween::Scale(*this, initialScale, initialScaleDuration))

@@ -9,6 +9,7 @@
 #include "core/async/Wait.h"
 #include "core/math/Random.h"
 #include "core/text/Format.h"
+#include "core/time/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,6 +18,7 @@
 #include "game/common/CardGameSignals.h"
 #include "game/common/SecretRoomSignals.h"
 #include "game/common/TutorialSignals.h"
+#include "game/common/ui/Countdown.h"
 #include "game/common/ui/InAppPurchaseButton.h"
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/ui/Bubble.h"
@@ -90,6 +92,9 @@ void CardGameWindow::Describe(Fields& fields) {
 void CardGameWindow::Init(IWindowManager& windows, const WindowArgs& args) {
     AnimatedWindow::Init(windows, args);
     ReadContext(args);
+    Countdown::On(*timerText).Follow([this] {
+        return CardGameSchedule::Cooldown(_context.cardGameId).End() - Clock::Now();
+    });
     // The teachers' room is under the window, and goes on hiding the main screen.
     ignoreHide = IsTeacherGame();
     if (IsTeacherGame()) {
@@ -115,11 +120,11 @@ void CardGameWindow::Init(IWindowManager& windows, const WindowArgs& args) {
 }
 
 void CardGameWindow::OnUpdate() {
-    const FreeGameCooldown cooldown = CardGameSchedule::Cooldown(_context.cardGameId);
-    timer->SetActive(!cooldown.IsOver());
-    if (timer->IsActiveInScene()) {
-        timerText->SetText(cooldown.Countdown());
+    const bool waiting = !CardGameSchedule::Cooldown(_context.cardGameId).IsOver();
+    if (waiting && !timer->IsActive()) {
+        Countdown::On(*timerText).Refresh();
     }
+    timer->SetActive(waiting);
 }
 
 void CardGameWindow::OnCloseRequested() {

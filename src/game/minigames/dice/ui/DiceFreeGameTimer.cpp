@@ -1,5 +1,7 @@
+#include "core/time/Clock.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Label.h"
+#include "game/common/ui/Countdown.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/locations/LocationsController.h"
 #include "game/minigames/dice/DiceRecords.h"
@@ -9,11 +11,10 @@ namespace {
 
 /// Counts down to the location's next free duel, on the label of its node.
 class DiceFreeGameTimer final : public Component {
-    void OnUpdate() override {
-        const FreeGameCooldown cooldown = DiceRecords::Cooldown(_locations->CurrentLocationIndex());
-        if (!cooldown.IsOver()) {
-            GetNode().Require<Label>().SetText(cooldown.Countdown());
-        }
+    void OnCreated() override {
+        Countdown::On(GetNode().Require<Label>()).Follow([this] {
+            return DiceRecords::Cooldown(_locations->CurrentLocationIndex()).End() - Clock::Now();
+        });
     }
 
     GameManagerReference<LocationsController> _locations;

@@ -9,6 +9,7 @@
 #include "game/common/SlotAnimationManager.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/VipSignals.h"
+#include "game/common/ui/Countdown.h"
 #include "game/common/ui/SlotOverlays.h"
 #include "game/framework/Signals.h"
 #include "game/framework/ui/CountUp.h"
@@ -41,6 +42,11 @@ void SpinsView::Describe(Fields& fields) {
 
 void SpinsView::OnCreated() {
     _progressBarPosition = progressBar->GetNode().Position();
+    Countdown& timer = Countdown::On(*additionalSpinsText);
+    timer.SetPattern(ShortCountdownPattern);
+    timer.SetWording([this](const std::string& time) {
+        return Translate(timerTextAlias, _energyManager->TickEnergyAmount(), time);
+    });
     UpdateView(false);
 
     Signals::Subscribe<TavelWalletUpdate>(*this, &SpinsView::OnWalletUpdated);
@@ -62,13 +68,6 @@ void SpinsView::OnCreated() {
     Signals::Subscribe<VipClubUnlockedVideoSignal>(*this, redraw);
     Signals::Subscribe<TeacherBonusIncreaseSignal>(*this, redraw);
     Translation::Current().onLanguageChanged.Add(*this, redraw);
-}
-
-void SpinsView::OnUpdate() {
-    if (_currentValue < _maximum) {
-        additionalSpinsText->SetText(
-            Translate(timerTextAlias, _energyManager->TickEnergyAmount(), _energyManager->TimeLeftText()));
-    }
 }
 
 void SpinsView::UpdateView(bool animated) {
@@ -124,9 +123,18 @@ void SpinsView::Write(const BigInteger& energy) {
     const int inBar = std::clamp(energy.ToInt32Clamped(), 0, _maximum);
     spinsText->SetText(std::to_string(inBar));
     progressBar->SetValue(static_cast<float>(inBar) / static_cast<float>(_maximum));
+    // Below the most, the next energy counts down.
+    Countdown& timer = Countdown::On(*additionalSpinsText);
+    if (energy < _maximum) {
+        if (!timer.IsRunning()) {
+            timer.Follow([this] { return _energyManager->TimeLeft(); });
+        }
+        return;
+    }
+    timer.Stop();
     if (energy == _maximum) {
         additionalSpinsText->SetText(Translate(fullEnergyTextAlias));
-    } else if (energy > _maximum) {
+    } else {
         additionalSpinsText->SetText(Translate(additionalEnergyTextAlias, energy - _maximum));
     }
 }

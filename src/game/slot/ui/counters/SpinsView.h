@@ -29,7 +29,6 @@ public:
 
 private:
     void OnCreated() override;
-    void OnUpdate() override;
     void OnWalletUpdated(const TavelWalletUpdate& update);
     /// Shows purchased energy, which is in the wallet already, flying in.
     Task<> AnimateView(BigInteger gain);

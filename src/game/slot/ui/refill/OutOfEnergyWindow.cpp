@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "game/common/ShopSignals.h"
 #include "game/common/SlotSignals.h"
+#include "game/common/ui/Countdown.h"
 #include "game/common/ui/InAppPurchaseButton.h"
 #include "game/common/ui/SlotAnimation.h"
 #include "game/framework/Signals.h"
@@ -49,12 +50,13 @@ public:
         iapButton->GetButton().onClick.Add(*this, &OutOfEnergyWindow::OnPurchaseStarted);
         iapButton->onPurchaseComplete.Add(*this, &OutOfEnergyWindow::CloseForGood);
         iapButton->onPurchaseFailed.Add(*this, &OutOfEnergyWindow::OnPurchaseFailed);
-        OnUpdate();
+        Countdown& timer = Countdown::On(*timerText);
+        timer.SetPattern(ShortCountdownPattern);
+        timer.SetWording([this](const std::string& time) { return Translate(timerTextAlias, time); });
+        timer.Follow([this] { return _energyManager->TimeLeft(); });
     }
 
 private:
-    void OnUpdate() override { timerText->SetText(Translate(timerTextAlias, _energyManager->TimeLeftText())); }
-
     void OnClose() override {
         // After a purchase the starter pack waits until the energy has been seen to arrive.
         if (!_purchasing) {
