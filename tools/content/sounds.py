@@ -106,7 +106,14 @@ def table_games():
     yield "drumroll", scatter(lambda chance: mix((0, air(chance.uniform(1500, 2200), 1200, 0.07, 0.05), 1), (0, glide(220, 170, 0.06), 0.6)), 26, 1.2), 0.3
 
 
+def album():
+    yield "card", mix((0, air(2400, 900, 0.12, 0.35), 0.8), (0.06, run(mallet, "E6 A6", 0.04, 0.2), 0.6)), SOFT
+    yield "claim", room(mix((0, run(pluck, "C5 G5 C6", 0.06, 0.3), 1), (0.16, run(bell, "E6 G6 C7", 0.06, 0.6), 0.7), (0.2, glitter(6, 0.4), 0.3))), FULL
+    yield "page", mix((0, air(900, 3200, 0.2, 0.5), 0.9), (0.1, air(3200, 1600, 0.1, 0.3), 0.4)), 0.3
+
+
 if __name__ == "__main__":
-    for folder, sounds in {"ui": interface, "reward": rewards, "slot": slot_machine, "game": table_games}.items():
+    for folder, sounds in {"ui": interface, "reward": rewards, "slot": slot_machine, "game": table_games,
+                           "collection": album}.items():
         for name, sound, peak in sounds():
             save(f"{folder}/{name}", sound, peak)

@@ -1,4 +1,4 @@
-// Components that tell where a scrolled list stands. Only templates name them.
+#include "game/framework/ui/ScrollIndicators.h"
 
 #include <algorithm>
 #include <vector>
@@ -28,29 +28,24 @@ private:
     Curve curve;
 };
 
-/// Shows the number of the marker that is nearest to its node.
-class TestNormalizedPosition final : public Component {
-public:
-    void Describe(Fields& fields) override {
-        fields("label", label);
-        fields("count", markers);
-    }
-
-private:
-    void OnUpdate() override {
-        const auto nearest = std::ranges::min_element(
-            markers, {},
-            [here = GetNode().WorldPosition()](const auto& marker) { return Distance(marker->WorldPosition(), here); });
-        label->SetText(fmt::format("{:02}", nearest - markers.begin() + 1));
-    }
-
-    Ref<Label> label;
-    std::vector<Ref<Node>> markers;
-};
-
 }  // namespace
 
 HOLLYFEN_COMPONENT(HideOnScroll);
 HOLLYFEN_COMPONENT(TestNormalizedPosition);
+
+void TestNormalizedPosition::Describe(Fields& fields) {
+    fields("label", label);
+    fields("count", markers);
+}
+
+void TestNormalizedPosition::OnUpdate() {
+    if (markers.empty()) {
+        return;
+    }
+    const auto nearest = std::ranges::min_element(
+        markers, {},
+        [here = GetNode().WorldPosition()](const auto& marker) { return Distance(marker->WorldPosition(), here); });
+    label->SetText(fmt::format("{:02}", nearest - markers.begin() + 1));
+}
 
 }  // namespace hollyfen

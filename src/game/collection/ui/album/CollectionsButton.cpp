@@ -1,0 +1,42 @@
+#include "engine/ui/Button.h"
+#include "game/collection/CardCollectionManager.h"
+#include "game/collection/CollectionSignals.h"
+#include "game/framework/FrameworkSignals.h"
+#include "game/framework/Signals.h"
+#include "game/framework/windows/IWindowManager.h"
+#include "game/framework/windows/WindowsList.h"
+#include "game/slot/SlotSignals.h"
+
+namespace hollyfen {
+namespace {
+
+/// The main screen's way into the album. It shows once the collection may be shown, and rests during a spin.
+class CollectionsButton final : public Component {
+public:
+    void Describe(Fields& fields) override { fields("button", _button); }
+
+private:
+    void OnStarted() override {
+        SetActive(_cardCollectionManager->CanShowCollection());
+        _button->onClick.Add(*this, [this] { _windowsManager->Open(WindowsList::CollectionWindow); });
+        Signals::Subscribe<CollectionUnlockedSignal>(*this, [this] { SetActive(true); });
+        Signals::Subscribe<HideMainUISignal>(*this, [this](const HideMainUISignal& signal) {
+            SetActive(!signal.value && _cardCollectionManager->CanShowCollection());
+        });
+        Signals::Subscribe<SlotMachineStateSignal>(*this, [this](const SlotMachineStateSignal& signal) {
+            if (signal.currentState != SlotMachineState::Stopping) {
+                _button->SetInteractable(signal.currentState == SlotMachineState::Idle);
+            }
+        });
+    }
+
+    Ref<Button> _button;
+    GameManagerReference<CardCollectionManager> _cardCollectionManager;
+    GameManagerReference<IWindowManager> _windowsManager;
+};
+
+}  // namespace
+
+HOLLYFEN_COMPONENT(CollectionsButton);
+
+}  // namespace hollyfen

@@ -1,0 +1,128 @@
+#include <string>
+#include <vector>
+
+#include "core/time/Clock.h"
+#include "engine/ui/Label.h"
+#include "game/collection/exchange/DuplicateExchangeConfig.h"
+#include "game/collection/ui/exchange/DuplicateExchangeItem.h"
+#include "game/framework/DataStorage.h"
+#include "game/framework/config/ConfigManager.h"
+#include "game/framework/format/FormatExtensions.h"
+#include "game/framework/windows/AnimatedWindow.h"
+#include "game/framework/windows/WindowsList.h"
+#include "game/locations/LocationsController.h"
+#include "game/slot/TavelWallet.h"
+#include "platform/translation/LocalizedText.h"
+
+namespace hollyfen {
+namespace {
+
+/// Trades duplicate stars for a chest of coins and energy, once a day.
+class DuplicateExchangeWindow final : public AnimatedWindow {
+public:
+    void Describe(Fields& fields) override {
+        AnimatedWindow::Describe(fields);
+        fields("starCode", starCode);
+        fields("youHave", youHave);
+        fields("currentAmount", currentAmount);
+        fields("disabledRoot", disabledRoot);
+        fields("timer", timer);
+        fields("items", items);
+    }
+
+    void Init(IWindowManager& windows, const WindowArgs& args) override {
+        AnimatedWindow::Init(windows, args);
+        _config = GetManager<ConfigManager>()
+                      .TryGetConfig<DuplicateExchangeConfig>("DuplicateExchangeConfig")
+                      .value_or(DuplicateExchangeConfig{});
+        for (const Ref<LocalizedText>& text : youHave) {
+            text->SetKey("Duplicate/YouHave", "");
+        }
+        _currencyAmount = _wallet->GetCurrency(TavelCurrencyType::DuplicateStars).ToInt32Clamped();
+        for (const Ref<Label>& text : currentAmount) {
+            text->SetText(std::to_string(_currencyAmount) + starCode);
+        }
+        _lastCollected = _dataStorage->TryGetData<DateTime>(DuplicateCooldownKey, DateTime::MinValue());
+        const int level = _locations->MaxLocationIndex();
+        for (std::size_t index = 0; index < items.size() && index < _config.items.size(); ++index) {
+            const auto& item = _config.items[index];
+            items[index]->Init(item, IsDuplicateOfferOpen(item, level), _currencyAmount >= item.price,
+                               Guarded(*this, [this, index] { Buy(index); }));
+        }
+        ShowCooldown();
+    }
+
+private:
+    void OnUpdate() override { ShowCooldown(); }
+
+    void ShowCooldown() const {
+        const DateTime now = Clock::Now();
+        const bool isOpen = IsDuplicateExchangeOpen(_lastCollected, now);
+        disabledRoot->SetActive(!isOpen);
+        if (!isOpen) {
+            timer->SetText(FormatTotalHoursMinutes(_lastCollected + TimeSpan::FromDays(1) - now));
+        }
+    }
+
+    void Buy(std::size_t index) {
+        if (IsClosing()) {
+            return;
+        }
+        const auto& item = _config.items.at(index);
+        const auto rewards = DrawDuplicateRewards(item);
+        _wallet->Increase(TavelCurrencyType::Money, rewards[0].Amount());
+        _wallet->Increase(TavelCurrencyType::Energy, rewards[1].Amount());
+        _wallet->Decrease(TavelCurrencyType::DuplicateStars, item.price);
+        Windows().Open(WindowsList::ChestWithRewardsWindow, {item.chestId, rewards});
+        _lastCollected = Clock::Now();
+        _dataStorage->PutData(DuplicateCooldownKey, _lastCollected);
+        Close();
+    }
+
+    std::string starCode;
+    std::vector<Ref<LocalizedText>> youHave;
+    std::vector<Ref<Label>> currentAmount;
+    Ref<Node> disabledRoot;
+    Ref<Label> timer;
+    std::vector<Ref<DuplicateExchangeItem>> items;
+
+    GameManagerReference<TavelWallet> _wallet;
+    GameManagerReference<DataStorage> _dataStorage;
+    GameManagerReference<LocationsController> _locations;
+    int _currencyAmount = 0;
+    DateTime _lastCollected;
+    DuplicateExchangeConfig _config;
+};
+
+/// What an exchange offer may pay, beside its info button. Takes the button's position and the texts.
+class DuplicateInfoWindow final : public AnimatedWindow {
+public:
+    void Describe(Fields& fields) override {
+        AnimatedWindow::Describe(fields);
+        fields("root", root);
+        fields("texts", texts);
+    }
+
+    void Init(IWindowManager& windows, const WindowArgs& args) override {
+        AnimatedWindow::Init(windows, args);
+        if (const auto* position = args.TryGet<Vec2>(0)) {
+            root->SetWorldPosition(*position);
+        }
+        if (const auto* given = args.TryGet<std::vector<std::string>>(1)) {
+            for (std::size_t index = 0; index < given->size() && index < texts.size(); ++index) {
+                texts[index]->SetText((*given)[index]);
+            }
+        }
+    }
+
+private:
+    Ref<Node> root;
+    std::vector<Ref<Label>> texts;
+};
+
+}  // namespace
+
+HOLLYFEN_COMPONENT(DuplicateExchangeWindow);
+HOLLYFEN_COMPONENT(DuplicateInfoWindow);
+
+}  // namespace hollyfen
