@@ -90,6 +90,40 @@ def collection_cards():
     back("collection/card_back", "#7b3fc4", "#2c1257", star(120, 160, 42, 19))
 
 
+def gift_box():
+    """The calendar's gift box, in a body and a lid that its figure lifts off, on one 256 square."""
+    ribbon_edge = "#dd8a1c"
+    with Picture("collection/gift_body", 256, 256) as p:
+        p.rect(42, 110, 172, 120, 14, p.vertical(110, 230, "#f2307a", "#c21a5e"))
+        p.rect(42, 110, 172, 16, 0, "#a3134f", opacity=0.6)
+        p.rect(108, 110, 40, 120, 0, p.vertical(110, 230, *GOLD_METAL))
+    with Picture("collection/gift_lid", 256, 256) as p:
+        ribbon = p.vertical(20, 130, *GOLD_METAL)
+        p.rect(28, 82, 200, 48, 12, p.vertical(82, 130, "#ff94ba", ROSE))
+        p.rect(108, 82, 40, 48, 0, ribbon)
+        p.line("M128,80 C100,8 40,30 68,70 C78,82 108,82 128,80 C156,8 216,30 188,70 C178,82 148,82 128,80Z",
+               ribbon_edge, 5, fill=ribbon)
+        p.ellipse(128, 76, 19, 15, GOLD, stroke=ribbon_edge, stroke_width=5)
+
+
+def calendar():
+    """The calendar's day tiles and its milestone medals."""
+    for name, rim, ground in (("day", ("#c9a2ff", "#7b3fc4", "#4a1f7a"), ("#6a2fb0", "#3a1566")),
+                              ("day_active", GOLD_METAL, ("#ff7fb0", "#d62a6c"))):
+        with Picture(f"collection/{name}", 220, 300, slices=(40, 40, 40, 40)) as p:
+            p.rect(2, 10, 216, 288, 28, PLUM, opacity=0.45)
+            p.rect(2, 2, 216, 288, 28, p.vertical(0, 290, *rim))
+            p.rect(12, 12, 196, 268, 20, p.vertical(12, 280, *ground))
+            p.rect(24, 22, 172, 40, 14, WHITE, opacity=0.12)
+    for name, metal, face in (("milestone", GOLD_METAL, ("#ff7fb0", "#c21a5e")),
+                              ("milestone_done", ("#e6e6f0", "#a7a7bf", "#6c6c88"), ("#3fe0d2", "#148f86"))):
+        with Picture(f"collection/{name}", 160, 160) as p:
+            p.circle(80, 86, 72, PLUM, opacity=0.4)
+            p.circle(80, 80, 72, p.vertical(8, 152, *metal))
+            p.circle(80, 80, 58, p.radial(68, 60, 80, *face))
+            p.path(star(80, 80, 48, 22), WHITE, opacity=0.18)
+
+
 def playing_cards():
     back("card_game/back_1", "#ff5f97", "#8c1446", heart(120, 160, 36))
     back("card_game/back_2", "#4aa8ff", "#163a8c", polygon([(120, 114), (153, 157), (120, 200), (87, 157)]))
@@ -178,5 +212,5 @@ if __name__ == "__main__":
     for level, colours in enumerate(CHESTS, 1):
         chest(level, *colours)
     chest("pale", *PALE_CHEST)
-    for draw in (collection_cards, playing_cards, table, club_room, cloud, entry_icon):
+    for draw in (collection_cards, gift_box, calendar, playing_cards, table, club_room, cloud, entry_icon):
         draw()

@@ -13,24 +13,24 @@ namespace {
 /// The main screen's way into the album. It shows once the collection may be shown, and rests during a spin.
 class CollectionsButton final : public Component {
 public:
-    void Describe(Fields& fields) override { fields("button", _button); }
+    void Describe(Fields& fields) override { fields("button", button); }
 
 private:
-    void OnStarted() override {
+    void OnCreated() override {
         SetActive(_cardCollectionManager->CanShowCollection());
-        _button->onClick.Add(*this, [this] { _windowsManager->Open(WindowsList::CollectionWindow); });
+        button->onClick.Add(*this, [this] { _windowsManager->Open(WindowsList::CollectionWindow); });
         Signals::Subscribe<CollectionUnlockedSignal>(*this, [this] { SetActive(true); });
         Signals::Subscribe<HideMainUISignal>(*this, [this](const HideMainUISignal& signal) {
             SetActive(!signal.value && _cardCollectionManager->CanShowCollection());
         });
         Signals::Subscribe<SlotMachineStateSignal>(*this, [this](const SlotMachineStateSignal& signal) {
             if (signal.currentState != SlotMachineState::Stopping) {
-                _button->SetInteractable(signal.currentState == SlotMachineState::Idle);
+                button->SetInteractable(signal.currentState == SlotMachineState::Idle);
             }
         });
     }
 
-    Ref<Button> _button;
+    Ref<Button> button;
     GameManagerReference<CardCollectionManager> _cardCollectionManager;
     GameManagerReference<IWindowManager> _windowsManager;
 };
