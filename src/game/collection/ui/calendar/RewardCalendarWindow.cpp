@@ -20,6 +20,7 @@
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/secretroom/SecretRoomManager.h"
+#include "game/server/saves/SaveSignals.h"
 #include "game/shop/WeeklyOfferManager.h"
 #include "platform/translation/LocalizedText.h"
 
@@ -146,6 +147,8 @@ private:
         GetNode().SetActive(false);
         Signals::Fire(HideMainUISignal{false});
         _weeklyRewardManager->CollectDailyReward(_currentReward + 1 == cycle);
+        // The day and what it owes are kept together, whatever becomes of the game during the overlays.
+        Signals::Fire<SaveGameSignal>();
         Signals::Fire(play);
     }
 
