@@ -24,8 +24,8 @@ std::vector<RewardType> Types(const std::vector<CalendarReward>& rewards) {
 }
 
 TEST(CalendarRewardsTest, ChestsNeedTheCollectionAndJewelryTheSecretRoom) {
-    const std::vector<CalendarReward> day{{RewardType::Chest, 1}, {RewardType::Dollars, 5}, {RewardType::Jewels, 2},
-                                          {RewardType::Card, 1}};
+    const std::vector<CalendarReward> day{
+        {RewardType::Chest, 1}, {RewardType::Dollars, 5}, {RewardType::Jewels, 2}, {RewardType::Card, 1}};
     EXPECT_THAT(Types(FilterCalendarRewards(day, false, false)), ElementsAre(RewardType::Dollars, RewardType::Card));
     EXPECT_THAT(Types(FilterCalendarRewards(day, true, true)),
                 ElementsAre(RewardType::Chest, RewardType::Dollars, RewardType::Jewels, RewardType::Card));
@@ -39,8 +39,9 @@ TEST(CalendarRewardsTest, EachChestChangesPlacesWithTheLastReward) {
         return subtypes;
     };
     // The subtype tells the rewards apart: chests 1 and 2, coins 10, energy 20.
-    EXPECT_THAT(order({{RewardType::Chest, 1, 1, ""}, {RewardType::Dollars, 10, 1, ""}, {RewardType::Energy, 20, 1, ""}}),
-                ElementsAre(20, 10, 1));
+    EXPECT_THAT(
+        order({{RewardType::Chest, 1, 1, ""}, {RewardType::Dollars, 10, 1, ""}, {RewardType::Energy, 20, 1, ""}}),
+        ElementsAre(20, 10, 1));
     EXPECT_THAT(order({{RewardType::Chest, 1, 1, ""}, {RewardType::Dollars, 10, 1, ""}, {RewardType::Chest, 2, 1, ""}}),
                 ElementsAre(2, 10, 1));
 }
@@ -71,7 +72,8 @@ TEST(CalendarRewardsTest, TheShippedCalendarPaysItsMilestonesOnTheirDaysAndResta
         }));
     }
     EXPECT_EQ(config.CycleLength(), 28);
-    EXPECT_THAT(MilestonesOfDay(config, 6), ElementsAre(testing::Field(&RewardCalendarConfig::MilestoneReward::day, 7)));
+    EXPECT_THAT(MilestonesOfDay(config, 6),
+                ElementsAre(testing::Field(&RewardCalendarConfig::MilestoneReward::day, 7)));
     EXPECT_THAT(MilestonesOfDay(config, 27),
                 ElementsAre(testing::Field(&RewardCalendarConfig::MilestoneReward::day, 28)));
     EXPECT_TRUE(MilestonesOfDay(config, 7).empty());

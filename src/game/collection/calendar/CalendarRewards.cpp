@@ -13,12 +13,12 @@ std::vector<CalendarReward> FilterCalendarRewards(const std::vector<CalendarRewa
     std::vector<CalendarReward> passed;
     std::ranges::copy_if(rewards, std::back_inserter(passed), [&](const CalendarReward& reward) {
         switch (reward.type) {
-        case RewardType::Chest:
-            return collectionUnlocked;
-        case RewardType::Jewels:
-            return secretRoomAvailable;
-        default:
-            return true;
+            case RewardType::Chest:
+                return collectionUnlocked;
+            case RewardType::Jewels:
+                return secretRoomAvailable;
+            default:
+                return true;
         }
     });
     return passed;
@@ -46,16 +46,16 @@ std::vector<const RewardCalendarConfig::MilestoneReward*> MilestonesOfDay(const 
 
 std::optional<OwedReward> OwedCalendarReward(const CalendarReward& reward) {
     switch (reward.type) {
-    case RewardType::Chest:
-        return OwedReward::Chest(reward.subtype, reward.amount);
-    case RewardType::Dollars:
-        return OwedReward::Currency(TavelCurrencyType::Money, reward.amount);
-    case RewardType::Energy:
-        return OwedReward::Currency(TavelCurrencyType::Energy, reward.amount);
-    case RewardType::Jewels:
-        return OwedReward::Currency(TavelCurrencyType::Jewelry, reward.amount);
-    default:
-        return std::nullopt;
+        case RewardType::Chest:
+            return OwedReward::Chest(reward.subtype, reward.amount);
+        case RewardType::Dollars:
+            return OwedReward::Currency(TavelCurrencyType::Money, reward.amount);
+        case RewardType::Energy:
+            return OwedReward::Currency(TavelCurrencyType::Energy, reward.amount);
+        case RewardType::Jewels:
+            return OwedReward::Currency(TavelCurrencyType::Jewelry, reward.amount);
+        default:
+            return std::nullopt;
     }
 }
 

@@ -42,9 +42,9 @@ void TestNormalizedPosition::OnUpdate() {
     if (markers.empty()) {
         return;
     }
-    const auto nearest = std::ranges::min_element(
-        markers, {},
-        [here = GetNode().WorldPosition()](const auto& marker) { return Distance(marker->WorldPosition(), here); });
+    const auto nearest = std::ranges::min_element(markers, {}, [here = GetNode().WorldPosition()](const auto& marker) {
+        return Distance(marker->WorldPosition(), here);
+    });
     label->SetText(fmt::format("{:02}", nearest - markers.begin() + 1));
 }
 

@@ -89,8 +89,8 @@ void PremiumPhotoPage::Init() {
     std::vector<ReceivedPhoto> ordered;
     for (const int id : chat != nullptr ? chat->messagesId : std::vector<int>{}) {
         const auto received = std::ranges::find(photos.Messages(), id, &PhotoManager::MessageStatus::messageId);
-        ordered.push_back({id, received != photos.Messages().end() ? std::optional(received->msgDate.Ticks())
-                                                                    : std::nullopt});
+        ordered.push_back(
+            {id, received != photos.Messages().end() ? std::optional(received->msgDate.Ticks()) : std::nullopt});
     }
     int missing = 0;
     for (const ReceivedPhoto& photo : OrderPremiumPhotos(std::move(ordered))) {

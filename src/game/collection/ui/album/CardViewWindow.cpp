@@ -9,8 +9,8 @@
 #include "engine/ui/Label.h"
 #include "game/collection/AlbumRules.h"
 #include "game/collection/CardCollectionManager.h"
-#include "game/collection/CollectionSignals.h"
 #include "game/collection/ui/CardItem.h"
+#include "game/common/CollectionSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/WindowsList.h"
@@ -50,7 +50,8 @@ public:
 
 private:
     void Page(int step) {
-        const auto& set = _cardCollectionManager->GetUnlockedSet(_setId + step, _locationsController->MaxLocationIndex());
+        const auto& set =
+            _cardCollectionManager->GetUnlockedSet(_setId + step, _locationsController->MaxLocationIndex());
         InitFromData(_cardCollectionManager->GetSetData(set));
     }
 
@@ -78,10 +79,9 @@ private:
         }
         const Sprite picture = CardItem::FindPicture(cardAtlas, card->spriteAlias);
         const bool isOwned = _cardCollectionManager->IsCardCollected(cardId);
-        slot.onClick = isOwned ? Action(Guarded(*this, [this, picture] {
-            Windows().Open(WindowsList::LargeCardView, {picture});
-        }))
-                               : Action();
+        slot.onClick =
+            isOwned ? Action(Guarded(*this, [this, picture] { Windows().Open(WindowsList::LargeCardView, {picture}); }))
+                    : Action();
         slot.Init(picture, isOwned, card->localId, false);
     }
 

@@ -6,9 +6,9 @@
 #include "engine/ui/Toggle.h"
 #include "game/collection/AlbumRules.h"
 #include "game/collection/CardCollectionManager.h"
-#include "game/collection/CollectionSignals.h"
 #include "game/collection/ui/CollectionItem.h"
 #include "game/collection/ui/album/AlbumPages.h"
+#include "game/common/CollectionSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/WindowsList.h"
@@ -101,7 +101,8 @@ private:
             if (isOpen) {
                 tile.SetName(set.nameAlias, set.id);
                 tile.SetAvatar(set.spriteAlias);
-                tile.onItemClicked = Guarded(*this, [this, data] { Windows().Open(WindowsList::CardViewWindow, {data}); });
+                tile.onItemClicked =
+                    Guarded(*this, [this, data] { Windows().Open(WindowsList::CardViewWindow, {data}); });
             } else {
                 tile.SetUnlockCondition(set.roomId + 1);
             }

@@ -1,11 +1,11 @@
 #include "engine/ui/Button.h"
 #include "game/collection/CardCollectionManager.h"
-#include "game/collection/CollectionSignals.h"
+#include "game/common/CollectionSignals.h"
+#include "game/common/SlotSignals.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/slot/SlotSignals.h"
 
 namespace hollyfen {
 namespace {

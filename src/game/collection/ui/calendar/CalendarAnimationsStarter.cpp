@@ -4,9 +4,9 @@
 #include "core/async/Task.h"
 #include "game/collection/ChestRewardManager.h"
 #include "game/collection/calendar/CalendarRewards.h"
+#include "game/common/TavelWallet.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
-#include "game/slot/TavelWallet.h"
 #include "game/slot/ui/overlays/SlotOverlays.h"
 
 namespace hollyfen {
@@ -24,16 +24,15 @@ private:
     };
 
     void OnCreated() override {
-        Signals::Subscribe<PlayCalendarAnimationsSignal>(*this, [this](const PlayCalendarAnimationsSignal& signal) {
-            Play(signal);
-        });
+        Signals::Subscribe<PlayCalendarAnimationsSignal>(
+            *this, [this](const PlayCalendarAnimationsSignal& signal) { Play(signal); });
     }
 
     Task<> Play(PlayCalendarAnimationsSignal signal) {
         std::vector<Payment> payments;
         for (std::size_t index = 0; index < signal.rewards.size(); ++index) {
-            payments.push_back({signal.rewards[index], index < signal.debts.size() ? signal.debts[index]
-                                                                                  : OwedRewards::Debt{}});
+            payments.push_back(
+                {signal.rewards[index], index < signal.debts.size() ? signal.debts[index] : OwedRewards::Debt{}});
         }
         MoveChestsBack(payments, [](const Payment& payment) { return payment.reward.type == RewardType::Chest; });
         for (const Payment& payment : payments) {
@@ -47,32 +46,33 @@ private:
         SlotOverlays& overlays = GetManager<SlotOverlays>();
         const CalendarReward& reward = payment.reward;
         switch (reward.type) {
-        case RewardType::Chest:
-            if (payment.debt == OwedRewards::Debt{} || OwedRewards::StrikeOff(payment.debt)) {
-                co_await OpenChest(reward.subtype, reward.amount);
-            }
-            break;
-        case RewardType::Dollars:
-            co_await overlays.coins->Play({.amount = reward.amount, .blockUI = false},
-                                          [payment] { Credit(payment, TavelCurrencyType::Money); });
-            break;
-        case RewardType::Energy:
-            // The energy overlay credits bolt by bolt, which a debt cannot follow.
-            Credit(payment, TavelCurrencyType::Energy);
-            co_await overlays.energy->Play({.amount = reward.amount, .displayOnly = true});
-            break;
-        case RewardType::Jewels:
-            co_await overlays.jewelry->Play({.amount = reward.amount});
-            Credit(payment, TavelCurrencyType::Jewelry);
-            break;
-        default:
-            break;
+            case RewardType::Chest:
+                if (payment.debt == OwedRewards::Debt{} || OwedRewards::StrikeOff(payment.debt)) {
+                    co_await OpenChest(reward.subtype, reward.amount);
+                }
+                break;
+            case RewardType::Dollars:
+                co_await overlays.coins->Play({.amount = reward.amount, .blockUI = false},
+                                              [payment] { Credit(payment, TavelCurrencyType::Money); });
+                break;
+            case RewardType::Energy:
+                // The energy overlay credits bolt by bolt, which a debt cannot follow.
+                Credit(payment, TavelCurrencyType::Energy);
+                co_await overlays.energy->Play({.amount = reward.amount, .displayOnly = true});
+                break;
+            case RewardType::Jewels:
+                co_await overlays.jewelry->Play({.amount = reward.amount});
+                Credit(payment, TavelCurrencyType::Jewelry);
+                break;
+            default:
+                break;
         }
     }
 
     static Task<> OpenChest(int chestId, int count) {
         Completion<> opened;
-        GetManager<ChestRewardManager>().ChestRewardProvider().OpenChest(chestId, count, [opened] { opened.Complete(); });
+        GetManager<ChestRewardManager>().ChestRewardProvider().OpenChest(chestId, count,
+                                                                         [opened] { opened.Complete(); });
         co_await opened;
     }
 

@@ -13,6 +13,7 @@
 #include "game/collection/daily/ui/PopColor.h"
 #include "game/collection/ui/DailyRewardItem.h"
 #include "game/collection/ui/calendar/CalendarViews.h"
+#include "game/common/SaveSignals.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/config/ConfigManager.h"
@@ -20,7 +21,6 @@
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/secretroom/SecretRoomManager.h"
-#include "game/server/saves/SaveSignals.h"
 #include "game/shop/WeeklyOfferManager.h"
 #include "platform/translation/LocalizedText.h"
 
@@ -122,15 +122,15 @@ private:
         const int cycle = _config.CycleLength();
         const float from = progressSlider->FillAmount();
         const float to = CalendarProgress(_currentReward + 1, cycle);
-        Tween::Progress(*this, BarFillTime, [this, from, to](float share) {
-            progressSlider->SetFillAmount(from + (to - from) * share);
-        });
+        Tween::Progress(*this, BarFillTime,
+                        [this, from, to](float share) { progressSlider->SetFillAmount(from + (to - from) * share); });
         popColor->Animate();
         co_await Delay(StepPause);
         co_await Tween::Fade(GetNode(), 0.0F, StepPause);
         co_await Delay(StepPause);
 
-        const auto dayIndex = static_cast<std::size_t>(_currentReward % std::max<int>(1, static_cast<int>(items.size())));
+        const auto dayIndex =
+            static_cast<std::size_t>(_currentReward % std::max<int>(1, static_cast<int>(items.size())));
         const auto dayRewards = dayIndex < _config.dailyRewards.size()
                                     ? Filtered(_config.dailyRewards[dayIndex].rewards)
                                     : std::vector<CalendarReward>{};

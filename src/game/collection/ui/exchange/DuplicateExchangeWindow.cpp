@@ -5,13 +5,13 @@
 #include "engine/ui/Label.h"
 #include "game/collection/exchange/DuplicateExchangeConfig.h"
 #include "game/collection/ui/exchange/DuplicateExchangeItem.h"
+#include "game/common/TavelWallet.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/format/FormatExtensions.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/locations/LocationsController.h"
-#include "game/slot/TavelWallet.h"
 #include "platform/translation/LocalizedText.h"
 
 namespace hollyfen {
