@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "game/shop/TempPacksManager.h"
+#include "game/shop/WeeklyOfferManager.h"
 #include "play/PlayCommand.h"
 #include "play/PlaySession.h"
 
@@ -12,7 +15,21 @@ void StartPack(PlaySession& session, PlayArguments& arguments) {
     session.Step();
 }
 
+/// Records a bought step of a weekly offer, as its window does after a payment.
+void BuyOfferStep(PlaySession& session, PlayArguments& arguments) {
+    auto& offers = GetManager<WeeklyOfferManager>();
+    const std::string name = arguments.Word();
+    const auto found = std::ranges::find(offers.Offers(), name, [](const auto& offer) { return offer->name; });
+    if (found == offers.Offers().end()) {
+        throw Error("there is no such weekly offer");
+    }
+    (*found)->counter = std::min((*found)->counter + 1, (*found)->maxCounter);
+    offers.UpdateOffer(**found);
+    session.Step();
+}
+
 const PlayCommands commands{
+    {"buy-offer-step", "NAME", "records the next bought step of a weekly offer", BuyOfferStep},
     {"start-pack", "ID", "starts a temporary pack and opens its window", StartPack},
 };
 
