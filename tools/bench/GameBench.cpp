@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <string_view>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -109,6 +110,59 @@ void MemoryAfterAllLocations(MeasuredGame& game, benchmark::UserCounters& figure
     figures["texturesMB"] = static_cast<double>(game.session.GetRenderer().TextureBytes()) / Megabyte;
 }
 
+/// Scrolls the album's card sets and pages through the card view of a late game, frame by frame.
+void AlbumFrame(MeasuredGame& game, benchmark::UserCounters& figures) {
+    game.Launch();
+    ReachLateAlbum(game);
+    game.Run("open CollectionWindow; wait 1");
+    game.Render();
+    std::vector<double> frames;
+    const auto stepFor = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            frames.push_back(Time([&] {
+                game.session.Step();
+                game.session.DrawFrame();
+            }));
+        }
+    };
+    for (int stroke = 0; stroke < 6; ++stroke) {
+        game.Run(stroke % 2 == 0 ? "drag sets 0 900" : "drag sets 0 -900");
+        stepFor(FramesPerSecond);
+    }
+    game.Run("tap AlbumSet[0]; until open CardViewWindow");
+    for (int page = 0; page < 45; ++page) {
+        game.Run("tap next");
+        stepFor(FramesPerSecond / 4);
+    }
+    figures["median"] = Percentile(frames, 0.5);
+    figures["p99"] = Percentile(frames, 0.99);
+}
+
+/// Every page of the album, the card view, the exchange and the calendar, each drawn.
+void MemoryAfterAlbum(MeasuredGame& game, benchmark::UserCounters& figures) {
+    game.Launch();
+    ReachLateAlbum(game);
+    for (const char* visit :
+         {"open CollectionWindow; wait 1", "tap tab2; wait 1", "tap tab3; wait 1", "tap tab1; wait 1",
+          "tap AlbumSet[0]; until open CardViewWindow", "tap card2; until open LargeCardView",
+          "close LargeCardView; close CardViewWindow; tap exchange; until open DuplicateExchangeWindow",
+          "tap offer1/info; until open DuplicateInfoWindow", "close DuplicateInfoWindow; close DuplicateExchangeWindow",
+          "close CollectionWindow; open CollectionInfoPopup", "close CollectionInfoPopup; open ChestsLockedWindow",
+          "close ChestsLockedWindow; open RewardCalendarWindow 6", "tap milestone4; wait 1",
+          "close RewardCalendarWindow; wait 1"}) {
+        game.Run(visit);
+        game.Render();
+        if (std::string_view(visit).ends_with("until open CardViewWindow")) {
+            for (int page = 0; page < 45; ++page) {
+                game.Run("tap next; wait 0.1");
+                game.Render();
+            }
+        }
+    }
+    figures["residentMB"] = ResidentMegabytes();
+    figures["texturesMB"] = static_cast<double>(game.session.GetRenderer().TextureBytes()) / Megabyte;
+}
+
 void MemoryOverTenThousandSpins(MeasuredGame& game, benchmark::UserCounters& figures) {
     game.Launch();
     const auto spin = [&](int hundreds) {
@@ -133,7 +187,9 @@ void MemoryOverTenThousandSpins(MeasuredGame& game, benchmark::UserCounters& fig
     // The launch and the memory come first, while the process is fresh.
     RegisterScenario("LaunchToMain", "500 ms", LaunchToMain);
     RegisterScenario("MemoryAfterAllLocations", "300 MB", MemoryAfterAllLocations);
+    RegisterScenario("MemoryAfterAlbum", "300 MB", MemoryAfterAlbum);
     RegisterScenario("AutoSpinFrame", "median 0.5 ms, p99 2 ms", AutoSpinFrame);
+    RegisterScenario("AlbumFrame", "p99 4 ms", AlbumFrame);
     RegisterScenario("FrameAgainstReplay", "ratio 1.25, 40 draw calls", FrameAgainstReplay);
     RegisterScenario("Stepping", "100 times", Stepping);
     RegisterScenario("MemoryOverTenThousandSpins", "within 2 %", MemoryOverTenThousandSpins);

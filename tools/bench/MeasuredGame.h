@@ -49,6 +49,15 @@ struct MeasuredGame {
                          .logFrom = LogLevel::Error}};
 };
 
+/// A late game: every location reached, and all but one card of every set owned.
+inline void ReachLateAlbum(MeasuredGame& game) {
+    constexpr int Sets = 45;
+    game.Run("set data MaxLocationIndex 14; relaunch; unlock-collection");
+    for (int set = 1; set <= Sets; ++set) {
+        game.Run("stack-chests " + std::to_string(set * 10 + 1));
+    }
+}
+
 /// Plays a game and notes what it measures.
 using Scenario = std::function<void(MeasuredGame&, benchmark::UserCounters&)>;
 

@@ -104,6 +104,14 @@ void VisitAllLocations(MeasuredGame& game, benchmark::UserCounters& figures) {
     }
 }
 
+void OpenLateAlbum(MeasuredGame& game, benchmark::UserCounters& figures) {
+    ReachLateAlbum(game);
+    game.Run("wait 1");
+    const FrameWatch watch(game, figures);
+    game.Run("open CollectionWindow");
+    game.session.Wait(1s);
+}
+
 void Register(const std::string& name, const Scenario& scenario) {
     RegisterScenario("Stall/" + name, "16 ms", [scenario](MeasuredGame& game, benchmark::UserCounters& figures) {
         game.Launch();
@@ -113,6 +121,7 @@ void Register(const std::string& name, const Scenario& scenario) {
 
 [[maybe_unused]] const bool Registered = [] {
     Register("AllLocations", VisitAllLocations);
+    Register("LateAlbum", OpenLateAlbum);
     for (const Occasion& occasion : Occasions) {
         Register(occasion.name, std::bind_front(Arrive, occasion));
     }
