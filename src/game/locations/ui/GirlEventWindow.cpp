@@ -1,0 +1,89 @@
+#include <vector>
+
+#include "core/async/Wait.h"
+#include "engine/draw/Sprite.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "game/framework/ui/motion/PopIn.h"
+#include "game/framework/windows/AnimatedWindow.h"
+#include "game/framework/windows/IWindowManager.h"
+#include "game/locations/ui/dressing/ClothesChanger.h"
+
+namespace hollyfen {
+namespace {
+
+constexpr Seconds PopTime = 0.3s;
+constexpr float PopPeak = 1.15F;
+constexpr Seconds PopGap = 0.2s;
+constexpr double GrowShare = 0.33;
+constexpr double SettleShare = 0.66;
+
+/// Girls in chosen looks, one after another, and then a photo of theirs. Takes the ids of the looks and the photo.
+class GirlEventWindow final : public AnimatedWindow {
+public:
+    void Describe(Fields& fields) override {
+        AnimatedWindow::Describe(fields);
+        fields("graphics", graphics);
+        fields("indexes", indexes);
+        fields("appear", appear);
+    }
+
+    void Init(IWindowManager& windows, const WindowArgs& args) override {
+        AnimatedWindow::Init(windows, args);
+        const auto presets = args.GetOr<std::vector<int>>(0);
+        _photo = args.GetOr<Sprite>(1);
+        for (std::size_t index = 0; index < graphics.size() && index < indexes.size(); ++index) {
+            const auto position = static_cast<std::size_t>(indexes[index]);
+            if (position < presets.size()) {
+                graphics[index]->SetClothesPreset(presets[position]);
+            }
+        }
+        Show();
+    }
+
+private:
+    void OnCloseRequested() override {
+        if (_closeEnabled) {
+            _clicked = true;
+        }
+    }
+
+    Task<> Show() {
+        for (const Ref<PopInElement>& element : appear) {
+            element->GetNode().SetScale(0.0F);
+        }
+        for (const Ref<PopInElement>& element : appear) {
+            element->Appear();
+            co_await NextFrame();
+            co_await Delay(PopGap);
+        }
+        _closeEnabled = true;
+        co_await WaitUntil([this] { return _clicked; });
+        for (auto element = appear.rbegin(); element != appear.rend(); ++element) {
+            const PopInElement& popped = **element;
+            Sequence(popped)
+                .Append(Tween::Scale(popped, PopPeak, PopTime * GrowShare))
+                .Append(Tween::Scale(popped, 0.0F, PopTime * SettleShare));
+            co_await NextFrame();
+            co_await Delay(PopGap);
+        }
+        const auto photo = Windows().CreateSequence();
+        photo->AddWindow("HotPhotoView", {_photo});
+        photo->onSequenceCompleted.Add(*this, [this] { AnimatedWindow::OnCloseRequested(); });
+        photo->Start();
+    }
+
+    std::vector<Ref<ClothesChanger>> graphics;
+    std::vector<int> indexes;
+    std::vector<Ref<PopInElement>> appear;
+
+    bool _closeEnabled = false;
+    bool _clicked = false;
+    Sprite _photo;
+};
+
+}  // namespace
+
+HOLLYFEN_COMPONENT(GirlEventWindow);
+
+}  // namespace hollyfen
