@@ -2,8 +2,7 @@
 
 #include "core/async/Wait.h"
 #include "engine/draw/Sprite.h"
-#include "engine/tween/Sequence.h"
-#include "engine/tween/Tween.h"
+#include "game/common/ui/PopScale.h"
 #include "game/framework/ui/motion/PopIn.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/IWindowManager.h"
@@ -13,7 +12,7 @@ namespace hollyfen {
 namespace {
 
 constexpr Seconds PopTime = 0.3s;
-constexpr float PopPeak = 1.15F;
+constexpr float PopOutPeak = 1.15F;
 constexpr Seconds PopGap = 0.2s;
 constexpr double GrowShare = 0.33;
 constexpr double SettleShare = 0.66;
@@ -60,10 +59,7 @@ private:
         _closeEnabled = true;
         co_await WaitUntil([this] { return _clicked; });
         for (auto element = appear.rbegin(); element != appear.rend(); ++element) {
-            const PopInElement& popped = **element;
-            Sequence(popped)
-                .Append(Tween::Scale(popped, PopPeak, PopTime * GrowShare))
-                .Append(Tween::Scale(popped, 0.0F, PopTime * SettleShare));
+            PopScale(**element, PopOutPeak, PopTime * GrowShare, PopTime * SettleShare, 0.0F);
             co_await NextFrame();
             co_await Delay(PopGap);
         }

@@ -7,7 +7,7 @@
 #include "game/common/TavelWallet.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
-#include "game/slot/ui/overlays/SlotOverlays.h"
+#include "game/common/ui/SlotOverlays.h"
 
 namespace hollyfen {
 namespace {

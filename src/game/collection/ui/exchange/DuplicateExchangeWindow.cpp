@@ -6,9 +6,9 @@
 #include "game/collection/exchange/DuplicateExchangeConfig.h"
 #include "game/collection/ui/exchange/DuplicateExchangeItem.h"
 #include "game/common/TavelWallet.h"
+#include "game/common/ui/Countdown.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/config/ConfigManager.h"
-#include "game/framework/format/FormatExtensions.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/locations/LocationsController.h"
@@ -16,6 +16,9 @@
 
 namespace hollyfen {
 namespace {
+
+/// A day at most: hours and minutes.
+constexpr std::string_view CooldownPattern = "hh:mm";
 
 /// Trades duplicate stars for a chest of coins and energy, once a day.
 class DuplicateExchangeWindow final : public AnimatedWindow {
@@ -43,6 +46,9 @@ public:
             text->SetText(std::to_string(_currencyAmount) + starCode);
         }
         _lastCollected = _dataStorage->TryGetData<DateTime>(DuplicateCooldownKey, DateTime::MinValue());
+        Countdown& countdown = Countdown::On(*timer);
+        countdown.SetPattern(CooldownPattern);
+        countdown.CountTo(_lastCollected + TimeSpan::FromDays(1));
         const int level = _locations->MaxLocationIndex();
         for (std::size_t index = 0; index < items.size() && index < _config.items.size(); ++index) {
             const auto& item = _config.items[index];
@@ -55,14 +61,7 @@ public:
 private:
     void OnUpdate() override { ShowCooldown(); }
 
-    void ShowCooldown() const {
-        const DateTime now = Clock::Now();
-        const bool isOpen = IsDuplicateExchangeOpen(_lastCollected, now);
-        disabledRoot->SetActive(!isOpen);
-        if (!isOpen) {
-            timer->SetText(FormatTotalHoursMinutes(_lastCollected + TimeSpan::FromDays(1) - now));
-        }
-    }
+    void ShowCooldown() const { disabledRoot->SetActive(!IsDuplicateExchangeOpen(_lastCollected, Clock::Now())); }
 
     void Buy(std::size_t index) {
         if (IsClosing()) {
