@@ -5,9 +5,9 @@
 #include "game/collection/ChestRewardManager.h"
 #include "game/collection/calendar/CalendarRewards.h"
 #include "game/common/TavelWallet.h"
+#include "game/common/ui/SlotOverlays.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
-#include "game/common/ui/SlotOverlays.h"
 
 namespace hollyfen {
 namespace {
