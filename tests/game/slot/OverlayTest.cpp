@@ -2,9 +2,9 @@
 #include "game/common/SlotAnimationManager.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/ui/SlotOverlays.h"
+#include "game/common/ui/SlotRewardsAnimation.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/slot/ui/counters/JackpotProgressBar.h"
-#include "game/slot/ui/flywindow/SlotRewardsAnimation.h"
 
 namespace hollyfen {
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/scene/Component.h"
+#include "game/common/ui/SlotRewardsAnimation.h"
 #include "game/competition/TournamentManager.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/slot/SpinOutcome.h"
-#include "game/slot/ui/flywindow/SlotRewardsAnimation.h"
 #include "game/slot/ui/machine/SlotMachine.h"
 
 namespace hollyfen {

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/common/ui/InAppPurchaseButton.h"
+#include "game/common/ui/SlotAnimation.h"
 #include "game/framework/utilities/ListExtensions.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/locations/LocationsController.h"
@@ -18,7 +19,6 @@
 #include "game/minigames/dice/ui/DiceGirlCard.h"
 #include "game/minigames/dice/ui/DicePhotoRewardLayout.h"
 #include "game/minigames/dice/ui/DiceTable.h"
-#include "game/slot/ui/overlays/SlotMoneyAnimation.h"
 #include "platform/Device.h"
 
 namespace hollyfen {
@@ -236,7 +236,7 @@ void DiceGameWindow::NotePrizes() {
 
 Task<> DiceGameWindow::PlayRewardAnimations() {
     for (const auto& [reward, debt] : _prizes->rewards) {
-        SlotMoneyAnimation& overlay = reward.type == RewardType::Money ? *moneyAnimation : *energyAnimation;
+        SlotAnimation& overlay = reward.type == RewardType::Money ? *moneyAnimation : *energyAnimation;
         co_await overlay.Play({reward.amount}, [debt] { OwedRewards::Pay(debt); });
     }
     if (_prizes->photo) {

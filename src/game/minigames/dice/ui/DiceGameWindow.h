@@ -21,7 +21,7 @@ class Image;
 class InAppPurchaseButton;
 class LocationsController;
 class PhotoManager;
-class SlotMoneyAnimation;
+class SlotAnimation;
 
 /// Plays one dice duel, against the girl that its `DiceGameContext` names or the one picked on its selection page.
 class DiceGameWindow final : public AnimatedWindow {
@@ -64,8 +64,8 @@ private:
     Ref<Button> infoButton;
     Ref<Node> diceLoosePage;
     Ref<InAppPurchaseButton> continueButton;
-    Ref<SlotMoneyAnimation> moneyAnimation;
-    Ref<SlotMoneyAnimation> energyAnimation;
+    Ref<SlotAnimation> moneyAnimation;
+    Ref<SlotAnimation> energyAnimation;
     Ref<DicePhotoRewardLayout> photoRewardLayout;
     Ref<Node> diceSelectGirlPage;
     /// In the order of a location's girls.

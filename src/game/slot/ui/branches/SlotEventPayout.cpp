@@ -7,6 +7,7 @@
 #include "game/common/SlotSignals.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/ui/SlotOverlays.h"
+#include "game/common/ui/SlotRewardsAnimation.h"
 #include "game/events/CandyTaleEventManager.h"
 #include "game/events/ui/SlotEventProgressBar.h"
 #include "game/framework/FrameworkSignals.h"
@@ -14,7 +15,6 @@
 #include "game/framework/Signals.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/slot/ui/bets/BetButton.h"
-#include "game/slot/ui/flywindow/SlotRewardsAnimation.h"
 #include "game/slot/ui/machine/SlotMachine.h"
 #include "game/slot/ui/machine/SpinButton.h"
 

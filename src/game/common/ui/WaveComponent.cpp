@@ -1,4 +1,4 @@
-#include "game/slot/ui/flywindow/WaveComponent.h"
+#include "game/common/ui/WaveComponent.h"
 
 #include "core/math/Random.h"
 #include "engine/ui/Image.h"

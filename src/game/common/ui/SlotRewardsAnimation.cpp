@@ -1,4 +1,4 @@
-#include "game/slot/ui/flywindow/SlotRewardsAnimation.h"
+#include "game/common/ui/SlotRewardsAnimation.h"
 
 #include <algorithm>
 #include <utility>
@@ -11,10 +11,10 @@
 #include "engine/ui/Image.h"
 #include "game/common/ui/FlightToCounter.h"
 #include "game/common/ui/PopScale.h"
+#include "game/common/ui/WaveComponent.h"
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/ui/SmartTagManager.h"
 #include "game/framework/windows/TaskUtils.h"
-#include "game/slot/ui/flywindow/WaveComponent.h"
 
 namespace hollyfen {
 namespace {
