@@ -10,8 +10,9 @@ namespace hollyfen {
 
 class Fields;
 
-/// How components and managers reach a registered manager. It looks the manager up on first use and follows the
-/// registry from then on, so after a restart it gives the new one. `T` may be incomplete where it is declared.
+/// How components and managers reach a registered manager. It looks the manager up on first use and keeps it while it
+/// lives, also when another takes its place in the registry; after a restart it looks again, and gives the new one. A
+/// miss is not kept: the next use looks again. `T` may be incomplete where it is declared.
 ///
 /// Test it where the manager's absence has a defined outcome; otherwise just follow it, and a missing manager raises
 /// an error.
@@ -19,13 +20,13 @@ template <class T>
 class GameManagerReference {
 public:
     T* Value() const {
-        if (_version != ManagersHolder::Version() || !_manager) {
-            _version = ManagersHolder::Version();
-            T* found = ManagersHolder::TryGetManager<T>();
-            _manager = found;
-            return found;
+        if (T* kept = _manager.Get(); kept != nullptr && _restarts == ManagersHolder::Restarts()) {
+            return kept;
         }
-        return _manager.Get();
+        _restarts = ManagersHolder::Restarts();
+        T* found = ManagersHolder::TryGetManager<T>();
+        _manager = found;
+        return found;
     }
 
     explicit operator bool() const { return Value() != nullptr; }
@@ -44,7 +45,7 @@ public:
 
 private:
     mutable Weak<T> _manager;
-    mutable std::uint64_t _version = 0;
+    mutable std::uint64_t _restarts = 0;
 };
 
 /// The registered manager, for code that has nowhere to keep a reference. A missing one raises an error.

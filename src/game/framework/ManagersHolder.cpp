@@ -50,7 +50,6 @@ void ManagersHolder::Add(const Key& key, IGameManager& manager, std::shared_ptr<
     }
     // The replaced manager goes last, since its destructor may use the registry.
     const auto replaced = std::exchange(table.slots[slot], Table::Entry{key, manager, std::move(keeper)});
-    ++_version;
 }
 
 void ManagersHolder::RemoveManager(const IGameManager& manager) {
@@ -58,7 +57,6 @@ void ManagersHolder::RemoveManager(const IGameManager& manager) {
     if (const auto slot = table.SlotOf(typeid(manager)); slot != table.slots.end()) {
         table.freeSlots.push_back(static_cast<std::size_t>(slot - table.slots.begin()));
         const auto removed = std::exchange(*slot, std::nullopt);
-        ++_version;
     }
 }
 
@@ -82,6 +80,7 @@ std::shared_ptr<IGameManager> ManagersHolder::FindKept(const std::type_info& key
 }
 
 void ManagersHolder::EndManagers() {
+    ++_restarts;
     for (const auto& entry : Managers().slots) {
         if (entry && entry->kept) {
             entry->kept->EndLifetime();
@@ -96,7 +95,6 @@ void ManagersHolder::Clear() {
     while (!table.slots.empty()) {
         const auto last = std::move(table.slots.back());
         table.slots.pop_back();
-        ++_version;
     }
 }
 

@@ -61,8 +61,8 @@ public:
         return std::dynamic_pointer_cast<Key>(FindKept(typeid(Key)));
     }
 
-    /// Changes whenever an entry does.
-    static std::uint64_t Version() { return _version; }
+    /// Counts the restarts, after each of which the references look their managers up again.
+    static std::uint64_t Restarts() { return _restarts; }
 
     /// Ends the life of every manager that the registry keeps, for a restart. They can be read until replaced.
     static void EndManagers();
@@ -98,7 +98,7 @@ private:
     static IGameManager* Find(const Key& wanted, GetManagerFilter filter);
     static std::shared_ptr<IGameManager> FindKept(const std::type_info& key);
 
-    static inline std::uint64_t _version = 1;
+    static inline std::uint64_t _restarts = 1;
 };
 
 }  // namespace hollyfen

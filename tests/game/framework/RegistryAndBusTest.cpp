@@ -37,6 +37,21 @@ TEST_F(RegistryTest, TheFirstSlotWinsAndAReplacementKeepsIt) {
     EXPECT_EQ(provider.Value(), &second);
 }
 
+TEST_F(RegistryTest, AReferenceKeepsAReplacedManagerThatLivesOnUntilARestart) {
+    const GameManagerReference<IProvider> provider;
+    const auto wrapped = std::make_shared<FirstProvider>();
+    ManagersHolder::AddManager<IProvider>(wrapped);
+    EXPECT_EQ(provider.Value(), wrapped.get());
+
+    auto& wrapper = ManagersHolder::AddManager<IProvider>(std::make_shared<SecondProvider>());
+    EXPECT_EQ(provider.Value(), wrapped.get());
+    EXPECT_EQ(GameManagerReference<IProvider>().Value(), &wrapper);
+
+    ManagersHolder::EndManagers();
+    auto& restarted = ManagersHolder::AddManager<IProvider>(std::make_shared<SecondProvider>());
+    EXPECT_EQ(provider.Value(), &restarted);
+}
+
 TEST_F(RegistryTest, ABorrowedManagerIsForgottenWhenItDies) {
     const GameManagerReference<IProvider> provider;
     {

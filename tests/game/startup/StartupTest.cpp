@@ -15,6 +15,7 @@
 #include "game/shop/TempPacksManager.h"
 #include "game/slot/ISpinProvider.h"
 #include "game/startup/LocationBundles.h"
+#include "game/startup/ui/loading/GameEntry.h"
 #include "support/game/GameTest.h"
 
 namespace hollyfen {
@@ -68,6 +69,26 @@ TEST_F(StartupTest, WithTheEmbeddedServerOnlyTheEntranceIsWaitedFor) {
     EXPECT_EQ(Get("scene"), "Main");
     EXPECT_LT(session.Elapsed(), 1.7s);
     EXPECT_TRUE(IsRegistered<NakamaServer>());
+}
+
+TEST_F(StartupTest, WithoutAServerTheStartWaitsThroughJustOverThreeSecondsOfFrames) {
+    session.Options().launch.server = "none";
+    Seconds waitStarted{-1};
+    Seconds waitEnded{-1};
+    {
+        const Log::Capture lines([&](LogLevel /*level*/, std::string_view line) {
+            if (line == "[GameEntry] Start before await server connect !!!!") {
+                waitStarted = session.Elapsed();
+            } else if (line == "[GameEntry] Start after await server connect !!!!") {
+                waitEnded = session.Elapsed();
+            }
+        });
+        Launch();
+    }
+
+    ASSERT_GE(waitStarted, 0s);
+    EXPECT_GT(waitEnded - waitStarted, GameEntry::DelayLoadTime);
+    EXPECT_LT(waitEnded - waitStarted, GameEntry::DelayLoadTime + 2 * PlaySession::FrameTime);
 }
 
 TEST_F(StartupTest, RefusingThePrivacyPolicyQuitsAndAsksAgain) {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/text/Format.h"
 #include "core/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -54,7 +53,7 @@ void OutOfCurrencyWindow::CloseForGood() {
 
 void OutOfCurrencyWindow::Offer(std::string productId, const BigInteger& amount) const {
     iapButton->Init(std::move(productId));
-    amountText->SetText("+" + FormatNumber(amount, "#,##0"));
+    amountText->SetText("+" + amount.ToString());
 }
 
 Task<> OutOfCurrencyWindow::HidePages() {

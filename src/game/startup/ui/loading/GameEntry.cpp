@@ -113,15 +113,22 @@ Task<> GameEntry::GuestLogin() {
     Log::Info("[GuestLogin] _loginType = LoginType.Device;!!!!");
     Log::Info("[GameEntry] Start after _loginType : {} !!!!", EnumName(LoginType::Device));
     StoredSettings::Current().SetInt("LoginType", static_cast<int>(LoginType::Device));
-    ServerConnector& connector = PersistentObjects::Instance().Connector();
-    connector.Start(LoginType::Device);
+    PersistentObjects::Instance().Connector().Start(LoginType::Device);
     Log::Info(" -----==== connectToServer end ====----");
     Signals::Fire<LoadDataEnd>();
     progress->SetLoadProgress(21);
 
     Log::Info("[GameEntry] Start before await server connect !!!!");
-    co_await WaitUntil([&connector] { return connector.IsConnected(); }, DelayLoadTime);
+    co_await AwaitServer();
     Log::Info("[GameEntry] Start after await server connect !!!!");
+}
+
+Task<> GameEntry::AwaitServer() {
+    const ServerConnector& connector = PersistentObjects::Instance().Connector();
+    while (_delayLoadCounter <= DelayLoadTime && !connector.IsConnected()) {
+        _delayLoadCounter += DeltaTime();
+        co_await NextFrame();
+    }
 }
 
 Task<> GameEntry::LoadProgress() {

@@ -20,7 +20,8 @@ class GameEntry final : public Component {
 public:
     static constexpr const char* PrivacyPolicyKey = "PrivacyPolicyKey";
     static constexpr const char* IsDebugBuildKey = "isDebugBuild";
-    /// How long the start waits for the server before it goes on without.
+    /// How long the start waits for the server before it goes on without: it goes on once the frames it waited
+    /// through add up to more than this.
     static constexpr Seconds DelayLoadTime = 3s;
 
     void Describe(Fields& fields) override;
@@ -33,6 +34,7 @@ private:
     Task<> AwaitPrivacyConsent();
     Task<> StartAnimation();
     Task<> GuestLogin();
+    Task<> AwaitServer();
     Task<> LoadProgress();
     Task<> ContinueInitialization();
     static void EnterMain();
@@ -46,6 +48,8 @@ private:
     Ref<Button> quitButton;
 
     ManagerConstruction _managers;
+    /// The time spent waiting for the server in this run.
+    Seconds _delayLoadCounter{0};
 };
 
 }  // namespace hollyfen
