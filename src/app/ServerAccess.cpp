@@ -37,7 +37,7 @@ std::unique_ptr<IServerEndpoint> Embed(const Clock& clock) {
 std::unique_ptr<IServerTransport> TransportTo(const std::string& choice, IServerEndpoint* embedded) {
     if (choice == Embedded || choice == NoServer) {
         return std::make_unique<InProcessTransport>(
-            [embedded] { return Device::Current().isOnline ? embedded : nullptr; });
+            [embedded] { return Device::Current().isOnline ? embedded : nullptr; }, choice == Embedded);
     }
     const ServerAddress address = ServerAddress::Parse(choice);
     BuildSettings& settings = BuildSettings::Current();

@@ -8,6 +8,7 @@
 #include "app/Folders.h"
 #include "app/GameWindow.h"
 #include "core/Errors.h"
+#include "core/LogOutput.h"
 #include "core/text/CommandLine.h"
 #include "engine/audio/AudioOutput.h"
 #include "platform/server/ServerAddress.h"
@@ -17,10 +18,11 @@ namespace {
 
 constexpr Vec2 WindowSize{1280.0F, 720.0F};
 
-constexpr const char* Usage = R"(usage: hollyfen [--data DIR] [--server local|none|URL]
+constexpr const char* Usage = R"(usage: hollyfen [--data DIR] [--server local|none|URL] [--verbose]
 
-  --data DIR   where the save and the settings live (default: ~/.local/share/hollyfen)
+  --data DIR   where the save, the settings and the log live (default: ~/.local/share/hollyfen)
   --server     "local", the default, is the server inside the game; "none" plays without one
+  --verbose    show the whole log here, and not only its warnings and errors
   --help       show this text
   --version    show the version
 )";
@@ -52,10 +54,12 @@ void ChooseDisplay() {
     }
 }
 
-void Play(const LaunchOptions& options) {
+void Play(const LaunchOptions& options, bool verbose) {
     GameWindow::CatchStopSignals();
     ChooseDisplay();
     const FolderLock lock(options.dataFolder);
+    // Only the game that holds the folder may put its log there, and the previous run's beside it.
+    const LogOutput log({.folder = options.dataFolder, .verbose = verbose});
     Display display(Display::Kind::Window, WindowSize, "Hollyfen");
     const auto audio = AudioOutput::OpenDevice();
     std::optional<Ambient<AudioOutput>::Scope> audible;
@@ -80,7 +84,8 @@ int main(int argc, char** argv) {
         } else if (arguments.TakeFlag("--version")) {
             fmt::print("Hollyfen {}\n", HOLLYFEN_VERSION);
         } else {
-            Play(ReadOptions(arguments));
+            const bool verbose = arguments.TakeFlag("--verbose");
+            Play(ReadOptions(arguments), verbose);
         }
     } catch (const std::exception& error) {
         fmt::print(stderr, "hollyfen: {}\n", error.what());

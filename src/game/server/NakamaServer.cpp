@@ -6,6 +6,7 @@
 #include "game/server/saves/NakamaSaveSystem.h"
 #include "platform/Device.h"
 #include "platform/StoredSettings.h"
+#include "platform/server/IServerTransport.h"
 
 // The storage, account, leaderboard, mail and RPC calls are in NakamaServerCalls.cpp.
 
@@ -37,6 +38,11 @@ std::string NakamaServer::UserName() const {
     return Session() ? Session()->username : std::string();
 }
 
+LogLevel ConnectionFailureLevel() {
+    const IServerTransport* transport = Ambient<IServerTransport>::Find();
+    return transport == nullptr || transport->HasServer() ? LogLevel::Warning : LogLevel::Info;
+}
+
 Task<bool> NakamaServer::Connect() {
     if (!_connecting.IsRunning()) {
         _connecting = AttemptConnection();
@@ -51,7 +57,7 @@ Task<bool> NakamaServer::AttemptConnection() {
         Log::Info("Session in place for user {} until {}", UserId(), Session()->expiry);
         co_return true;
     } catch (const Error& error) {
-        Log::Warning("Nakama connect exception! Message : {};", error.what());
+        Log::Write(ConnectionFailureLevel(), fmt::format("Nakama connect exception! Message : {};", error.what()));
         co_return false;
     }
 }
@@ -95,7 +101,7 @@ Task<> NakamaServer::LogIn() {
             Log::Warning("Unknown login type !!! ");
         }
     } catch (const Error& error) {
-        Log::Warning("{}", error.what());
+        Log::Write(ConnectionFailureLevel(), error.what());
         if (_login.type != LoginType::FaceBook) {
             throw;
         }

@@ -22,6 +22,9 @@ namespace hollyfen {
 
 enum class LoginType { Unknown = 0, Device = 1, FaceBook = 2 };
 
+/// How a connection that fails is logged: as a warning, unless the game plays without a server by choice.
+LogLevel ConnectionFailureLevel();
+
 /// The game's one connection to the game server: the login session, the socket with its command layer, and the
 /// player's stored objects and account. It is registered once it has connected, and outlives restarts.
 class NakamaServer final : public IGameManager {

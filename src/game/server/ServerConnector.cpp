@@ -40,8 +40,8 @@ Task<> ServerConnector::ConnectToServer(LoginType loginType) {
         device.isDebugBuild ? DevelopmentServer() : ProductionServer(), BuildSettings::Current().serverKey,
         NakamaServer::Login{.deviceIdentifier = device.identifier, .type = loginType});
     while (!co_await _server->Connect()) {
-        Log::Warning("Server connect exeption {};", "no connection");
-        Log::Warning("Try reconnect after 1 sec");
+        Log::Write(ConnectionFailureLevel(), fmt::format("Server connect exeption {};", "no connection"));
+        Log::Write(ConnectionFailureLevel(), "Try reconnect after 1 sec");
         co_await DelayRealTime(RetryDelay);
     }
     ManagersHolder::AddManager(*_server);

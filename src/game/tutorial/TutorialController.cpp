@@ -133,7 +133,7 @@ void TutorialController::SetCurrentStep(const TutorialStep& step) {
         _dataStorage->PutData(TutorialCurrentStepKey, step);
     }
     Signals::Fire(TutorialStepChangedSignal{step});
-    Log::Warning("{}", step.Name());
+    Log::Info("{}", step.Name());
     // A listener may already have completed the step.
     LimitInput(!_tutorialCompleted && !_currentStep->Options().Has<AllowAnyInput>());
 }

@@ -50,6 +50,9 @@ public:
 
     /// Hands over what has arrived. The application calls it at the start of every frame.
     virtual void Deliver() = 0;
+
+    /// False when the game plays without a server by choice, so that reaching none is what was asked for.
+    virtual bool HasServer() const { return true; }
 };
 
 }  // namespace hollyfen

@@ -79,7 +79,7 @@ private:
     std::shared_ptr<Pipe> _pipe;
 };
 
-InProcessTransport::InProcessTransport(Route route) : _route(std::move(route)) {}
+InProcessTransport::InProcessTransport(Route route, bool hasServer) : _route(std::move(route)), _hasServer(hasServer) {}
 
 void InProcessTransport::Send(const ServerAddress& /*address*/, HttpRequest request,
                               std::chrono::milliseconds /*timeout*/, OutcomeHandler onOutcome) {

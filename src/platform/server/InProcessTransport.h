@@ -16,19 +16,22 @@ public:
     /// Gives the server while it can be reached. It must outlive the transport and its channels.
     using Route = std::function<IServerEndpoint*()>;
 
-    explicit InProcessTransport(Route route);
+    /// Without a server, `route` always gives none.
+    explicit InProcessTransport(Route route, bool hasServer = true);
 
     void Send(const ServerAddress& address, HttpRequest request, std::chrono::milliseconds timeout,
               OutcomeHandler onOutcome) override;
     std::unique_ptr<Channel> Open(const ServerAddress& address, std::string target, std::chrono::milliseconds timeout,
                                   SocketHandler onEvent) override;
     void Deliver() override;
+    bool HasServer() const override { return _hasServer; }
 
 private:
     class Pipe;
     class PipeChannel;
 
     Route _route;
+    bool _hasServer;
     std::vector<std::function<void(IServerEndpoint*)>> _outgoing;
     std::vector<std::function<void()>> _incoming;
     std::vector<std::weak_ptr<Pipe>> _pipes;

@@ -91,6 +91,19 @@ TEST_F(StartupTest, WithoutAServerTheStartWaitsThroughJustOverThreeSecondsOfFram
     EXPECT_LT(waitEnded - waitStarted, GameEntry::DelayLoadTime + 2 * PlaySession::FrameTime);
 }
 
+TEST_F(StartupTest, WithoutAServerAQuietMinuteWarnsOfNothing) {
+    session.Options().launch.server = "none";
+    std::vector<std::string> warnings;
+    const Log::Capture lines([&](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Info) {
+            warnings.emplace_back(line);
+        }
+    });
+    LaunchAsNewPlayer();
+    Play("until open PrivacyPolicyWindow \n tap accept \n wait 60");
+    EXPECT_THAT(warnings, IsEmpty());
+}
+
 TEST_F(StartupTest, RefusingThePrivacyPolicyQuitsAndAsksAgain) {
     LaunchAsNewPlayer();
     Play("until open PrivacyPolicyWindow \n tap exit");

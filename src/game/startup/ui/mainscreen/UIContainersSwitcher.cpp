@@ -67,7 +67,7 @@ void UIContainersSwitcher::MoveTo(ContainerType containerType, Seconds duration,
     }
     Node* target = FindContainer(containerType);
     if (target == nullptr) {
-        Log::Warning("Container type {} NOT FOUND", static_cast<int>(containerType));
+        Log::Info("Container type {} NOT FOUND", static_cast<int>(containerType));
         return;
     }
     target->SetActive(true);

@@ -9,7 +9,7 @@ class BlockUITutorial final : public TutorialComponent {
     void ApplyStep(const TutorialStep& /*step*/) override { Report(); }
     void OnTutorialCompleted() override { Report(); }
 
-    static void Report() { Log::Warning("BLOCK SET"); }
+    static void Report() { Log::Info("BLOCK SET"); }
 };
 
 }  // namespace
