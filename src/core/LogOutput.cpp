@@ -5,6 +5,9 @@
 #include <system_error>
 #include <utility>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace hollyfen {
 namespace {
 
@@ -53,7 +56,12 @@ void LogOutput::OpenFile() {
     if (std::filesystem::exists(current, failure)) {
         std::filesystem::rename(current, _options.folder / PreviousFileName, failure);
     }
-    _file = std::fopen(current.c_str(), "we");
+    // Like the save, the log is the player's alone.
+    const int descriptor = ::open(current.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    _file = descriptor >= 0 ? ::fdopen(descriptor, "w") : nullptr;
+    if (_file == nullptr && descriptor >= 0) {
+        ::close(descriptor);
+    }
     if (_file == nullptr) {
         WriteToTerminal(LogLevel::Warning, fmt::format("The log cannot be written to {}", current.string()));
     }
