@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/common/MainScreenSignals.h"
+#include "game/common/ui/MainScreen.h"
 #include "game/common/ui/PopScale.h"
 #include "game/competition/TournamentManager.h"
 #include "game/framework/FrameworkSignals.h"
@@ -20,7 +21,6 @@
 #include "game/locations/ui/chat/GirlPhoto.h"
 #include "game/locations/ui/dressing/CardSelectionView.h"
 #include "game/locations/ui/dressing/ClothesSprite.h"
-#include "game/startup/ui/mainscreen/UIContainersSwitcher.h"
 
 namespace hollyfen {
 namespace {
@@ -153,7 +153,7 @@ private:
     }
 
     Task<> SwitchTo(ContainerType container) {
-        if (GetManager<UIContainersSwitcher>().CurrentContainer() == container) {
+        if (GetManager<IUIContainers>().CurrentContainer() == container) {
             co_return;
         }
         const auto arrival = WaitForSignal<UIContainerSwitchSignal>([container](const UIContainerSwitchSignal& move) {

@@ -8,10 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/common/ui/TutorialComponentGroup.h"
 #include "game/locations/LocationsGirlsConfig.h"
 #include "game/locations/ui/purchases/StageProgressView.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/tutorial/ui/TutorialComponentGroup.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {

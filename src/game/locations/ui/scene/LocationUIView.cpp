@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 #include "game/common/LocationSignals.h"
+#include "game/common/ui/MainScreen.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/utilities/ListExtensions.h"
@@ -9,7 +10,6 @@
 #include "game/locations/dressing/GirlClothesList.h"
 #include "game/locations/ui/chat/ChatButton.h"
 #include "game/locations/ui/scene/LocationView.h"
-#include "game/startup/ui/mainscreen/MainUIController.h"
 
 namespace hollyfen {
 namespace {
@@ -39,7 +39,7 @@ private:
         Signals::Subscribe<BlockMainUISignal>(
             *this, [this](const BlockMainUISignal& signal) { EnableButtons(!signal.value); });
 
-        const GameManagerReference<MainUIController> mainUi;
+        const GameManagerReference<IMainUI> mainUi;
         EnableButtons(!mainUi || mainUi->IsMainUiUnInteractable());
     }
 

@@ -5,6 +5,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/templates/Prefab.h"
+#include "game/common/ui/MainScreen.h"
 #include "game/framework/GameManagerReference.h"
 
 namespace hollyfen {
@@ -23,14 +24,13 @@ struct VipClubLevelIncreaseAnimationSignal;
 
 /// Runs the main screen's interface: fills the side menu, locks the controls during spins, and hides its whole node
 /// while a window covers the screen. An entry whose window the game does not ship stays hidden.
-class MainUIController final : public Component, public IGameManager {
+class MainUIController final : public Component, public IMainUI {
 public:
     void Describe(Fields& fields) override;
 
     /// Frees or locks the main screen's controls and swipes.
     void SetControlsEnabled(bool value);
-    /// True while the controls take input, although the name reads the other way.
-    bool IsMainUiUnInteractable() const { return _controlsEnabled; }
+    bool IsMainUiUnInteractable() const override { return _controlsEnabled; }
 
     /// Restarts the game, for developers.
     void TestReload();

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "game/common/MainScreenSignals.h"
+#include "game/common/ui/MainScreen.h"
 #include "game/framework/ManagersHolder.h"
 
 namespace hollyfen {
@@ -15,12 +16,11 @@ class LocationBlock;
 struct TutorialEventFiredSignal;
 
 /// Owns which of the main screen's containers is in view, and slides from one to the next.
-class UIContainersSwitcher final : public Component, public IGameManager {
+class UIContainersSwitcher final : public Component, public IUIContainers {
 public:
     void Describe(Fields& fields) override;
 
-    /// The container in view, or the one being moved to.
-    ContainerType CurrentContainer() const { return _currentContainer; }
+    ContainerType CurrentContainer() const override { return _currentContainer; }
 
     /// A move that is interrupted by another never completes.
     void MoveTo(ContainerType containerType, Seconds duration, Seconds delay);

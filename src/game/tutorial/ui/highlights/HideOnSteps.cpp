@@ -5,8 +5,8 @@
 
 #include "core/records/Fields.h"
 #include "game/common/TutorialSignals.h"
+#include "game/common/ui/MainScreen.h"
 #include "game/framework/Signals.h"
-#include "game/startup/ui/mainscreen/UIContainersSwitcher.h"
 #include "game/tutorial/TutorialController.h"
 
 namespace hollyfen {
@@ -24,7 +24,7 @@ private:
     bool BelongsOnScreen() const override { return _switcher->CurrentContainer() == containerType; }
 
     ContainerType containerType = ContainerType::Location;
-    GameManagerReference<UIContainersSwitcher> _switcher;
+    GameManagerReference<IUIContainers> _switcher;
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/tutorial/ui/TutorialComponentGroup.h"
+#include "game/common/ui/TutorialComponentGroup.h"
 
 namespace hollyfen {
 

@@ -4,9 +4,9 @@
 #include "game/common/MainScreenSignals.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/TutorialSignals.h"
+#include "game/common/ui/MainScreen.h"
 #include "game/framework/Signals.h"
 #include "game/slot/ui/bets/BetButton.h"
-#include "game/startup/ui/mainscreen/UIContainersSwitcher.h"
 #include "game/tutorial/TutorialSpinResultProvider.h"
 
 namespace hollyfen {
@@ -28,7 +28,7 @@ private:
             return;
         }
         provider->tutorialSpinsCompletedEvent.Add(*this, &SlotMachineTutorialController::OnSpinsCompleted);
-        BlockInterfaceIn(GetManager<UIContainersSwitcher>().CurrentContainer());
+        BlockInterfaceIn(GetManager<IUIContainers>().CurrentContainer());
         Signals::Subscribe<UIContainerSwitchSignal>(
             *this, [](const UIContainerSwitchSignal& signal) { BlockInterfaceIn(signal.currentContainer); });
     }
