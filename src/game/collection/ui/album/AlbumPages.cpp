@@ -40,7 +40,7 @@ WeeklyOfferGroup& WeeklyCollectionPage::AddGroup() const {
 }
 
 void WeeklyCollectionPage::Init() {
-    const auto config = GetManager<ConfigManager>().TryGetConfig<WeeklyCollectionConfig>("WeeklyCollectionConfig");
+    const auto config = _configManager->TryGetConfig<WeeklyCollectionConfig>("WeeklyCollectionConfig");
     std::vector<BoughtOfferStep> bought;
     for (const auto& offer : _weeklyOfferManager->CollectedOffers()) {
         bought.push_back({offer.id, offer.idx});

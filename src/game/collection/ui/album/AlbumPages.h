@@ -11,6 +11,7 @@
 namespace hollyfen {
 
 class CollectionTripleImage;
+class ConfigManager;
 class IWindowManager;
 class PhotoManager;
 class ScrollView;
@@ -44,6 +45,7 @@ private:
     SpriteAtlas atlas;
     std::string previewWindowName;
 
+    GameManagerReference<ConfigManager> _configManager;
     GameManagerReference<WeeklyOfferManager> _weeklyOfferManager;
     GameManagerReference<IWindowManager> _windowsManager;
 };

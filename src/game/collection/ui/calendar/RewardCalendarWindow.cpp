@@ -56,9 +56,8 @@ public:
     void Init(IWindowManager& windows, const WindowArgs& args) override {
         AnimatedWindow::Init(windows, args);
         _currentReward = args.GetOr<int>(0);
-        _config = GetManager<ConfigManager>()
-                      .TryGetConfig<RewardCalendarConfig>("RewardCalendarConfig")
-                      .value_or(RewardCalendarConfig{});
+        _config =
+            _configManager->TryGetConfig<RewardCalendarConfig>("RewardCalendarConfig").value_or(RewardCalendarConfig{});
         ShowDays();
         progressSlider->SetFillAmount(CalendarProgress(_currentReward, _config.CycleLength()));
         for (std::size_t day = 0; day < daysNumbers.size(); ++day) {
@@ -232,6 +231,7 @@ private:
     GameManagerReference<WeeklyOfferManager> _weeklyRewardManager;
     GameManagerReference<CardCollectionManager> _cardCollectionManager;
     GameManagerReference<SecretRoomManager> _secretRoomManager;
+    GameManagerReference<ConfigManager> _configManager;
     int _currentReward = 0;
     Weak<DailyItem> _currentItem;
     std::optional<std::size_t> _currentMilestone;

@@ -35,13 +35,12 @@ public:
 
     void Init(IWindowManager& windows, const WindowArgs& args) override {
         AnimatedWindow::Init(windows, args);
-        _config = GetManager<ConfigManager>()
-                      .TryGetConfig<DuplicateExchangeConfig>("DuplicateExchangeConfig")
-                      .value_or(DuplicateExchangeConfig{});
+        _duplicateExchangeConfig = _configManager->TryGetConfig<DuplicateExchangeConfig>("DuplicateExchangeConfig")
+                                       .value_or(DuplicateExchangeConfig{});
         for (const Ref<LocalizedText>& text : youHave) {
             text->SetKey("Duplicate/YouHave", "");
         }
-        _currencyAmount = _wallet->GetCurrency(TavelCurrencyType::DuplicateStars).ToInt32Clamped();
+        _currencyAmount = _tavelWallet->GetCurrency(TavelCurrencyType::DuplicateStars).ToInt32Clamped();
         for (const Ref<Label>& text : currentAmount) {
             text->SetText(std::to_string(_currencyAmount) + starCode);
         }
@@ -50,8 +49,8 @@ public:
         countdown.SetPattern(CooldownPattern);
         countdown.CountTo(_lastCollected + TimeSpan::FromDays(1));
         const int level = _locations->MaxLocationIndex();
-        for (std::size_t index = 0; index < items.size() && index < _config.items.size(); ++index) {
-            const auto& item = _config.items[index];
+        for (std::size_t index = 0; index < items.size() && index < _duplicateExchangeConfig.items.size(); ++index) {
+            const auto& item = _duplicateExchangeConfig.items[index];
             items[index]->Init(item, IsDuplicateOfferOpen(item, level), _currencyAmount >= item.price,
                                Guarded(*this, [this, index] { Buy(index); }));
         }
@@ -67,11 +66,11 @@ private:
         if (IsClosing()) {
             return;
         }
-        const auto& item = _config.items.at(index);
+        const auto& item = _duplicateExchangeConfig.items.at(index);
         const auto rewards = DrawDuplicateRewards(item);
-        _wallet->Increase(TavelCurrencyType::Money, rewards[0].Amount());
-        _wallet->Increase(TavelCurrencyType::Energy, rewards[1].Amount());
-        _wallet->Decrease(TavelCurrencyType::DuplicateStars, item.price);
+        _tavelWallet->Increase(TavelCurrencyType::Money, rewards[0].Amount());
+        _tavelWallet->Increase(TavelCurrencyType::Energy, rewards[1].Amount());
+        _tavelWallet->Decrease(TavelCurrencyType::DuplicateStars, item.price);
         Windows().Open(WindowsList::ChestWithRewardsWindow, {item.chestId, rewards});
         _lastCollected = Clock::Now();
         _dataStorage->PutData(DuplicateCooldownKey, _lastCollected);
@@ -85,12 +84,13 @@ private:
     Ref<Label> timer;
     std::vector<Ref<DuplicateExchangeItem>> items;
 
-    GameManagerReference<TavelWallet> _wallet;
+    GameManagerReference<TavelWallet> _tavelWallet;
+    GameManagerReference<ConfigManager> _configManager;
     GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<LocationsController> _locations;
     int _currencyAmount = 0;
     DateTime _lastCollected;
-    DuplicateExchangeConfig _config;
+    DuplicateExchangeConfig _duplicateExchangeConfig;
 };
 
 /// What an exchange offer may pay, beside its info button. Takes the button's position and the texts.
