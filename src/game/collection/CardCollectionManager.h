@@ -6,6 +6,7 @@
 
 #include "core/records/Fields.h"
 #include "game/collection/CollectionConfig.h"
+#include "game/common/PlayerProgress.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/ISaveable.h"
 
@@ -33,7 +34,7 @@ struct CardSetData {
 
 /// The cards that the player owns and the sets that they complete. It is locked until the first location is well under
 /// way. Wherever a player level is asked for, it is the highest location index.
-class CardCollectionManager final : public IGameManager, public ISaveable {
+class CardCollectionManager final : public CollectionProgress, public ISaveable {
 public:
     using CardSet = CollectionConfig::CardSet;
     using CardData = CollectionConfig::CardData;
@@ -44,7 +45,7 @@ public:
     /// Whether the collection is unlocked. Until then no feature offers or pays a chest.
     bool AnySetUnlocked() const { return _state.isGirlUnlocked; }
     /// Whether its entry points show, which a bought offer or a payer photo brings about early.
-    bool CanShowCollection() const;
+    bool CanShowCollection() const override;
     bool IsStarterPackOnly() const;
 
     const std::vector<CardSet>& CardSets() const { return _config.cardSets; }

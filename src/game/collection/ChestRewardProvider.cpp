@@ -5,12 +5,12 @@
 #include "game/collection/CardCollectionManager.h"
 #include "game/collection/ChestRewardManager.h"
 #include "game/common/CollectionSignals.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/SaveSignals.h"
 #include "game/common/TavelWallet.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/locations/LocationsController.h"
 
 namespace hollyfen {
 namespace {

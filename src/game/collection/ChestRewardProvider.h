@@ -11,7 +11,7 @@ namespace hollyfen {
 class CardCollectionManager;
 class ChestRewardManager;
 class IWindowManager;
-class LocationsController;
+class LocationsProgress;
 
 /// One card out of a chest.
 struct RewardCardInfo {
@@ -53,7 +53,7 @@ private:
 
     const ChestRewardManager& _chests;
     GameManagerReference<CardCollectionManager> _collection;
-    GameManagerReference<LocationsController> _locations;
+    GameManagerReference<LocationsProgress> _locations;
     GameManagerReference<IWindowManager> _windows;
 };
 

@@ -50,6 +50,8 @@ struct CompleteEventStep {
 /// The slot machine holds its feature from `HintOpened` until `HintClicked`.
 struct HintOpened {};
 struct HintClicked {};
+/// The slot machine goes on after a hint, and the events that the hint showed are over.
+struct HintEventsOverSignal {};
 
 struct CloseTutorialWindowSignal {};
 

@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "core/text/Strings.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/TavelWallet.h"
 #include "game/competition/TournamentResults.h"
 #include "game/competition/quest/TournamentQuest.h"
@@ -13,10 +14,8 @@
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
 #include "game/framework/format/DateTimeUtils.h"
-#include "game/locations/LocationsController.h"
 #include "game/server/ServerCommunicationExtensions.h"
 #include "game/shop/PlayerMetaProgress.h"
-#include "game/tutorial/TutorialController.h"
 
 // Joining, scores, results and rewards are in TournamentScoring.cpp.
 

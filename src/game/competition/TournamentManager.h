@@ -19,13 +19,13 @@
 namespace hollyfen {
 
 class DataStorage;
-class LocationsController;
+class LocationsProgress;
 class NakamaServer;
 class PlayerMetaProgress;
 class SlotEventsManager;
 class TavelWallet;
 class TournamentQuest;
-class TutorialController;
+class TutorialProgress;
 
 /// Which players the server should let compete with each other.
 enum class PlayerGroup { Purchasing = 1, NonPurchasing = 2, NonPurchasingWithLocation = 3 };
@@ -124,10 +124,10 @@ private:
     GameManagerReference<NakamaServer> _server;
     GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<TavelWallet> _wallet;
-    GameManagerReference<LocationsController> _locations;
+    GameManagerReference<LocationsProgress> _locations;
     GameManagerReference<SlotEventsManager> _slotEvents;
     GameManagerReference<PlayerMetaProgress> _metaProgress;
-    GameManagerReference<TutorialController> _tutorial;
+    GameManagerReference<TutorialProgress> _tutorial;
     GameManagerReference<TournamentQuest> _quest;
 
     const std::optional<TournamentConfig> _config;

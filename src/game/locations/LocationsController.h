@@ -8,6 +8,7 @@
 #include "core/async/Event.h"
 #include "core/async/Weak.h"
 #include "game/common/LocationSignals.h"
+#include "game/common/PlayerProgress.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/locations/LocationProgress.h"
@@ -19,7 +20,7 @@ namespace hollyfen {
 class TempPacksManager;
 
 /// The player's way through the locations: which one is shown, the highest one reached, and each girl's progress.
-class LocationsController final : public IGameManager {
+class LocationsController final : public LocationsProgress {
 public:
     static constexpr std::string_view CurrentLocationIndexKey = "CurrentLocationIndex";
     static constexpr std::string_view MaxLocationIndexKey = "MaxLocationIndex";
@@ -31,24 +32,21 @@ public:
     LocationsController(LocationsGirlsConfig config, GirlClothesList clothesConfig, Weak<DataStorage> dataStorage,
                         bool subscribe);
 
-    static constexpr int TotalLocationsCount() { return 15; }
     static std::string LocationProgressKey(int locationIndex);
 
     const LocationsGirlsConfig& Config() const { return _config; }
     const GirlClothesList& ClothesGirlsConfig() const { return _clothesConfig; }
 
-    int CurrentLocationIndex() const { return _currentLocationIndex; }
-    /// The number of completed locations, so it ends one past the last index.
-    int MaxLocationIndex() const { return _maxLocationIndex; }
-    /// The player's level, 1 to 14, which scales most rewards.
-    int PlayerLocationLevel() const;
+    int CurrentLocationIndex() const override { return _currentLocationIndex; }
+    int MaxLocationIndex() const override { return _maxLocationIndex; }
+    int PlayerLocationLevel() const override;
 
     /// The shown location's record. It is the stored object, so changes to it reach the next save.
     LocationProgress& Progress() const { return *_progress; }
-    int GetTotalProgress() const { return _progress->Total(); }
+    int GetTotalProgress() const override { return _progress->Total(); }
 
     // A location that was never visited, and a position that no girl has, read as no progress.
-    int GetTotalProgressForLocation(int locationIndex) const;
+    int GetTotalProgressForLocation(int locationIndex) const override;
     bool IsAnyGirlProgressForLocationBiggerThan(int locationIndex, int comparer) const;
     int GetCurrentGirlProgress(int locationIndex, int girlIndex) const;
     /// Copies of the records from the first location to the highest.

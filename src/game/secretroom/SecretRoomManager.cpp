@@ -1,10 +1,9 @@
 #include "game/secretroom/SecretRoomManager.h"
 
+#include "game/common/PlayerProgress.h"
 #include "game/common/SecretRoomSignals.h"
 #include "game/framework/Signals.h"
-#include "game/locations/LocationsController.h"
 #include "game/shop/PlayerMetaProgress.h"
-#include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialSpinResultProvider.h"
 
 namespace hollyfen {
@@ -21,7 +20,7 @@ bool SecretRoomManager::IsTutorialFinished() const {
 }
 
 void SecretRoomManager::TryShowTutorial() const {
-    if (_tutorial->CurrentEvents().empty() && RoomAvailable() && !_tutorial->WasEventCompleted("SecretRoomRework")) {
+    if (!_tutorial->AnyEventShowing() && RoomAvailable() && !_tutorial->WasEventCompleted("SecretRoomRework")) {
         Signals::Fire<SecretRoomShowReworkFinish>();
     }
 }

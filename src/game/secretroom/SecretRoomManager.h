@@ -4,9 +4,9 @@
 
 namespace hollyfen {
 
-class LocationsController;
+class LocationsProgress;
 class PlayerMetaProgress;
-class TutorialController;
+class TutorialProgress;
 
 /// Decides when the secret room is open to the player.
 class SecretRoomManager final : public IGameManager {
@@ -28,9 +28,9 @@ public:
 private:
     bool IsTutorialFinished() const;
 
-    GameManagerReference<TutorialController> _tutorial;
+    GameManagerReference<TutorialProgress> _tutorial;
     GameManagerReference<PlayerMetaProgress> _metaProgress;
-    GameManagerReference<LocationsController> _locations;
+    GameManagerReference<LocationsProgress> _locations;
 };
 
 }  // namespace hollyfen

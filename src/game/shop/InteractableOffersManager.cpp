@@ -6,11 +6,10 @@
 #include "core/async/Wait.h"
 #include "core/text/Strings.h"
 #include "core/time/Clock.h"
+#include "game/common/PlayerProgress.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/format/FormatExtensions.h"
-#include "game/locations/LocationsController.h"
 #include "game/locations/PhotoManager.h"
-#include "game/tutorial/TutorialController.h"
 
 namespace hollyfen {
 namespace {

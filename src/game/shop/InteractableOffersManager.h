@@ -15,9 +15,9 @@
 namespace hollyfen {
 
 class DataStorage;
-class LocationsController;
+class LocationsProgress;
 class PhotoManager;
-class TutorialController;
+class TutorialProgress;
 
 /// Runs the two chains of interactable offers. An offer bought out in time is followed by the next; otherwise its
 /// chain rests for some hours and starts over.
@@ -107,9 +107,9 @@ private:
     TimeSpan _fastOfferTime = 5s;
     TimeSpan _fastCooldown = 5s;
 
-    GameManagerReference<LocationsController> _locations;
+    GameManagerReference<LocationsProgress> _locations;
     GameManagerReference<DataStorage> _dataStorage;
-    GameManagerReference<TutorialController> _tutorial;
+    GameManagerReference<TutorialProgress> _tutorial;
     GameManagerReference<PhotoManager> _photos;
 };
 

@@ -5,10 +5,10 @@
 
 #include "core/time/Clock.h"
 #include "game/common/CollectionSignals.h"
+#include "game/common/PlayerProgress.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
 #include "game/server/TimeProvider.h"
-#include "game/tutorial/TutorialController.h"
 
 namespace hollyfen {
 namespace {

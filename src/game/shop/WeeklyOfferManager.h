@@ -16,7 +16,7 @@ namespace hollyfen {
 
 class DataStorage;
 class ITimeProvider;
-class TutorialController;
+class TutorialProgress;
 
 /// Keeps the offers of the home screen's bar, turns the party offers' rotation, and counts the reward calendar's days.
 class WeeklyOfferManager final : public IGameManager, public ISaveable {
@@ -90,7 +90,7 @@ private:
 
     GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<ITimeProvider> _timeProvider;
-    GameManagerReference<TutorialController> _tutorial;
+    GameManagerReference<TutorialProgress> _tutorial;
 };
 
 }  // namespace hollyfen

@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "game/common/PlayerProgress.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/formulas/BigIntegerExtensions.h"
-#include "game/locations/LocationsController.h"
 
 namespace hollyfen {
 namespace {
@@ -38,7 +38,7 @@ BigInteger WatchLadder::CurrentAmount() const {
 }
 
 std::vector<BigInteger> WatchLadder::Amounts() const {
-    const int level = GetManager<LocationsController>().PlayerLocationLevel();
+    const int level = GetManager<LocationsProgress>().PlayerLocationLevel();
     std::vector<BigInteger> amounts;
     amounts.reserve(_steps.size());
     for (const WatchReward& step : _steps) {

@@ -26,6 +26,7 @@ TutorialController::TutorialController()
     : _tutorialCompleted(_dataStorage->TryGetData<bool>(TutorialCompletedKey).value_or(false)),
       _lastStepComplete(_dataStorage->TryGetData(TimeCompletedKey, Clock::Now())) {
     CreateEvents();
+    Signals::Subscribe<HintEventsOverSignal>(*this, [this] { _currentEvents.clear(); });
     if (_tutorialCompleted) {
         // The blocker outlives a restart, and the run before may have been left inside a step.
         LimitInput(false);

@@ -9,6 +9,7 @@
 #include "core/async/Task.h"
 #include "core/time/DateTime.h"
 #include "game/common/ContainerType.h"
+#include "game/common/PlayerProgress.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/tutorial/TutorialEvent.h"
 #include "game/tutorial/TutorialStep.h"
@@ -19,7 +20,7 @@ class DataStorage;
 class InputBlocker;
 
 /// Knows how far the player has come through the main tutorial's steps and through its side events.
-class TutorialController final : public IGameManager {
+class TutorialController final : public TutorialProgress {
 public:
     static constexpr std::string_view MainScene = "Main";
     static constexpr std::string_view EventPrefix = "tEvent_";
@@ -31,7 +32,7 @@ public:
     /// Starts the tutorial, or resumes it at the stored step.
     TutorialController();
 
-    bool TutorialCompleted() const { return _tutorialCompleted; }
+    bool TutorialCompleted() const override { return _tutorialCompleted; }
     /// Null when the tutorial was complete at this start; the last step when it has been completed since.
     const TutorialStep* CurrentStep() const { return _currentStep; }
     /// Whether the tutorial is running and waits at that step.
@@ -45,9 +46,10 @@ public:
     /// when a hint is closed.
     std::vector<const TutorialEvent*>& CurrentEvents() { return _currentEvents; }
     bool IsEventRunning(std::string_view name) const;
+    bool AnyEventShowing() const override { return !_currentEvents.empty(); }
 
     /// Whether an event is done for good, which most are from the moment they fire. Always false for a sub-event.
-    bool WasEventCompleted(std::string_view name) const;
+    bool WasEventCompleted(std::string_view name) const override;
     bool EventFired(std::string_view name) const { return WasEventCompleted(name); }
 
     DateTime LastStepComplete() const { return _lastStepComplete; }

@@ -261,5 +261,21 @@ TEST_F(TutorialTest, TheSpareEventsPlayByTheirOwnTriggersAndFlags) {
     EXPECT_EQ(storage.TryGetData<bool>(SkippableEvent::FlagKey("Pending")), false) << "reading the flag stores it";
 }
 
+TEST_F(TutorialTest, TheSlotMachineEndsTheEventsThatAHintShowed) {
+    Start();
+    const TutorialProgress& progress = GetManager<TutorialProgress>();
+    Signals::Fire(VipWindowOpenSignal{});
+    EnterMainScene();
+    Signals::Fire(VipWindowOpenSignal{});
+    ASSERT_TRUE(progress.AnyEventShowing());
+    EXPECT_EQ(&progress, tutorial) << "features read the controller's own state";
+
+    Signals::Fire(HintClicked{});
+    EXPECT_TRUE(progress.AnyEventShowing()) << "a closed hint alone ends nothing";
+    Signals::Fire(HintEventsOverSignal{});
+    EXPECT_FALSE(progress.AnyEventShowing());
+    EXPECT_THAT(tutorial->CurrentEvents(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace hollyfen

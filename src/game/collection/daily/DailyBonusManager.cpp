@@ -6,12 +6,12 @@
 
 #include "core/async/Wait.h"
 #include "core/time/Clock.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/TavelWallet.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
 #include "game/framework/WeightedDraw.h"
 #include "game/framework/formulas/BigIntegerExtensions.h"
-#include "game/locations/LocationsController.h"
 #include "platform/store/Store.h"
 
 namespace hollyfen {

@@ -13,7 +13,7 @@
 namespace hollyfen {
 
 class DataStorage;
-class LocationsController;
+class LocationsProgress;
 class TavelWallet;
 
 /// The rules of the daily wheel. Its view takes a spin through `RewardIndex`, `Spin`, `SpinFinished`, `ApplyReward` and
@@ -70,7 +70,7 @@ private:
     DailyBonusConfig _config;
     GameManagerReference<TavelWallet> _wallet;
     GameManagerReference<DataStorage> _dataStorage;
-    GameManagerReference<LocationsController> _locations;
+    GameManagerReference<LocationsProgress> _locations;
     DailyBonusState _state = DailyBonusState::IdleTimer;
     int _attemptsCount;
     DateTime _collectedTime;

@@ -2,9 +2,9 @@
 
 #include "core/async/Wait.h"
 #include "game/common/DailyBonusSignals.h"
+#include "game/common/PlayerProgress.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
-#include "game/tutorial/TutorialController.h"
 
 namespace hollyfen {
 namespace {

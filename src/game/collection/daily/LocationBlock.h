@@ -10,7 +10,7 @@
 namespace hollyfen {
 
 class DataStorage;
-class TutorialController;
+class TutorialProgress;
 
 /// Keeps the daily wheel's container closed until the player has played for six minutes after the tutorial.
 class LocationBlock final : public Component {
@@ -28,7 +28,7 @@ private:
 
     bool _canSwitchToDailyBonus = false;
     GameManagerReference<DataStorage> _dataStorage;
-    GameManagerReference<TutorialController> _tutorial;
+    GameManagerReference<TutorialProgress> _tutorial;
 };
 
 }  // namespace hollyfen

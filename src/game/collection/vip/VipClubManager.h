@@ -20,7 +20,7 @@ namespace hollyfen {
 class CardCollectionManager;
 class ChestRewardManager;
 class DataStorage;
-class LocationsController;
+class LocationsProgress;
 class PhotoManager;
 class TavelWallet;
 struct CalendarRewardCollectedSignal;
@@ -113,7 +113,7 @@ private:
     GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<CardCollectionManager> _collection;
     GameManagerReference<ChestRewardManager> _chests;
-    GameManagerReference<LocationsController> _locations;
+    GameManagerReference<LocationsProgress> _locations;
     GameManagerReference<PhotoManager> _photos;
 };
 

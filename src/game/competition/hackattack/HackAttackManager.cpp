@@ -9,6 +9,7 @@
 #include "core/records/SavedArray.h"
 #include "core/text/Strings.h"
 #include "game/common/HackAttackSignals.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/TavelWallet.h"
 #include "game/competition/TournamentManager.h"
 #include "game/competition/TournamentResults.h"
@@ -25,7 +26,6 @@
 #include "game/shop/PaidChest.h"
 #include "game/shop/PlayerMetaProgress.h"
 #include "game/startup/ApplicationUpdatesManager.h"
-#include "game/tutorial/TutorialController.h"
 #include "platform/Device.h"
 #include "platform/store/Store.h"
 

@@ -22,7 +22,7 @@ class PhotoManager;
 class PlayerMetaProgress;
 class SlotEventsManager;
 class TournamentManager;
-class TutorialController;
+class TutorialProgress;
 
 /// The client's side of the hack attack, the tournament in which raids rob other players of their bitcoins: joining,
 /// robbing, buying and spending bitcoins, the photos on offer, and the result.
@@ -117,7 +117,7 @@ private:
     GameManagerReference<NakamaServer> _server;
     GameManagerReference<TavelWallet> _wallet;
     GameManagerReference<DataStorage> _dataStorage;
-    GameManagerReference<TutorialController> _tutorial;
+    GameManagerReference<TutorialProgress> _tutorial;
     GameManagerReference<SlotEventsManager> _slotEvents;
     GameManagerReference<PhotoManager> _photos;
     GameManagerReference<PlayerMetaProgress> _metaProgress;

@@ -7,7 +7,7 @@
 #include <fmt/core.h>
 
 #include "core/math/Random.h"
-#include "game/locations/LocationsController.h"
+#include "game/common/PlayerProgress.h"
 
 namespace hollyfen {
 namespace {
@@ -47,7 +47,7 @@ std::span<const PlayerData> PresetOpponents() {
 
 int DrawRaidScene(int locationIndex) {
     return Random::Range(std::max(1, locationIndex),
-                         std::min(locationIndex + 2, LocationsController::TotalLocationsCount()));
+                         std::min(locationIndex + 2, LocationsProgress::TotalLocationsCount()));
 }
 
 }  // namespace hollyfen

@@ -4,17 +4,17 @@
 
 #include "core/math/Random.h"
 #include "game/collection/CardCollectionManager.h"
+#include "game/common/PlayerProgress.h"
 #include "game/events/HalloweenManager.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/WeightedDraw.h"
 #include "game/framework/formulas/BigIntegerExtensions.h"
-#include "game/locations/LocationsController.h"
 
 namespace hollyfen {
 namespace {
 
 constexpr std::size_t PrizeCount = 3;
-constexpr int MaxLevel = LocationsController::TotalLocationsCount() - 2;
+constexpr int MaxLevel = LocationsProgress::TotalLocationsCount() - 2;
 
 }  // namespace
 

@@ -14,7 +14,7 @@ namespace hollyfen {
 class CardCollectionManager;
 class DataStorage;
 class HalloweenManager;
-class LocationsController;
+class LocationsProgress;
 
 /// The configuration "RaidRewardConfig". In its formulas {0} is the location level, 0 to 13. Chances are in percent.
 struct RaidRewardConfig {
@@ -81,7 +81,7 @@ private:
     GameManagerReference<HalloweenManager> _halloween;
     GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<CardCollectionManager> _collection;
-    GameManagerReference<LocationsController> _locations;
+    GameManagerReference<LocationsProgress> _locations;
 };
 
 }  // namespace hollyfen

@@ -2,10 +2,10 @@
 
 #include "core/async/Wait.h"
 #include "core/time/Clock.h"
+#include "game/common/PlayerProgress.h"
 #include "game/events/bonusslot/QuestSystem.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/format/DateTimeExtensions.h"
-#include "game/locations/LocationsController.h"
 
 namespace hollyfen {
 namespace {

@@ -6,7 +6,7 @@
 namespace hollyfen {
 
 class DataStorage;
-class LocationsController;
+class LocationsProgress;
 class QuestSystem;
 
 /// Opens the summer quest from Tuesday to the end of Thursday, local time, and starts its line over every week.
@@ -21,7 +21,7 @@ private:
     void Update();
 
     bool _isActive = true;
-    GameManagerReference<LocationsController> _locations;
+    GameManagerReference<LocationsProgress> _locations;
     GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<QuestSystem> _quests;
 };

@@ -22,7 +22,7 @@ namespace hollyfen {
 class ChestRewardManager;
 class DataStorage;
 class IWindowManager;
-class LocationsController;
+class LocationsProgress;
 class PhotoManager;
 class TavelWallet;
 
@@ -133,7 +133,7 @@ private:
     GameManagerReference<TavelWallet> _wallet;
     GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<IWindowManager> _windows;
-    GameManagerReference<LocationsController> _locations;
+    GameManagerReference<LocationsProgress> _locations;
     GameManagerReference<ChestRewardManager> _chests;
     GameManagerReference<PhotoManager> _photos;
 };

@@ -11,13 +11,13 @@
 #include "game/common/DailyBonusSignals.h"
 #include "game/common/EventSignals.h"
 #include "game/common/LocationSignals.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/RaidSignals.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/TournamentSignals.h"
 #include "game/events/SlotEventsManager.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
-#include "game/locations/LocationsController.h"
 #include "game/secretroom/SecretRoomManager.h"
 
 namespace hollyfen {
@@ -77,7 +77,7 @@ bool CanOpenChests() {
 }
 
 bool CanPlayCardGame() {
-    return GetManager<LocationsController>().GetTotalProgressForLocation(0) > ProgressBeforeCardGame ||
+    return GetManager<LocationsProgress>().GetTotalProgressForLocation(0) > ProgressBeforeCardGame ||
            GetManager<SecretRoomManager>().RoomAvailable();
 }
 

@@ -7,13 +7,13 @@
 #include "game/common/CardGameSignals.h"
 #include "game/common/HackAttackSignals.h"
 #include "game/common/LocationSignals.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/ProfileSignals.h"
 #include "game/common/ShopSignals.h"
 #include "game/common/TournamentSignals.h"
 #include "game/common/TutorialSignals.h"
 #include "game/common/VipSignals.h"
 #include "game/framework/Signals.h"
-#include "game/locations/LocationsController.h"
 #include "game/server/ads/VideoAd.h"
 #include "game/server/analytics/AnalyticsSignal.h"
 #include "game/tutorial/TutorialEvent.h"
@@ -126,7 +126,7 @@ void SignalAnalytics::FollowLocations() {
     });
     // The controller subscribed first, so it has already counted this location.
     Report<LocationCompletedSignal>("location_complete", AllThree, [](const LocationCompletedSignal& /*signal*/) {
-        return EventParams{{"location", GetManager<LocationsController>().MaxLocationIndex()}};
+        return EventParams{{"location", GetManager<LocationsProgress>().MaxLocationIndex()}};
     });
     Signals::Subscribe<PlayerLevelIncrease>(
         *this, [](const PlayerLevelIncrease& level) { AnalyticsManager::LevelUp(level.value); });

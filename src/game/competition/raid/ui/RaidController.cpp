@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/collection/vip/VipClubManager.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/RaidSignals.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/ui/PopScale.h"
@@ -27,7 +28,6 @@
 #include "game/framework/ui/CountUp.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/locations/LocationsController.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {
@@ -161,7 +161,7 @@ Task<> RaidController::StartRaid(int multiplier, Action onRaidCompleted, bool ha
 }
 
 Task<Prefab> RaidController::LoadScene() {
-    const int number = DrawRaidScene(GetManager<LocationsController>().CurrentLocationIndex());
+    const int number = DrawRaidScene(GetManager<LocationsProgress>().CurrentLocationIndex());
     const std::string path = fmt::format("Prefabs/Locations/RaidLocation_{}", number);
     if (const Prefab packaged = co_await ResourceLoadTask<Prefab>::LoadAsync(path)) {
         co_return packaged;

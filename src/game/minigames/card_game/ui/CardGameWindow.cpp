@@ -16,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "game/collection/ChestRewardManager.h"
 #include "game/common/CardGameSignals.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/SecretRoomSignals.h"
 #include "game/common/TutorialSignals.h"
 #include "game/common/ui/Countdown.h"
@@ -34,7 +35,6 @@
 #include "game/minigames/card_game/ui/TeacherCard.h"
 #include "game/minigames/card_game/ui/WinPageAnimator.h"
 #include "game/server/ads/VideoAd.h"
-#include "game/tutorial/TutorialController.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {
@@ -299,7 +299,7 @@ Task<> CardGameWindow::LoseStep() {
 }
 
 void CardGameWindow::Cheer() const {
-    if (!IsTeacherGame() || GetManager<TutorialController>().WasEventCompleted("CardGameTeacher")) {
+    if (!IsTeacherGame() || GetManager<TutorialProgress>().WasEventCompleted("CardGameTeacher")) {
         const int phrase = Random::Range(1, CheersPerLevel + 1);
         bubble->Hide();
         bubble->Show(Translate(fmt::format("CardGame/Cheers0{}_0{}", _game.level + 1, phrase)));

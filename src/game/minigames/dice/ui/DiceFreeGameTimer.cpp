@@ -1,9 +1,9 @@
 #include "core/time/Clock.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Label.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/ui/Countdown.h"
 #include "game/framework/GameManagerReference.h"
-#include "game/locations/LocationsController.h"
 #include "game/minigames/dice/DiceRecords.h"
 
 namespace hollyfen {
@@ -17,7 +17,7 @@ class DiceFreeGameTimer final : public Component {
         });
     }
 
-    GameManagerReference<LocationsController> _locations;
+    GameManagerReference<LocationsProgress> _locations;
 };
 
 }  // namespace

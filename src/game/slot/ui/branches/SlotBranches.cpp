@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/Log.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/TournamentSignals.h"
@@ -12,7 +13,6 @@
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/locations/LocationsController.h"
 #include "game/minigames/true_false/TrueFalseManager.h"
 #include "game/slot/SpinOutcome.h"
 #include "game/slot/ui/branches/SlotEventPayout.h"
@@ -25,7 +25,7 @@ namespace hollyfen {
 namespace {
 
 int PlayerLevel() {
-    return GetManager<LocationsController>().PlayerLocationLevel();
+    return GetManager<LocationsProgress>().PlayerLocationLevel();
 }
 
 }  // namespace

@@ -7,13 +7,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/common/LocationSignals.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/ui/SlotOverlays.h"
 #include "game/events/SlotEventsManager.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/ui/CountUp.h"
-#include "game/locations/LocationsController.h"
 #include "game/slot/SpinOutcome.h"
 
 namespace hollyfen {

@@ -13,7 +13,7 @@ namespace hollyfen {
 
 class DataStorage;
 class Label;
-class LocationsController;
+class LocationsProgress;
 class Slider;
 class SlotEventsManager;
 class TavelWallet;
@@ -71,7 +71,7 @@ private:
 
     GameManagerReference<TavelWallet> _wallet;
     GameManagerReference<DataStorage> _dataStorage;
-    GameManagerReference<LocationsController> _locationsController;
+    GameManagerReference<LocationsProgress> _locationsController;
     GameManagerReference<SlotEventsManager> _eventsManager;
     Vec2 _startPosition;
     int _maxValue = 0;

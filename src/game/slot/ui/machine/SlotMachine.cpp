@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/tween/Sequence.h"
 #include "game/common/MainScreenSignals.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/TutorialSignals.h"
 #include "game/competition/hackattack/HackAttackManager.h"
@@ -18,7 +19,6 @@
 #include "game/framework/utilities/ListExtensions.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/locations/LocationsController.h"
 #include "game/shop/AutumnPackManager.h"
 #include "game/slot/ISpinProvider.h"
 #include "game/slot/SlotFeatures.h"
@@ -30,7 +30,6 @@
 #include "game/slot/ui/machine/SlotMoneyParticlesAnimation.h"
 #include "game/slot/ui/machine/SpinButton.h"
 #include "game/slot/ui/reels/Reel.h"
-#include "game/tutorial/TutorialController.h"
 
 namespace hollyfen {
 namespace {
@@ -121,7 +120,7 @@ void SlotMachine::StartRotation() {
 }
 
 void SlotMachine::NoteWinOwed(const SlotLine& result) {
-    const int level = GetManager<LocationsController>().PlayerLocationLevel();
+    const int level = GetManager<LocationsProgress>().PlayerLocationLevel();
     const BigInteger coins = CoinsPerBet(result, GetManager<ISlotRewardProvider>(), level) * _currentBet;
     if (coins > 0) {
         _owedWin = OwedRewards::Note(OwedReward::Currency(TavelCurrencyType::Money, coins));
@@ -183,7 +182,7 @@ void SlotMachine::OnAllReelsStopped(const SlotLine& result) {
 
 bool SlotMachine::GetReward(const SlotLine& result) {
     OwedRewards::StrikeOff(std::exchange(_owedWin, {}));
-    const int level = GetManager<LocationsController>().PlayerLocationLevel();
+    const int level = GetManager<LocationsProgress>().PlayerLocationLevel();
     Signals::Fire(OnSlotFired{result});
     const BigInteger coins = CoinsPerBet(result, GetManager<ISlotRewardProvider>(), level) * _currentBet;
     if (HasCoins(result)) {
@@ -239,9 +238,7 @@ void SlotMachine::DelayCall(Action callback) {
 
 void SlotMachine::OnHintClosed() {
     Signals::Fire(SlotAnimationStateSignal{false});
-    if (_tutorial) {
-        _tutorial->CurrentEvents().clear();
-    }
+    Signals::Fire<HintEventsOverSignal>();
     _isDelayed = false;
     RunIfSet(std::exchange(_currentCallback, {}));
 }

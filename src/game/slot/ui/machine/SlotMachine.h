@@ -20,7 +20,6 @@ class SlotMachineWin;
 class SlotMoneyParticlesAnimation;
 class SpinButton;
 class TavelWallet;
-class TutorialController;
 struct SwipeSignal;
 struct UIContainerSwitchSignal;
 
@@ -76,7 +75,6 @@ private:
 
     GameManagerReference<TavelWallet> _wallet;
     GameManagerReference<HackAttackManager> _hackAttack;
-    GameManagerReference<TutorialController> _tutorial;
     SlotMachineState _state = SlotMachineState::Idle;
     int _currentBet = 0;
     /// The coins of the spin under way, which a quit before the reels land must not lose.

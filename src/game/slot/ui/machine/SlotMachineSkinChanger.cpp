@@ -4,9 +4,9 @@
 #include "engine/draw/SpriteAtlas.h"
 #include "engine/ui/Image.h"
 #include "game/common/MainScreenSignals.h"
+#include "game/common/PlayerProgress.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
-#include "game/locations/LocationsController.h"
 
 namespace hollyfen {
 namespace {
@@ -65,7 +65,7 @@ private:
     Ref<Image> maskLowerImage;
     /// The pay line's markers, one for each location.
     std::vector<Ref<Node>> arrows;
-    GameManagerReference<LocationsController> _locationsController;
+    GameManagerReference<LocationsProgress> _locationsController;
 };
 
 HOLLYFEN_COMPONENT(SlotMachineSkinChanger);

@@ -1,12 +1,12 @@
 #include "game/slot/ui/refill/FreeMoneyButton.h"
 
+#include "game/common/PlayerProgress.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/ui/SlotOverlays.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/tutorial/TutorialController.h"
 
 namespace hollyfen {
 
@@ -26,7 +26,7 @@ void FreeMoneyButton::OnCreated() {
 }
 
 bool FreeMoneyButton::IsWanted() const {
-    return GetManager<TutorialController>().TutorialCompleted();
+    return GetManager<TutorialProgress>().TutorialCompleted();
 }
 
 void FreeMoneyButton::OnRewardReceived() {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "game/common/PlayerProgress.h"
 #include "game/common/ShopSignals.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/TavelWallet.h"
@@ -8,7 +9,6 @@
 #include "game/framework/Signals.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/ui/SmartTagManager.h"
-#include "game/locations/LocationsController.h"
 #include "game/shop/InappShopConfig.h"
 #include "game/slot/CoinOffer.h"
 #include "game/slot/ui/refill/OutOfCurrencyWindow.h"
@@ -22,7 +22,7 @@ CoinOffer OfferFor(const BigInteger& shortfall) {
     const ConfigManager& configs = GetManager<ConfigManager>();
     return ChooseCoinOffer(configs.TryGetConfig<OutOfMoneyConfig>(OutOfMoneyConfig::ConfigName).value(),
                            configs.TryGetConfig<InappShopConfig>(InappShopConfig::ConfigName).value(),
-                           GetManager<LocationsController>().PlayerLocationLevel(), shortfall);
+                           GetManager<LocationsProgress>().PlayerLocationLevel(), shortfall);
 }
 
 /// Offers a coin pack that covers what the player is short of. Its arguments, all optional, are the shortfall, whether

@@ -7,12 +7,12 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "game/collection/CardCollectionManager.h"
 #include "game/collection/mail/MessageManager.h"
 #include "game/collection/vip/VipClubManager.h"
 #include "game/common/CollectionSignals.h"
 #include "game/common/MailSignals.h"
 #include "game/common/MainScreenSignals.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/SecretRoomSignals.h"
 #include "game/common/ShopSignals.h"
 #include "game/common/SlotSignals.h"
@@ -106,7 +106,7 @@ void MainUIController::OnUpdate() {
 }
 
 void MainUIController::FillMenu() {
-    const GameManagerReference<CardCollectionManager> collection;
+    const GameManagerReference<CollectionProgress> collection;
     const GameManagerReference<MessageManager> mail;
 
     AddEntry(playButton, &MainUIController::OnPlayButtonClicked);

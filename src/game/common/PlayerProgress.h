@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/framework/GameManagerReference.h"
+
+namespace hollyfen {
+
+// The read-only view of how far the player has come, for the features that only need a level or a gate. The
+// locations, the tutorial and the collection own and save this state; each answers for its part, and is found by it:
+// `GameManagerReference<LocationsProgress>` or `GetManager<TutorialProgress>()`.
+
+/// The player's way through the locations. `LocationsController` answers it.
+class LocationsProgress : public virtual IGameManager {
+public:
+    static constexpr int TotalLocationsCount() { return 15; }
+
+    /// The location that is shown.
+    virtual int CurrentLocationIndex() const = 0;
+    /// The number of completed locations, so it ends one past the last index.
+    virtual int MaxLocationIndex() const = 0;
+    /// The player's level, 1 to 14, which scales most rewards.
+    virtual int PlayerLocationLevel() const = 0;
+    /// The sum of the girls' progress in the shown location.
+    virtual int GetTotalProgress() const = 0;
+    /// The same for any location; one that was never visited reads as no progress.
+    virtual int GetTotalProgressForLocation(int locationIndex) const = 0;
+};
+
+/// The main tutorial and its side events. `TutorialController` answers it.
+class TutorialProgress : public virtual IGameManager {
+public:
+    virtual bool TutorialCompleted() const = 0;
+    /// Whether a side event is done for good, which most are from the moment they fire.
+    virtual bool WasEventCompleted(std::string_view name) const = 0;
+    /// Whether a side event has fired and is still being shown.
+    virtual bool AnyEventShowing() const = 0;
+};
+
+/// The card collection. `CardCollectionManager` answers it.
+class CollectionProgress : public virtual IGameManager {
+public:
+    /// Whether the collection has anything to show yet, so that its entry appears.
+    virtual bool CanShowCollection() const = 0;
+};
+
+}  // namespace hollyfen
