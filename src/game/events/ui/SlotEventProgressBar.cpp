@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/common/TavelWallet.h"
+#include "game/common/ui/PopScale.h"
 #include "game/events/SlotEventsManager.h"
 #include "game/framework/format/FormatExtensions.h"
 #include "game/framework/ui/CountUp.h"
@@ -64,9 +65,7 @@ Task<> SlotEventProgressBar::SetReward(SlotEventRewardConfig reward, bool setVal
             flash->Play("animation");
         }
         co_await Sequence(*this)
-            .Append(Tween::Scale(*rewardItem, 1.3F, 0.2s))
-            .AppendInterval(0.4s)
-            .Append(Tween::Scale(*rewardItem, 0.0F, 0.3s))
+            .Append(PopScale(*rewardItem, 1.3F, 0.2s, 0.3s, 0.0F, 0.4s))
             .AppendCallback([this, milestone] { ShowReward(milestone); })
             .Append(Tween::Scale(*rewardItem, 1.0F, 0.3s));
     } else {

@@ -13,6 +13,7 @@
 #include "game/common/PlayerProgress.h"
 #include "game/common/RaidSignals.h"
 #include "game/common/TavelWallet.h"
+#include "game/common/ui/FlightToCounter.h"
 #include "game/common/ui/PopScale.h"
 #include "game/competition/raid/RaidPayout.h"
 #include "game/competition/raid/ui/RaidItem.h"
@@ -251,12 +252,11 @@ Tween RaidController::FlyMoney(const BigInteger& amount) {
     return Sequence(*this)
         .Append(Tween::Fade(flyer, 1.0F, FadeTime))
         .AppendInterval(0.3s)
-        .Append(Tween::MoveWorld(flyer, youStoleParent->WorldPosition(), 0.3s).SetEase(Ease::InQuad))
+        .Append(FlyAlong(flyer, youStoleParent->WorldPosition(), {.duration = 0.3s}).SetEase(Ease::InQuad))
         .Join(Tween::Scale(flyer, 0.4F, 0.5s))
         .AppendCallback([&flyer] { flyer.Destroy(); })
-        .Append(Tween::Scale(*youStoleParent, 1.33F, 0.2s))
-        .Join(CountUp(*this, before, _totalWinMoney, 0.45s, showTotal))
-        .Append(Tween::Scale(*youStoleParent, 1.0F, 0.2s));
+        .Append(PopScale(*youStoleParent, 1.33F, 0.2s, 0.2s, 1.0F, 0.45s - 0.2s))
+        .Join(CountUp(*this, before, _totalWinMoney, 0.45s, showTotal));
 }
 
 }  // namespace hollyfen

@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "game/common/ui/FlightToCounter.h"
 #include "game/framework/sound/AudioCommands.h"
 
 namespace hollyfen {
@@ -28,8 +29,9 @@ Task<> DicePhotoRewardLayout::PlayPhotoRewardAnimation() {
     for (Image* image : {&*photoGrayIcon, &*photoIcon, &*photoFlyTarget}) {
         Tween::Fade(*image, 1.0F, FadeTime);
     }
-    std::vector<Vec2> path{intermediateFlyPosition->WorldPosition(), photoFlyTarget->GetNode().WorldPosition()};
-    co_await Tween::Path(*photoIcon, std::move(path), FlyTime).SetEase(Ease::InCubic);
+    co_await FlyAlong(photoIcon->GetNode(), photoFlyTarget->GetNode().WorldPosition(), {.duration = FlyTime},
+                      intermediateFlyPosition.Get())
+        .SetEase(Ease::InCubic);
 
     photoIcon->SetActive(false);
     co_await Tween::Fade(*photoFlyTarget, 0.0F, FadeTime);
