@@ -27,9 +27,20 @@ Task<std::string> SaveFile::Read() {
 }
 
 void SaveFile::Write(Bytes bytes) {
+    _writing = WriteAndNote(std::move(bytes));
+}
+
+Task<> SaveFile::WriteAndNote(Bytes bytes) {
     // The worker logs for itself, because no frame follows the save made on quitting.
-    _writing =
-        _worker.Run([path = _path, bytes = std::move(bytes)] { LogFailure([&] { Files::Replace(path, *bytes); }); });
+    _writeFailure = co_await _worker.Run([path = _path, bytes = std::move(bytes)]() -> std::optional<int> {
+        try {
+            Files::Replace(path, *bytes);
+            return std::nullopt;
+        } catch (const FileError& error) {
+            Log::Write(LogLevel::Error, error.what());
+            return error.SystemError();
+        }
+    });
 }
 
 void SaveFile::WaitForWrites() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/Ambient.h"
@@ -26,6 +27,9 @@ public:
     Task<std::string> Read();
     /// Replaces the file as a whole. A failure is logged and leaves the previous save.
     void Write(Bytes bytes);
+    /// How the last write that is over failed: the system's error number, or 0 when it gave none. Empty when it
+    /// worked, or before the first.
+    const std::optional<int>& WriteFailure() const { return _writeFailure; }
     bool IsWriting() const { return _writing.IsRunning(); }
     /// Blocks until everything asked for so far is on disk.
     void WaitForWrites();
@@ -35,7 +39,10 @@ public:
     Task<> Remove();
 
 private:
+    Task<> WriteAndNote(Bytes bytes);
+
     std::filesystem::path _path;
+    std::optional<int> _writeFailure;
     Worker _worker;
     Task<> _writing;
 };

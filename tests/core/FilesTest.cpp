@@ -1,32 +1,12 @@
-#include <csignal>
-
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "core/io/Files.h"
 #include "core/io/TemporaryFolder.h"
+#include "support/core/FileSizeLimit.h"
 
 namespace hollyfen {
 namespace {
-
-/// Makes every file refuse to grow past a size, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &_previous);
-        const rlimit limit{bytes, _previous.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &_previous);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    void (*_handler)(int);
-    rlimit _previous{};
-};
 
 TEST(Files, TellsAMissingFileFromAnUnreadableOne) {
     const TemporaryFolder folder;

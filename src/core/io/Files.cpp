@@ -20,8 +20,9 @@ namespace fs = std::filesystem;
 constexpr mode_t OwnerOnly = 0600;
 
 [[noreturn]] void Raise(std::string_view action, const fs::path& path) {
-    const std::string reason = std::generic_category().message(errno);
-    throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), reason));
+    const int error = errno;
+    throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), std::generic_category().message(error)),
+                    error);
 }
 
 class OpenFile {
@@ -57,7 +58,7 @@ public:
             Raise("inspect", _path);
         }
         if (!S_ISREG(status.st_mode)) {
-            throw FileError(fmt::format("Cannot read {}: it is not a plain file", _path.string()));
+            throw FileError(fmt::format("Cannot read {}: it is not a plain file", _path.string()), EINVAL);
         }
         // Back to blocking reads, which a plain file never waits in anyway.
         ::fcntl(_descriptor, F_SETFL, ::fcntl(_descriptor, F_GETFL) & ~O_NONBLOCK);

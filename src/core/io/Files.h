@@ -13,6 +13,13 @@ namespace hollyfen {
 class FileError : public Error {
 public:
     using Error::Error;
+    FileError(const std::string& message, int systemError) : Error(message), _systemError(systemError) {}
+
+    /// The errno behind it, as ENOSPC for a full disk; 0 when the system reported none.
+    int SystemError() const { return _systemError; }
+
+private:
+    int _systemError = 0;
 };
 
 /// Whole-file operations, safe on any thread. All raise FileError, and all that write make the missing folders.
