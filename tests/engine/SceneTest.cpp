@@ -340,6 +340,10 @@ TEST_F(TemplateTest, AMistakeNamesItsPlaceAndLeavesNothingBehind) {
         {"<Use template='Loop'/>", "nested too deeply"},
         {"<Use template='../settings'/>", "there is no template"},
         {"<Node rotation='nan'/>", ":2: rotation: 'nan' is no"},
+        {"<Node at='1 2' at='3 4'/>", ":2: the attribute 'at' is given twice"},
+        {"<Node size='-1e30 -5'/>", ":2: size: a size is negative only along an axis that the anchors stretch"},
+        {"<Node anchor='fill-x' size='-40 -5'/>", ":2: size: a size is negative only"},
+        {"<Node size='1e39 5'/>", ":2: size:"},
         {"<Repeat count='three'/>", ":2: 'three' is no"},
         {"</Node><Node>", "exactly one top node"},
         {"<Repeat count='2000000000'/>", ":2: the template grows too large"},
@@ -350,6 +354,7 @@ TEST_F(TemplateTest, AMistakeNamesItsPlaceAndLeavesNothingBehind) {
         EXPECT_THAT([&] { Show("<Node>\n" + xml + "</Node>"); }, ThrowsMessage<ParseError>(HasSubstr(message)));
     }
     EXPECT_EQ(root.ChildCount(), 0);
+    EXPECT_NO_THROW(Show("<Node anchor='fill-x' size='-40 10'/>"));
 }
 
 using TweenTest = EngineTest;

@@ -49,8 +49,12 @@ public:
         if (const auto box = Numbers("viewBox"); box.size() == 4 && size.x * size.y == 0.0F) {
             size = {box[2], box[3]};
         }
-        if (!(size.x > 0.0F && size.y > 0.0F && size.x < LargestSide && size.y < LargestSide)) {
+        if (!(size.x > 0.0F && size.y > 0.0F)) {
             Fail(_root.offset_debug(), "the picture needs a width and a height, or a viewBox");
+        }
+        if (!(size.x < LargestSide && size.y < LargestSide)) {
+            Fail(_root.offset_debug(), fmt::format("the picture's size, {} by {}, is not below {} on each side", size.x,
+                                                   size.y, LargestSide));
         }
         return {size, ReadBorders(), ReadFinestScale()};
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include <fmt/core.h>
@@ -98,6 +99,18 @@ constexpr std::array<Property, 15> Properties{{
     {"layer", Set<Layer, &Node::SetLayer>},
 }};
 
+/// A size cannot be negative but along an axis that the anchors stretch, where it is what the node lacks of their span.
+void CheckSize(const Node& node) {
+    const Vec2 size = node.SizeDelta();
+    const Vec2 span = node.AnchorMax() - node.AnchorMin();
+    if (!std::isfinite(size.x) || !std::isfinite(size.y)) {
+        throw FormatError("a size must be finite");
+    }
+    if ((size.x < 0.0F && span.x == 0.0F) || (size.y < 0.0F && span.y == 0.0F)) {
+        throw FormatError("a size is negative only along an axis that the anchors stretch");
+    }
+}
+
 /// A kit template's default size is for when it stands free: along an axis that its user stretches, it does not count.
 void DropOverriddenSize(Node& node, const TemplateElement& element) {
     const TemplateAttribute* size = element.Find("size");
@@ -119,11 +132,12 @@ void SetNodeProperties(Node& node, const TemplateElement& element) {
         if (const TemplateAttribute* attribute = element.Find(property.name)) {
             try {
                 property.set(node, attribute->value);
+                if (property.name == "size") {
+                    DropOverriddenSize(node, element);
+                    CheckSize(node);
+                }
             } catch (const Error& error) {
                 FailAt(attribute->place, fmt::format("{}: {}", property.name, error.what()));
-            }
-            if (property.name == "size") {
-                DropOverriddenSize(node, element);
             }
         }
     }

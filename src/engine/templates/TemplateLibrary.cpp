@@ -27,6 +27,17 @@ constexpr std::string_view TooLarge = "the template grows too large";
 using Elements = std::vector<std::unique_ptr<TemplateElement>>;
 using Attributes = std::vector<TemplateAttribute>;
 
+/// The XML reader keeps both of two attributes with one name, and which one counted would be a matter of chance.
+void RefuseRepeatedAttributes(pugi::xml_node xml, const std::string& place) {
+    for (pugi::xml_attribute attribute = xml.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        for (pugi::xml_attribute later = attribute.next_attribute(); later; later = later.next_attribute()) {
+            if (std::string_view(attribute.name()) == later.name()) {
+                FailAt(place, fmt::format("the attribute '{}' is given twice", attribute.name()));
+            }
+        }
+    }
+}
+
 std::optional<TemplateAttribute> Take(Attributes& attributes, std::string_view name) {
     const auto found = std::ranges::find(attributes, name, &TemplateAttribute::name);
     if (found == attributes.end()) {
@@ -122,6 +133,7 @@ public:
         const pugi::xml_node top = _file.Top();
         Elements result;
         if (std::string_view(top.name()) == "Template") {
+            RefuseRepeatedAttributes(top, PlaceOf(top));
             for (const pugi::xml_attribute parameter : top.attributes()) {
                 auto argument = Take(arguments, parameter.name());
                 _parameters.push_back(argument ? std::move(*argument) : Substitute(parameter, PlaceOf(top)));
@@ -269,6 +281,7 @@ private:
 
     /// An attribute that is nothing but an empty parameter counts as not written.
     Attributes ReadAttributes(pugi::xml_node xml, const std::string& place) const {
+        RefuseRepeatedAttributes(xml, place);
         Attributes attributes;
         for (const pugi::xml_attribute source : xml.attributes()) {
             TemplateAttribute attribute = Substitute(source, place);

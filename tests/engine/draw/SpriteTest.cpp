@@ -52,6 +52,14 @@ TEST_F(SpriteTest, ABrokenFileIsReportedWithItsLine) {
     }
 }
 
+TEST_F(SpriteTest, AHugeViewBoxIsRefusedForItsSizeNotForAMissingOne) {
+    EXPECT_THAT(
+        [] { Svg::ReadHeader("<svg viewBox='0 0 1e9 1e9'/>", "huge.svg"); },
+        ThrowsMessage<ParseError>(HasSubstr("huge.svg:1: the picture's size, 1000000000 by 1000000000, is not below")));
+    EXPECT_THAT([] { Svg::ReadHeader("<svg viewBox='0 0 0 5'/>", "flat.svg"); },
+                ThrowsMessage<ParseError>(HasSubstr("needs a width and a height")));
+}
+
 TEST_F(SpriteTest, AUseThatCopiesItselfIsAnError) {
     EXPECT_THROW(Svg::Rasterise(R"(<svg><g id="a"><use href="#a"/></g></svg>)", "loop", {4, 4}, 1.0F), ParseError);
 }
