@@ -162,6 +162,52 @@ def piles():
         glints(p, (60, 56, 22), (210, 64, 16))
 
 
+def shop_packs():
+    """The larger packs of the shop: each has more than the one before it."""
+    with item("coins_4") as p:
+        ground(p, 124)
+        for x, bottom, coins in [(70, 196, 9), (128, 188, 11), (186, 196, 9), (40, 224, 4), (216, 224, 4)]:
+            stack(p, x, bottom, coins, 36)
+        coin(p, 96, 206, 34, -14)
+        coin(p, 168, 210, 34, 10)
+        glints(p, (40, 70, 20), (220, 58, 18))
+    with item("coins_5") as p:
+        ground(p, 124)
+        for x, bottom, coins in [(64, 150, 6), (128, 140, 7), (192, 150, 6),
+                                 (40, 206, 6), (100, 204, 8), (160, 204, 8), (218, 206, 6)]:
+            stack(p, x, bottom, coins, 32)
+        coin(p, 128, 212, 36)
+        glints(p, (32, 46, 22), (226, 40, 18), (128, 20, 14))
+    with item("coins_6") as p:
+        ground(p, 124)
+        glow = p.radial(128, 120, 120, (0, "#fff4c0", 0.9), (1, "#ffc83d", 0))
+        p.circle(128, 120, 118, glow)
+        for x, bottom, coins in [(52, 140, 6), (104, 126, 8), (156, 126, 8), (206, 140, 6),
+                                 (34, 208, 6), (86, 206, 8), (142, 206, 9), (198, 208, 7)]:
+            stack(p, x, bottom, coins, 30)
+        coin(p, 70, 214, 32, -16)
+        coin(p, 190, 216, 32, 14)
+        glints(p, (28, 40, 24), (230, 36, 22), (128, 14, 18), (236, 150, 14))
+    with item("energy_1") as p:
+        bolt(p, 128, 128, 1.0, 6)
+    with item("energy_4") as p:
+        for x, y, scale, degrees in [(58, 150, 0.6, -24), (198, 150, 0.6, 24), (96, 120, 0.8, -8), (160, 120, 0.8, 10)]:
+            bolt(p, x, y, scale, degrees)
+        glints(p, (40, 40, 20), (220, 44, 16))
+    with item("energy_5") as p:
+        p.circle(128, 128, 112, p.radial(128, 128, 112, (0, "#dff6ff", 0.9), (1, "#5fd0ff", 0)))
+        for x, y, scale, degrees in [(48, 160, 0.52, -30), (208, 160, 0.52, 30), (76, 106, 0.66, -14),
+                                     (180, 106, 0.66, 16), (128, 132, 0.96, 2)]:
+            bolt(p, x, y, scale, degrees)
+        glints(p, (36, 36, 22), (222, 36, 18), (128, 12, 14))
+    with item("energy_6") as p:
+        p.circle(128, 128, 120, p.radial(128, 128, 120, (0, "#fffbe0", 0.95), (1, "#5fd0ff", 0)))
+        for x, y, scale, degrees in [(40, 170, 0.5, -34), (216, 170, 0.5, 34), (56, 96, 0.56, -20), (200, 96, 0.56, 22),
+                                     (96, 140, 0.74, -8), (160, 140, 0.74, 10), (128, 104, 0.9, 0)]:
+            bolt(p, x, y, scale, degrees)
+        glints(p, (28, 30, 24), (230, 30, 22), (128, 10, 16), (236, 220, 14))
+
+
 def gift():
     with item("gift") as p:
         ground(p, 100)
@@ -201,5 +247,5 @@ def chests():
 
 
 if __name__ == "__main__":
-    for draw in (currencies, piles, gift, chests):
+    for draw in (currencies, piles, shop_packs, gift, chests):
         draw()

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/math/BigInteger.h"
 #include "core/records/Fields.h"
 
 namespace hollyfen {
@@ -41,5 +42,13 @@ struct InappShopConfig {
 
     void Describe(Fields& fields);
 };
+
+/// The coins of a pack at the player's location level.
+BigInteger GetShopPackCoins(const InappShopConfig& shop, const InappShopItemConfig& item, int level);
+/// Energy packs and chest prices do not grow with the level: the shop's own level is always 1.
+int GetShopPackEnergy(const InappShopItemConfig& item);
+BigInteger GetShopChestPrice(const ChestShopItemConfig& chest);
+/// What the free-coins button pays once a day.
+BigInteger GetShopFreeMoney(const InappShopConfig& shop, int level);
 
 }  // namespace hollyfen

@@ -15,7 +15,7 @@ BigInteger GetPackMoneyReward(const OutOfMoneyConfig& pack, int level) {
 }
 
 BigInteger GetInAppShopMoneyReward(const InappShopConfig& shop, const InappShopItemConfig& item, int level) {
-    const BigInteger coins = ParseExpression(shop.moneyFormula, item.amount, item.amount, level);
+    const BigInteger coins = GetShopPackCoins(shop, item, level);
     return BigInteger::FromDouble(coins.ToFloat() * MoneyRewardMultiplier);
 }
 

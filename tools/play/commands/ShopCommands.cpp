@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/shop/PlayerMetaProgress.h"
 #include "game/shop/TempPacksManager.h"
 #include "game/shop/WeeklyOfferManager.h"
 #include "play/PlayCommand.h"
@@ -28,8 +29,13 @@ void BuyOfferStep(PlaySession& session, PlayArguments& arguments) {
     session.Step();
 }
 
+std::string GetPayer(PlaySession& /*session*/, PlayArguments& /*arguments*/) {
+    return GetManager<PlayerMetaProgress>().IsPayer() ? "true" : "false";
+}
+
 const PlayCommands commands{
     {"buy-offer-step", "NAME", "records the next bought step of a weekly offer", BuyOfferStep},
+    {"get payer", "", "whether the player has ever bought anything", {}, GetPayer},
     {"start-pack", "ID", "starts a temporary pack and opens its window", StartPack},
 };
 

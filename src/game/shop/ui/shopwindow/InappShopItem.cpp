@@ -1,0 +1,67 @@
+#include "game/shop/ui/shopwindow/InappShopItem.h"
+
+#include "core/text/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/collection/vip/VipClubManager.h"
+#include "game/common/ShopSignals.h"
+#include "game/common/ui/InAppPurchaseButton.h"
+#include "game/framework/Signals.h"
+#include "platform/translation/Translation.h"
+
+namespace hollyfen {
+
+HOLLYFEN_COMPONENT(InappShopItem);
+
+void InappShopItem::Describe(Fields& fields) {
+    fields("amountText", amountText);
+    fields("discountAmountText", discountAmountText);
+    fields("discountAmountTextAlias", discountAmountTextAlias);
+    fields("discountText", discountText);
+    fields("discountGroup", discountGroup);
+    fields("button", button);
+    fields("vipText", vipText);
+    fields("vipObject", vipObject);
+}
+
+void InappShopItem::Init(const InappShopItemModel& model) {
+    _model = model;
+    ShowAmount();
+    ShowVipPoints();
+    button->Init(_model.productId);
+    button->GetButton().onClick.Add(*this, &InappShopItem::OnClicked);
+    button->onPurchaseComplete.Add(*this, [this] { onPurchaseCompleted.Raise(); });
+    button->onPurchaseFailed.Add(*this, &InappShopItem::OnFailed);
+}
+
+void InappShopItem::ShowAmount() const {
+    const std::string amount = "+" + FormatNumber(_model.amount, "#,##0");
+    const bool discounted = _model.discount >= 0;
+    amountText->GetNode().SetActive(!discounted);
+    discountGroup->SetActive(discounted);
+    if (discounted) {
+        discountAmountText->SetText(amount);
+        discountText->SetText(_model.discount == 0 ? std::string()
+                                                   : Translate(discountAmountTextAlias, _model.discount));
+    } else {
+        amountText->SetText(amount);
+    }
+}
+
+void InappShopItem::ShowVipPoints() const {
+    const GameManagerReference<VipClubManager> vip;
+    vipText->SetText(fmt::format("+{}", vip ? vip->GetPurchasePoints(_model.productId) : 0));
+    vipObject->SetActive(vip && vip->IsUnlocked());
+}
+
+void InappShopItem::OnClicked() const {
+    Signals::Fire(InappShopItemSelectedSignal{_model.productId});
+    onButtonClicked.Raise();
+}
+
+void InappShopItem::OnFailed() const {
+    onPurchaseFailed.Raise();
+    Signals::Fire(InappShopItemSelectedSignal{});
+}
+
+}  // namespace hollyfen

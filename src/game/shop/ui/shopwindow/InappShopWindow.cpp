@@ -1,0 +1,236 @@
+#include "game/shop/ui/shopwindow/InappShopWindow.h"
+
+#include <algorithm>
+
+#include "core/Log.h"
+#include "core/async/Wait.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "game/collection/CardCollectionManager.h"
+#include "game/collection/ChestRewardManager.h"
+#include "game/collection/vip/VipClubManager.h"
+#include "game/common/MainScreenSignals.h"
+#include "game/common/ShopSignals.h"
+#include "game/common/TavelWallet.h"
+#include "game/common/ui/SlotAnimation.h"
+#include "game/framework/Signals.h"
+#include "game/framework/config/ConfigManager.h"
+#include "game/framework/windows/WindowsList.h"
+#include "game/locations/LocationsController.h"
+#include "game/shop/AutumnPackManager.h"
+#include "game/shop/TempPacksManager.h"
+#include "game/shop/ui/shopwindow/InappShopItem.h"
+#include "game/shop/ui/shopwindow/InappShopItemChest.h"
+#include "game/shop/ui/shopwindow/InappShopSignals.h"
+#include "platform/Device.h"
+#include "platform/translation/Translation.h"
+
+namespace hollyfen {
+namespace {
+
+/// Where the out-of-coins window puts its coin counter: over the shop's own.
+constexpr std::string_view MoneyCounterTag = "shopMoney";
+constexpr Seconds ConnectionCheckInterval = 1s;
+
+std::optional<int> VipPoints(const std::string& productId) {
+    const GameManagerReference<VipClubManager> vip;
+    return vip ? std::optional(vip->GetPurchasePoints(productId)) : std::nullopt;
+}
+
+int CardsInChest(int chestId) {
+    const std::vector<RewardData> rewards = GetManager<ChestRewardManager>().GetChestRewards(chestId);
+    return rewards.empty() ? 0 : rewards.front().Amount();
+}
+
+}  // namespace
+
+HOLLYFEN_COMPONENT(InappShopWindow);
+
+void InappShopWindow::Describe(Fields& fields) {
+    AnimatedWindow::Describe(fields);
+    fields("levelText", levelText);
+    fields("levelTextAlias", levelTextAlias);
+    fields("specialOfferButton", specialOfferButton);
+    fields("closeButton", closeButton);
+    fields("pages", pages);
+    fields("pageButtons", pageButtons);
+    fields("moneyItems", moneyItems);
+    fields("energyItems", energyItems);
+    fields("chestItems", chestItems);
+    fields("moneyAnimation", moneyAnimation);
+    fields("energyAnimation", energyAnimation);
+    fields("inputBlocker", inputBlocker);
+}
+
+void InappShopWindow::Init(IWindowManager& windows, const WindowArgs& args) {
+    closeButton->SetInteractable(false);
+    AnimatedWindow::Init(windows, args);
+    auto config = GetManager<ConfigManager>().TryGetConfig<InappShopConfig>(ConfigName);
+    if (!config) {
+        Log::Error("Unable to get shop configs!");
+        Close();
+        return;
+    }
+    _config = std::move(*config);
+    const int level = GetManager<LocationsController>().PlayerLocationLevel();
+    levelText->SetText(Translate(levelTextAlias, level));
+    if (const int* page = args.TryGet<int>(0)) {
+        CallAfter(*this, 0s, [this, page = *page] { ShowPage(page); });
+    }
+    for (std::size_t page = 0; page < pageButtons.size(); ++page) {
+        pageButtons[page]->onClick.Add(*this, [this, page] { ShowPage(static_cast<int>(page)); });
+    }
+    specialOfferButton->onClick.Add(*this, &InappShopWindow::OpenSpecialOffer);
+    SetUpMoneyPacks(level);
+    SetUpEnergyPacks();
+    SetUpChests();
+    Signals::Fire(BlockUpdateCurrencyViewSignal{true});
+    ShowSpecialOffer();
+    CallEveryFrame(*this, [this] { ShowSpecialOffer(); });
+    WatchConnection();
+    BlockInput(false);
+}
+
+void InappShopWindow::SetUpMoneyPacks(int level) {
+    const std::size_t count = std::min(moneyItems.size(), _config.currencyItems.size());
+    for (std::size_t index = 0; index < moneyItems.size(); ++index) {
+        InappShopItem& item = *moneyItems[index];
+        item.GetNode().SetActive(index < count);
+        if (index >= count) {
+            continue;
+        }
+        const InappShopItemConfig& pack = _config.currencyItems[index];
+        item.Init({GetShopPackCoins(_config, pack, level), pack.discount, pack.productId});
+        item.onButtonClicked.Add(*this, [this] { BlockInput(true); });
+        item.onPurchaseFailed.Add(*this, [this] { BlockInput(false); });
+        item.onPurchaseCompleted.Add(*this, [this, &item] { PayMoneyPack(item); });
+    }
+}
+
+void InappShopWindow::SetUpEnergyPacks() {
+    const std::size_t count = std::min(energyItems.size(), _config.energyItems.size());
+    for (std::size_t index = 0; index < energyItems.size(); ++index) {
+        InappShopItem& item = *energyItems[index];
+        item.GetNode().SetActive(index < count);
+        if (index >= count) {
+            continue;
+        }
+        const InappShopItemConfig& pack = _config.energyItems[index];
+        item.Init({GetShopPackEnergy(pack), pack.discount, pack.productId});
+        item.onButtonClicked.Add(*this, [this] { BlockInput(true); });
+        item.onPurchaseFailed.Add(*this, [this] { BlockInput(false); });
+        item.onPurchaseCompleted.Add(*this, [this, &item] { ShowEnergyPack(item); });
+    }
+}
+
+void InappShopWindow::SetUpChests() {
+    const GameManagerReference<CardCollectionManager> collection;
+    const bool locked = !collection || !collection->AnySetUnlocked();
+    const std::size_t count = std::min(chestItems.size(), _config.chests.size());
+    for (std::size_t index = 0; index < chestItems.size(); ++index) {
+        InappShopItemChest& chest = *chestItems[index];
+        chest.GetNode().SetActive(index < count);
+        if (index >= count) {
+            continue;
+        }
+        const ChestShopItemConfig& config = _config.chests[index];
+        chest.Init(config.chestId, GetShopChestPrice(config), CardsInChest(config.chestId), locked);
+        chest.onClicked.Add(*this, [this, &chest] { BuyChest(chest); });
+    }
+}
+
+void InappShopWindow::ShowPage(int page) {
+    pages->ScrollToPage(page, 0.3s);
+}
+
+void InappShopWindow::BlockInput(bool block) const {
+    inputBlocker->SetActive(block);
+}
+
+std::optional<TempPackInfo> InappShopWindow::RunningSpecialOffer() const {
+    // The location packs are numbered, so any of them will do.
+    for (TempPackInfo& pack : _packs->GetActivePacksInfo()) {
+        if (pack.packId.find(SpecialOffer) != std::string::npos) {
+            return std::move(pack);
+        }
+    }
+    return std::nullopt;
+}
+
+void InappShopWindow::ShowSpecialOffer() const {
+    specialOfferButton->GetNode().SetActive(RunningSpecialOffer().has_value());
+}
+
+void InappShopWindow::OpenSpecialOffer() const {
+    if (auto pack = RunningSpecialOffer()) {
+        Windows().Open(pack->windowType, {*pack});
+    }
+}
+
+void InappShopWindow::WatchConnection() {
+    CallRepeatedly(*this, 0s, ConnectionCheckInterval, [this] {
+        const bool online = Device::Current().isOnline;
+        if (_connectionExist && !online) {
+            Windows().Open(WindowsList::ConnectionLostWindow);
+        }
+        _connectionExist = online;
+    });
+}
+
+void InappShopWindow::OnAppearComplete() {
+    closeButton->SetInteractable(true);
+}
+
+void InappShopWindow::OnCloseRequested() {
+    if (!inputBlocker->IsActive()) {
+        AnimatedWindow::OnCloseRequested();
+    }
+}
+
+void InappShopWindow::OnClose() {
+    Signals::Fire(BlockUpdateCurrencyViewSignal{false});
+    Signals::Fire<InappShopClosed>();
+    AnimatedWindow::OnClose();
+}
+
+Task<> InappShopWindow::PayMoneyPack(InappShopItem& item) {
+    const InappShopItemModel pack = item.Model();
+    // Paid for, so credited before anything that the player could quit in.
+    _wallet->Increase(TavelCurrencyType::Money, pack.amount);
+    co_await moneyAnimation->Play(
+        {.amount = pack.amount, .vipPoints = VipPoints(pack.productId), .displayOnly = true, .blockUI = false});
+    // The VIP club keeps a pack's points back until its coins have been seen to arrive.
+    Signals::Fire<OnInappPurchaseComplete>();
+    BlockInput(false);
+}
+
+Task<> InappShopWindow::ShowEnergyPack(InappShopItem& item) {
+    // The store's catalogue pays the energy; the overlay only shows it arriving.
+    const InappShopItemModel pack = item.Model();
+    co_await energyAnimation->Play(
+        {.amount = pack.amount, .vipPoints = VipPoints(pack.productId), .displayOnly = true});
+    Signals::Fire<OnInappPurchaseComplete>();
+    BlockInput(false);
+}
+
+void InappShopWindow::BuyChest(const InappShopItemChest& chest) const {
+    if (chest.IsLocked()) {
+        Windows().Open(WindowsList::ChestsLockedWindow);
+        return;
+    }
+    const BigInteger money = _wallet->GetCurrency(TavelCurrencyType::Money);
+    if (money >= chest.Price()) {
+        _wallet->Decrease(TavelCurrencyType::Money, chest.Price());
+        GetManager<ChestRewardManager>().ChestRewardProvider().OpenChest(chest.ChestId(), 1);
+        Signals::Fire(ShopItemChestPurchasedSignal{chest.ChestId()});
+        return;
+    }
+    if (!AutumnPackManager::TryStartAutumnPack()) {
+        Windows().Open(WindowsList::OutOfMoneyWindow,
+                       {BigInteger(chest.Price() - money), false, std::string(MoneyCounterTag)});
+    }
+    Signals::Fire(ShopItemChestSelectedSignal{chest.ChestId()});
+}
+
+}  // namespace hollyfen

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/async/Task.h"
+#include "game/framework/GameManagerReference.h"
+#include "game/framework/windows/AnimatedWindow.h"
+#include "game/shop/InappShopConfig.h"
+
+namespace hollyfen {
+
+class Button;
+class InappShopItem;
+class InappShopItemChest;
+class Label;
+class ScrollView;
+class SlotAnimation;
+class TavelWallet;
+class TempPacksManager;
+struct TempPackInfo;
+
+/// The shop: coin and energy packs for real money and card chests for coins, on pages that swipe, with the running
+/// location pack as a special offer. Its optional argument is the page to show; the chests are on page 2.
+class InappShopWindow final : public AnimatedWindow {
+public:
+    static constexpr std::string_view ConfigName = InappShopConfig::ConfigName;
+    /// What the ids of the packs that the special offer sells contain.
+    static constexpr std::string_view SpecialOffer = "AchievementPack";
+    static constexpr int ChestsPage = 2;
+
+    void Describe(Fields& fields) override;
+    void Init(IWindowManager& windows, const WindowArgs& args) override;
+
+private:
+    void OnAppearComplete() override;
+    void OnCloseRequested() override;
+    void OnClose() override;
+
+    void SetUpMoneyPacks(int level);
+    void SetUpEnergyPacks();
+    void SetUpChests();
+    void ShowPage(int page);
+    void BlockInput(bool block) const;
+    std::optional<TempPackInfo> RunningSpecialOffer() const;
+    void ShowSpecialOffer() const;
+    void OpenSpecialOffer() const;
+    void WatchConnection();
+
+    Task<> PayMoneyPack(InappShopItem& item);
+    Task<> ShowEnergyPack(InappShopItem& item);
+    void BuyChest(const InappShopItemChest& chest) const;
+
+    Ref<Label> levelText;
+    std::string levelTextAlias;
+    Ref<Button> specialOfferButton;
+    Ref<Button> closeButton;
+    Ref<ScrollView> pages;
+    /// Each shows its page: coins, energy, chests.
+    std::vector<Ref<Button>> pageButtons;
+    std::vector<Ref<InappShopItem>> moneyItems;
+    std::vector<Ref<InappShopItem>> energyItems;
+    std::vector<Ref<InappShopItemChest>> chestItems;
+    Ref<SlotAnimation> moneyAnimation;
+    Ref<SlotAnimation> energyAnimation;
+    Ref<Node> inputBlocker;
+
+    InappShopConfig _config;
+    bool _connectionExist = true;
+    GameManagerReference<TavelWallet> _wallet;
+    GameManagerReference<TempPacksManager> _packs;
+};
+
+}  // namespace hollyfen
