@@ -78,6 +78,15 @@ void TempPacksManager::GetPackReward(std::string_view packId, bool isHandleAnima
     }
 }
 
+std::vector<Action> TempPacksManager::GrantPaidPackShowingChestsLater(const TempPackConfig& pack) {
+    std::vector<Action> chestShows;
+    Owner listener;
+    Signals::Subscribe<ChestAnimationSignal>(
+        listener, [&chestShows](const ChestAnimationSignal& chests) { chestShows.push_back(chests.animationAction); });
+    GrantPaidPack(pack, true);
+    return chestShows;
+}
+
 void TempPacksManager::GrantPaidPack(const TempPackConfig& pack, bool isHandleAnimation) {
     for (const auto& reward : pack.rewards) {
         reward->GetReward(isHandleAnimation);

@@ -43,6 +43,8 @@ public:
     void GetPackReward(std::string_view packId, bool isHandleAnimation);
     /// The same for a pack that has been paid for, even if it ran out while the store was busy.
     void GrantPaidPack(const TempPackConfig& pack, bool isHandleAnimation);
+    /// Grants a paid pack at once, and hands back what shows its chests, for the window to run after its own show.
+    std::vector<Action> GrantPaidPackShowingChestsLater(const TempPackConfig& pack);
 
     /// Ends a pack without granting anything.
     void DenyPack(std::string_view packId);

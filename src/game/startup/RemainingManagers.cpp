@@ -29,6 +29,7 @@
 #include "game/shop/AutumnPackManager.h"
 #include "game/shop/InappShopConfig.h"
 #include "game/shop/InteractableOffersManager.h"
+#include "game/shop/PayerPacksController.h"
 #include "game/shop/WeeklyOfferManager.h"
 #include "game/slot/CoinOffer.h"
 #include "game/slot/CoinPackFallback.h"
@@ -91,6 +92,7 @@ void ManagerConstruction::CreateRemainingManagers() {
                              Saved<TrueFalseManager::SaveContainer>());
     Create<InteractableOffersManager>(Saved<InteractableOffersManager::SaveContainer>(),
                                       Optional<InteractableOffersConfig>("InteractableOffersConfig"));
+    Create<PayerPacksController>();
 
     // Without one of these, spins would take energy and pay nothing, or coins would buy nothing.
     RequireBuilt<ISpinProvider, ISlotRewardProvider, EnergyManager, SlotEventsManager, PricesProvider,

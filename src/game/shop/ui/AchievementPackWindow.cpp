@@ -90,7 +90,8 @@ void AchievementPackWindow::OnCloseRequested() {
 
 Task<> AchievementPackWindow::OnPurchaseCompleted() {
     _purchasing = true;
-    const std::vector<Action> chestShows = GrantPack();
+    // What was paid for is granted even if the pack ran out while the store was busy.
+    const std::vector<Action> chestShows = _packs->GrantPaidPackShowingChestsLater(*_packInfo);
     windowContent->SetActive(false);
     for (const auto& reward : EnergyFirst(_packInfo->rewards)) {
         co_await PlayReward(reward);
@@ -100,15 +101,6 @@ Task<> AchievementPackWindow::OnPurchaseCompleted() {
     }
     _purchasing = false;
     Close();
-}
-
-std::vector<Action> AchievementPackWindow::GrantPack() const {
-    std::vector<Action> chestShows;
-    Owner listener;
-    Signals::Subscribe<ChestAnimationSignal>(
-        listener, [&chestShows](const ChestAnimationSignal& chests) { chestShows.push_back(chests.animationAction); });
-    _packs->GrantPaidPack(*_packInfo, true);
-    return chestShows;
 }
 
 Task<> AchievementPackWindow::PlayReward(std::shared_ptr<TempPackReward> reward) {

@@ -28,8 +28,6 @@ private:
     void ShowAmount(const TempPackReward& reward) const;
     void ShowTimeLeft();
     Task<> OnPurchaseCompleted();
-    /// Pays everything at once, and gives the actions that show its chests. The overlays only display.
-    std::vector<Action> GrantPack() const;
     Task<> PlayReward(std::shared_ptr<TempPackReward> reward);
 
     Ref<InAppPurchaseButton> buyButton;

@@ -1,0 +1,166 @@
+#include "game/shop/ui/packs/PayerPackWindow.h"
+
+#include "core/async/Wait.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/collection/CardCollectionManager.h"
+#include "game/common/ShopSignals.h"
+#include "game/common/SlotAnimationManager.h"
+#include "game/common/ui/FlightToCounter.h"
+#include "game/common/ui/InAppPurchaseButton.h"
+#include "game/framework/FrameworkSignals.h"
+#include "game/framework/Signals.h"
+#include "game/framework/format/FormatExtensions.h"
+#include "game/shop/TempPacksManager.h"
+
+namespace hollyfen {
+namespace {
+
+constexpr Seconds FadeTime = 0.3s;
+constexpr Seconds PauseBeforeFlight = 0.75s;
+constexpr Seconds FlightTime = 0.8s;
+constexpr Seconds BetweenFlights = 0.5s;
+constexpr Seconds AfterPhoto = 1s;
+
+const TempPackCurrencyReward* AsCurrency(const TempPackReward& reward, TavelCurrencyType type) {
+    const auto* currency = dynamic_cast<const TempPackCurrencyReward*>(&reward);
+    return currency != nullptr && currency->currencyType == type ? currency : nullptr;
+}
+
+BigInteger AmountOf(const TempPackInfo& pack, TavelCurrencyType type) {
+    BigInteger amount;
+    for (const auto& reward : pack.rewards) {
+        if (AsCurrency(*reward, type) != nullptr) {
+            amount += reward->amount;
+        }
+    }
+    return amount;
+}
+
+}  // namespace
+
+HOLLYFEN_COMPONENT(PayerPackWindow);
+
+void PayerPackWindow::Describe(Fields& fields) {
+    AnimatedWindow::Describe(fields);
+    fields("buyButton", buyButton);
+    fields("timer", timer);
+    fields("timerText", timerText);
+    fields("energyAmount", energyAmount);
+    fields("moneyAmount", moneyAmount);
+    fields("chestReward", chestReward);
+    fields("animationRoot", animationRoot);
+    fields("moneyTarget", moneyTarget);
+    fields("energyTarget", energyTarget);
+    fields("photoTarget", photoTarget);
+    fields("moneyItem", moneyItem);
+    fields("energyItem", energyItem);
+    fields("photoItem", photoItem);
+    fields("windowFade", windowFade);
+}
+
+void PayerPackWindow::Init(IWindowManager& windows, const WindowArgs& args) {
+    AnimatedWindow::Init(windows, args);
+    const GameManagerReference<CardCollectionManager> collection;
+    chestReward->SetActive(collection && collection->AnySetUnlocked());
+    const auto* pack = args.TryGet<TempPackInfo>(0);
+    if (pack == nullptr) {
+        return;
+    }
+    _packInfo = *pack;
+    buyButton->Init(pack->purchaseId);
+    buyButton->GetButton().onClick.Add(*this, [this] { _blocked = true; });
+    buyButton->onPurchaseFailed.Add(*this, [this] {
+        _blocked = false;
+        buyButton->GetButton().SetInteractable(!_expired);
+    });
+    buyButton->onPurchaseComplete.Add(*this, &PayerPackWindow::OnPurchaseCompleted);
+    for (const auto& reward : pack->rewards) {
+        ShowAmount(*reward);
+    }
+    ShowTimeLeft();
+    CallEveryFrame(*this, [this] {
+        if (!_expired) {
+            ShowTimeLeft();
+        }
+    });
+}
+
+void PayerPackWindow::ShowAmount(const TempPackReward& reward) const {
+    if (AsCurrency(reward, TavelCurrencyType::Money) != nullptr) {
+        moneyAmount->SetText(FormatThousands(reward.amount));
+    } else if (AsCurrency(reward, TavelCurrencyType::Energy) != nullptr) {
+        energyAmount->SetText(std::to_string(reward.amount));
+    }
+}
+
+void PayerPackWindow::ShowTimeLeft() {
+    // The pack counts its own time, which may be more than a day, so the window only shows it.
+    const auto running = _packs->GetPackInfo(_packInfo->packId);
+    if (!running) {
+        OnExpired();
+        return;
+    }
+    timer->SetText(FormatTotalHours(TimeSpan(std::chrono::duration_cast<std::chrono::seconds>(running->timeLeft))));
+}
+
+void PayerPackWindow::OnExpired() {
+    // The window stays, but a pack that has ended is not sold again, unless its purchase was already under way.
+    _expired = true;
+    timer->GetNode().SetActive(false);
+    timerText->SetActive(false);
+    if (!_blocked) {
+        buyButton->GetButton().SetInteractable(false);
+    }
+}
+
+void PayerPackWindow::OnCloseRequested() {
+    if (!_blocked) {
+        AnimatedWindow::OnCloseRequested();
+    }
+}
+
+void PayerPackWindow::OnClose() {
+    AnimatedWindow::OnClose();
+    Signals::Fire(HideMainUISignal{false});
+}
+
+Task<> PayerPackWindow::OnPurchaseCompleted(const Product& product) {
+    if (product.id != _packInfo->purchaseId) {
+        _blocked = false;
+        co_return;
+    }
+    _blocked = true;
+    AmountInFlight coins(TavelCurrencyType::Money, AmountOf(*_packInfo, TavelCurrencyType::Money));
+    AmountInFlight energy(TavelCurrencyType::Energy, AmountOf(*_packInfo, TavelCurrencyType::Energy));
+    // What was paid for is granted even if the pack ran out while the store was busy.
+    const std::vector<Action> chestShows = _packs->GrantPaidPackShowingChestsLater(*_packInfo);
+    OnExpired();
+    for (Node* item : {&*moneyItem, &*energyItem, &*photoItem}) {
+        item->SetParentKeepingWorldPosition(*animationRoot);
+    }
+    co_await Tween::Fade(*windowFade, 0.0F, FadeTime);
+    co_await Delay(PauseBeforeFlight);
+    Fly(*moneyItem, *moneyTarget);
+    co_await Delay(FlightTime);
+    coins.Land(coins.Remaining());
+    Fly(*energyItem, *energyTarget);
+    co_await Delay(FlightTime);
+    energy.Land(energy.Remaining());
+    Fly(*photoItem, *photoTarget);
+    co_await Delay(FlightTime + AfterPhoto - BetweenFlights);
+    for (const Action& showChests : chestShows) {
+        showChests();
+    }
+    _blocked = false;
+    Close();
+}
+
+Task<> PayerPackWindow::Fly(Node& item, const Node& target) const {
+    const FlightToCounter flight{.duration = FlightTime, .bend = 0.5F};
+    co_await FlyAlong(item, target.WorldPosition(), flight);
+    item.Destroy();
+}
+
+}  // namespace hollyfen
