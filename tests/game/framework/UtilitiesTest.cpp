@@ -22,6 +22,19 @@ TEST(WeightedDraw, TheFirstRowToReachTheRollWins) {
     EXPECT_EQ(PickWeighted(rows, &Row::weight, 81), nullptr);
 }
 
+TEST(WeightedDraw, ANegativeOrHugeWeightNeverMakesADrawMissEveryRow) {
+    const ScriptedRandom random;
+    const std::vector<Row> negative{{-20}, {10}};
+    const std::vector<Row> huge{{2'000'000'000}, {2'000'000'000}, {5}};
+    EXPECT_EQ(TotalWeight(negative, &Row::weight), 10);
+    EXPECT_EQ(TotalWeight(huge, &Row::weight), std::numeric_limits<int>::max() - 1);
+    EXPECT_EQ(PickWeighted(negative, &Row::weight, 0), &negative[0]);
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_NE(DrawWeighted(negative, &Row::weight), nullptr);
+        EXPECT_NE(DrawWeighted(huge, &Row::weight, DrawRange::Inclusive), nullptr);
+    }
+}
+
 TEST(WeightedDraw, OnlyAnInclusiveDrawReachesALastRowOfWeightOne) {
     const ScriptedRandom random;
     const std::vector<Row> rows{{1}, {1}};

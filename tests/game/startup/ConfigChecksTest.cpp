@@ -1,9 +1,12 @@
 #include <functional>
 
 #include "game/collection/daily/DailyBonusConfig.h"
+#include "game/events/bonusslot/BonusSpinResultProvider.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/locations/LocationsPurchasesConfig.h"
 #include "game/locations/PricesProvider.h"
+#include "game/minigames/card_game/CardGameConfig.h"
+#include "game/minigames/card_game/CardGameRewardConfig.h"
 #include "game/slot/EnergyManager.h"
 #include "game/slot/ISpinProvider.h"
 #include "game/slot/SlotRewardsProvider.h"
@@ -63,6 +66,8 @@ TEST_F(ConfigChecks, AValueThatWouldCrashOrStallTheGameRefusesItsConfigurationBy
         {"Stages", "{}", Taken<LocationsPurchasesConfig>(), "Stages.json: locations is empty"},
         {"Stages", R"({"locations": [{"id": 0}]})", Taken<LocationsPurchasesConfig>(), "locations[0].girls is empty"},
         {"DailyBonus", "{}", Taken<DailyBonusConfig>(), "DailyBonus.json: resetInHours is 0"},
+        {"BonusSpinWeights", R"({"doubleWeight": 0})", Taken<BonusSpinResultWeights>(),
+         "BonusSpinWeights.json: (tripleWeights, doubleWeight, randomWeight"},
     };
     for (const Refusal& refusal : refusals) {
         EXPECT_FALSE(refusal.taken(*this, refusal.name, refusal.text)) << refusal.text;
@@ -88,6 +93,17 @@ TEST_F(ConfigChecks, ANegativeWeightOrValueCountsAsNothingAndIsNamed) {
                                           HasSubstr("DailyBonus.json: rewards[0].probability is -30")));
 }
 
+TEST_F(ConfigChecks, ACardsNegativeChanceIsNamedByItsLevel) {
+    configs.SetLocalConfig("CardGameConfig", R"({"levels": [{"levelRewards": [
+        {"$type": "CardGame.CardGameMoneyRewardConfig, Hollyfen", "chance": 5, "amount": 10},
+        {"$type": "CardGame.CardGameLoseRewardConfig, Hollyfen", "chance": -20}]}]})");
+    const auto config = configs.TryGetConfig<CardGameConfig>("CardGameConfig", ClassTags::Honour);
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->levels.at(0).levelRewards.at(1)->chance, 0);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("CardGameConfig.json: levels[0].levelRewards[1].chance is -20, below 0")));
+}
+
 TEST_F(ConfigChecks, EveryShippedConfigurationPassesItsChecks) {
     Await(configs.Init());
     EXPECT_TRUE(configs.TryGetConfig<EnergyConfig>("EnergyConfig"));
@@ -96,6 +112,8 @@ TEST_F(ConfigChecks, EveryShippedConfigurationPassesItsChecks) {
     EXPECT_TRUE(configs.TryGetConfig<LocationPricesConfig>("LocationPrices"));
     EXPECT_TRUE(configs.TryGetConfig<LocationsPurchasesConfig>("Stages"));
     EXPECT_TRUE(configs.TryGetConfig<DailyBonusConfig>("DailyBonus"));
+    EXPECT_TRUE(configs.TryGetConfig<BonusSpinResultWeights>("BonusSpinWeights"));
+    EXPECT_TRUE(configs.TryGetConfig<CardGameConfig>("CardGameConfig", ClassTags::Honour));
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/math/Random.h"
+#include "game/framework/config/ConfigCheck.h"
 #include "game/slot/LineDraw.h"
 
 namespace hollyfen {
@@ -35,6 +36,19 @@ void BonusSpinResultWeights::Describe(Fields& fields) {
     fields("doubleJoker", doubleJoker);
     fields("singleJoker", singleJoker);
     fields("tripleBonus", tripleBonus);
+}
+
+void BonusSpinResultWeights::Check(ConfigCheck& check) {
+    std::int64_t total = check.Weights("tripleWeights", tripleWeights, &BonusTripleItemWeight::weight, "weight");
+    for (const auto& [name, weight] : {std::pair{"doubleWeight", &doubleWeight},
+                                       {"randomWeight", &randomWeight},
+                                       {"doubleJoker", &doubleJoker},
+                                       {"singleJoker", &singleJoker},
+                                       {"tripleBonus", &tripleBonus}}) {
+        check.NotNegative(name, *weight);
+        total += *weight;
+    }
+    check.Drawable("(tripleWeights, doubleWeight, randomWeight, doubleJoker, singleJoker and tripleBonus)", total);
 }
 
 BonusSlotLine BonusSpinResultProvider::GetSpinResult() {

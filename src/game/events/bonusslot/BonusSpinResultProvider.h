@@ -8,6 +8,8 @@
 
 namespace hollyfen {
 
+class ConfigCheck;
+
 struct BonusTripleItemWeight {
     BonusSlotMachineItem item = BonusSlotMachineItem::Anchor;
     int weight = 0;
@@ -28,6 +30,7 @@ struct BonusSpinResultWeights {
     int tripleBonus = 0;
 
     void Describe(Fields& fields);
+    void Check(ConfigCheck& check);
 };
 
 /// Where the bonus machine's results come from.

@@ -1,5 +1,7 @@
 #include "game/minigames/card_game/CardGameConfig.h"
 
+#include "game/framework/config/ConfigCheck.h"
+
 namespace hollyfen {
 
 CardGameLevelConfig CardGameLevelConfig::Copy() const {
@@ -32,6 +34,21 @@ void CardGameConfig::Describe(Fields& fields) {
     fields("locationLevels", locationLevels);
     fields("unlockMultiplier", unlockMultiplier);
     fields("unlockPrice", unlockPrice);
+}
+
+void CardGameConfig::Check(ConfigCheck& check) {
+    check.NotNegative("freeGameCooldownMinutes", freeGameCooldownMinutes);
+    for (const auto& [name, list] : {std::pair{"levels", &levels}, {"locationLevels", &locationLevels}}) {
+        for (std::size_t level = 0; level < list->size(); ++level) {
+            const CardGameCards& cards = (*list)[level].levelRewards;
+            for (std::size_t card = 0; card < cards.size(); ++card) {
+                if (cards[card] != nullptr) {
+                    check.NotNegative(fmt::format("{}.levelRewards[{}].chance", ConfigCheck::Row(name, level), card),
+                                      cards[card]->chance);
+                }
+            }
+        }
+    }
 }
 
 }  // namespace hollyfen

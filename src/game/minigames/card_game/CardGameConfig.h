@@ -10,6 +10,8 @@
 
 namespace hollyfen {
 
+class ConfigCheck;
+
 using CardGameCards = std::vector<std::shared_ptr<CardGameRewardConfig>>;
 
 /// One teacher as an opponent.
@@ -37,6 +39,7 @@ struct CardGameLevelConfig {
 /// The configuration "CardGameConfig".
 struct CardGameConfig {
     void Describe(Fields& fields);
+    void Check(ConfigCheck& check);
 
     /// Buys a game when none is free, and a continue.
     std::string productId;
