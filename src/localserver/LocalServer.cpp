@@ -113,7 +113,7 @@ private:
 LocalServer::LocalServer(Options options, const Clock& clock)
     : _options(std::move(options)),
       _clock(clock),
-      _database(_options.database, _options.durability),
+      _database(_options.database, _options.durability, "secrets"),
       _world(std::make_unique<ServerWorld>(_database, _options.rules, _options.seed)) {
     _database.Transact([this] {
         _database.RunScript(ServerSchema);

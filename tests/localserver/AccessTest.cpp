@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "LocalServerTest.h"
 #include "core/io/Files.h"
 #include "core/io/TemporaryFolder.h"
@@ -130,6 +132,55 @@ TEST_F(AccessTest, TheWelcomeGiftIsGrantedOnceToItsOwnerAndNotAfterItExpires) {
     EXPECT_TRUE(ada.IsRefused(RPCId::TakeReward, idOfGift(ada)));
     Skip(31 * 24h);
     EXPECT_TRUE(ben.IsRefused(RPCId::TakeReward, idOfGift(ben)));
+}
+
+TEST_F(AccessTest, TheServerMakesItsOwnFileAndTouchesNoOtherOne) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    LocalServer::Options options = Options();
+    const auto opens = [&](const fs::path& file) {
+        options.database = file;
+        try {
+            LocalServer opened(options, clock);
+            return true;
+        } catch (const Error& error) {
+            EXPECT_TRUE(Contains(error.what(), file.string())) << error.what();
+            return false;
+        }
+    };
+
+    const fs::path own = folder.Path() / "server.db";
+    ASSERT_TRUE(opens(own));
+    EXPECT_EQ(fs::status(own).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(own, fs::perms::group_read, fs::perm_options::add);
+    ASSERT_TRUE(opens(own));
+    EXPECT_EQ(fs::status(own).permissions() & fs::perms::group_read, fs::perms::group_read) << "left as it was";
+
+    const fs::path text = folder.Path() / "passwd";
+    Files::Write(text, "root:x:0:0::/root:/bin/sh\n");
+    fs::permissions(text, fs::perms::owner_all | fs::perms::others_read);
+    const fs::path link = folder.Path() / "link.db";
+    fs::create_symlink(text, link);
+    const fs::path ownLink = folder.Path() / "own-link.db";
+    fs::create_symlink(own, ownLink);
+    const fs::path empty = folder.Path() / "empty";
+    Files::Write(empty, "");
+    const fs::path pipe = folder.Path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    const fs::path other = folder.Path() / "other.db";
+    {
+        Database(other, Database::Durability::Process).RunScript("CREATE TABLE songs (title TEXT)");
+    }
+    const std::string otherBytes = Files::Read(other);
+
+    for (const fs::path& refused : {text, link, ownLink, empty, pipe, folder.Path(), other}) {
+        EXPECT_FALSE(opens(refused)) << refused;
+    }
+    EXPECT_EQ(Files::Read(text), "root:x:0:0::/root:/bin/sh\n");
+    EXPECT_EQ(fs::status(text).permissions(), fs::perms::owner_all | fs::perms::others_read);
+    EXPECT_EQ(Files::Read(empty), "");
+    EXPECT_EQ(Files::Read(other), otherBytes);
+    EXPECT_FALSE(fs::exists(folder.Path() / "other.db-wal"));
 }
 
 TEST_F(AccessTest, TheFileKeepsSessionsAndTheVersionButNoDeviceIdentifier) {

@@ -1,6 +1,14 @@
 #include "localserver/store/Database.h"
 
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/Errors.h"
 
@@ -8,17 +16,54 @@ namespace hollyfen {
 namespace {
 
 constexpr int BusyTimeoutMilliseconds = 2000;
+constexpr std::string_view Header{"SQLite format 3\0", 16};
+
+[[noreturn]] void Refuse(const std::filesystem::path& file, std::string_view why) {
+    throw Error(fmt::format("{}: {}", file.string(), why));
+}
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file, Durability durability) : _connection(nullptr, sqlite3_close) {
+void Database::Prepare(const std::filesystem::path& file) {
+    // The file holds the key that signs sessions, so a new one is its owner's alone from the start.
+    const int made = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (made >= 0) {
+        ::close(made);
+        return;
+    }
+    if (errno != EEXIST) {
+        Refuse(file, std::strerror(errno));
+    }
+    // Looked at without following a link or waiting on a pipe, and never changed.
+    const int existing = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (existing < 0) {
+        Refuse(file,
+               errno == ELOOP ? "is a link, and the server opens its database only directly" : std::strerror(errno));
+    }
+    struct stat status{};
+    std::array<char, Header.size()> start{};
+    const bool regular = ::fstat(existing, &status) == 0 && S_ISREG(status.st_mode);
+    const bool isDatabase = regular && ::read(existing, start.data(), start.size()) == std::ssize(start) &&
+                            std::string_view(start.data(), start.size()) == Header;
+    ::close(existing);
+    if (!isDatabase) {
+        Refuse(file, "is not a database, and is left as it is");
+    }
+}
+
+Database::Database(const std::filesystem::path& file, Durability durability, std::string_view ownTable)
+    : _connection(nullptr, sqlite3_close) {
+    if (!file.empty()) {
+        Prepare(file);
+    }
     sqlite3* connection = nullptr;
-    const int status = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &connection);
+    const int status = sqlite3_open_v2(
+        file.empty() ? ":memory:" : file.c_str(), &connection,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | (file.empty() ? SQLITE_OPEN_CREATE : 0), nullptr);
     _connection.reset(connection);
     Check(status);
-    if (!file.empty()) {
-        // The file holds the key that signs sessions.
-        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    if (!ownTable.empty()) {
+        RequireOwnTable(file, ownTable);
     }
     sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds);
     RunScript("PRAGMA journal_mode = WAL");
@@ -30,6 +75,13 @@ Database::Database(const std::filesystem::path& file, Durability durability) : _
 }
 
 Database::~Database() = default;
+
+void Database::RequireOwnTable(const std::filesystem::path& file, std::string_view table) {
+    const auto tables = SelectOne<int>("SELECT count(*) FROM sqlite_master");
+    if (tables.value_or(0) > 0 && !SelectOne<int>("SELECT 1 FROM sqlite_master WHERE name = ?", table)) {
+        Refuse(file, "is another program's database, and is left as it is");
+    }
+}
 
 void Database::RunScript(Sql script) {
     Check(sqlite3_exec(_connection.get(), script.Text(), nullptr, nullptr, nullptr));

@@ -42,8 +42,9 @@ public:
         const char* _text;
     };
 
-    /// Without a file, the data lives in memory.
-    Database(const std::filesystem::path& file, Durability durability);
+    /// Without a file, the data lives in memory. A missing file is made, readable by its owner alone. An existing one
+    /// must be a database that holds `ownTable`, or none yet, and is refused untouched otherwise, as is a link.
+    Database(const std::filesystem::path& file, Durability durability, std::string_view ownTable = {});
     ~Database();
 
     /// Runs several statements that take no parameters.
@@ -117,6 +118,9 @@ private:
         sqlite3_stmt* _statement;
     };
 
+    /// Makes a missing file, and refuses an existing one that is not a database of this kind.
+    static void Prepare(const std::filesystem::path& file);
+    void RequireOwnTable(const std::filesystem::path& file, std::string_view table);
     int Step(Sql sql, std::span<const Parameter> parameters, const std::function<void(const Row&)>& onRow);
     sqlite3_stmt* Prepare(Sql sql);
     void Check(int status) const;
