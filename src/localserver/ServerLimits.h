@@ -9,6 +9,8 @@ struct ServerLimits {
     /// Room for a late save in base64, many times over.
     static constexpr std::size_t MaxBodySize = 8 << 20;
     static constexpr std::size_t MaxFrameSize = 64 << 10;
+    /// Of a request's line and headers together.
+    static constexpr std::size_t MaxHeaderSize = 8 << 10;
     /// Of device identifiers, account fields, collections and keys.
     static constexpr std::size_t MaxNameLength = 128;
     static constexpr int MaxPageSize = 100;

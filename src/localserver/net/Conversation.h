@@ -2,12 +2,14 @@
 
 // Private to the listener's files: a conversation with one client, over any stream.
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include <boost/asio/co_spawn.hpp>
+#include <boost/asio/redirect_error.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -32,6 +34,9 @@ using Request = http::request<http::string_body>;
 constexpr auto SocketIdleTime = 60s;
 /// A client that lets this many frames pile up is not reading them.
 constexpr std::size_t MaxUnsentFrames = 256;
+/// How long a refused client may go on sending what it had begun, so that it gets to read the answer.
+constexpr auto RefusalLinger = 1s;
+constexpr std::size_t MaxLingerBytes = 1 << 20;
 
 template <class Stream>
 awaitable<void> Respond(Stream& stream, const Request& request, HttpResponse response) {
@@ -96,15 +101,46 @@ private:
     bool _writable = false;
 };
 
-/// Whatever is malformed, too large or too slow throws, which closes the connection.
+/// Answers a request that is too large to be read, and hangs up.
+template <class Stream>
+awaitable<void> RefuseTooLarge(Stream& stream, http::status status) {
+    http::response<http::string_body> message(status, 11);
+    message.set(http::field::content_type, "application/json");
+    message.keep_alive(false);
+    message.body() = R"({"code":3,"message":"The request is too large"})";
+    message.prepare_payload();
+    auto& lowest = beast::get_lowest_layer(stream);
+    lowest.expires_after(RefusalLinger);
+    co_await http::async_write(stream, message, use_awaitable);
+    // Closing on unread bytes would reset the connection, and the answer could be lost with it.
+    boost::system::error_code ignored;
+    lowest.socket().shutdown(asio::socket_base::shutdown_send, ignored);
+    std::array<char, 4096> rest{};
+    for (std::size_t drained = 0; drained < MaxLingerBytes && !ignored;) {
+        drained += co_await lowest.async_read_some(asio::buffer(rest), asio::redirect_error(use_awaitable, ignored));
+    }
+}
+
+/// Whatever is malformed or too slow throws, which closes the connection; what is too large is answered first.
 template <class Stream>
 awaitable<void> Converse(Stream stream, IServerEndpoint& endpoint, milliseconds patience) {
     beast::flat_buffer buffer;
     for (bool keepAlive = true; keepAlive;) {
         http::request_parser<http::string_body> parser;
         parser.body_limit(ServerLimits::MaxBodySize);
+        parser.header_limit(ServerLimits::MaxHeaderSize);
         beast::get_lowest_layer(stream).expires_after(patience);
-        co_await http::async_read(stream, buffer, parser, use_awaitable);
+        boost::system::error_code error;
+        co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
+        if (error == http::error::body_limit || error == http::error::header_limit) {
+            co_await RefuseTooLarge(stream, error == http::error::body_limit
+                                                ? http::status::payload_too_large
+                                                : http::status::request_header_fields_too_large);
+            co_return;
+        }
+        if (error) {
+            throw boost::system::system_error(error);
+        }
 
         Request request = parser.release();
         if (websocket::is_upgrade(request)) {

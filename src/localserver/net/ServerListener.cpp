@@ -10,7 +10,9 @@
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
+#include <fmt/core.h>
 
+#include "core/Errors.h"
 #include "localserver/net/Connections.h"
 
 namespace hollyfen {
@@ -26,6 +28,16 @@ using namespace std::chrono_literals;
 
 constexpr auto AcceptRetryDelay = 100ms;
 
+tcp::endpoint EndpointOf(const ServerListener::Options& options) {
+    boost::system::error_code error;
+    const asio::ip::address address = asio::ip::make_address(options.address, error);
+    if (error) {
+        throw ArgumentError(
+            fmt::format("--listen takes an IP address, such as 127.0.0.1 or ::1, and not \"{}\"", options.address));
+    }
+    return {address, static_cast<asio::ip::port_type>(options.port)};
+}
+
 }  // namespace
 
 class ServerListener::Acceptor {
@@ -33,7 +45,7 @@ public:
     Acceptor(IServerEndpoint& endpoint, const Options& options)
         : _endpoint(endpoint),
           _patience(options.patience),
-          _acceptor(_io, {asio::ip::make_address(options.address), static_cast<asio::ip::port_type>(options.port)}),
+          _acceptor(_io, EndpointOf(options)),
           _port(_acceptor.local_endpoint().port()) {
         if (!options.certificate.empty()) {
             _tls.emplace(asio::ssl::context::tls_server);

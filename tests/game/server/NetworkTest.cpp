@@ -266,21 +266,48 @@ TEST_F(NetworkTest, SavesGoOnWhateverTheServerDoesAndAReinstallGetsThemBack) {
     EXPECT_EQ(reinstalled.TryGetSave<TavelWallet>()->GetCurrency(Money), 300);
 }
 
-TEST_F(NetworkTest, TheServerHangsUpOnMalformedOversizedAndSlowRequests) {
-    const ThreadedServer server(clock, {.patience = 200ms});
-    for (const std::string_view request :
-         {"\x16\x03 nonsense\r\n\r\n", "PUT /v2/storage HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n", "GET /v2/acc"}) {
-        const int connection = socket(AF_INET, SOCK_STREAM, 0);
-        const sockaddr_in address{
-            .sin_family = AF_INET, .sin_port = htons(server.Port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        const timeval limit{.tv_sec = 5};
-        setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
-        ASSERT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-        send(connection, request.data(), request.size(), 0);
-        char answer = 0;
-        EXPECT_EQ(recv(connection, &answer, 1, 0), 0) << request;
-        close(connection);
+/// Everything that the server answers before it hangs up.
+std::string Converse(int port, std::string_view request) {
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const timeval limit{.tv_sec = 5};
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
+    EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string answer;
+    std::array<char, 4096> piece{};
+    for (ssize_t size = 0; (size = recv(connection, piece.data(), piece.size(), 0)) > 0;) {
+        answer.append(piece.data(), static_cast<std::size_t>(size));
     }
+    close(connection);
+    return answer;
+}
+
+TEST_F(NetworkTest, TheServerHangsUpOnMalformedAndSlowRequestsAndAnswersOversizedOnesFirst) {
+    const ThreadedServer server(clock, {.patience = 200ms});
+    for (const std::string_view request : {"\x16\x03 nonsense\r\n\r\n", "GET /v2/acc"}) {
+        EXPECT_EQ(Converse(server.Port(), request), "") << request;
+    }
+
+    std::string headers = "GET /v2/account HTTP/1.1\r\n";
+    for (int header = 0; header < 10'000; ++header) {
+        headers += "X-Many: 1\r\n";
+    }
+    const std::vector<std::pair<std::string, std::string>> oversized{
+        {"PUT /v2/storage HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n" + std::string(64 << 10, 'x'), "413"},
+        {"GET /v2/" + std::string(9000, 'a') + " HTTP/1.1\r\n\r\n", "431"},
+        {headers + "\r\n", "431"},
+    };
+    for (const auto& [request, status] : oversized) {
+        const std::string answer = Converse(server.Port(), request);
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 " + status)) << answer.substr(0, 40);
+        EXPECT_TRUE(Contains(answer, "Connection: close")) << answer;
+    }
+}
+
+TEST_F(NetworkTest, AListeningAddressThatIsNoAddressIsNamedInTheRefusal) {
+    EXPECT_THAT([&] { ThreadedServer(clock, {.address = "nohost", .port = 20999}); },
+                testing::ThrowsMessage<ArgumentError>(testing::HasSubstr("not \"nohost\"")));
 }
 
 TEST_F(NetworkTest, ASecureServerNeedsATrustedCertificateForItsName) {
