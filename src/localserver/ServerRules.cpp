@@ -22,6 +22,20 @@ T ReadFile(const std::filesystem::path& file) {
     }
 }
 
+/// One of the game's own files, which a link may not lead out of the folder.
+std::filesystem::path AssetFile(const std::filesystem::path& assets, const std::filesystem::path& name) {
+    std::filesystem::path file = assets / name;
+    if (!Files::IsInside(assets, file)) {
+        throw ParseError(file.string() + ": a link leads out of the assets folder");
+    }
+    return file;
+}
+
+template <class T>
+T ReadAsset(const std::filesystem::path& assets, const std::filesystem::path& name) {
+    return ReadFile<T>(AssetFile(assets, name));
+}
+
 std::string RobberyTypeName(const Json& messageConfig) {
     for (const Json& row : messageConfig["types"].Items()) {
         if (row["type"] == Json("Robbery")) {
@@ -37,18 +51,18 @@ struct ChestBitcoins {
     int amount = 0;
 };
 
-ServerRules::HackAttackRules ReadHackAttackRules(const std::filesystem::path& configs) {
-    const std::filesystem::path file = configs / "HackAttackConfig.json";
+ServerRules::HackAttackRules ReadHackAttackRules(const std::filesystem::path& assets) {
+    const std::filesystem::path file = AssetFile(assets, "configs/HackAttackConfig.json");
     auto rules = ReadFile<ServerRules::HackAttackRules>(file);
     const std::optional<std::int64_t> pack = TryParseInt64(rules.inAppAmountFormula);
     if (!pack || *pack < 0) {
         throw ParseError(file.string() + ": inAppAmountFormula: the server takes only a plain number of bitcoins");
     }
     rules.purchaseWorth = *pack;
-    const std::filesystem::path chest = configs / "HackAttackChestRewardsConfig.json";
-    if (std::filesystem::exists(chest)) {
+    const std::filesystem::path chest = "configs/HackAttackChestRewardsConfig.json";
+    if (std::filesystem::exists(assets / chest)) {
         for (const ChestBitcoins& row :
-             FromJsonValue<std::vector<ChestBitcoins>>(ReadFile<Json>(chest)["bitcoinChances"])) {
+             FromJsonValue<std::vector<ChestBitcoins>>(ReadAsset<Json>(assets, chest)["bitcoinChances"])) {
             rules.purchaseWorth = std::max<std::int64_t>(rules.purchaseWorth, row.amount);
         }
     }
@@ -98,13 +112,12 @@ bool TournamentsOverlap(const EventRota& rota) {
 }  // namespace
 
 ServerRules ServerRules::Load(const std::filesystem::path& assets) {
-    const std::filesystem::path configs = assets / "configs";
-    return {.settings = ReadFile<Settings>(assets / "server/settings.json"),
-            .rota = LoadRota(assets / "server/rota.json"),
-            .tournaments =
-                FromJsonValue<std::vector<TournamentRules>>(ReadFile<Json>(configs / "TournamentConfig.json")["items"]),
-            .hackAttack = ReadHackAttackRules(configs),
-            .robberyMailType = RobberyTypeName(ReadFile<Json>(configs / "MessageConfig.json"))};
+    return {.settings = ReadAsset<Settings>(assets, "server/settings.json"),
+            .rota = LoadRota(AssetFile(assets, "server/rota.json")),
+            .tournaments = FromJsonValue<std::vector<TournamentRules>>(
+                ReadAsset<Json>(assets, "configs/TournamentConfig.json")["items"]),
+            .hackAttack = ReadHackAttackRules(assets),
+            .robberyMailType = RobberyTypeName(ReadAsset<Json>(assets, "configs/MessageConfig.json"))};
 }
 
 EventRota ServerRules::LoadRota(const std::filesystem::path& file) {

@@ -183,6 +183,22 @@ TEST_F(AccessTest, TheServerMakesItsOwnFileAndTouchesNoOtherOne) {
     EXPECT_FALSE(fs::exists(folder.Path() / "other.db-wal"));
 }
 
+TEST_F(AccessTest, TheServerReadsNoAssetThroughALinkThatLeadsOut) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    const fs::path assets = folder.Path() / "assets";
+    for (const char* name :
+         {"server/settings.json", "server/rota.json", "configs/TournamentConfig.json", "configs/HackAttackConfig.json",
+          "configs/HackAttackChestRewardsConfig.json", "configs/MessageConfig.json"}) {
+        Files::Write(assets / name, Files::Read(fs::path("assets") / name));
+    }
+    EXPECT_NO_THROW(ServerRules::Load(assets));
+    fs::rename(assets / "configs/MessageConfig.json", folder.Path() / "outside.json");
+    fs::create_symlink(folder.Path() / "outside.json", assets / "configs/MessageConfig.json");
+    EXPECT_THAT([&] { ServerRules::Load(assets); },
+                testing::ThrowsMessage<ParseError>(testing::HasSubstr("MessageConfig.json: a link leads out")));
+}
+
 TEST_F(AccessTest, TheFileKeepsSessionsAndTheVersionButNoDeviceIdentifier) {
     const TemporaryFolder folder;
     LocalServer::Options options = Options();

@@ -1,5 +1,6 @@
 #include "core/io/Files.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -149,6 +150,19 @@ void Remove(const fs::path& path) {
 bool IsPlainName(std::string_view name) {
     return !name.empty() && name != "." && !Contains(name, "..") && !Contains(name, '/') && !Contains(name, '\\') &&
            !Contains(name, '\0');
+}
+
+bool IsRelativeName(std::string_view path) {
+    const fs::path relative(path);
+    return !path.empty() && !relative.has_root_path() && !Contains(path, '\0') &&
+           std::ranges::none_of(relative, [](const fs::path& step) { return step == ".."; });
+}
+
+bool IsInside(const fs::path& folder, const fs::path& path) {
+    std::error_code error;
+    const fs::path real = fs::weakly_canonical(path, error);
+    const fs::path realFolder = error ? fs::path() : fs::weakly_canonical(folder, error);
+    return !error && std::ranges::mismatch(realFolder, real).in1 == realFolder.end();
 }
 
 }  // namespace hollyfen::Files

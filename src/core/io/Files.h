@@ -45,6 +45,10 @@ void Remove(const std::filesystem::path& path);
 
 /// Whether a name from outside can be joined to a folder without leaving it.
 bool IsPlainName(std::string_view name);
+/// Whether a relative path from outside, of one or more names, stays below the folder that it is joined to.
+bool IsRelativeName(std::string_view path);
+/// Whether `path`, with every link in it followed, lies inside `folder`; a missing part is taken as it is written.
+bool IsInside(const std::filesystem::path& folder, const std::filesystem::path& path);
 
 }  // namespace Files
 }  // namespace hollyfen

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "core/Ambient.h"
+#include "core/io/Files.h"
 
 namespace hollyfen {
 namespace {
@@ -78,12 +79,15 @@ std::vector<std::string> Assets::ListTree(std::string_view folder, std::string_v
 }
 
 std::optional<std::filesystem::path> Assets::Locate(std::string_view name) const {
-    const fs::path relative(name);
-    const bool climbs = std::ranges::any_of(relative, [](const fs::path& step) { return step == ".."; });
-    if (climbs || relative.has_root_path() || name.find('\0') != std::string_view::npos) {
+    if (!name.empty() && !Files::IsRelativeName(name)) {
         return std::nullopt;
     }
-    return _root / relative;
+    // Nor may a link inside lead out of it.
+    fs::path path = _root / name;
+    if (!Files::IsInside(_root, path)) {
+        return std::nullopt;
+    }
+    return path;
 }
 
 }  // namespace hollyfen

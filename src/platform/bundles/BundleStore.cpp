@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "core/Log.h"
 #include "core/async/Wait.h"
 #include "core/io/Files.h"
 #include "core/records/Fields.h"
@@ -47,7 +48,17 @@ void BundleStore::Bundle::Describe(Fields& fields) {
 }
 
 std::vector<BundleStore::Bundle> BundleStore::ReadCatalogue() {
-    return ReadJsonAsset<std::vector<Bundle>>("bundles.json");
+    auto catalogue = ReadJsonAsset<std::vector<Bundle>>("bundles.json");
+    std::erase_if(catalogue, [](const Bundle& bundle) {
+        const bool sound = Files::IsPlainName(bundle.name) &&
+                           std::ranges::all_of(bundle.files, Files::IsRelativeName) &&
+                           std::ranges::all_of(bundle.assets, Files::IsRelativeName);
+        if (!sound) {
+            Log::Error("bundles.json: the bundle '{}' names a file outside its folder, and is left out", bundle.name);
+        }
+        return !sound;
+    });
+    return catalogue;
 }
 
 BundleStore::BundleStore(const Device& device, std::vector<Bundle> catalogue)

@@ -85,6 +85,28 @@ TEST_F(ResourceStorageTest, TheShippedCatalogueKnowsEveryLocationAndItsPictures)
     }
 }
 
+TEST_F(ResourceStorageTest, NoBundleNameOrLinkLeadsOutOfTheFolder) {
+    assets.Write("bundles.json", R"([{"name": "park", "keys": ["Park"], "files": ["park.txt"]},
+                                     {"name": "../../escape", "keys": ["Escape"], "files": ["park.txt"]},
+                                     {"name": "sly", "keys": ["Sly"], "files": ["../secret.txt"]}])");
+    const std::vector<BundleStore::Bundle> catalogue = BundleStore::ReadCatalogue();
+    ASSERT_EQ(catalogue.size(), 1U);
+    EXPECT_EQ(catalogue[0].name, "park");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("'../../escape'"), testing::HasSubstr("'sly'")));
+
+    const std::filesystem::path outside = assets.Root().parent_path() / "secret.txt";
+    Files::Write(outside, "secret");
+    std::filesystem::create_symlink(outside, assets.Root() / "secret.txt");
+    std::filesystem::create_directories(assets.Root() / "deep");
+    std::filesystem::create_directory_symlink(assets.Root().parent_path(), assets.Root() / "deep/up");
+    std::filesystem::create_symlink(assets.Root() / "note.txt", assets.Root() / "alias.txt");
+    for (const char* name : {"secret.txt", "deep/up/secret.txt"}) {
+        EXPECT_FALSE(Assets::Current().Exists(name)) << name;
+        EXPECT_EQ(Assets::Current().ReadText(name), std::nullopt) << name;
+    }
+    EXPECT_EQ(Assets::Current().ReadText("alias.txt"), "hello");
+}
+
 TEST_F(ResourceStorageTest, ARestartAbandonsTheOperation) {
     GlobalRoutineHost::Instance().Init();
     const auto download = ResourceStorage::DownloadBandle("Park");

@@ -17,6 +17,8 @@ public:
         Files::Write(_assets.Root() / name, content);
     }
 
+    const std::filesystem::path& Root() const { return _assets.Root(); }
+
 private:
     TemporaryFolder _folder;
     Assets _assets{_folder / "assets"};
