@@ -166,7 +166,8 @@ std::string LocalServer::Serve(const HttpRequest& request) {
         return ToJson(RunCommand(call, {target.path.back(), Json::Parse(request.body).AsString()}));
     }
     std::string body;
-    Transact([&](ServerWorld& world) { body = ServeRoute(world, call, request, target); });
+    Transact([&](ServerWorld& world) { body = ServeRoute(world, call, request, target); },
+             MatchesRoute(request, target, "PUT", "v2/storage/delete"));
     return body;
 }
 
@@ -237,16 +238,25 @@ ApiRpc LocalServer::RunCommand(const ServerCall& call, const ApiRpc& command) {
 }
 
 void LocalServer::CatchUp(DateTime now) {
-    Transact([now](ServerWorld& world) {
-        world.tournaments.FinishDue(now);
-        world.hackAttacks.RunBotRaids(now);
-    });
+    try {
+        Transact([now](ServerWorld& world) {
+            world.tournaments.FinishDue(now);
+            world.hackAttacks.RunBotRaids(now);
+        });
+    } catch (const DiskFullError& error) {
+        // What is due stays due, for a later request; this one may be the delete that makes room.
+        Log::Warning("[LocalServer] {}", error.what());
+    }
 }
 
-void LocalServer::Transact(const std::function<void(ServerWorld&)>& change) {
+void LocalServer::Transact(const std::function<void(ServerWorld&)>& change, bool freesRoom) {
     // Left over from a transaction that was rolled back.
     _world->mail.TakeRecipients();
-    _database.Transact([&] { change(*_world); });
+    if (freesRoom) {
+        _database.TransactFreeing([&] { change(*_world); });
+    } else {
+        _database.Transact([&] { change(*_world); });
+    }
     for (const std::string& recipient : _world->mail.TakeRecipients()) {
         for (const PlayerSocket* socket : _sockets) {
             socket->AnnounceMail(recipient);

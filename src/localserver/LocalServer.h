@@ -43,8 +43,9 @@ public:
     HttpResponse Handle(const HttpRequest& request) override;
     std::unique_ptr<Socket> Accept(std::string_view target, FrameSink send) override;
 
-    /// Changes the world in one transaction, as a request would, and tells the players who got mail.
-    void Transact(const std::function<void(ServerWorld&)>& change);
+    /// Changes the world in one transaction, as a request would, and tells the players who got mail. A change that
+    /// `freesRoom` still goes through on a full disk.
+    void Transact(const std::function<void(ServerWorld&)>& change, bool freesRoom = false);
 
 private:
     class PlayerSocket;

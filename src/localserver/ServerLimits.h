@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace hollyfen {
 
@@ -14,6 +15,10 @@ struct ServerLimits {
     /// Of device identifiers, account fields, collections and keys.
     static constexpr std::size_t MaxNameLength = 128;
     static constexpr int MaxPageSize = 100;
+    /// What one player may keep in storage, the server's own objects included: a late game's save copy and mail
+    /// take a small part of it.
+    static constexpr int MaxObjectsPerPlayer = 1000;
+    static constexpr std::int64_t MaxBytesPerPlayer = 8 << 20;
 };
 
 }  // namespace hollyfen

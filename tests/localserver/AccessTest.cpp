@@ -96,6 +96,32 @@ TEST_F(AccessTest, NoPlayerTakesAnotherOnesNameInAnyCase) {
     EXPECT_EQ(rename(ben, "åsa"), 200);
 }
 
+TEST_F(AccessTest, APlayersStorageHasAQuotaAndDeletesMakeRoomAgain) {
+    const auto count = [this] { return ada.Ask<Int32DTO>(RPCId::CollectionCount, R"({"value":"Data"})").value; };
+    std::vector<ApiObjectWrite> many;
+    for (int key = 0; key <= ServerLimits::MaxObjectsPerPlayer; ++key) {
+        many.push_back({"Data", std::to_string(key), "{}"});
+    }
+    EXPECT_EQ(Write(ada, many), 429);
+    EXPECT_EQ(count(), 0);
+    many.resize(ServerLimits::MaxObjectsPerPlayer - 1);
+    EXPECT_EQ(Write(ada, many), 200);
+    EXPECT_EQ(Write(ada, {{"Data", "one more", "{}"}}), 429) << "the server's own objects count too";
+    EXPECT_EQ(Write(ben, {{"Data", "one more", "{}"}}), 200) << "every player has a quota of one's own";
+    EXPECT_EQ(Write(ada, {{"Data", "0", R"({"a":1})"}}), 200) << "an object may still be replaced";
+    EXPECT_EQ(ada.Http("PUT", "/v2/storage/delete", ToJson(ApiObjectDeletions{{{"Data", "1"}}})).status, 200);
+    EXPECT_EQ(Write(ada, {{"Data", "one more", "{}"}}), 200);
+
+    const std::string large = ToJson(StringDTO{std::string(3 << 20, 'x')});
+    int written = 0;
+    while (Write(ben, {{"Large", std::to_string(written), large}}) == 200 && written < 4) {
+        ++written;
+    }
+    EXPECT_EQ(written, static_cast<int>(ServerLimits::MaxBytesPerPlayer / large.size()));
+    ben.Http("PUT", "/v2/storage/delete", ToJson(ApiObjectDeletions{{{"Large", "0"}}}));
+    EXPECT_EQ(Write(ben, {{"Large", "again", large}}), 200);
+}
+
 TEST_F(AccessTest, BadCommandsGetAnErrorThatCallersCanRead) {
     const ServerTransportProtocol envelope = ada.Command(ServerCommand::JoinTournament, R"({"score":"many"})");
     EXPECT_NE(envelope.error, "");

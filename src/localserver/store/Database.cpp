@@ -16,6 +16,7 @@ namespace hollyfen {
 namespace {
 
 constexpr int BusyTimeoutMilliseconds = 2000;
+constexpr off_t ReserveSize = 1 << 20;
 constexpr std::string_view Header{"SQLite format 3\0", 16};
 
 [[noreturn]] void Refuse(const std::filesystem::path& file, std::string_view why) {
@@ -66,6 +67,10 @@ Database::Database(const std::filesystem::path& file, Durability durability, std
         RequireOwnTable(file, ownTable);
     }
     sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds);
+    if (!file.empty()) {
+        _reserve = file.string() + "-reserve";
+        KeepReserve();
+    }
     RunScript("PRAGMA journal_mode = WAL");
     if (durability == Durability::PowerLoss) {
         RunScript("PRAGMA synchronous = FULL");
@@ -99,6 +104,33 @@ void Database::Transact(const std::function<void()>& work) {
         }
         throw;
     }
+    if (!_hasReserve && !_reserve.empty()) {
+        KeepReserve();
+    }
+}
+
+void Database::TransactFreeing(const std::function<void()>& work) {
+    try {
+        Transact(work);
+    } catch (const DiskFullError&) {
+        if (!_hasReserve) {
+            throw;
+        }
+        ::unlink(_reserve.c_str());
+        _hasReserve = false;
+        Transact(work);
+    }
+}
+
+void Database::KeepReserve() {
+    const int reserve = ::open(_reserve.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (reserve < 0) {
+        return;
+    }
+    struct stat status{};
+    _hasReserve = ::fstat(reserve, &status) == 0 && S_ISREG(status.st_mode) &&
+                  (status.st_size >= ReserveSize || ::posix_fallocate(reserve, 0, ReserveSize) == 0);
+    ::close(reserve);
 }
 
 int Database::Step(Sql sql, std::span<const Parameter> parameters, const std::function<void(const Row&)>& onRow) {
@@ -134,6 +166,9 @@ sqlite3_stmt* Database::Prepare(Sql sql) {
 }
 
 void Database::Check(int status) const {
+    if ((status & 0xFF) == SQLITE_FULL) {
+        throw DiskFullError(std::string("Database: ") + sqlite3_errmsg(_connection.get()));
+    }
     if (status != SQLITE_OK && status != SQLITE_DONE) {
         throw Error(std::string("Database: ") + sqlite3_errmsg(_connection.get()));
     }

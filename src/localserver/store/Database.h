@@ -14,12 +14,19 @@
 #include <variant>
 #include <vector>
 
+#include "core/Errors.h"
 #include "core/time/DateTime.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace hollyfen {
+
+/// The disk has no room for a change.
+class DiskFullError : public Error {
+public:
+    using Error::Error;
+};
 
 /// The server's SQLite file. A statement can only be a literal, and values reach it only as parameters.
 /// Dates are stored as Unix seconds, and enumerations as their numbers.
@@ -81,6 +88,9 @@ public:
 
     /// All of the work or, when it throws, none of it.
     void Transact(const std::function<void()>& work);
+    /// The same, for work that makes room, such as deletes: on a full disk it gives up the room that the file keeps in
+    /// reserve, and tries once more.
+    void TransactFreeing(const std::function<void()>& work);
 
 private:
     using Parameter = std::variant<std::int64_t, std::string_view>;
@@ -125,7 +135,13 @@ private:
     sqlite3_stmt* Prepare(Sql sql);
     void Check(int status) const;
 
+    /// Made again after every change while it is missing, which does nothing on a full disk.
+    void KeepReserve();
+
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    /// A file beside the database that is given up when a delete needs room.
+    std::filesystem::path _reserve;
+    bool _hasReserve = false;
     std::map<const char*, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> _statements;
 };
 

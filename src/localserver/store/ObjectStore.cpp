@@ -69,6 +69,10 @@ void ObjectStore::Write(const std::string& userId, const ApiObjectWrite& object)
     }
     RequireWritable(userId, object.collection, object.key);
     Put(userId, object);
+    if (const Use use = UseOf(userId);
+        use.objects > ServerLimits::MaxObjectsPerPlayer || use.bytes > ServerLimits::MaxBytesPerPlayer) {
+        throw Refusal(Refusal::Reason::ResourceExhausted, "The player's storage is full");
+    }
 }
 
 void ObjectStore::Delete(const std::string& userId, const ApiOwnObjectId& id) {
@@ -87,15 +91,43 @@ void ObjectStore::RequireWritable(const std::string& userId, const std::string& 
     }
 }
 
+// An object's bytes are those of its collection, key and value.
+ObjectStore::Use ObjectStore::UseOf(const std::string& owner) {
+    _database.Run(
+        "INSERT OR IGNORE INTO storage_use SELECT ?1, count(*), coalesce(sum(length(CAST(collection AS BLOB)) + "
+        "length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0) FROM objects WHERE "
+        "owner = ?1",
+        owner);
+    return _database
+        .SelectOne<Use, std::int64_t, std::int64_t>("SELECT objects, bytes FROM storage_use WHERE owner = ?", owner)
+        .value();
+}
+
 void ObjectStore::Put(const std::string& owner, const ApiObjectWrite& object) {
+    UseOf(owner);
+    const auto before = _database.SelectOne<std::int64_t>(
+        "SELECT length(CAST(collection AS BLOB)) + length(CAST(key AS BLOB)) + length(CAST(value AS BLOB)) FROM "
+        "objects WHERE owner = ? AND collection = ? AND key = ?",
+        owner, object.collection, object.key);
     _database.Run(
         "INSERT INTO objects VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT DO UPDATE SET read = ?4, write = ?5, value = "
         "?6",
         owner, object.collection, object.key, object.permissionRead, object.permissionWrite, object.value);
+    const auto bytes = static_cast<std::int64_t>(object.collection.size() + object.key.size() + object.value.size());
+    _database.Run("UPDATE storage_use SET objects = objects + ?, bytes = bytes + ? WHERE owner = ?", before ? 0 : 1,
+                  bytes - before.value_or(0), owner);
 }
 
 void ObjectStore::Remove(const std::string& owner, const std::string& collection, const std::string& key) {
-    _database.Run("DELETE FROM objects WHERE owner = ? AND collection = ? AND key = ?", owner, collection, key);
+    UseOf(owner);
+    const auto removed = _database.SelectOne<std::int64_t>(
+        "DELETE FROM objects WHERE owner = ? AND collection = ? AND key = ? RETURNING length(CAST(collection AS BLOB)) "
+        "+ length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))",
+        owner, collection, key);
+    if (removed) {
+        _database.Run("UPDATE storage_use SET objects = objects - 1, bytes = bytes - ? WHERE owner = ?", *removed,
+                      owner);
+    }
 }
 
 }  // namespace hollyfen

@@ -20,6 +20,7 @@ public:
     ApiObjects List(const std::string& userId, const std::string& collection, int limit,
                     const std::string& cursor) const;
     int Count(const std::string& userId, const std::string& collection) const;
+    /// Refuses a write past the player's storage quota.
     void Write(const std::string& userId, const ApiObjectWrite& object);
     void Delete(const std::string& userId, const ApiOwnObjectId& id);
 
@@ -40,6 +41,13 @@ public:
     void Remove(const std::string& owner, const std::string& collection, const std::string& key);
 
 private:
+    struct Use {
+        std::int64_t objects = 0;
+        std::int64_t bytes = 0;
+    };
+
+    /// Counted once for an owner from before the counts were kept.
+    Use UseOf(const std::string& owner);
     void RequireWritable(const std::string& userId, const std::string& collection, const std::string& key) const;
     void Put(const std::string& owner, const ApiObjectWrite& object);
 

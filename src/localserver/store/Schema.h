@@ -19,6 +19,9 @@ CREATE TABLE IF NOT EXISTS objects (
     read INTEGER NOT NULL, write INTEGER NOT NULL, value TEXT NOT NULL,
     PRIMARY KEY (owner, collection, key));
 
+-- What each owner keeps in objects: their number, and the bytes of their collections, keys and values.
+CREATE TABLE IF NOT EXISTS storage_use (owner TEXT PRIMARY KEY, objects INTEGER NOT NULL, bytes INTEGER NOT NULL);
+
 CREATE TABLE IF NOT EXISTS counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL);
 
 CREATE TABLE IF NOT EXISTS added_events (
