@@ -182,6 +182,60 @@ TEST_F(NetworkTest, TwoPlayersMeetAndAKilledServerLosesNothing) {
     EXPECT_FALSE(Await(ben.ReadDataAsync<StringDTO>({"BytesData", "SaveContainer"}, ada.UserId())));
 }
 
+TEST_F(NetworkTest, AScriptedClientGetsNoMoreThanPlayCouldHaveBrought) {
+    std::optional<ServerProcess> server(std::in_place, platform.dataFolder.Path() / "shared.db", 0);
+    clock.Set(SystemClock().ReadUtc());
+    NakamaServer ada = ConnectionTo(server->Port(), "ada's phone");
+    NakamaServer ben = ConnectionTo(server->Port(), "ben's phone");
+    ASSERT_TRUE(Await(ada.Connect()) && Await(ben.Connect()));
+    const auto refused = [this](NakamaServer& player, const char* cmd, const auto& record) {
+        return !Await(player.Communication()->SendRequestAsync<StringDTO>(cmd, record)).isSuccess;
+    };
+    const auto balance = [&](NakamaServer& player) {
+        return Ask<WalletDTO>(player, ServerCommand::GetWallet).currencies.at(0).value;
+    };
+
+    Ask(ada, DebugCommand::CreateHackAttack);
+    for (NakamaServer* player : {&ada, &ben}) {
+        Ask(*player, ServerCommand::SetWallet, WalletDTO{.currencies = {{TavelCurrencyType::BitCoins, 1500}}});
+        Ask(*player, ServerCommand::JoinHackAttack);
+    }
+    EXPECT_TRUE(
+        refused(ada, ServerCommand::UpdateWallet, UpdateWalletDTO{{{TavelCurrencyType::BitCoins, 2147483647}}}));
+    Ask(ada, ServerCommand::SetWallet, WalletDTO{.currencies = {{TavelCurrencyType::BitCoins, 9999}}});
+    EXPECT_EQ(balance(ada), 1500);
+
+    // Raid after raid, as fast as it can, each for the most that the bet allows.
+    const auto start = std::chrono::steady_clock::now();
+    for (int raid = 0; raid < 20; ++raid) {
+        const auto target = Ask<HackAttackTargetDTO>(ada, ServerCommand::WhoToRob, BetDTO{1});
+        refused(ada, ServerCommand::Robbed, CoinsStealDTO{target.id, "40"});
+    }
+    const auto seconds = [](auto since) {
+        return static_cast<int>(
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - since).count());
+    };
+    const int raids = 3 + seconds(start) / 5 + 1;
+    EXPECT_GE(balance(ben), 1500 - raids * 40) << "40 at most, in each raid that spins allow";
+    EXPECT_LE(balance(ada), 1500 + raids * 40);
+
+    Ask(ada, DebugCommand::ClearEventsList);
+    Ask(ada, DebugCommand::AddEventToList,
+        TournamentDTO{1, (Clock::UtcNow() - 1h).ToString(), (Clock::UtcNow() + 1h).ToString()});
+    EXPECT_TRUE(refused(ada, ServerCommand::JoinTournament, ScoreDTO{"2000000000"}));
+    const std::string board = Ask(ada, ServerCommand::JoinTournament, ScoreDTO{"250"}).value;
+    const auto scoring = std::chrono::steady_clock::now();
+    for (int write = 0; write < 20; ++write) {
+        try {
+            Await(ada.Communication()->ApplyTournamentPoints(board, 1000));
+        } catch (const Error&) {
+        }
+    }
+    const int score = ParseInt(Await(ada.Communication()->ViewTournamentTable(board))->records.at(0).score);
+    EXPECT_LE(score, 15'000 + 250 * (seconds(scoring) + 1));
+    EXPECT_GE(score, 15'000 - 1000) << "what play could have brought is taken";
+}
+
 TEST_F(NetworkTest, ASlowServerTimesOutAndItsLateAnswersHarmNothing) {
     ThreadedServer server(clock);
     NakamaServer player = ConnectionTo(server.Port());
