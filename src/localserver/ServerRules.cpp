@@ -25,7 +25,7 @@ T ReadFile(const std::filesystem::path& file) {
 /// One of the game's own files, which a link may not lead out of the folder.
 std::filesystem::path AssetFile(const std::filesystem::path& assets, const std::filesystem::path& name) {
     std::filesystem::path file = assets / name;
-    if (!Files::IsInside(assets, file)) {
+    if (!Files::IsInside(Files::RealPath(assets), file)) {
         throw ParseError(file.string() + ": a link leads out of the assets folder");
     }
     return file;

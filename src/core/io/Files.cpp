@@ -158,11 +158,15 @@ bool IsRelativeName(std::string_view path) {
            std::ranges::none_of(relative, [](const fs::path& step) { return step == ".."; });
 }
 
-bool IsInside(const fs::path& folder, const fs::path& path) {
+fs::path RealPath(const fs::path& path) {
     std::error_code error;
-    const fs::path real = fs::weakly_canonical(path, error);
-    const fs::path realFolder = error ? fs::path() : fs::weakly_canonical(folder, error);
-    return !error && std::ranges::mismatch(realFolder, real).in1 == realFolder.end();
+    fs::path real = fs::weakly_canonical(path, error);
+    return error ? fs::path() : real;
+}
+
+bool IsInside(const fs::path& realFolder, const fs::path& path) {
+    const fs::path real = RealPath(path);
+    return !realFolder.empty() && !real.empty() && std::ranges::mismatch(realFolder, real).in1 == realFolder.end();
 }
 
 }  // namespace hollyfen::Files

@@ -47,8 +47,11 @@ void Remove(const std::filesystem::path& path);
 bool IsPlainName(std::string_view name);
 /// Whether a relative path from outside, of one or more names, stays below the folder that it is joined to.
 bool IsRelativeName(std::string_view path);
-/// Whether `path`, with every link in it followed, lies inside `folder`; a missing part is taken as it is written.
-bool IsInside(const std::filesystem::path& folder, const std::filesystem::path& path);
+/// Whether `path`, with every link in it followed, lies inside `realFolder`, a folder as `RealPath` gives it. A missing
+/// part is taken as it is written.
+bool IsInside(const std::filesystem::path& realFolder, const std::filesystem::path& path);
+/// The absolute path with every link followed, as far as it exists; empty when that cannot be found.
+std::filesystem::path RealPath(const std::filesystem::path& path);
 
 }  // namespace Files
 }  // namespace hollyfen

@@ -48,7 +48,7 @@ std::vector<std::string> ListFiles(const std::optional<fs::path>& folder, std::s
 
 }  // namespace
 
-Assets::Assets(std::filesystem::path root) : _root(std::move(root)) {}
+Assets::Assets(std::filesystem::path root) : _root(std::move(root)), _realRoot(Files::RealPath(_root)) {}
 
 const Assets& Assets::Current() {
     return Ambient<Assets>::Get();
@@ -84,7 +84,7 @@ std::optional<std::filesystem::path> Assets::Locate(std::string_view name) const
     }
     // Nor may a link inside lead out of it.
     fs::path path = _root / name;
-    if (!Files::IsInside(_root, path)) {
+    if (!Files::IsInside(_realRoot, path)) {
         return std::nullopt;
     }
     return path;

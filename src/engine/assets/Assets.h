@@ -37,6 +37,7 @@ private:
     std::optional<std::filesystem::path> Locate(std::string_view name) const;
 
     std::filesystem::path _root;
+    std::filesystem::path _realRoot;
 };
 
 }  // namespace hollyfen

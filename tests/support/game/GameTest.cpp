@@ -39,15 +39,10 @@ std::string GameTest::Get(std::string_view what) {
 void GameTest::ReplaceAsset(const std::string& name, std::string_view content) {
     namespace fs = std::filesystem;
     fs::path& assets = session.Options().launch.assetFolder;
-    if (const fs::path links = folder / "assets"; assets != links) {
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(assets)) {
-            const fs::path link = links / entry.path().lexically_relative(assets);
-            if (!entry.is_directory()) {
-                fs::create_directories(link.parent_path());
-                fs::create_symlink(fs::absolute(entry.path()), link);
-            }
-        }
-        assets = links;
+    // A copy, since the game follows no link out of its assets.
+    if (const fs::path copy = folder / "assets"; assets != copy) {
+        fs::copy(assets, copy, fs::copy_options::recursive);
+        assets = copy;
     }
     Files::Remove(assets / name);
     Files::Write(assets / name, content);
