@@ -25,6 +25,9 @@ struct DailyRewardCollectedSignal {
 
 struct DailyBonusUnlockedSignal {};
 
+/// The player asked for the wheel, by the menu or a swipe, before it has opened.
+struct DailyBonusLockedSignal {};
+
 /// The player's level has changed what the sectors pay.
 struct DailyBonusUpdatedRewardsSignal {};
 

@@ -1,5 +1,7 @@
 #include "game/collection/daily/LocationBlock.h"
 
+#include <algorithm>
+
 #include "core/async/Wait.h"
 #include "game/common/DailyBonusSignals.h"
 #include "game/common/PlayerProgress.h"
@@ -20,16 +22,20 @@ void LocationBlock::OnCreated() {
     CountPlayTime();
 }
 
+Seconds LocationBlock::TimeToOpen() const {
+    return _canSwitchToDailyBonus ? 0s : std::max<Seconds>(PlayTimeToUnlock - Seconds(_played), 0s);
+}
+
 Task<> LocationBlock::CountPlayTime() {
-    float played = _dataStorage->TryGetData(GameTimeKey, 0.0F);
+    _played = _dataStorage->TryGetData(GameTimeKey, 0.0F);
     // Even with the time already served it waits a frame, so that the rest of the scene hears the signal.
     do {
         co_await NextFrame();
         if (_tutorial->TutorialCompleted()) {
-            played += static_cast<float>(DeltaTime().count());
-            _dataStorage->PutData(GameTimeKey, played);
+            _played += static_cast<float>(DeltaTime().count());
+            _dataStorage->PutData(GameTimeKey, _played);
         }
-    } while (Seconds(played) <= PlayTimeToUnlock);
+    } while (Seconds(_played) <= PlayTimeToUnlock);
     _canSwitchToDailyBonus = true;
     Signals::Fire(DailyBonusUnlockedSignal{});
 }

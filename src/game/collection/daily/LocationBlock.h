@@ -21,12 +21,15 @@ public:
     bool IsLocationAvailable(ContainerType type) const {
         return type != ContainerType::DailyBonus || _canSwitchToDailyBonus;
     }
+    /// The play still needed before the wheel opens; the time only runs once the tutorial is over.
+    Seconds TimeToOpen() const;
 
 private:
     void OnCreated() override;
     Task<> CountPlayTime();
 
     bool _canSwitchToDailyBonus = false;
+    float _played = 0.0F;
     GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<TutorialProgress> _tutorial;
 };

@@ -5,6 +5,7 @@
 
 #include "core/Log.h"
 #include "game/collection/daily/LocationBlock.h"
+#include "game/common/DailyBonusSignals.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/TutorialSignals.h"
 #include "game/framework/GameManagerReference.h"
@@ -62,7 +63,12 @@ void UIContainersSwitcher::OnCreated() {
 }
 
 void UIContainersSwitcher::MoveTo(ContainerType containerType, Seconds duration, Seconds delay) {
-    if (containerType == _currentContainer || (locationBlock && !locationBlock->IsLocationAvailable(containerType))) {
+    if (containerType == _currentContainer) {
+        return;
+    }
+    if (locationBlock && !locationBlock->IsLocationAvailable(containerType)) {
+        // A refused move is told, so that the swipe or the tap is not taken for a fault.
+        Signals::Fire(DailyBonusLockedSignal{});
         return;
     }
     Node* target = FindContainer(containerType);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/async/Wait.h"
+#include "engine/input/Input.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -41,6 +43,19 @@ void UIMenuController::OnCreated() {
         *this, [this](const BlockInteractableButtonsSignal& signal) { _blocker = signal.value; });
     Signals::Subscribe<SlotAnimationStateSignal>(
         *this, [this](const SlotAnimationStateSignal& signal) { _blocker = signal.playing; });
+    Input::Current().onKeyPressed.Add(*this, &UIMenuController::OnKeyPressed);
+}
+
+Task<> UIMenuController::OnKeyPressed(std::string key) {
+    // The back key closes the menu as a tap beside it would, and so not while a window or the tutorial covers it.
+    const Rect beside = back->GetNode().WorldRect();
+    const Vec2 point{beside.min.x + (beside.Width() - GetNode().WorldRect().Width()) / 2.0F, beside.Center().y};
+    if (key == "Escape" && _open && back->IsInteractable() &&
+        Input::Current().PointerTargetAt(point) == &back->GetNode()) {
+        // What lies below must not hear this very key press.
+        co_await NextFrame();
+        Hide();
+    }
 }
 
 MenuOptionView& UIMenuController::AddOption(std::string text, Sprite icon, Action callback,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/async/Task.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/templates/Prefab.h"
@@ -27,6 +28,7 @@ public:
 
 private:
     void OnCreated() override;
+    Task<> OnKeyPressed(std::string key);
     void SetOpen(bool open);
     void CheckIconsVisibility(bool open) const;
     float AbsolutePosition() const { return GetNode().Size().x / 2.0F; }
