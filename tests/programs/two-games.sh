@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# two-games.sh BUILD: two games meet on one server. They join a tournament, one robs the other, neither can read the
-# other's save, and the server is killed and has forgotten nothing.
+# two-games.sh BUILD: two games meet on one server. They join a tournament, one robs the other, one cannot take the
+# other's name, neither can read the other's save, and the server is killed and has forgotten nothing.
 set -euo pipefail
 build=$1
 scratch=$(mktemp -d)
@@ -85,6 +85,18 @@ expect bea "score $ann" 12
 tell ann "rob 7 $bea"
 robbery="7 by $(ask ann "account name")"
 expect bea robbery "$robbery"
+
+# A name that the other player has is refused, the account keeps its own, and the avatar chosen with it still arrives.
+own=$(ask ann "account name")
+tell ann "open ChangeNameWindow" "tap ChangeNameWindow/rename"
+for _ in $(seq 15); do
+    tell ann "key Backspace"
+done
+tell ann "type $(ask bea "account name")" "key Return" "tap accept" "until closed ChangeNameWindow" "tap avatarButton" \
+    "until open AvatarsWindow" "tap UI_profile_icon_03" "tap accept" "until closed AvatarsWindow"
+expect ann "account avatar" UI_profile_icon_03
+expect ann "account name" "$own"
+expect ann "text nameField/label" "$own"
 
 expect ann "server-copy $ann" read
 expect bea "server-copy $bea" read

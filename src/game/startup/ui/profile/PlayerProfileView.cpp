@@ -17,6 +17,7 @@
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/server/NakamaServer.h"
+#include "platform/server/ServerErrors.h"
 
 namespace hollyfen {
 namespace {
@@ -25,10 +26,30 @@ bool ValidateUsername(char32_t character) {
     return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') || Utf8::IsDigit(character);
 }
 
-/// The profile is kept on the device as well, so a failure costs nothing.
+/// The profile is kept on the device as well, so a failure costs nothing. A name that the server refuses, most likely
+/// because another player has it, gives way to the account's own, and the rest of the update still goes.
 Task<> SendAccountUpdate(NakamaServer& server, ApiAccountUpdate update) {
+    bool nameRefused = false;
     try {
-        co_await server.UpdateAccountAsync(std::move(update));
+        co_await server.UpdateAccountAsync(update);
+    } catch (const ApiError& error) {
+        Log::Warning("[PlayerProfileView] The account was not updated: {}", error.what());
+        nameRefused = update.username.has_value();
+    } catch (const Error& error) {
+        Log::Warning("[PlayerProfileView] The account was not updated: {}", error.what());
+    }
+    if (!nameRefused) {
+        co_return;
+    }
+    try {
+        update.username.reset();
+        if (update.avatarUrl) {
+            co_await server.UpdateAccountAsync(update);
+        }
+        if (const auto account = co_await server.GetAccountAsync()) {
+            GetManager<DataStorage>().PutData(PlayerProfileView::UsernameKey, account->user.username);
+            Signals::Fire(UserNameChangedSignal{account->user.username});
+        }
     } catch (const Error& error) {
         Log::Warning("[PlayerProfileView] The account was not updated: {}", error.what());
     }
