@@ -9,6 +9,8 @@
 
 namespace hollyfen {
 
+class ConfigCheck;
+
 /// Row i is the step from level i to level i + 1.
 struct TeacherBonusLevelConfig {
     int upgradePrice = 0;
@@ -44,6 +46,8 @@ struct TeacherBonusConfigs {
     std::vector<std::shared_ptr<TeacherBonusConfig>> bonusConfigs;
 
     void Describe(Fields& fields);
+    /// A bonus below nothing would take energy away, or lengthen the cooldown past what it shows.
+    void Check(ConfigCheck& check) const;
 };
 
 }  // namespace hollyfen

@@ -7,6 +7,7 @@
 #include "game/locations/PricesProvider.h"
 #include "game/minigames/card_game/CardGameConfig.h"
 #include "game/minigames/card_game/CardGameRewardConfig.h"
+#include "game/secretroom/TeacherBonusConfig.h"
 #include "game/slot/EnergyManager.h"
 #include "game/slot/ISpinProvider.h"
 #include "game/slot/SlotRewardsProvider.h"
@@ -93,7 +94,7 @@ TEST_F(ConfigChecks, ANegativeWeightOrValueCountsAsNothingAndIsNamed) {
                                           HasSubstr("DailyBonus.json: rewards[0].probability is -30")));
 }
 
-TEST_F(ConfigChecks, ACardsNegativeChanceIsNamedByItsLevel) {
+TEST_F(ConfigChecks, ANegativeCardChanceOrTeacherBonusIsNamedByItsLevel) {
     configs.SetLocalConfig("CardGameConfig", R"({"levels": [{"levelRewards": [
         {"$type": "CardGame.CardGameMoneyRewardConfig, Hollyfen", "chance": 5, "amount": 10},
         {"$type": "CardGame.CardGameLoseRewardConfig, Hollyfen", "chance": -20}]}]})");
@@ -102,6 +103,14 @@ TEST_F(ConfigChecks, ACardsNegativeChanceIsNamedByItsLevel) {
     EXPECT_EQ(config->levels.at(0).levelRewards.at(1)->chance, 0);
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(HasSubstr("CardGameConfig.json: levels[0].levelRewards[1].chance is -20, below 0")));
+
+    configs.SetLocalConfig("TeacherBonusConfig", R"({"bonusConfigs": [{"$type": "TeacherBonusSpinConfig",
+        "levels": [{"upgradePrice": 10, "reward": 2}, {"upgradePrice": 20, "reward": -50}]}]})");
+    const auto teachers = configs.TryGetConfig<TeacherBonusConfigs>("TeacherBonusConfig", ClassTags::Honour);
+    ASSERT_TRUE(teachers);
+    EXPECT_EQ(teachers->bonusConfigs.at(0)->levels.at(1).reward, 0);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("TeacherBonusConfig.json: bonusConfigs[0].levels[1].reward is -50")));
 }
 
 TEST_F(ConfigChecks, EveryShippedConfigurationPassesItsChecks) {
@@ -114,6 +123,7 @@ TEST_F(ConfigChecks, EveryShippedConfigurationPassesItsChecks) {
     EXPECT_TRUE(configs.TryGetConfig<DailyBonusConfig>("DailyBonus"));
     EXPECT_TRUE(configs.TryGetConfig<BonusSpinResultWeights>("BonusSpinWeights"));
     EXPECT_TRUE(configs.TryGetConfig<CardGameConfig>("CardGameConfig", ClassTags::Honour));
+    EXPECT_TRUE(configs.TryGetConfig<TeacherBonusConfigs>("TeacherBonusConfig", ClassTags::Honour));
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
