@@ -191,6 +191,22 @@ TEST_F(StartupTest, ABrokenConfigurationEndsInANoticeThatNamesIt) {
     EXPECT_EQ(SaveBytes(), save);
 }
 
+TEST_F(StartupTest, AConfigurationOfNullOrWithAFatalValueIsNamedByItsFile) {
+    for (const char* text : {"null", R"({"maxEnergy": 40, "cooldownSeconds": 0, "tickEnergyAmount": 5})"}) {
+        ReplaceAsset("configs/EnergyConfig.json", text);
+        Launch();
+
+        EXPECT_EQ(Get("text reason"), "These game files are missing: EnergyConfig") << text;
+        EXPECT_THAT(
+            session.TakeErrors(),
+            testing::IsSupersetOf({"[ManagerConstruction] EnergyConfig.json holds no configuration that can be used",
+                                   "Unable to find energy config!"}))
+            << text;
+        session.Quit();
+        session.TakeErrors();
+    }
+}
+
 TEST_F(StartupTest, AMissingConfigurationThatOthersNeedIsNamedInTheNotice) {
     ReplaceAsset("configs/VipClubConfig.json", "");
 
