@@ -26,6 +26,7 @@ constexpr std::array Occasions{
     Occasion{"FirstLocation", "wait 1", "tap toLocation"},
     Occasion{"Settings", "wait 1", "open SettingsWindow"},
     Occasion{"Avatars", "wait 1", "open AvatarsWindow"},
+    Occasion{"Shop", "wait 1", "open InappShopWindow"},
     Occasion{"Purchases", "tap toLocation; until tappable purchasesButton", "tap purchasesButton"},
     Occasion{"Dialog", "tap toLocation; wait 1", "dialog 1 1"},
     Occasion{"GirlsFile", "tap toLocation; until tappable fileButton", "tap fileButton"},

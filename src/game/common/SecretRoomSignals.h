@@ -18,6 +18,11 @@ struct SecretRoomShowReworkFinish {};
 struct SecretRoomShowFinish {};
 struct SecretRoomUnlockedSignal {};
 
+/// The room's shop asks it to hold its counters while a purchase is under way, and to show them again after.
+struct SecretRoomShopAnimationSignal {
+    bool isActive = false;
+};
+
 /// Fades the room's teachers out, or back in.
 struct TeacherFade {
     TeacherBonusType type = TeacherBonusType::None;

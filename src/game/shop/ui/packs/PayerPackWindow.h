@@ -22,6 +22,8 @@ class PayerPackWindow final : public AnimatedWindow {
 public:
     void Describe(Fields& fields) override;
     void Init(IWindowManager& windows, const WindowArgs& args) override;
+    /// The back key too waits for a purchase under way.
+    void Back() override { Close(); }
 
 private:
     void OnCloseRequested() override;

@@ -33,6 +33,8 @@ public:
 
     void Describe(Fields& fields) override;
     void Init(IWindowManager& windows, const WindowArgs& args) override;
+    /// The back key too waits for a purchase under way.
+    void Back() override { Close(); }
 
 private:
     void OnAppearComplete() override;

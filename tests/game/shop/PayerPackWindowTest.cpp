@@ -1,0 +1,79 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/collection/vip/VipClubManager.h"
+#include "game/common/CollectionSignals.h"
+#include "game/common/SlotAnimationManager.h"
+#include "game/framework/windows/WindowsList.h"
+#include "game/shop/TempPacksManager.h"
+#include "game/shop/ui/packs/PayerPackWindow.h"
+#include "game/slot/EnergyManager.h"
+#include "support/game/PlayerTest.h"
+
+namespace hollyfen {
+namespace {
+
+constexpr std::string_view Key = "PayerPackWindow";
+
+class PayerPackWindowTest : public PlayerTest {
+protected:
+    PayerPackWindowTest() {
+        ManagersHolder::Create<SlotAnimationManager>();
+        ManagersHolder::Create<VipClubManager>(ShippedConfig<VipClubConfig>("VipClubConfig"));
+        ManagersHolder::Create<EnergyManager>(EnergyConfig{50, 300, 5});
+        DefineWindow(WindowsList::ChestOpenWindow);
+    }
+
+    void Open(Seconds lifetime) {
+        pack.activityTimeSeconds = static_cast<float>(lifetime.count());
+        ManagersHolder::Create<TempPacksManager>(configs, nullptr).ActivatePack(pack.packId, true);
+        Advance(1.5s);
+    }
+
+    std::string TextOf(std::string_view node) const { return Named(node).GetComponentInChildren<Label>()->Text(); }
+    /// As the back key does.
+    void GoBack() const { Named(Key).GetComponent<PayerPackWindow>()->Back(); }
+    bool CanBuy() const { return Named("buy").GetComponentInChildren<Button>()->IsInteractable(); }
+
+    TempPackConfigs configs = ShippedConfig<TempPackConfigs>("TempPacks", ClassTags::Honour);
+    TempPackConfig& pack = *std::ranges::find(configs.packs, "NonPayerPack2", &TempPackConfig::packId);
+};
+
+TEST_F(PayerPackWindowTest, ShowsThePackForMoreThanADayAndStopsSellingItWhenItRunsOut) {
+    Open(47h + 59min + 59s + 1.5s);
+    EXPECT_EQ(TextOf("timer"), "47:59:59");
+    EXPECT_EQ(TextOf("coins"), "750K");
+    EXPECT_EQ(TextOf("energy"), "130");
+    EXPECT_FALSE(Named("chest").IsActive());
+    Step(48h);
+    Advance(1s);
+    EXPECT_TRUE(windows.IsOpen(Key));
+    EXPECT_FALSE(Named("timerRow").IsActive());
+    EXPECT_FALSE(CanBuy());
+}
+
+TEST_F(PayerPackWindowTest, APurchaseThatOutlivesThePackPaysItAllAndCannotBeCutShort) {
+    UnlockCollection();
+    const auto& chests = Listen<OpenChestsSignal>();
+    Open(5s);
+    Tap(Named("buy"));
+    Advance(10s);
+    GoBack();
+    Tap(Named("confirm"));
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), 750'000);
+    EXPECT_EQ(Balance(TavelCurrencyType::Energy), 130);
+    EXPECT_TRUE(HasPhoto(1104));
+    EXPECT_EQ(chests.size(), 1U);
+
+    Advance(1s);
+    GoBack();
+    Tap(Named("close"));
+    Advance(0.5s);
+    EXPECT_TRUE(windows.IsOpen(Key));
+    Advance(5s);
+    EXPECT_FALSE(windows.IsOpen(Key));
+    EXPECT_TRUE(windows.IsOpen(WindowsList::ChestOpenWindow));
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), 750'000);
+}
+
+}  // namespace
+}  // namespace hollyfen
