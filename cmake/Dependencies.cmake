@@ -10,5 +10,6 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(TomMath REQUIRED IMPORTED_TARGET libtommath)
+pkg_check_modules(Alsa REQUIRED IMPORTED_TARGET alsa)
 # SDL asks for feature macros that it does not need here, and that would clash with the precompiled headers.
 set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "")

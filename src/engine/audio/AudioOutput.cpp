@@ -1,7 +1,10 @@
 #include "engine/audio/AudioOutput.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <utility>
@@ -9,6 +12,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/error.h>
 
 #include "core/Log.h"
 #include "engine/assets/Assets.h"
@@ -140,7 +144,24 @@ private:
 
 }  // namespace
 
+namespace {
+
+/// The sound library's own complaints, such as a machine without a sound card, go to the game's log instead of the
+/// terminal.
+void LogSoundLibraryMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                            const char* format, ...) {
+    std::array<char, 512> text{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);  // NOLINT(clang-analyzer-valist.Uninitialized)
+    va_end(arguments);
+    Log::Info("ALSA: {}", text.data());
+}
+
+}  // namespace
+
 std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
+    snd_lib_error_set_handler(&LogSoundLibraryMessage);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
         Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Mono, BufferSamples, nullptr, 0) == 0) {
         return std::make_unique<DeviceOutput>();
