@@ -31,6 +31,7 @@
 #include "game/shop/InteractableOffersManager.h"
 #include "game/shop/PayerPacksController.h"
 #include "game/shop/WeeklyOfferManager.h"
+#include "game/shop/WeeklyOfferPurchases.h"
 #include "game/slot/CoinOffer.h"
 #include "game/slot/CoinPackFallback.h"
 #include "game/slot/EnergyManager.h"
@@ -59,6 +60,7 @@ void ManagerConstruction::CreateRemainingManagers() {
     Create<TutorialController>();
     Create<PhotoManager>(Optional<PhotoConfig>("PhotoConfig").value_or(PhotoConfig()), Saved<MessageSaveContainer>());
     Create<WeeklyOfferManager>(Saved<WeeklyOfferManager::SaveContainer>());
+    Build<WeeklyOfferPurchases>("", Required<PartyForThreeConfig>("PartyForThreeConfig"));
     Build<CoinPackFallback>("", Required<OutOfMoneyConfig>("OutOfMoneyConfig"),
                             Required<InappShopConfig>("InappShopConfig"));
     Build<DicePurchases>("", Required<DiceGameConfig>("DiceGameConfig"));

@@ -1,0 +1,304 @@
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/async/Wait.h"
+#include "core/time/Clock.h"
+#include "engine/scene/Node.h"
+#include "game/collection/mail/MessageManager.h"
+#include "game/common/MainScreenSignals.h"
+#include "game/common/ShopSignals.h"
+#include "game/common/SlotSignals.h"
+#include "game/common/StartupSignals.h"
+#include "game/competition/TournamentManager.h"
+#include "game/competition/hackattack/HackAttackManager.h"
+#include "game/events/HalloweenManager.h"
+#include "game/events/SlotEventsManager.h"
+#include "game/framework/FrameworkSignals.h"
+#include "game/framework/GlobalRoutineHost.h"
+#include "game/framework/Signals.h"
+#include "game/framework/windows/IWindowManager.h"
+#include "game/framework/windows/TaskUtils.h"
+#include "game/framework/windows/WindowsList.h"
+#include "game/framework/windows/WindowsManager.h"
+#include "game/minigames/true_false/TrueFalseManager.h"
+#include "game/server/NakamaServer.h"
+#include "game/shop/TempPacksManager.h"
+#include "game/shop/WeeklyOfferManager.h"
+#include "game/shop/WeeklyOfferPurchases.h"
+#include "game/shop/ui/offers/WeeklyOfferUIItem.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialEvent.h"
+
+namespace hollyfen {
+namespace {
+
+constexpr std::string_view VipTutorialEvent = "Vip1";
+constexpr std::string_view HalloweenEventWindow = "HalloweenEventWindow";
+constexpr std::string_view MailWindow = "MailWindow";
+
+/// Windows of features that come later are skipped until their templates ship.
+Task<> ShowIfShipped(std::string_view windowKey, WindowArgs args = {}) {
+    if (IsWindowShipped(windowKey)) {
+        co_await ShowWindow(windowKey, std::move(args));
+    }
+}
+
+bool StarterPackMustWait() {
+    auto* tutorial = ManagersHolder::TryGetManager<TutorialController>();
+    const bool vipEvent =
+        tutorial != nullptr && std::ranges::any_of(tutorial->CurrentEvents(), [](const TutorialEvent* event) {
+            return event != nullptr && event->Name() == VipTutorialEvent;
+        });
+    return vipEvent || GetManager<IWindowManager>().IsOpenAnyWindow();
+}
+
+/// The one waiter for the first close of the out-of-energy window. It outlives the main screen.
+Task<> starterPackWaiter;
+
+Task<> ShowStarterPackWhenFree(const GlobalRoutineHost& /*host*/, std::shared_ptr<StarterPackOffer> offer,
+                               std::function<void()> onActivated) {
+    while (StarterPackMustWait()) {
+        co_await Delay(0.1s);
+    }
+    // The player may have bought it meanwhile, from the bar or from a window of an earlier signal.
+    if (!offer->ShouldShow()) {
+        co_return;
+    }
+    offer->activated = true;
+    GetManager<IWindowManager>().Open(WindowsList::StarterPackWindow, {std::shared_ptr<WeeklyOffer>(offer)});
+    onActivated();
+}
+
+}  // namespace
+
+/// Runs the popups at the start of a session, one after another, and keeps the home screen's offer bar up to date.
+class WeeklyOfferUIController final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("weeklyOfferItems", weeklyOfferItems);
+        fields("starterPackOfferItem", starterPackOfferItem);
+    }
+
+private:
+    void OnStarted() override {
+        SessionStart();
+        CallEveryFrame(*this, [this] { OnEveryFrame(); });
+    }
+
+    Task<> SessionStart() {
+        Signals::Subscribe<ApplyPartyOfThreeReward>(*this, [this](const auto&) { RefreshBar(); });
+        Signals::Subscribe<StarterPackPurchasedSignal>(*this, [this](const auto&) { RefreshBar(); });
+        Signals::Subscribe<UIContainerSwitchSignal>(*this, &WeeklyOfferUIController::OnContainerSwitch);
+        Signals::Subscribe<TryShowStarterPackSignal>(*this, [this](const auto&) { TryShowStarterPack(); });
+
+        auto& weeklyOffers = GetManager<WeeklyOfferManager>();
+        _weeklyOffers = &weeklyOffers.Offers();
+        _purchases = &GetManager<WeeklyOfferPurchases>();
+        for (const auto& item : weeklyOfferItems) {
+            _itemsDictionary[item->GetNode().Name()] = item.Get();
+        }
+
+        if (weeklyOffers.CanCollectDaily()) {
+            co_await ShowIfShipped(WindowsList::RewardCalendarWindow, {weeklyOffers.LastCollectedIndex()});
+        }
+        RefreshBar();
+        for (const auto& offer : *_weeklyOffers) {
+            if (auto starter = std::dynamic_pointer_cast<StarterPackOffer>(offer)) {
+                co_await StartStarterPack(std::move(starter));
+            } else if (const PartyForThreeConfig::Offer* settings = _purchases->FindOffer(offer->name)) {
+                co_await StartPartyOffer(offer, *settings);
+            }
+        }
+        co_await ShowSlotEvent();
+        if (GetManager<TutorialController>().TutorialCompleted()) {
+            co_await TournamentPart();
+            if (auto* mail = ManagersHolder::TryGetManager<MessageManager>(); mail && mail->UnreadMailAvailable()) {
+                co_await ShowIfShipped(MailWindow);
+            }
+        } else {
+            _tournamentDeferred = true;
+            Signals::Subscribe<SpinRewardCollectedSignal>(*this, [this](const auto&) { DeferredTournamentPart(); });
+        }
+        if (auto* trueFalse = ManagersHolder::TryGetManager<TrueFalseManager>()) {
+            co_await trueFalse->OpenChestWindowAsync();
+        }
+        RefreshBar();
+        ClosingStep();
+    }
+
+    Task<> StartStarterPack(std::shared_ptr<StarterPackOffer> offer) {
+        _starterPackOffer = offer;
+        _isStarterPackEnabled = offer->Condition();
+        starterPackOfferItem->onButtonClick = [offer] {
+            GetManager<IWindowManager>().Open(WindowsList::StarterPackWindow, {std::shared_ptr<WeeklyOffer>(offer)});
+        };
+        if (offer->Condition() && offer->counter < offer->maxCounter) {
+            co_await ShowWindow(WindowsList::StarterPackWindow, {std::shared_ptr<WeeklyOffer>(offer)});
+        }
+    }
+
+    Task<> StartPartyOffer(std::shared_ptr<WeeklyOffer> offer, const PartyForThreeConfig::Offer& settings) {
+        WeeklyOfferUIItem* button = BarButtonOf(settings);
+        if (button == nullptr) {
+            co_return;
+        }
+        button->onButtonClick = [offer, window = settings.windowAlias] {
+            GetManager<IWindowManager>().Open(window, {offer});
+        };
+        if (offer->IsAvailable() && offer->counter < offer->maxCounter) {
+            co_await ShowWindow(settings.windowAlias, {offer});
+        }
+    }
+
+    Task<> ShowSlotEvent() const {
+        auto* slotEvents = ManagersHolder::TryGetManager<SlotEventsManager>();
+        if (slotEvents != nullptr && slotEvents->CanShowWindow() && slotEvents->CurrentEventConfig() != nullptr) {
+            co_await ShowIfShipped(slotEvents->CurrentEventConfig()->windowId);
+        }
+    }
+
+    Task<> TournamentPart() const {
+        auto* server = ManagersHolder::TryGetManager<NakamaServer>();
+        if (server == nullptr || !server->IsConnected()) {
+            co_return;
+        }
+        if (auto* tournaments = ManagersHolder::TryGetManager<TournamentManager>()) {
+            if (!tournaments->IdStorageRead()) {
+                Signals::Fire<LoadDataStart>();
+                co_await WaitUntil([tournaments] { return tournaments->IdStorageRead(); });
+                Signals::Fire<LoadDataEnd>();
+            }
+            co_await TournamentWindows(*tournaments);
+        }
+        if (auto* hackAttack = ManagersHolder::TryGetManager<HackAttackManager>()) {
+            co_await HackAttackWindows(*hackAttack);
+        }
+    }
+
+    static Task<> TournamentWindows(TournamentManager& tournaments) {
+        const bool hasReward = tournaments.HasActiveReward();
+        const bool running = tournaments.CurrentTournament() != Tournament::None;
+        if ((running || hasReward) && !GetManager<WeeklyOfferManager>().PlayerChangedName()) {
+            co_await ShowIfShipped(WindowsList::ChangeNameWindow);
+        }
+        if (hasReward) {
+            if (const TournamentItem* config = tournaments.GetTournamentConfig(tournaments.GetLastTournamentType())) {
+                co_await ShowIfShipped(config->rewardWindowKey);
+            }
+        } else if (running) {
+            if (const TournamentItem* variant = tournaments.CurrentTournamentVariant()) {
+                co_await ShowIfShipped(variant->leaderboardKey, {true});
+            }
+        } else if (tournaments.HaveTournamentId()) {
+            if (const TournamentItem* config = tournaments.GetTournamentConfig(tournaments.LastSavedTournamentType())) {
+                co_await ShowIfShipped(config->waitingRewardWindowKey);
+            }
+        }
+    }
+
+    static Task<> HackAttackWindows(HackAttackManager& hackAttack) {
+        if (hackAttack.HasActiveReward()) {
+            co_await ShowIfShipped(WindowsList::HackAttackRewardWindow);
+        } else if (hackAttack.IsTournamentActive()) {
+            const bool tutorialShown = hackAttack.TutorialShown();
+            if (!tutorialShown) {
+                co_await ShowIfShipped(WindowsList::HackAttackIntroWindow);
+            }
+            co_await ShowIfShipped(WindowsList::HackAttackWindow, {tutorialShown});
+        } else if (hackAttack.Ended() && hackAttack.HasId()) {
+            co_await ShowIfShipped(WindowsList::HackAttackWaitingResultsWindow);
+        }
+    }
+
+    Task<> DeferredTournamentPart() {
+        if (!_tournamentDeferred) {
+            co_return;
+        }
+        _tournamentDeferred = false;
+        co_await TournamentPart();
+        ClosingStep();
+    }
+
+    void ClosingStep() const {
+        const auto sequence = GetManager<IWindowManager>().CreateSequence();
+        if (auto* halloween = ManagersHolder::TryGetManager<HalloweenManager>();
+            halloween != nullptr && halloween->IsActive() && IsWindowShipped(HalloweenEventWindow)) {
+            sequence->AddWindow(HalloweenEventWindow);
+        }
+        sequence->onSequenceCompleted.Add(GlobalRoutineHost::Instance(),
+                                          [] { Signals::Fire(HideMainUISignal{false}); });
+        sequence->Start();
+    }
+
+    WeeklyOfferUIItem* BarButtonOf(const PartyForThreeConfig::Offer& settings) const {
+        const auto found = _itemsDictionary.find(settings.buttonAlias);
+        return found == _itemsDictionary.end() ? nullptr : found->second;
+    }
+
+    void RefreshBar() const {
+        if (_weeklyOffers == nullptr) {
+            return;
+        }
+        for (const auto& offer : *_weeklyOffers) {
+            if (std::dynamic_pointer_cast<StarterPackOffer>(offer)) {
+                auto* packs = ManagersHolder::TryGetManager<TempPacksManager>();
+                starterPackOfferItem->GetNode().SetActive(_isStarterPackEnabled && offer->Condition() &&
+                                                          offer->ShouldShow() &&
+                                                          (packs == nullptr || !packs->IsAchievementPackActive()));
+            } else if (const auto* settings = _purchases->FindOffer(offer->name)) {
+                if (WeeklyOfferUIItem* button = BarButtonOf(*settings)) {
+                    button->GetNode().SetActive(!_isLocationContainerDisabled && offer->IsAvailable());
+                }
+            }
+        }
+    }
+
+    void OnEveryFrame() const {
+        if (_weeklyOffers == nullptr) {
+            return;
+        }
+        GetManager<WeeklyOfferManager>().CheckReset();
+        RefreshBar();
+        for (const auto& offer : *_weeklyOffers) {
+            if (const auto* settings = _purchases->FindOffer(offer->name)) {
+                if (WeeklyOfferUIItem* button = BarButtonOf(*settings)) {
+                    button->SetTime(offer->dateEnd);
+                }
+            }
+        }
+    }
+
+    void OnContainerSwitch(const UIContainerSwitchSignal& signal) {
+        _isLocationContainerDisabled = signal.currentContainer == ContainerType::Location && signal.isSwitched;
+    }
+
+    void TryShowStarterPack() {
+        if (_isStarterPackEnabled || !_starterPackOffer || starterPackWaiter.IsRunning()) {
+            return;
+        }
+        starterPackWaiter =
+            ShowStarterPackWhenFree(GlobalRoutineHost::Instance(), _starterPackOffer, [self = Weak(*this)] {
+                if (auto* controller = self.Get()) {
+                    controller->_isStarterPackEnabled = controller->_starterPackOffer->Condition();
+                }
+            });
+    }
+
+    std::vector<Ref<WeeklyOfferUIItem>> weeklyOfferItems;
+    Ref<WeeklyOfferUIItem> starterPackOfferItem;
+
+    const WeeklyOfferManager::OfferList* _weeklyOffers = nullptr;
+    const WeeklyOfferPurchases* _purchases = nullptr;
+    std::shared_ptr<StarterPackOffer> _starterPackOffer;
+    bool _isLocationContainerDisabled = false;
+    bool _isStarterPackEnabled = false;
+    std::map<std::string, WeeklyOfferUIItem*, std::less<>> _itemsDictionary;
+    /// At a start with the tutorial still running, the tournament windows wait for the first settled spin.
+    bool _tournamentDeferred = false;
+};
+
+HOLLYFEN_COMPONENT(WeeklyOfferUIController);
+
+}  // namespace hollyfen
