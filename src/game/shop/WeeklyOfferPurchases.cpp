@@ -79,7 +79,7 @@ bool WeeklyOfferPurchases::GrantStarterPack() const {
     return true;
 }
 
-Action WeeklyOfferPurchases::PayPartyStep(const std::shared_ptr<WeeklyOffer>& offer) const {
+Action WeeklyOfferPurchases::PayPartyStep(const std::shared_ptr<WeeklyOffer>& offer, Action onShown) const {
     const PartyForThreeConfig::Offer* settings = offer ? FindOffer(offer->name) : nullptr;
     if (settings == nullptr) {
         return {};
@@ -95,10 +95,10 @@ Action WeeklyOfferPurchases::PayPartyStep(const std::shared_ptr<WeeklyOffer>& of
     auto& wallet = GetManager<TavelWallet>();
     wallet.Increase(TavelCurrencyType::Money, std::max(RewardOf(step.moneyReward), 0));
     wallet.Increase(TavelCurrencyType::Energy, std::max(RewardOf(step.energyReward), 0));
-    Action showChest =
-        GetManager<ChestRewardManager>().ChestRewardProvider().OpenChest(RewardOf(step.chestReward), 1, {}, true);
+    Action showChest = GetManager<ChestRewardManager>().ChestRewardProvider().OpenChest(RewardOf(step.chestReward), 1,
+                                                                                        std::move(onShown), true);
     Signals::Fire<SaveGameSignal>();
-    return showChest ? showChest : Action([] {});
+    return showChest;
 }
 
 }  // namespace hollyfen

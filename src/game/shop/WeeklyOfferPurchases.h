@@ -31,9 +31,9 @@ public:
 
     /// Counts the starter pack as bought and credits its coins and energy. False when it was bought already.
     bool GrantStarterPack() const;
-    /// Pays the next step of a party offer, and gives the action that shows its chest, which the caller runs once.
-    /// Nothing happens, and none is given, when the offer has no step left.
-    Action PayPartyStep(const std::shared_ptr<WeeklyOffer>& offer) const;
+    /// Pays the next step of a party offer, and gives the action that shows its chest and then runs `onShown`; the
+    /// caller runs it once. Nothing happens, and none is given, when the offer has no step left.
+    Action PayPartyStep(const std::shared_ptr<WeeklyOffer>& offer, Action onShown = {}) const;
 
 private:
     std::shared_ptr<WeeklyOffer> FindWeeklyOffer(std::string_view name) const;

@@ -37,6 +37,7 @@ namespace {
 constexpr std::string_view VipTutorialEvent = "Vip1";
 constexpr std::string_view HalloweenEventWindow = "HalloweenEventWindow";
 constexpr std::string_view MailWindow = "MailWindow";
+constexpr Seconds BusyAfter = 0.5s;
 
 /// Windows of features that come later are skipped until their templates ship.
 Task<> ShowIfShipped(std::string_view windowKey, WindowArgs args = {}) {
@@ -148,7 +149,7 @@ private:
             GetManager<IWindowManager>().Open(window, {offer});
         };
         if (offer->IsAvailable() && offer->counter < offer->maxCounter) {
-            co_await ShowWindow(settings.windowAlias, {offer});
+            co_await ShowIfShipped(settings.windowAlias, {offer});
         }
     }
 
@@ -165,7 +166,9 @@ private:
             co_return;
         }
         if (auto* tournaments = ManagersHolder::TryGetManager<TournamentManager>()) {
-            if (!tournaments->IdStorageRead()) {
+            // The ids are mostly read within a few frames, and the busy overlay would only flash.
+            const bool read = co_await WaitUntil([tournaments] { return tournaments->IdStorageRead(); }, BusyAfter);
+            if (!read) {
                 Signals::Fire<LoadDataStart>();
                 co_await WaitUntil([tournaments] { return tournaments->IdStorageRead(); });
                 Signals::Fire<LoadDataEnd>();
