@@ -122,7 +122,8 @@ private:
             _tournamentDeferred = true;
             Signals::Subscribe<SpinRewardCollectedSignal>(*this, [this](const auto&) { DeferredTournamentPart(); });
         }
-        if (auto* trueFalse = ManagersHolder::TryGetManager<TrueFalseManager>()) {
+        if (auto* trueFalse = ManagersHolder::TryGetManager<TrueFalseManager>();
+            trueFalse != nullptr && IsWindowShipped(WindowsList::TrueFalseChestWindow)) {
             co_await trueFalse->OpenChestWindowAsync();
         }
         RefreshBar();
