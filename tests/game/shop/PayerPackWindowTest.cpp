@@ -2,6 +2,7 @@
 #include "engine/ui/Label.h"
 #include "game/collection/vip/VipClubManager.h"
 #include "game/common/CollectionSignals.h"
+#include "game/common/ShopSignals.h"
 #include "game/common/SlotAnimationManager.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/shop/TempPacksManager.h"
@@ -54,6 +55,7 @@ TEST_F(PayerPackWindowTest, ShowsThePackForMoreThanADayAndStopsSellingItWhenItRu
 TEST_F(PayerPackWindowTest, APurchaseThatOutlivesThePackPaysItAllAndCannotBeCutShort) {
     UnlockCollection();
     const auto& chests = Listen<OpenChestsSignal>();
+    const auto& seen = Listen<OnInappPurchaseComplete>();
     Open(5s);
     Tap(Named("buy"));
     Advance(10s);
@@ -63,6 +65,7 @@ TEST_F(PayerPackWindowTest, APurchaseThatOutlivesThePackPaysItAllAndCannotBeCutS
     EXPECT_EQ(Balance(TavelCurrencyType::Energy), 130);
     EXPECT_TRUE(HasPhoto(1104));
     EXPECT_EQ(chests.size(), 1U);
+    EXPECT_TRUE(seen.empty());
 
     Advance(1s);
     GoBack();
@@ -73,6 +76,7 @@ TEST_F(PayerPackWindowTest, APurchaseThatOutlivesThePackPaysItAllAndCannotBeCutS
     EXPECT_FALSE(windows.IsOpen(Key));
     EXPECT_TRUE(windows.IsOpen(WindowsList::ChestOpenWindow));
     EXPECT_EQ(Balance(TavelCurrencyType::Money), 750'000);
+    EXPECT_EQ(seen.size(), 1U);
 }
 
 }  // namespace

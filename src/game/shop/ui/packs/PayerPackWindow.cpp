@@ -150,6 +150,8 @@ Task<> PayerPackWindow::OnPurchaseCompleted(const Product& product) {
     energy.Land(energy.Remaining());
     Fly(*photoItem, *photoTarget);
     co_await Delay(FlightTime + AfterPhoto - BetweenFlights);
+    // The VIP club keeps a pack's points back until its rewards have been seen to arrive.
+    Signals::Fire<OnInappPurchaseComplete>();
     for (const Action& showChests : chestShows) {
         showChests();
     }

@@ -3,6 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "game/common/SecretRoomSignals.h"
+#include "game/common/ShopSignals.h"
 #include "game/framework/Signals.h"
 #include "game/shop/ui/secretroom/SecretRoomShopAnimation.h"
 #include "game/shop/ui/secretroom/SecretRoomShopItem.h"
@@ -42,7 +43,10 @@ void SecretRoomShopWindow::Init(IWindowManager& windows, const WindowArgs& args)
 Task<> SecretRoomShopWindow::ShowPurchase(const Node& picture) {
     closeButton->SetInteractable(false);
     Tween::Fade(*content, 0.0F, ContentFade);
-    co_await shopAnimation->StartAnimation(picture, _targetPanel.Get(), [] { HoldRoomCounters(false); });
+    co_await shopAnimation->StartAnimation(picture, _targetPanel.Get(), [] {
+        HoldRoomCounters(false);
+        Signals::Fire<OnInappPurchaseComplete>();
+    });
     co_await Tween::Fade(*content, 1.0F, ContentFade);
     closeButton->SetInteractable(true);
 }
