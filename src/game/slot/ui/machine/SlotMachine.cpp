@@ -12,15 +12,14 @@
 #include "game/common/PlayerProgress.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/TutorialSignals.h"
-#include "game/competition/hackattack/HackAttackManager.h"
-#include "game/events/CandyTaleEventManager.h"
 #include "game/framework/OwedRewards.h"
 #include "game/framework/Signals.h"
 #include "game/framework/utilities/ListExtensions.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/shop/AutumnPackManager.h"
+#include "game/slot/EnergyOffers.h"
 #include "game/slot/ISpinProvider.h"
+#include "game/slot/SlotBranchTable.h"
 #include "game/slot/SlotFeatures.h"
 #include "game/slot/SpinOutcome.h"
 #include "game/slot/ui/bets/BetButton.h"
@@ -43,9 +42,9 @@ Seconds RandomStopDelay() {
     return Random::Range(0, 3) * 0.1s;
 }
 
-bool WaitsForHint(SlotMachineItem feature) {
-    return feature != SlotMachineItem::Energy && feature != SlotMachineItem::Halloween &&
-           feature != SlotMachineItem::Tournament;
+bool EventPaysAnyCount() {
+    const SlotBranchTable::Branch* event = SlotBranchTable::Find(SlotMachineItem::Event);
+    return event != nullptr && event->startsAtAnyCount && event->startsAtAnyCount();
 }
 
 }  // namespace
@@ -128,7 +127,7 @@ void SlotMachine::NoteWinOwed(const SlotLine& result) {
 }
 
 void SlotMachine::OfferEnergy() const {
-    if (!AutumnPackManager::TryStartAutumnPack()) {
+    if (!EnergyOffers::TryOffer()) {
         GetManager<IWindowManager>().Open(WindowsList::OutOfEnergyWindow);
     }
     spinButton->StopAutoSpin();
@@ -142,14 +141,18 @@ void SlotMachine::StartReels() {
 }
 
 void SlotMachine::ScheduleStop(const SlotLine& result) {
-    if (TripleOf(result) != SlotMachineItem::Raid || !_hackAttack || !_hackAttack->HasId()) {
+    const std::optional<SlotMachineItem> triple = TripleOf(result);
+    const SlotBranchTable::Branch* branch = triple ? SlotBranchTable::Find(*triple) : nullptr;
+    const SlotBranchTable::Land land = Guarded(*this, [this, result](const std::optional<SlotLine>& instead) {
+        if (instead) {
+            StopAfter(RandomStopDelay(), *instead);
+        } else {
+            StopAfter(0s, result);
+        }
+    });
+    if (branch == nullptr || !branch->holdReels || !branch->holdReels(_currentBet, land)) {
         StopAfter(ReelCount * ReelStartGap + RandomStopDelay(), result);
-        return;
     }
-    // The reels turn for as long as the server takes to find somebody to rob. With nobody, the spin pays coins.
-    _hackAttack->GetAttackTarget(
-        _currentBet, Guarded(*this, [this, result] { StopAfter(0s, result); }),
-        Guarded(*this, [this] { StopAfter(RandomStopDelay(), SlotLine(ReelCount, SlotMachineItem::Money)); }));
 }
 
 void SlotMachine::StopAfter(Seconds wait, const SlotLine& result) {
@@ -175,7 +178,7 @@ void SlotMachine::OnAllReelsStopped(const SlotLine& result) {
     const bool featureStarted = GetReward(result);
     SetState(SlotMachineState::Idle);
     spinButton->SetSpinBlocked(false);
-    if ((spinButton->AutoSpin() && !spinButton->IsPaused()) || (!featureStarted && spinButton->IsPressed())) {
+    if (spinButton->Control().SpinsAgain(featureStarted)) {
         StartRotation();
     }
 }
@@ -192,7 +195,7 @@ bool SlotMachine::GetReward(const SlotLine& result) {
         Signals::Fire<SpinRewardCollectedSignal>();
     }
 
-    const auto feature = FeatureOf(result, CandyTaleEventManager::IsEventActive() && SlotFeatures::Current().slotEvent);
+    const auto feature = FeatureOf(result, EventPaysAnyCount() && SlotFeatures::Current().slotEvent);
     if (feature) {
         StartFeature(*feature, CountOf(result, *feature));
     }
@@ -206,13 +209,14 @@ bool SlotMachine::GetReward(const SlotLine& result) {
 }
 
 void SlotMachine::StartFeature(SlotMachineItem feature, int symbols) {
-    if (feature == SlotMachineItem::TrueOrFalse) {
+    const SlotBranchTable::Branch* branch = SlotBranchTable::Find(feature);
+    if (branch != nullptr && branch->stopsAutoSpin) {
         spinButton->StopAutoSpin();
     } else {
         spinButton->PauseAutoSpin();
     }
     Action start = [this, feature, symbols, bet = _currentBet] { branches->Start(feature, symbols, bet); };
-    if (WaitsForHint(feature)) {
+    if (branch == nullptr || branch->waitsForHint) {
         DelayCall(std::move(start));
     } else {
         start();

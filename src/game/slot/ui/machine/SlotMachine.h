@@ -12,7 +12,6 @@
 namespace hollyfen {
 
 class BetButton;
-class HackAttackManager;
 class Reel;
 class SlotBalanceAnimation;
 class SlotBranches;
@@ -74,7 +73,6 @@ private:
     Ref<SlotBranches> branches;
 
     GameManagerReference<TavelWallet> _wallet;
-    GameManagerReference<HackAttackManager> _hackAttack;
     SlotMachineState _state = SlotMachineState::Idle;
     int _currentBet = 0;
     /// The coins of the spin under way, which a quit before the reels land must not lose.

@@ -37,19 +37,19 @@ void SpinButton::OnCreated() {
 }
 
 void SpinButton::OnPointerDown(const PointerEvent& /*event*/) {
-    if (_isBlocked) {
+    const SpinControl::PressOutcome outcome = _control.OnPress();
+    if (outcome == SpinControl::PressOutcome::Ignored) {
         return;
     }
     _autoSpinCountdown.Cancel();
     _autoSpinCountdown = CountDownToAutoSpin();
-    if (_isSpinBlocked) {
-        if (!_autoSpin) {
+    if (outcome == SpinControl::PressOutcome::Held) {
+        if (!_control.AutoSpin()) {
             AnimateButton(true);
         }
         return;
     }
-    _isPressed = true;
-    _isPaused = false;
+    _control.Press();
     AudioCommands::Play(pressAudio);
     onButtonClicked.Raise();
     ShowStopFace(false);
@@ -57,7 +57,7 @@ void SpinButton::OnPointerDown(const PointerEvent& /*event*/) {
 }
 
 void SpinButton::OnPointerUp(const PointerEvent& /*event*/) {
-    _isPressed = false;
+    _control.Release();
     if (_autoSpinCountdown.IsRunning()) {
         StopAutoSpin();
     }
@@ -67,11 +67,11 @@ void SpinButton::OnPointerUp(const PointerEvent& /*event*/) {
 
 void SpinButton::StopAutoSpin() {
     _autoSpinCountdown.Cancel();
-    if (!_autoSpin) {
+    if (!_control.AutoSpin()) {
         return;
     }
     Signals::Fire(BlockMainUISignal{false});
-    _autoSpin = false;
+    _control.StopAutoSpin();
     _motion.Kill();
     imageActive->SetPosition(buttonEndPos);
     _motion = Tween::Move(*imageActive, buttonStartPos, PressTime);
@@ -80,8 +80,8 @@ void SpinButton::StopAutoSpin() {
 
 Task<> SpinButton::CountDownToAutoSpin() {
     co_await Delay(AutoSpinDelay);
-    if (GetManager<TavelWallet>().GetCurrency(TavelCurrencyType::Energy) > 0) {
-        _autoSpin = true;
+    if (SpinControl::StartsAutoSpin(GetManager<TavelWallet>().GetCurrency(TavelCurrencyType::Energy))) {
+        _control.StartAutoSpin();
         Signals::Fire<AutoSpinSignal>();
         ShowStopFace(true);
         Signals::Fire(BlockMainUISignal{true});
@@ -89,8 +89,7 @@ Task<> SpinButton::CountDownToAutoSpin() {
 }
 
 void SpinButton::SetPaused(bool paused) {
-    if (_autoSpin) {
-        _isPaused = paused;
+    if (_control.SetPaused(paused)) {
         onButtonClicked.Raise();
     }
 }

@@ -6,26 +6,30 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/tween/Tween.h"
 #include "game/slot/IAutoSpin.h"
+#include "game/slot/SpinControl.h"
 
 namespace hollyfen {
 
 /// The spin button. A press raises `onButtonClicked`; holding it turns on auto-spin, which lasts until the next tap.
+/// `SpinControl` holds the rule, and the button shows it.
 class SpinButton final : public Component, public IPointerHandler, public IAutoSpin {
 public:
     static constexpr Seconds AutoSpinDelay = 1s;
 
     void Describe(Fields& fields) override;
 
-    bool AutoSpin() const override { return _autoSpin; }
+    const SpinControl& Control() const { return _control; }
+
+    bool AutoSpin() const override { return _control.AutoSpin(); }
     /// Auto-spin waits for a feature to end.
-    bool IsPaused() const { return _isPaused; }
-    bool IsPressed() const { return _isPressed; }
+    bool IsPaused() const { return _control.IsPaused(); }
+    bool IsPressed() const { return _control.IsPressed(); }
     /// Presses are ignored altogether.
-    bool IsBlocked() const { return _isBlocked; }
-    void SetBlocked(bool blocked) { _isBlocked = blocked; }
+    bool IsBlocked() const { return _control.IsBlocked(); }
+    void SetBlocked(bool blocked) { _control.SetBlocked(blocked); }
     /// A spin is under way: a press starts none, but still counts toward the hold.
-    bool IsSpinBlocked() const { return _isSpinBlocked; }
-    void SetSpinBlocked(bool blocked) { _isSpinBlocked = blocked; }
+    bool IsSpinBlocked() const { return _control.IsSpinBlocked(); }
+    void SetSpinBlocked(bool blocked) { _control.SetSpinBlocked(blocked); }
 
     void StopAutoSpin();
     /// While auto-spin is on, both also raise `onButtonClicked`; otherwise they do nothing.
@@ -55,11 +59,7 @@ private:
     /// Only the main machine's button is published in the registry.
     bool isMainButton = false;
 
-    bool _autoSpin = false;
-    bool _isPaused = false;
-    bool _isPressed = false;
-    bool _isBlocked = false;
-    bool _isSpinBlocked = false;
+    SpinControl _control;
     Task<> _autoSpinCountdown;
     Task<> _rise;
     Tween _motion;

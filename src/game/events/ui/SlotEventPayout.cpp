@@ -1,4 +1,4 @@
-#include "game/slot/ui/branches/SlotEventPayout.h"
+#include "game/events/ui/SlotEventPayout.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/slot/ui/branches/SlotRaidBranch.h"
+#include "game/competition/raid/ui/SlotRaidBranch.h"
 
 #include "game/common/SlotSignals.h"
 #include "game/common/TournamentSignals.h"
@@ -6,10 +6,11 @@
 #include "game/competition/raid/ui/HackAttackRaid.h"
 #include "game/competition/raid/ui/RaidController.h"
 #include "game/competition/raid/ui/SlotRaidAnimation.h"
+#include "game/events/ui/SlotEventPayout.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
+#include "game/slot/SlotBranchTable.h"
 #include "game/slot/SpinOutcome.h"
-#include "game/slot/ui/branches/SlotEventPayout.h"
 #include "game/slot/ui/machine/SpinButton.h"
 
 namespace hollyfen {
@@ -26,6 +27,28 @@ void AnnounceRaid(int bet) {
     Signals::Fire(AddTournamentItemsSignal{bet * TournamentPointsPerBet::Raid, false});
     Signals::Fire(SlotRaidRewardedSignal{bet});
 }
+
+/// The reels turn for as long as the server takes to find somebody to rob. With nobody, the spin pays coins.
+bool HoldForTarget(int bet, const SlotBranchTable::Land& land) {
+    auto* hackAttack = ManagersHolder::TryGetManager<HackAttackManager>();
+    if (hackAttack == nullptr || !hackAttack->HasId()) {
+        return false;
+    }
+    hackAttack->GetAttackTarget(
+        bet, [land] { land(std::nullopt); }, [land] { land(SlotLine(ReelCount, SlotMachineItem::Money)); });
+    return true;
+}
+
+void BeginRaid(SlotBranchHost& slot, const SlotWin& win) {
+    slot.Part<SlotRaidBranch>().StartRaid(win.bet);
+}
+
+void BeginMasquerade(SlotBranchHost& slot, const SlotWin& win) {
+    slot.Part<SlotRaidBranch>().StartMasquerade(win.bet);
+}
+
+const SlotBranchTable::Entry raid(SlotMachineItem::Raid, {.start = &BeginRaid, .holdReels = &HoldForTarget});
+const SlotBranchTable::Entry masquerade(SlotMachineItem::Halloween, {.start = &BeginMasquerade, .waitsForHint = false});
 
 }  // namespace
 

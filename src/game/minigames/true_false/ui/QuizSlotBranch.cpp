@@ -1,0 +1,25 @@
+// The quiz's triple ends auto-spin and asks the true-or-false questions.
+#include "game/common/SlotSignals.h"
+#include "game/framework/Signals.h"
+#include "game/minigames/true_false/TrueFalseManager.h"
+#include "game/slot/SlotBranchTable.h"
+
+namespace hollyfen {
+namespace {
+
+// The machine owns the task, so that it ends with the machine.
+Task<> PlayQuiz(Owner& /*machine*/, int bet) {
+    Signals::Fire<StopAutoSpinSignal>();
+    co_await GetManager<TrueFalseManager>().ShowWindow(bet);
+    Signals::Fire<SpinRewardCollectedSignal>();
+    Signals::Fire(OnSlotRewarded{SlotMachineItem::TrueOrFalse});
+}
+
+void StartQuiz(SlotBranchHost& slot, const SlotWin& win) {
+    PlayQuiz(slot.Lifetime(), win.bet);
+}
+
+const SlotBranchTable::Entry quiz(SlotMachineItem::TrueOrFalse, {.start = &StartQuiz, .stopsAutoSpin = true});
+
+}  // namespace
+}  // namespace hollyfen
