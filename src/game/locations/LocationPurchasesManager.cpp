@@ -10,6 +10,7 @@
 #include "game/framework/utilities/ListExtensions.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
+#include "game/locations/LocationsController.h"
 #include "game/locations/PricesProvider.h"
 #include "game/shop/AutumnPackManager.h"
 
@@ -102,6 +103,27 @@ void LocationPurchasesManager::OfferCoins(const BigInteger& missing) const {
     if (!AutumnPackManager::TryStartAutumnPack()) {
         _windows->Open(WindowsList::OutOfMoneyWindow, {missing});
     }
+}
+
+std::string LocationPurchasesManager::CardGameGirlKey(int locationId, int girlId) {
+    return fmt::format("CardGameGirlKey{}{}", locationId, girlId);
+}
+
+std::string LocationPurchasesManager::DiceGamesPurchasedKey(int locationId) {
+    return fmt::format("DiceGamesPurchasedKey{}", locationId);
+}
+
+void LocationPurchasesManager::NoteCardGameBought(int locationId, int girlId) const {
+    _dataStorage->PutData(CardGameGirlKey(locationId, girlId), girlId);
+    _dataStorage->PutData(fmt::format("{}{}", LocationsController::CardGamePurchasedKey, locationId), 1);
+}
+
+void LocationPurchasesManager::NoteDiceGameBought(int locationId) const {
+    _dataStorage->PutData(DiceGamesPurchasedKey(locationId), DiceGamesBought(locationId) + 1);
+}
+
+int LocationPurchasesManager::DiceGamesBought(int locationId) const {
+    return _dataStorage->TryGetData(DiceGamesPurchasedKey(locationId), 0);
 }
 
 void LocationPurchasesManager::CountStage(int locationId, int girlId) {

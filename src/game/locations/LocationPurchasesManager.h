@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/math/BigInteger.h"
@@ -42,6 +43,15 @@ public:
 
     /// Opens the girls' file to pay a girl's stage rewards.
     void OpenGirlInfo(int girlId) const;
+
+    /// Stores which girl a bought card stage is for, and that the location's card game is open.
+    void NoteCardGameBought(int locationId, int girlId) const;
+    /// Counts one more dice stage bought in the location.
+    void NoteDiceGameBought(int locationId) const;
+    int DiceGamesBought(int locationId) const;
+    /// The keys that the save holds them under.
+    static std::string CardGameGirlKey(int locationId, int girlId);
+    static std::string DiceGamesPurchasedKey(int locationId);
 
     /// Buys out a location for nothing, for the developer panel.
     void CompleteLocation(int locationId);

@@ -124,5 +124,30 @@ TEST_F(StagePurchaseTest, EveryShippedGirlHasStagesPhotosAndACardSet) {
     }
 }
 
+TEST_F(StagePurchaseTest, BoughtGamesAreKeptUnderTheKeysThatTheSaveHolds) {
+    struct Row {
+        int location;
+        int girl;
+        const char* girlKey;
+        const char* diceKey;
+    };
+    const Row rows[] = {{0, 2, "CardGameGirlKey02", "DiceGamesPurchasedKey0"},
+                        {1, 5, "CardGameGirlKey15", "DiceGamesPurchasedKey1"},
+                        {12, 38, "CardGameGirlKey1238", "DiceGamesPurchasedKey12"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.girlKey);
+        EXPECT_FALSE(locations.IsCardGameOpened(row.location));
+        purchases.NoteCardGameBought(row.location, row.girl);
+        EXPECT_EQ(storage.TryGetData<int>(row.girlKey), row.girl);
+        EXPECT_TRUE(locations.IsCardGameOpened(row.location));
+
+        EXPECT_EQ(purchases.DiceGamesBought(row.location), 0);
+        purchases.NoteDiceGameBought(row.location);
+        purchases.NoteDiceGameBought(row.location);
+        EXPECT_EQ(storage.TryGetData<int>(row.diceKey), 2);
+        EXPECT_EQ(purchases.DiceGamesBought(row.location), 2);
+    }
+}
+
 }  // namespace
 }  // namespace hollyfen

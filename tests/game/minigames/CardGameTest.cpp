@@ -1,3 +1,4 @@
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,25 @@ protected:
 
     static CardGameWindow& Window() { return *Stage::Current().Root().GetComponentInChildren<CardGameWindow>(); }
 };
+
+TEST(CardGameContinueTest, EachContinueDoublesThePriceUntilTheTriesRunOut) {
+    CardGameConfig config;
+    config.continuePrice = 3;
+    config.continueTryAmount = 2;
+    struct Row {
+        int tries;
+        bool canContinue;
+        int price;
+    };
+    for (const Row& row : {Row{0, true, 3}, Row{1, true, 6}, Row{2, false, 12}, Row{5, false, 96}}) {
+        EXPECT_EQ(CanContinueCardGame(config, row.tries), row.canContinue) << row.tries;
+        EXPECT_EQ(CardGameContinuePrice(config, row.tries), row.price) << row.tries;
+    }
+    config.continuePrice = 1 << 30;
+    EXPECT_EQ(CardGameContinuePrice(config, 4), std::numeric_limits<int>::max()) << "it stops at the largest price";
+    config.continueTryAmount = 0;
+    EXPECT_FALSE(CanContinueCardGame(config, 0));
+}
 
 TEST(CardGameLookTest, ChangesAtEachThreshold) {
     const CardGameConfig config{.stateChangeLevels = {2, 4}};

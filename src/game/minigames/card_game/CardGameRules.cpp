@@ -1,6 +1,7 @@
 #include "game/minigames/card_game/CardGameRules.h"
 
 #include <array>
+#include <limits>
 
 #include "game/common/TavelWallet.h"
 #include "game/framework/GameManagerReference.h"
@@ -62,6 +63,21 @@ std::vector<CardGameOwedChests> PayCardGameRewards(const CardGameCards& cards) {
         }
     }
     return owed;
+}
+
+bool CanContinueCardGame(const CardGameConfig& config, int tries) {
+    return tries < config.continueTryAmount;
+}
+
+int CardGameContinuePrice(const CardGameConfig& config, int tries) {
+    int price = config.continuePrice;
+    for (int doubled = 0; doubled < tries && price > 0; ++doubled) {
+        if (price > std::numeric_limits<int>::max() / 2) {
+            return std::numeric_limits<int>::max();
+        }
+        price *= 2;
+    }
+    return price;
 }
 
 int CardGameLookStage(const CardGameConfig& config, int level) {

@@ -33,6 +33,11 @@ struct CardGameOwedChests {
 /// Credits the coins, energy and jewelry of the cards, and notes their chests as owed, the plainest kind first.
 std::vector<CardGameOwedChests> PayCardGameRewards(const CardGameCards& cards);
 
+/// Whether a lost game may be bought on once more, after `tries` continues.
+bool CanContinueCardGame(const CardGameConfig& config, int tries);
+/// The price of the next continue, which doubles with each one bought.
+int CardGameContinuePrice(const CardGameConfig& config, int tries);
+
 /// Which of her looks the opponent has at a level; 0 is the first.
 int CardGameLookStage(const CardGameConfig& config, int level);
 

@@ -167,8 +167,7 @@ private:
     }
 
     void StartCardGame(int girlId) {
-        _dataStorage->PutData(fmt::format("CardGameGirlKey{}{}", Location(), girlId), girlId);
-        _dataStorage->PutData(fmt::format("{}{}", LocationsController::CardGamePurchasedKey, Location()), 1);
+        _purchases->NoteCardGameBought(Location(), girlId);
         OnUpgradeFinished(girlId);
         Windows().Open(WindowsList::CardGameWindow,
                        {CardGameContext{CalcGirlIndex(girlId), CardGameContext::LocationGame, OnCardFinished}});
@@ -177,8 +176,7 @@ private:
     /// This window stays under the game, to end the stage however the game is left.
     void StartDiceGame(int girlId) {
         RequestStage(girlId);
-        const std::string countKey = fmt::format("DiceGamesPurchasedKey{}", Location());
-        _dataStorage->PutData(countKey, _dataStorage->TryGetData(countKey, 0) + 1);
+        _purchases->NoteDiceGameBought(Location());
 
         _isDiceGameRunning = true;
         Signals::Subscribe<WindowClosedSignal>(*this, [this](const WindowClosedSignal& signal) {
@@ -220,7 +218,6 @@ private:
 
     GameManagerReference<LocationPurchasesManager> _purchases;
     GameManagerReference<LocationsController> _locationsController;
-    GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<TavelWallet> _wallet;
     std::vector<Weak<LocationPurchasesItemView>> _items;
     bool _isStagePurchased = false;

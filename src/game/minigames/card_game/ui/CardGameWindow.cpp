@@ -312,7 +312,6 @@ void CardGameWindow::OnBuyTry() {
     }
     Log::Warning("But try");
     watchAdButton->SetActive(false);
-    _continuePrice *= 2;
     ++_game.continueTries;
     _onContinued.Raise();
 }
@@ -325,12 +324,13 @@ void CardGameWindow::OnContinueBought() {
 }
 
 void CardGameWindow::GiveUp() {
-    if (_game.continueTries >= Config().continueTryAmount) {
+    if (!CanContinueCardGame(Config(), _game.continueTries)) {
         EndGame();
         return;
     }
-    Windows().Open(WindowsList::DontGiveUpWindow, {_game.rewards, Guarded(*this, [this] { OnContinueBought(); }),
-                                                   Guarded(*this, [this] { EndGame(); }), _continuePrice});
+    Windows().Open(WindowsList::DontGiveUpWindow,
+                   {_game.rewards, Guarded(*this, [this] { OnContinueBought(); }),
+                    Guarded(*this, [this] { EndGame(); }), CardGameContinuePrice(Config(), _game.continueTries)});
 }
 
 void CardGameWindow::EndGame() {
@@ -387,7 +387,6 @@ void CardGameWindow::OnRestartButtonClicked() {
         return;
     }
     _game.playAgain = true;
-    _continuePrice = Config().continuePrice;
     if (!_game.collected) {
         StopGame();
         _collecting = CollectRewards();

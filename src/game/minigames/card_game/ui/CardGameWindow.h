@@ -133,7 +133,6 @@ private:
     CardGameContext _context;
     int _girlId = 0;
     Game _game;
-    int _continuePrice = 0;
     Event<> _onContinued;
     /// The level being played. Cancelling it ends the game's routine too.
     Task<> _step;

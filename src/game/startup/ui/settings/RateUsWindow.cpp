@@ -8,13 +8,13 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/common/TavelWallet.h"
 #include "game/common/ui/SlotAnimation.h"
 #include "game/framework/OwedRewards.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/TaskUtils.h"
 #include "game/framework/windows/WindowAnimators.h"
 #include "game/framework/windows/WindowsList.h"
+#include "game/startup/RateUsReward.h"
 #include "platform/BuildSettings.h"
 #include "platform/Device.h"
 #include "platform/Links.h"
@@ -23,8 +23,6 @@
 namespace hollyfen {
 namespace {
 
-constexpr int EnergyRewardValue = 10;
-constexpr std::size_t StarsForTheStore = 4;
 constexpr Seconds PulseTime = 0.7s;
 /// A desktop opens the store's page without pausing the game.
 constexpr Seconds PauseTimeout = 1s;
@@ -74,14 +72,12 @@ private:
         for (std::size_t index = 0; index < litStars.size(); ++index) {
             litStars[index]->SetActive(index < rating);
         }
-        OweReward();
-        co_await (rating < StarsForTheStore ? OpenSupportWindow() : OpenRateAppWindow());
+        _debt = RateUsReward::Owe();
+        co_await (RateUsReward::LeadsToStore(rating) ? OpenRateAppWindow() : OpenSupportWindow());
         OwedRewards::Pay(_debt);
-        co_await energyAnimation->Play({.amount = EnergyRewardValue, .displayOnly = true});
+        co_await energyAnimation->Play({.amount = RateUsReward::Energy, .displayOnly = true});
         AnimatedWindow::OnCloseRequested();
     }
-
-    void OweReward() { _debt = OwedRewards::Note(OwedReward::Currency(TavelCurrencyType::Energy, EnergyRewardValue)); }
 
     /// Once a star is chosen the window closes by itself, after the reward.
     void OnCloseRequested() override {
@@ -114,8 +110,7 @@ private:
         if (paused && _backFromStore && !std::exchange(_requiresRestore, true)) {
             OwedRewards::Pay(_debt);
         } else if (!paused && std::exchange(_requiresRestore, false)) {
-            _wallet->Decrease(TavelCurrencyType::Energy, EnergyRewardValue);
-            OweReward();
+            _debt = RateUsReward::OweAgainAfterStore();
             ComeBackFromStore();
         }
     }
@@ -142,7 +137,6 @@ private:
     Ref<WindowAnimator> contentAnimator;
     Ref<SlotAnimation> energyAnimation;
 
-    GameManagerReference<TavelWallet> _wallet;
     std::vector<Tween> _pulses;
     std::optional<Completion<>> _backFromStore;
     OwedRewards::Debt _debt{};
