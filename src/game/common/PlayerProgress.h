@@ -37,6 +37,9 @@ public:
     virtual bool AnyEventShowing() const = 0;
 };
 
+/// Whether a step of the tutorial or a side event is on the screen, so that no window should open by itself.
+bool IsTutorialShowing();
+
 /// The card collection. `CardCollectionManager` answers it.
 class CollectionProgress : public virtual IGameManager {
 public:

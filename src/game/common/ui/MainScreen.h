@@ -9,14 +9,14 @@ namespace hollyfen {
 // they alone change it: `GetManager<IUIContainers>().CurrentContainer()`.
 
 /// Which of the main screen's containers is in view.
-class IUIContainers : public IGameManager {
+class IUIContainers : public virtual IGameManager {
 public:
     /// The container in view, or the one being moved to.
     virtual ContainerType CurrentContainer() const = 0;
 };
 
 /// Whether the main screen's controls take input.
-class IMainUI : public IGameManager {
+class IMainUI : public virtual IGameManager {
 public:
     /// True while the controls take input, although the name reads the other way.
     virtual bool IsMainUiUnInteractable() const = 0;

@@ -39,9 +39,4 @@ const TutorialEvent* RunningEvent(std::string_view name) {
     return found != events.end() ? *found : nullptr;
 }
 
-bool IsTutorialShowing() {
-    const GameManagerReference<TutorialController> tutorial;
-    return tutorial && (!tutorial->TutorialCompleted() || !tutorial->CurrentEvents().empty());
-}
-
 }  // namespace hollyfen

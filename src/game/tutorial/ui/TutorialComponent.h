@@ -28,7 +28,4 @@ const TutorialStep* RunningStep();
 /// The event or sub-event of that name, if it has fired and not completed.
 const TutorialEvent* RunningEvent(std::string_view name);
 
-/// Whether a step or a side event is on the screen, so that no window should open by itself.
-bool IsTutorialShowing();
-
 }  // namespace hollyfen

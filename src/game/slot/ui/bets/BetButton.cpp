@@ -3,6 +3,7 @@
 #include "core/async/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/SecretRoomSignals.h"
 #include "game/common/SlotAnimationManager.h"
 #include "game/common/SlotSignals.h"
@@ -12,7 +13,6 @@
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/slot/BetTiers.h"
-#include "game/tutorial/ui/TutorialComponent.h"
 #include "platform/translation/LocalizedText.h"
 
 namespace hollyfen {
