@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "core/Ambient.h"
 #include "core/io/Files.h"
 
@@ -82,12 +84,19 @@ std::optional<std::filesystem::path> Assets::Locate(std::string_view name) const
     if (!name.empty() && !Files::IsRelativeName(name)) {
         return std::nullopt;
     }
-    // Nor may a link inside lead out of it.
-    fs::path path = _root / name;
-    if (!Files::IsInside(_realRoot, path)) {
-        return std::nullopt;
+    // Nor may a link inside lead out of it. Only a link needs the longer look, and the folder itself is trusted.
+    fs::path path = _root;
+    for (const fs::path& step : fs::path(name)) {
+        path /= step;
+        struct stat status{};
+        if (::lstat(path.c_str(), &status) != 0) {
+            break;
+        }
+        if (S_ISLNK(status.st_mode)) {
+            return Files::IsInside(_realRoot, _root / name) ? std::optional(_root / name) : std::nullopt;
+        }
     }
-    return path;
+    return _root / name;
 }
 
 }  // namespace hollyfen
