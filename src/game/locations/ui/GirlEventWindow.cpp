@@ -6,7 +6,7 @@
 #include "game/framework/ui/motion/PopIn.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/locations/ui/dressing/ClothesChanger.h"
+#include "game/common/ui/ClothesChanger.h"
 
 namespace hollyfen {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/locations/ui/dressing/ClothesChanger.h"
+#include "game/common/ui/ClothesChanger.h"
 
 #include "engine/skeleton/SkeletonGraphic.h"
 

@@ -1,0 +1,410 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Log.h"
+#include "core/async/Wait.h"
+#include "core/text/Format.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/common/SaveSignals.h"
+#include "game/common/ShopSignals.h"
+#include "game/common/TavelWallet.h"
+#include "game/common/ui/ClothesChanger.h"
+#include "game/common/ui/InAppPurchaseButton.h"
+#include "game/common/ui/SlotAnimation.h"
+#include "game/framework/Signals.h"
+#include "game/framework/sound/AudioCommands.h"
+#include "game/framework/ui/SmartTagManager.h"
+#include "game/framework/windows/AnimatedWindow.h"
+#include "game/framework/windows/IWindowManager.h"
+#include "game/locations/PhotoManager.h"
+#include "game/shop/InteractableOffersManager.h"
+#include "platform/translation/Translation.h"
+
+namespace hollyfen {
+namespace {
+
+constexpr std::string_view FreeKey = "Buttons/Free";
+
+}  // namespace
+
+/// One amount of an item, shown for the reward type that the template gives it.
+class RewardsInfoView final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("rewardView", rewardView);
+        fields("rewardType", rewardType);
+    }
+
+    Ref<Label> rewardView;
+    RewardType rewardType = RewardType::Money;
+};
+
+HOLLYFEN_COMPONENT(RewardsInfoView);
+
+/// The amounts of an item.
+class RewardsInfoLayout final : public Component {
+public:
+    void Describe(Fields& fields) override { fields("rewardsInfoViews", rewardsInfoViews); }
+
+    void Init(const std::vector<Reward>& rewards) const {
+        for (const auto& view : rewardsInfoViews) {
+            const auto found = std::ranges::find(rewards, view->rewardType, &Reward::type);
+            if (found != rewards.end()) {
+                view->rewardView->SetText(FormatNumber(found->amount, "#,##0"));
+            }
+        }
+    }
+
+private:
+    std::vector<Ref<RewardsInfoView>> rewardsInfoViews;
+};
+
+HOLLYFEN_COMPONENT(RewardsInfoLayout);
+
+/// An item's amounts and the button that takes it, free, or buys it in the store.
+class InteractableOfferButtonLayout final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("rewardsInfoLayout", rewardsInfoLayout);
+        fields("buyButton", buyButton);
+    }
+
+    void Init(const std::vector<Reward>& rewards, const std::string& productId, bool isPurchased) {
+        rewardsInfoLayout->Init(rewards);
+        _productId = productId;
+        if (auto* store = buyButton->GetNode().GetComponent<InAppPurchaseButton>()) {
+            store->Init(productId);
+            store->onPurchaseComplete.Add(*this, [this] { OnItemPurchased(); });
+        } else {
+            if (auto* label = buyButton->GetNode().GetComponentInChildren<Label>()) {
+                label->SetText(Translate(FreeKey));
+            }
+            buyButton->onClick.Add(*this, [this] { OnItemPurchased(); });
+        }
+        buyButton->SetInteractable(!isPurchased);
+    }
+
+    const std::string& ProductId() const { return _productId; }
+
+    Event<std::string> onItemPurchaseEvent;
+
+private:
+    void OnItemPurchased() {
+        buyButton->SetInteractable(false);
+        onItemPurchaseEvent.Raise(_productId);
+    }
+
+    Ref<RewardsInfoLayout> rewardsInfoLayout;
+    Ref<Button> buyButton;
+    std::string _productId;
+};
+
+HOLLYFEN_COMPONENT(InteractableOfferButtonLayout);
+
+/// A girl of an offer, her items and her clothes, which change as her items are bought.
+class InteractableGirlLayout final : public Component {
+public:
+    static constexpr int ButtonUpIndex = 0;
+    static constexpr int ButtonBottomIndex = 1;
+    static constexpr int PresetDefault = 0;
+    static constexpr int PresetOnlyUp = 1;
+    static constexpr int PresetOnlyBottom = 2;
+    static constexpr int PresetBoth = 3;
+
+    void Describe(Fields& fields) override {
+        fields("clothesChanger", clothesChanger);
+        fields("buttonLayouts", buttonLayouts);
+        fields("cloud", cloud);
+        fields("clothOffAudio", clothOffAudio);
+    }
+
+    void Init(const InteractableGirlConfig& girlConfig, const std::function<void(std::string)>& onPurchase) {
+        _girlConfig = girlConfig;
+        InitGirlsClothes();
+        auto& offers = GetManager<InteractableOffersManager>();
+        for (std::size_t i = 0; i < buttonLayouts.size() && i < _girlConfig.buttonsConfig.size(); ++i) {
+            const ButtonConfig& button = _girlConfig.buttonsConfig[i];
+            if (offers.IsItemPurchased(button.productId)) {
+                continue;
+            }
+            buttonLayouts[i]->Init(offers.CalculateRewardMultiplier(button.productId), button.productId, false);
+            buttonLayouts[i]->onItemPurchaseEvent.Add(*this, onPurchase);
+        }
+        UpdateButtonsView();
+    }
+
+    void UpdateButtonsView() const {
+        for (std::size_t i = 0; i < buttonLayouts.size(); ++i) {
+            const bool shown = !IsBought(i) && (i == ButtonUpIndex || IsBought(ButtonUpIndex));
+            buttonLayouts[i]->GetNode().SetActive(shown);
+        }
+    }
+
+    Task<> UpdateGirlClothes(std::string productId) {
+        const bool hers = std::ranges::any_of(_girlConfig.buttonsConfig, [&productId](const ButtonConfig& button) {
+            return button.productId == productId;
+        });
+        if (!hers) {
+            co_return;
+        }
+        cloud->SetActive(true);
+        co_await Delay(0.25s);
+        AudioCommands::Play(clothOffAudio);
+        InitGirlsClothes();
+        co_await Delay(0.45s);
+        cloud->SetActive(false);
+    }
+
+private:
+    bool IsBought(std::size_t index) const {
+        return index < _girlConfig.buttonsConfig.size() &&
+               GetManager<InteractableOffersManager>().IsItemPurchased(_girlConfig.buttonsConfig[index].productId);
+    }
+
+    void InitGirlsClothes() const {
+        const int preset = (IsBought(ButtonUpIndex) ? PresetOnlyUp : 0) + (IsBought(ButtonBottomIndex) ? 2 : 0);
+        clothesChanger->SetClothesPreset(preset);
+    }
+
+    Ref<ClothesChanger> clothesChanger;
+    std::vector<Ref<InteractableOfferButtonLayout>> buttonLayouts;
+    Ref<Node> cloud;
+    AudioClip clothOffAudio;
+    InteractableGirlConfig _girlConfig;
+};
+
+HOLLYFEN_COMPONENT(InteractableGirlLayout);
+
+/// The offer's photo, which flies into its frame once every item is bought.
+class InteractablePhotoRewardLayout final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("photoFlyTarget", photoFlyTarget);
+        fields("photoIcon", photoIcon);
+        fields("photoGrayIcon", photoGrayIcon);
+        fields("intermediateFlyPosition", intermediateFlyPosition);
+    }
+
+    Task<> PlayPhotoRewardAnimation() const {
+        photoGrayIcon->SetActive(true);
+        photoFlyTarget->GetNode().SetActive(true);
+        Tween::Fade(*photoFlyTarget, 1.0F, 0.5s);
+        co_await Tween::Path(*photoIcon,
+                             {intermediateFlyPosition->WorldPosition(), photoFlyTarget->GetNode().WorldPosition()}, 1s)
+            .SetEase(Ease::InCubic);
+        photoIcon->SetActive(false);
+        co_await Tween::Fade(*photoFlyTarget, 0.0F, 0.5s);
+        photoFlyTarget->GetNode().SetActive(false);
+    }
+
+    void EnablePhotoGrayIcon() const {
+        photoIcon->SetActive(false);
+        photoGrayIcon->SetActive(true);
+    }
+
+private:
+    Ref<Image> photoFlyTarget;
+    Ref<Node> photoIcon;
+    Ref<Node> photoGrayIcon;
+    Ref<Node> intermediateFlyPosition;
+};
+
+HOLLYFEN_COMPONENT(InteractablePhotoRewardLayout);
+
+/// The window of an offer's girls and their items. An item is paid, and the offer's photo granted with the last one,
+/// the moment it is recorded as bought; the clothes, the overlays and the photo's flight only show it.
+class InteractableOfferWindow : public AnimatedWindow {
+public:
+    explicit InteractableOfferWindow(InteractableOfferType type, std::string_view logName)
+        : _type(type), _logName(logName) {}
+
+    void Describe(Fields& fields) override {
+        AnimatedWindow::Describe(fields);
+        fields("girlLayouts", girlLayouts);
+        fields("moneyAnimation", moneyAnimation);
+        fields("energyAnimation", energyAnimation);
+        fields("timer", timer);
+        fields("photoRewardLayout", photoRewardLayout);
+        fields("blockUIObject", blockUIObject);
+    }
+
+    void Init(IWindowManager& windows, const WindowArgs& args) override {
+        AnimatedWindow::Init(windows, args);
+        blockUIObject->SetActive(false);
+        auto& offers = GetManager<InteractableOffersManager>();
+        offers.SetUpdateOffers(false);
+        OnInit();
+        for (std::size_t i = 0; i < girlLayouts.size(); ++i) {
+            const InteractableGirlConfig* girl = offers.GetGirlConfig(_type, static_cast<int>(i));
+            if (girl == nullptr) {
+                Close();
+                return;
+            }
+            girlLayouts[i]->Init(*girl, [this](std::string productId) { OnItemPurchased(std::move(productId)); });
+        }
+        const InteractableOffer* offer = offers.GetActiveOfferByType(_type);
+        photoRewardLayout->GetNode().SetActive(offer != nullptr &&
+                                               !GetManager<PhotoManager>().IsPhotoUnlocked(offer->photoId));
+        CallEveryFrame(*this,
+                       [this] { timer->SetText(GetManager<InteractableOffersManager>().GetOfferTimeLeft(_type)); });
+    }
+
+protected:
+    virtual void OnInit() {}
+    virtual void OnClosed() {}
+
+    void OnClose() override {
+        OnClosed();
+        GetManager<InteractableOffersManager>().SetUpdateOffers(true);
+        AnimatedWindow::OnClose();
+    }
+
+private:
+    void OnCloseRequested() override {
+        if (!_handingOver) {
+            AnimatedWindow::OnCloseRequested();
+        }
+    }
+
+    /// What can be credited now, in the order the overlays show it. Another type stops the showing there.
+    std::vector<Reward> Credit(const std::vector<Reward>& rewards) const {
+        std::vector<Reward> shown;
+        auto& wallet = GetManager<TavelWallet>();
+        for (const Reward& reward : rewards) {
+            if (reward.type != RewardType::Money && reward.type != RewardType::Energy) {
+                Log::Info("[{}] Unknown currency type", _logName);
+                continue;
+            }
+            wallet.Increase(reward.type == RewardType::Money ? TavelCurrencyType::Money : TavelCurrencyType::Energy,
+                            reward.amount);
+            shown.push_back(reward);
+        }
+        return shown;
+    }
+
+    Task<> OnItemPurchased(std::string productId) {
+        _handingOver = true;
+        blockUIObject->SetActive(true);
+        auto& offers = GetManager<InteractableOffersManager>();
+        const bool paid =
+            !offers.GetRewardsByProductId(productId).empty() && Store::Current().FindProduct(productId).has_value();
+        const std::vector<Reward> shown = Credit(offers.CalculateRewardMultiplier(productId));
+        offers.AddPurchasedItemId(productId);
+        const bool complete = offers.IsAllItemsPurchased(_type);
+        if (complete) {
+            offers.OnAllOffersPurchased(_type);
+        }
+        Signals::Fire<SaveGameSignal>();
+
+        co_await Delay(0.5s);
+        for (const auto& girl : girlLayouts) {
+            co_await girl->UpdateGirlClothes(productId);
+        }
+        blockUIObject->SetActive(false);
+        for (const Reward& reward : shown) {
+            SlotAnimation& overlay = reward.type == RewardType::Energy ? *energyAnimation : *moneyAnimation;
+            co_await overlay.Play({.amount = reward.amount, .displayOnly = true});
+        }
+        if (paid) {
+            Signals::Fire<OnInappPurchaseComplete>();
+        }
+        for (const auto& girl : girlLayouts) {
+            girl->UpdateButtonsView();
+        }
+        // Everything is handed over; the photo's flight only shows what was granted.
+        _handingOver = false;
+        if (complete && photoRewardLayout->GetNode().IsActive()) {
+            co_await photoRewardLayout->PlayPhotoRewardAnimation();
+        }
+    }
+
+    std::vector<Ref<InteractableGirlLayout>> girlLayouts;
+    Ref<SlotAnimation> moneyAnimation;
+    Ref<SlotAnimation> energyAnimation;
+    Ref<Label> timer;
+    Ref<InteractablePhotoRewardLayout> photoRewardLayout;
+    Ref<Node> blockUIObject;
+
+    InteractableOfferType _type;
+    std::string_view _logName;
+    /// From the tap on an item until its showing is over.
+    bool _handingOver = false;
+};
+
+class LocationInteractableOfferWindow final : public InteractableOfferWindow {
+public:
+    LocationInteractableOfferWindow() : InteractableOfferWindow(InteractableOfferType::Location, "WitchOfferWindow") {}
+};
+
+HOLLYFEN_COMPONENT(LocationInteractableOfferWindow);
+
+/// The secret room's offer, which hides the room's crystal counter while it is open.
+class SecretRoomInteractableOfferWindow final : public InteractableOfferWindow {
+public:
+    static constexpr std::string_view SmartTagCrystal = "crystal_view";
+
+    SecretRoomInteractableOfferWindow()
+        : InteractableOfferWindow(InteractableOfferType::SecretRoom, "BadTeacherOfferWindow") {}
+
+private:
+    void OnInit() override { SetCrystalShown(false); }
+    void OnClosed() override { SetCrystalShown(true); }
+
+    static void SetCrystalShown(bool shown) {
+        if (Node* crystal = FindTagged(SmartTagCrystal)) {
+            crystal->SetActive(shown);
+        }
+    }
+};
+
+HOLLYFEN_COMPONENT(SecretRoomInteractableOfferWindow);
+
+/// Shows while an offer of its type runs, with the time it has left, and opens that offer's window.
+class InteractableOpenOfferButton final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("offerType", offerType);
+        fields("timer", timer);
+    }
+
+private:
+    void OnCreated() override {
+        CallEveryFrame(*this, [this] {
+            auto& offers = GetManager<InteractableOffersManager>();
+            if (const bool active = offers.HasActiveOffer(offerType); active != _active) {
+                _active = active;
+                GetNode().SetActive(active);
+            }
+            if (_active && timer) {
+                timer->SetText(offers.GetOfferTimeLeft(offerType));
+            }
+        });
+        _active = GetManager<InteractableOffersManager>().HasActiveOffer(offerType);
+        GetNode().SetActive(_active);
+    }
+
+    void OnStarted() override { GetNode().Require<Button>().onClick.Add(*this, &InteractableOpenOfferButton::OnClick); }
+
+    void OnClick() const {
+        auto& offers = GetManager<InteractableOffersManager>();
+        const InteractableOffer* offer = offers.GetActiveOfferByType(offerType);
+        if (offers.IsOfferTimerExpired(offerType) || offer == nullptr) {
+            return;
+        }
+        offers.SetUpdateOffers(false);
+        // Read now, so that a later offer of the chain opens in its own window.
+        GetManager<IWindowManager>().Open(offer->windowKey);
+    }
+
+    InteractableOfferType offerType = InteractableOfferType::Location;
+    OptionalRef<Label> timer;
+    bool _active = true;
+};
+
+HOLLYFEN_COMPONENT(InteractableOpenOfferButton);
+
+}  // namespace hollyfen
