@@ -86,6 +86,25 @@ void FrameAgainstReplay(MeasuredGame& game, benchmark::UserCounters& figures) {
 }
 
 /// Stepping takes next to no time, so this leaves out the start animation.
+/// A start a day later with the calendar, the day's party and the starter pack all due, each closed by a tap as soon
+/// as it can be, until the main screen is idle. In seconds of game time, the loading included.
+void SessionStartToIdle(MeasuredGame& game, benchmark::UserCounters& figures) {
+    game.Launch();
+    game.Run(
+        "until tappable SpinButton; unlock-collection; set Energy 0; tap SpinButton; until open OutOfEnergyWindow");
+    game.Run("tap OutOfEnergyWindow/close; wait 0.6; tap OutOfEnergyWindow/close");
+    game.Run("until tappable StarterPackWindow/close; tap StarterPackWindow/close; until closed StarterPackWindow");
+    int frames = 0;
+    Owner counting;
+    game.session.onStepped.Add(counting, [&frames] { ++frames; });
+    game.Run("relaunch +90000");
+    for (const char* window : {"RewardCalendarWindow", "PartyForThreeWindow", "StarterPackWindow"}) {
+        game.Run(fmt::format("until tappable {0}/close; tap {0}/close; until closed {0}", window));
+    }
+    game.Run("until tappable SpinButton; until idle");
+    figures["gameSeconds"] = static_cast<double>(frames) / FramesPerSecond;
+}
+
 void LaunchToMain(MeasuredGame& game, benchmark::UserCounters& figures) {
     figures["first"] = Time([&] { game.Launch(); });
     game.session.Quit();
@@ -192,6 +211,7 @@ void MemoryOverTenThousandSpins(MeasuredGame& game, benchmark::UserCounters& fig
     RegisterScenario("AlbumFrame", "p99 4 ms", AlbumFrame);
     RegisterScenario("FrameAgainstReplay", "ratio 1.25, 40 draw calls", FrameAgainstReplay);
     RegisterScenario("Stepping", "100 times", Stepping);
+    RegisterScenario("SessionStartToIdle", "10 s", SessionStartToIdle);
     RegisterScenario("MemoryOverTenThousandSpins", "within 2 %", MemoryOverTenThousandSpins);
     return true;
 }();

@@ -43,6 +43,14 @@ constexpr std::array Occasions{
              "until open DressingSelectionWindow"},
     Occasion{"Raid", "until tappable SpinButton; next-spin Raid Raid Raid; tap SpinButton", "until tappable spot1"},
     Occasion{"Chest", "unlock-collection", "open-chest 3; wait 3"},
+    Occasion{"StarterPack",
+             "until tappable SpinButton; set Energy 0; tap SpinButton; until open OutOfEnergyWindow; "
+             "tap OutOfEnergyWindow/close; wait 0.6",
+             "tap OutOfEnergyWindow/close; until open StarterPackWindow; wait 1"},
+    Occasion{"PartyForThree", "unlock-collection; until tappable start_of_studies",
+             "tap start_of_studies; until open PartyForThreeWindow; wait 1"},
+    Occasion{"LocationOffer", "skip-stages 1 4; relaunch; until tappable locationOffer",
+             "tap locationOffer; until open LocationOfferWindow; wait 1"},
 };
 
 double ProcessorMilliseconds() {
