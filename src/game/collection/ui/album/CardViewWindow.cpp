@@ -11,10 +11,10 @@
 #include "game/collection/CardCollectionManager.h"
 #include "game/collection/ui/CardItem.h"
 #include "game/common/CollectionSignals.h"
+#include "game/common/PlayerProgress.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/locations/LocationsController.h"
 #include "platform/translation/LocalizedText.h"
 #include "platform/translation/Translation.h"
 
@@ -97,7 +97,7 @@ private:
     SpriteAtlas cardAtlas;
 
     GameManagerReference<CardCollectionManager> _cardCollectionManager;
-    GameManagerReference<LocationsController> _locationsController;
+    GameManagerReference<LocationsProgress> _locationsController;
     int _setId = 0;
 };
 

@@ -9,10 +9,10 @@
 #include "game/collection/ui/CollectionItem.h"
 #include "game/collection/ui/album/AlbumPages.h"
 #include "game/common/CollectionSignals.h"
+#include "game/common/PlayerProgress.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/locations/LocationsController.h"
 #include "game/shop/WeeklyOfferManager.h"
 #include "game/startup/CheckConnectionManager.h"
 #include "platform/store/Store.h"
@@ -142,7 +142,7 @@ private:
 
     GameManagerReference<CardCollectionManager> _cardCollectionManager;
     GameManagerReference<WeeklyOfferManager> _weeklyOfferManager;
-    GameManagerReference<LocationsController> _locationsController;
+    GameManagerReference<LocationsProgress> _locationsController;
     GameManagerReference<CheckConnectionManager> _connectionManager;
     int _toggleIndex = 0;
 };

@@ -5,13 +5,13 @@
 #include "engine/ui/Label.h"
 #include "game/collection/exchange/DuplicateExchangeConfig.h"
 #include "game/collection/ui/exchange/DuplicateExchangeItem.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/ui/Countdown.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/locations/LocationsController.h"
 #include "platform/translation/LocalizedText.h"
 
 namespace hollyfen {
@@ -87,7 +87,7 @@ private:
     GameManagerReference<TavelWallet> _tavelWallet;
     GameManagerReference<ConfigManager> _configManager;
     GameManagerReference<DataStorage> _dataStorage;
-    GameManagerReference<LocationsController> _locations;
+    GameManagerReference<LocationsProgress> _locations;
     int _currencyAmount = 0;
     DateTime _lastCollected;
     DuplicateExchangeConfig _duplicateExchangeConfig;

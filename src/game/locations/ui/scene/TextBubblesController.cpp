@@ -11,12 +11,12 @@
 #include "engine/input/Input.h"
 #include "game/common/LocationSignals.h"
 #include "game/common/MainScreenSignals.h"
+#include "game/common/PlayerProgress.h"
 #include "game/framework/Signals.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/locations/BubbleTextsConfig.h"
 #include "game/locations/ui/scene/LocationGirlView.h"
 #include "game/locations/ui/scene/LocationView.h"
-#include "game/tutorial/TutorialController.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {
@@ -138,7 +138,7 @@ private:
 
     Ref<LocationView> locationView;
 
-    GameManagerReference<TutorialController> _tutorialController;
+    GameManagerReference<TutorialProgress> _tutorialController;
     BubbleTextsConfig _config;
     /// Its own, so that small talk never changes what the game draws.
     SeededRandom _chance{static_cast<std::uint64_t>(Clock::UtcNow().Ticks())};

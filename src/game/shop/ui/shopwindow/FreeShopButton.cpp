@@ -3,12 +3,12 @@
 #include "core/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/ui/Countdown.h"
 #include "game/common/ui/SlotAnimation.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/config/ConfigManager.h"
-#include "game/locations/LocationsController.h"
 #include "game/shop/InappShopConfig.h"
 #include "platform/translation/Translation.h"
 
@@ -55,7 +55,7 @@ FreeMoneyShopButton::FreeMoneyShopButton() : FreeShopButton(NextDateKey, TavelCu
 
 BigInteger FreeMoneyShopButton::Reward() const {
     const auto shop = GetManager<ConfigManager>().TryGetConfig<InappShopConfig>(InappShopConfig::ConfigName);
-    return shop ? GetShopFreeMoney(*shop, GetManager<LocationsController>().PlayerLocationLevel()) : BigInteger();
+    return shop ? GetShopFreeMoney(*shop, GetManager<LocationsProgress>().PlayerLocationLevel()) : BigInteger();
 }
 
 FreeEnergyShopButton::FreeEnergyShopButton() : FreeShopButton(NextDateKey, TavelCurrencyType::Energy) {}

@@ -11,13 +11,13 @@
 #include "game/collection/ChestRewardManager.h"
 #include "game/collection/vip/VipClubManager.h"
 #include "game/common/MainScreenSignals.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/ShopSignals.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/ui/SlotAnimation.h"
 #include "game/framework/Signals.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/locations/LocationsController.h"
 #include "game/shop/AutumnPackManager.h"
 #include "game/shop/TempPacksManager.h"
 #include "game/shop/ui/shopwindow/InappShopItem.h"
@@ -73,7 +73,7 @@ void InappShopWindow::Init(IWindowManager& windows, const WindowArgs& args) {
         return;
     }
     _config = std::move(*config);
-    const int level = GetManager<LocationsController>().PlayerLocationLevel();
+    const int level = GetManager<LocationsProgress>().PlayerLocationLevel();
     levelText->SetText(Translate(levelTextAlias, level));
     if (const int* page = args.TryGet<int>(0)) {
         CallAfter(*this, 0s, [this, page = *page] { ShowPage(page); });

@@ -6,11 +6,11 @@
 #include "core/async/Wait.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/common/PlayerProgress.h"
 #include "game/framework/assets/ResourceStorage.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/windows/TaskUtils.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/locations/LocationsController.h"
 #include "game/locations/LocationsMenuConfig.h"
 #include "game/startup/LocationBundles.h"
 #include "platform/Device.h"
@@ -25,7 +25,7 @@ constexpr float DownloadMaximum = 99.0F;
 constexpr int SilentAttempts = 3;
 
 int MaxLocationIndex() {
-    const auto* locations = ManagersHolder::TryGetManager<LocationsController>();
+    const auto* locations = ManagersHolder::TryGetManager<LocationsProgress>();
     return locations != nullptr ? locations->MaxLocationIndex() : 0;
 }
 
