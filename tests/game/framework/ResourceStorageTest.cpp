@@ -2,10 +2,10 @@
 #include "core/records/Json.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/draw/Sprite.h"
+#include "game/common/LocationBundles.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/GlobalRoutineHost.h"
 #include "game/framework/assets/ResourceStorage.h"
-#include "game/startup/LocationBundles.h"
 #include "support/engine/ScratchAssets.h"
 #include "support/game/ViewTest.h"
 

@@ -3,7 +3,7 @@
 
 #include "core/Log.h"
 #include "game/collection/CardCollectionManager.h"
-#include "game/collection/ui/CollectionItem.h"
+#include "game/common/ui/CollectionItem.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "platform/translation/LocalizedText.h"
 

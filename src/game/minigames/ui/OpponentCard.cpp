@@ -5,7 +5,7 @@
 #include "core/Log.h"
 #include "engine/ui/Button.h"
 #include "game/collection/CardCollectionManager.h"
-#include "game/collection/ui/CollectionItem.h"
+#include "game/common/ui/CollectionItem.h"
 #include "game/common/ui/InAppPurchaseButton.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/sound/AudioCommands.h"

@@ -9,7 +9,6 @@
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/locations/PhotoManager.h"
-#include "game/tutorial/ui/highlights/HideOnSteps.h"
 
 namespace hollyfen {
 
@@ -19,10 +18,6 @@ void ChatButton::Describe(Fields& fields) {
     fields("button", button);
     fields("bubble", bubble);
     fields("count", count);
-}
-
-void ChatButton::OnCreated() {
-    GetNode().Require<HideOnSteps>().onSet.Add(*this, &ChatButton::ActivateExternal);
 }
 
 void ChatButton::OnStarted() {
@@ -40,8 +35,8 @@ void ChatButton::Activate(bool value) {
     UpdateVisibility();
 }
 
-void ChatButton::ActivateExternal(bool value) {
-    _activateExternal = value;
+void ChatButton::OnTutorialAllows(bool allowed) {
+    _activateExternal = allowed;
     UpdateVisibility();
 }
 

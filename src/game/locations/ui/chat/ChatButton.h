@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/common/ui/TutorialGate.h"
 #include "game/framework/GameManagerReference.h"
 
 namespace hollyfen {
@@ -10,18 +11,17 @@ class Label;
 class PhotoManager;
 
 /// The location screen's way into the photo chat, with a bubble that counts the unread photos.
-class ChatButton final : public Component {
+class ChatButton final : public Component, public ITutorialGated {
 public:
     void Describe(Fields& fields) override;
 
     /// Follows the main interface.
     void Activate(bool value);
     /// Follows the tutorial.
-    void ActivateExternal(bool value);
+    void OnTutorialAllows(bool allowed) override;
     void EnableBtn(bool value) const;
 
 private:
-    void OnCreated() override;
     void OnStarted() override;
     void OnPhotoAnimationStarted();
     void OnPhotoAnimationEnded();

@@ -6,9 +6,9 @@
 #include "core/async/Wait.h"
 #include "engine/ui/Button.h"
 #include "game/common/LocationSignals.h"
+#include "game/common/ui/LocationItemScrollViewCell.h"
 #include "game/framework/Signals.h"
 #include "game/framework/ui/Carousel.h"
-#include "game/locations/ui/map/LocationItemScrollViewCell.h"
 
 namespace hollyfen {
 namespace {

@@ -5,7 +5,7 @@
 #include "core/async/Event.h"
 #include "core/async/Task.h"
 #include "engine/scene/Component.h"
-#include "game/locations/ui/map/LocationItemCellDto.h"
+#include "game/common/ui/LocationItemCellDto.h"
 
 namespace hollyfen {
 

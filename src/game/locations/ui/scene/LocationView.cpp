@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/async/Wait.h"
+#include "game/common/LocationBundles.h"
 #include "game/common/MainScreenSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/assets/ResourceStorage.h"
@@ -10,7 +11,6 @@
 #include "game/framework/windows/WindowsList.h"
 #include "game/locations/LocationsController.h"
 #include "game/locations/ui/scene/LocationProgressView.h"
-#include "game/startup/LocationBundles.h"
 
 namespace hollyfen {
 namespace {

@@ -6,13 +6,13 @@
 #include "core/async/Wait.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/common/LocationBundles.h"
 #include "game/common/PlayerProgress.h"
 #include "game/framework/assets/ResourceStorage.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/windows/TaskUtils.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/locations/LocationsMenuConfig.h"
-#include "game/startup/LocationBundles.h"
 #include "platform/Device.h"
 
 namespace hollyfen {

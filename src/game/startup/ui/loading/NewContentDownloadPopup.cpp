@@ -6,11 +6,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/common/LocationBundles.h"
 #include "game/framework/assets/ResourceStorage.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/TaskUtils.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/startup/LocationBundles.h"
 #include "platform/Device.h"
 
 namespace hollyfen {

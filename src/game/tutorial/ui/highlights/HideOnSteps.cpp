@@ -6,6 +6,7 @@
 #include "core/records/Fields.h"
 #include "game/common/TutorialSignals.h"
 #include "game/common/ui/MainScreen.h"
+#include "game/common/ui/TutorialGate.h"
 #include "game/framework/Signals.h"
 #include "game/tutorial/TutorialController.h"
 
@@ -64,7 +65,9 @@ void HideOnSteps::OnHintClicked() {
 
 void HideOnSteps::Allow(bool allowed) {
     SetActive(allowed && BelongsOnScreen());
-    onSet.Raise(allowed);
+    for (ITutorialGated* gated : GetNode().GetComponents<ITutorialGated>()) {
+        gated->OnTutorialAllows(allowed);
+    }
 }
 
 }  // namespace hollyfen

@@ -3,18 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "core/async/Event.h"
 #include "game/tutorial/ui/TutorialComponent.h"
 
 namespace hollyfen {
 
-/// Hides its node during the listed steps, and from a listed side event until the next hint is clicked.
+/// Hides its node during the listed steps, and from a listed side event until the next hint is clicked. At every step
+/// and after a hint it tells each `ITutorialGated` on its node whether that may show.
 class HideOnSteps : public TutorialComponent {
 public:
     void Describe(Fields& fields) override;
-
-    /// Says whether the node may show, at every step and after a hint.
-    Event<bool> onSet;
 
 private:
     void OnStarted() override;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/locations/ui/map/LocationItemCellDto.h"
+#include "game/common/ui/LocationItemCellDto.h"
 
 namespace hollyfen {
 

@@ -1,4 +1,4 @@
-#include "game/locations/ui/map/MapProgressView.h"
+#include "game/common/ui/MapProgressView.h"
 
 #include "engine/ui/Image.h"
 

@@ -1,4 +1,4 @@
-#include "game/locations/ui/map/LocationItemScrollViewCell.h"
+#include "game/common/ui/LocationItemScrollViewCell.h"
 
 #include <fmt/core.h>
 
@@ -7,15 +7,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/common/LocationBundles.h"
 #include "game/common/LocationSignals.h"
+#include "game/common/ui/MapProgressView.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
 #include "game/framework/assets/ResourceStorage.h"
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/locations/ui/map/MapProgressView.h"
-#include "game/startup/LocationBundles.h"
 
 namespace hollyfen {
 

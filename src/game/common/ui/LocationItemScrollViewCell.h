@@ -4,7 +4,7 @@
 #include "core/async/Task.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
-#include "game/locations/ui/map/LocationItemCellDto.h"
+#include "game/common/ui/LocationItemCellDto.h"
 
 namespace hollyfen {
 

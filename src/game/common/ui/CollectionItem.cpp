@@ -1,4 +1,4 @@
-#include "game/collection/ui/CollectionItem.h"
+#include "game/common/ui/CollectionItem.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "game/startup/LocationBundles.h"
+#include "game/common/LocationBundles.h"
 
 #include <algorithm>
 
