@@ -7,9 +7,13 @@
 #include "core/text/Strings.h"
 #include "core/time/Clock.h"
 #include "game/common/PlayerProgress.h"
+#include "game/common/SaveSignals.h"
+#include "game/common/ShopSignals.h"
+#include "game/common/TavelWallet.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/format/FormatExtensions.h"
 #include "game/locations/PhotoManager.h"
+#include "platform/store/Store.h"
 
 namespace hollyfen {
 namespace {
@@ -67,6 +71,21 @@ InteractableOffersManager::InteractableOffersManager(const std::shared_ptr<SaveC
         RestoreChain(Type::SecretRoom, save->lastSecretRoomActiveOfferName, save->secretRoomOfferIndex);
     }
     CallRepeatedly(*this, 1s, 1s, [this] { UpdateOffers(); });
+    // A paid item whose purchase completes with its window gone, as when the game was closed at the till.
+    for (const Chain& chain : _chains) {
+        for (const InteractableOffer& offer : chain.offers) {
+            for (const InteractableGirlConfig& girl : offer.girlsConfigs) {
+                for (const ButtonConfig& item : girl.buttonsConfig) {
+                    if (!item.isFree) {
+                        Store::Current().FallbackGrants(item.productId).Add(*this, [this, id = item.productId] {
+                            GrantItem(id);
+                            CallAfter(*this, 0s, [] { Signals::Fire<OnInappPurchaseComplete>(); });
+                        });
+                    }
+                }
+            }
+        }
+    }
 }
 
 void InteractableOffersManager::RestoreChain(Type type, const std::optional<std::string>& lastName, int index) {
@@ -158,6 +177,32 @@ void InteractableOffersManager::AddPurchasedItemId(std::string productId) {
         return;
     }
     _purchasedIds.push_back(std::move(productId));
+}
+
+std::vector<Reward> InteractableOffersManager::GrantItem(const std::string& productId) {
+    const std::vector<Reward> rewards = CalculateRewardMultiplier(productId);
+    const auto type = std::ranges::find_if(Types, [this, &productId](Type each) {
+        const InteractableOffer* offer = GetActiveOfferByType(each);
+        return offer != nullptr && FindItem(*offer, productId) != nullptr;
+    });
+    if (type == Types.end() || IsItemPurchased(productId)) {
+        return {};
+    }
+    std::vector<Reward> credited;
+    auto& wallet = GetManager<TavelWallet>();
+    for (const Reward& reward : rewards) {
+        if (reward.type == RewardType::Money || reward.type == RewardType::Energy) {
+            wallet.Increase(reward.type == RewardType::Money ? TavelCurrencyType::Money : TavelCurrencyType::Energy,
+                            reward.amount);
+            credited.push_back(reward);
+        }
+    }
+    AddPurchasedItemId(productId);
+    if (IsAllItemsPurchased(*type)) {
+        OnAllOffersPurchased(*type);
+    }
+    Signals::Fire<SaveGameSignal>();
+    return credited;
 }
 
 void InteractableOffersManager::OnAllOffersPurchased(Type type) const {

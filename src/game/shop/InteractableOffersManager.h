@@ -65,6 +65,9 @@ public:
     std::vector<Reward> CalculateRewardMultiplier(std::string_view productId) const;
 
     void AddPurchasedItemId(std::string productId);
+    /// Records an item of an active offer as bought and credits its coins and energy at once, with the offer's photo
+    /// when it was the last. Gives what was credited, in order: a reward of another type is not paid.
+    std::vector<Reward> GrantItem(const std::string& productId);
     /// Grants the active offer's photo.
     void OnAllOffersPurchased(Type type) const;
     /// An offer's window holds the chains still while it is open.

@@ -9,9 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/common/SaveSignals.h"
 #include "game/common/ShopSignals.h"
-#include "game/common/TavelWallet.h"
 #include "game/common/ui/ClothesChanger.h"
 #include "game/common/ui/InAppPurchaseButton.h"
 #include "game/common/ui/SlotAnimation.h"
@@ -270,35 +268,17 @@ private:
         }
     }
 
-    /// What can be credited now, in the order the overlays show it. Another type stops the showing there.
-    std::vector<Reward> Credit(const std::vector<Reward>& rewards) const {
-        std::vector<Reward> shown;
-        auto& wallet = GetManager<TavelWallet>();
-        for (const Reward& reward : rewards) {
-            if (reward.type != RewardType::Money && reward.type != RewardType::Energy) {
-                Log::Info("[{}] Unknown currency type", _logName);
-                continue;
-            }
-            wallet.Increase(reward.type == RewardType::Money ? TavelCurrencyType::Money : TavelCurrencyType::Energy,
-                            reward.amount);
-            shown.push_back(reward);
-        }
-        return shown;
-    }
-
     Task<> OnItemPurchased(std::string productId) {
         _handingOver = true;
         blockUIObject->SetActive(true);
         auto& offers = GetManager<InteractableOffersManager>();
-        const bool paid =
-            !offers.GetRewardsByProductId(productId).empty() && Store::Current().FindProduct(productId).has_value();
-        const std::vector<Reward> shown = Credit(offers.CalculateRewardMultiplier(productId));
-        offers.AddPurchasedItemId(productId);
-        const bool complete = offers.IsAllItemsPurchased(_type);
-        if (complete) {
-            offers.OnAllOffersPurchased(_type);
+        const bool paid = Store::Current().FindProduct(productId).has_value();
+        const std::vector<Reward> shown = offers.GrantItem(productId);
+        if (shown.size() < offers.GetRewardsByProductId(productId).size()) {
+            // A chest or a photo in an item is not paid: only coins and energy have an overlay here.
+            Log::Info("[{}] Unknown currency type", _logName);
         }
-        Signals::Fire<SaveGameSignal>();
+        const bool complete = offers.IsAllItemsPurchased(_type);
 
         co_await Delay(0.5s);
         for (const auto& girl : girlLayouts) {
