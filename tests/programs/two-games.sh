@@ -67,6 +67,7 @@ start_server 0
 for game in ann bea; do
     start_game $game
     # A purchase opens the events to a player who has not spun yet, and seven saves make a copy.
+    tell $game "set data tEvent_Vip1 true"
     tell $game "start-pack AchievementPack0" "until open AchievementPackWindow" "tap AchievementPackWindow/buy" \
         "tap StoreSheet/confirm" "until visible energyOverlay" "relaunch" "set Money 4242"
     for jewels in $(seq 8); do
