@@ -2,6 +2,7 @@
 
 #include "core/async/Owner.h"
 #include "core/math/BigInteger.h"
+#include "engine/draw/Sprite.h"
 #include "game/common/SlotMachineItem.h"
 
 // The signals through which the rest of the game follows the slot machine.
@@ -61,6 +62,8 @@ struct SlotRaidRewardedSignal {
 struct SlotTournamentRewardedSignal {
     int bet = 0;
     Action callback;
+    /// The tournament symbol's picture, from which the points fly.
+    Sprite sprite;
 };
 
 /// True while the dressing reward runs, so that no event window opens over it.

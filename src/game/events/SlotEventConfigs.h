@@ -5,10 +5,9 @@
 
 #include "core/records/Fields.h"
 #include "core/time/DateTime.h"
+#include "game/common/SlotActivityPoints.h"
 
 namespace hollyfen {
-
-enum class SlotEventActivityType { Raid = 0, Dressing = 1, Event = 2 };
 
 enum class SlotEventRewardType { Money = 0, Energy = 1, Chest = 2, Jewelry = 3 };
 

@@ -6,6 +6,7 @@
 #include "core/Errors.h"
 #include "core/async/Owner.h"
 #include "core/async/Task.h"
+#include "engine/draw/Sprite.h"
 #include "engine/scene/Node.h"
 #include "game/common/SlotMachineItem.h"
 
@@ -26,6 +27,12 @@ public:
     virtual void ResumeAutoSpin() = 0;
     /// Locks the spin button altogether, or frees it.
     virtual void SetSpinBlocked(bool blocked) = 0;
+    /// Keeps the bet as it is, or lets it change again.
+    virtual void SetBetBlocked(bool blocked) = 0;
+    /// A symbol's picture on the reels, from which its rewards set off.
+    virtual Sprite SymbolSprite(SlotMachineItem symbol) const = 0;
+    /// One of a symbol's extra pictures, such as the running slot event's item.
+    virtual Sprite ExtraSymbolSprite(SlotMachineItem symbol, int index) const = 0;
     /// Flies energy into the machine, as a dressing pays it back.
     virtual Task<> AnimateEnergyPayBack(int energy) = 0;
     /// The slot screen, on which a feature keeps its own parts.

@@ -1,10 +1,10 @@
 #include "engine/scene/Component.h"
+#include "game/common/SlotSignals.h"
 #include "game/common/ui/SlotRewardsAnimation.h"
 #include "game/competition/TournamentManager.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/slot/SpinOutcome.h"
-#include "game/slot/ui/machine/SlotMachine.h"
 
 namespace hollyfen {
 namespace {
@@ -12,8 +12,6 @@ namespace {
 /// Shows the points of three tournament symbols flying to the tournament's button.
 class TournamentAnimationStarter final : public Component {
 public:
-    void Describe(Fields& fields) override { fields("slotMachine", slotMachine); }
-
 private:
     void OnCreated() override {
         Signals::Subscribe<SlotTournamentRewardedSignal>(*this, &TournamentAnimationStarter::OnTournamentRewarded);
@@ -28,10 +26,9 @@ private:
         SlotRewardsAnimation::Fly(*this, WindowsList::SlotFlyAnimationTournament,
                                   {.amount = signal.bet * TournamentPointsPerBet::Symbols,
                                    .callback = signal.callback,
-                                   .sprite = slotMachine->CellOf(SlotMachineItem::Tournament).CurrentSprite(false)});
+                                   .sprite = signal.sprite});
     }
 
-    Ref<SlotMachine> slotMachine;
     GameManagerReference<TournamentManager> _tournaments;
 };
 

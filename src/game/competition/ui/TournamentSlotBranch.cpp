@@ -14,7 +14,7 @@ void PayTournamentPoints(SlotBranchHost& slot, const SlotWin& win) {
         Signals::Fire(BlockInteractableButtonsSignal{false});
         slot.ResumeAutoSpin();
     });
-    Signals::Fire(SlotTournamentRewardedSignal{win.bet, handBack});
+    Signals::Fire(SlotTournamentRewardedSignal{win.bet, handBack, slot.SymbolSprite(SlotMachineItem::Tournament)});
 }
 
 const SlotBranchTable::Entry tournament(SlotMachineItem::Tournament,

@@ -21,7 +21,7 @@ Task<> PayEventItems(Owner& /*machine*/, SlotBranchHost& slot, SlotWin win) {
     if (const SlotEventConfig* event = events.CurrentEventConfig(); event != nullptr && !event->eventId.empty()) {
         Signals::Fire(CollectEventRewardSignal{perBet * win.bet});
     }
-    co_await slot.Part<SlotEventPayout>().Pay(perBet * win.bet);
+    co_await slot.Part<SlotEventPayout>().Pay(slot, perBet * win.bet);
     Signals::Fire<SpinRewardCollectedSignal>();
     slot.ResumeAutoSpin();
 }

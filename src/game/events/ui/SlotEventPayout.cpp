@@ -14,59 +14,53 @@
 #include "game/framework/OwedRewards.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/slot/ui/bets/BetButton.h"
-#include "game/slot/ui/machine/SlotMachine.h"
-#include "game/slot/ui/machine/SpinButton.h"
+#include "game/slot/SlotBranchTable.h"
 
 namespace hollyfen {
 
 HOLLYFEN_COMPONENT(SlotEventPayout);
 
-bool SlotEventPayout::ActivitiesPay() {
+bool SlotEventPayout::ActivitiesPay() const {
     return !CandyTaleEventManager::IsEventActive() && GetManager<SlotEventsManager>().IsEventActive();
 }
 
 void SlotEventPayout::Describe(Fields& fields) {
-    fields("slotMachine", slotMachine);
-    fields("spinButton", spinButton);
-    fields("betButton", betButton);
     fields("eventProgressBar", eventProgressBar);
 }
 
-Task<> SlotEventPayout::Pay(int items) {
+Task<> SlotEventPayout::Pay(SlotBranchHost& slot, int items) {
     _wallet->Increase(TavelCurrencyType::EventItems, items);
     GetManager<CandyTaleEventManager>().AddEventItems(items);
-    co_await FlyToBar(items);
-    spinButton->SetBlocked(false);
+    co_await FlyToBar(slot, items);
+    slot.SetSpinBlocked(false);
     Signals::Fire(OnSlotRewarded{SlotMachineItem::Event});
     Signals::Fire(SlotAnimationStateSignal{false});
-    co_await TryCollectEventRewards(_events->TryGetRewards());
+    co_await TryCollectEventRewards(slot, _events->TryGetRewards());
 }
 
-Task<> SlotEventPayout::PayActivity(SlotEventActivityType activity, int bet) {
+Task<> SlotEventPayout::PayActivity(SlotBranchHost& slot, SlotEventActivityType activity, int bet) {
     const SlotEventConfig* event = _events->CurrentEventConfig();
-    return Pay(event != nullptr ? event->RewardFor(activity) * bet : 0);
+    return Pay(slot, event != nullptr ? event->RewardFor(activity) * bet : 0);
 }
 
-Task<> SlotEventPayout::FlyToBar(int items) {
+Task<> SlotEventPayout::FlyToBar(const SlotBranchHost& slot, int items) {
     const auto onFirstLanding = [this, items] {
         eventProgressBar->SetValue(Balance(), false);
         Signals::Fire(ShowCollectibleAmountSignal{items});
     };
-    const Sprite sprite =
-        slotMachine->CellOf(SlotMachineItem::Event).AdditionalSprite(_events->CurrentEventSpriteId(), false);
+    const Sprite sprite = slot.ExtraSymbolSprite(SlotMachineItem::Event, _events->CurrentEventSpriteId());
     return SlotRewardsAnimation::Fly(*this, WindowsList::SlotFlyAnimationEvent,
                                      {.amount = items, .callback = Guarded(*this, onFirstLanding), .sprite = sprite});
 }
 
-Task<> SlotEventPayout::TryCollectEventRewards(std::vector<ReachedMilestone> rewards) {
-    Lock(true);
+Task<> SlotEventPayout::TryCollectEventRewards(SlotBranchHost& slot, std::vector<ReachedMilestone> rewards) {
+    Lock(slot, true);
     if (eventProgressBar->IsAnimPlaying()) {
         co_await WaitFor(eventProgressBar->animationCallback);
     }
     const bool reachedAny = !rewards.empty();
     co_await CollectEventRewards(std::move(rewards));
-    Lock(false);
+    Lock(slot, false);
 
     if (reachedAny) {
         eventProgressBar->SetValue(0, true);
@@ -117,9 +111,9 @@ Task<> SlotEventPayout::PayMilestone(ReachedMilestone reward) {
     }
 }
 
-void SlotEventPayout::Lock(bool locked) const {
-    betButton->blocker = locked;
-    spinButton->SetBlocked(locked);
+void SlotEventPayout::Lock(SlotBranchHost& slot, bool locked) {
+    slot.SetBetBlocked(locked);
+    slot.SetSpinBlocked(locked);
     Signals::Fire(BlockMainUISignal{locked});
 }
 

@@ -4,40 +4,34 @@
 
 #include "core/async/Task.h"
 #include "engine/scene/Component.h"
+#include "game/common/SlotActivityPoints.h"
 #include "game/events/SlotEventsManager.h"
 #include "game/framework/GameManagerReference.h"
 
 namespace hollyfen {
 
-class BetButton;
+class SlotBranchHost;
 class SlotEventProgressBar;
-class SlotMachine;
-class SpinButton;
 class TavelWallet;
 
 /// Pays the slot event's items: they fly to the event bar, and every milestone that they reach is then paid in turn.
-class SlotEventPayout final : public Component {
+class SlotEventPayout final : public Component, public ISlotActivityPoints {
 public:
-    /// Whether raids and dressings earn event points too. They do not while the candy layer is on.
-    static bool ActivitiesPay();
-
     void Describe(Fields& fields) override;
 
-    /// Both end when the bar has come to rest on the next milestone.
-    Task<> Pay(int items);
-    Task<> PayActivity(SlotEventActivityType activity, int bet);
+    bool ActivitiesPay() const override;
+    /// Ends when the bar has come to rest on the next milestone, as `PayActivity` does.
+    Task<> Pay(SlotBranchHost& slot, int items);
+    Task<> PayActivity(SlotBranchHost& slot, SlotEventActivityType activity, int bet) override;
 
 private:
-    Task<> FlyToBar(int items);
-    Task<> TryCollectEventRewards(std::vector<ReachedMilestone> rewards);
+    Task<> FlyToBar(const SlotBranchHost& slot, int items);
+    Task<> TryCollectEventRewards(SlotBranchHost& slot, std::vector<ReachedMilestone> rewards);
     Task<> CollectEventRewards(std::vector<ReachedMilestone> rewards);
     Task<> PayMilestone(ReachedMilestone reward);
-    void Lock(bool locked) const;
+    static void Lock(SlotBranchHost& slot, bool locked);
     int Balance() const;
 
-    Ref<SlotMachine> slotMachine;
-    Ref<SpinButton> spinButton;
-    Ref<BetButton> betButton;
     Ref<SlotEventProgressBar> eventProgressBar;
     GameManagerReference<TavelWallet> _wallet;
     GameManagerReference<SlotEventsManager> _events;

@@ -1,17 +1,16 @@
 #include "game/competition/raid/ui/SlotRaidBranch.h"
 
+#include "game/common/SlotActivityPoints.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/TournamentSignals.h"
 #include "game/competition/hackattack/HackAttackManager.h"
 #include "game/competition/raid/ui/HackAttackRaid.h"
 #include "game/competition/raid/ui/RaidController.h"
 #include "game/competition/raid/ui/SlotRaidAnimation.h"
-#include "game/events/ui/SlotEventPayout.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/slot/SlotBranchTable.h"
 #include "game/slot/SpinOutcome.h"
-#include "game/slot/ui/machine/SpinButton.h"
 
 namespace hollyfen {
 namespace {
@@ -40,11 +39,11 @@ bool HoldForTarget(int bet, const SlotBranchTable::Land& land) {
 }
 
 void BeginRaid(SlotBranchHost& slot, const SlotWin& win) {
-    slot.Part<SlotRaidBranch>().StartRaid(win.bet);
+    slot.Part<SlotRaidBranch>().StartRaid(slot, win.bet);
 }
 
 void BeginMasquerade(SlotBranchHost& slot, const SlotWin& win) {
-    slot.Part<SlotRaidBranch>().StartMasquerade(win.bet);
+    slot.Part<SlotRaidBranch>().StartMasquerade(slot, win.bet);
 }
 
 const SlotBranchTable::Entry raid(SlotMachineItem::Raid, {.start = &BeginRaid, .holdReels = &HoldForTarget});
@@ -55,23 +54,21 @@ const SlotBranchTable::Entry masquerade(SlotMachineItem::Halloween, {.start = &B
 HOLLYFEN_COMPONENT(SlotRaidBranch);
 
 void SlotRaidBranch::Describe(Fields& fields) {
-    fields("spinButton", spinButton);
-    fields("eventPayout", eventPayout);
     fields("slotMachineParent", slotMachineParent);
     fields("raidAnimation", raidAnimation);
     fields("raidController", raidController);
     fields("hackAttackRaid", hackAttackRaid);
 }
 
-void SlotRaidBranch::StartRaid(int bet) {
+void SlotRaidBranch::StartRaid(SlotBranchHost& slot, int bet) {
     if (HasHackAttackTarget()) {
-        RaidPlayer(bet);
+        RaidPlayer(slot, bet);
     } else {
-        RaidPresetOpponent(bet);
+        RaidPresetOpponent(slot, bet);
     }
 }
 
-Task<> SlotRaidBranch::RaidPlayer(int bet) {
+Task<> SlotRaidBranch::RaidPlayer(SlotBranchHost& slot, int bet) {
     co_await raidAnimation->PlayBanner(RaidForm::HackAttack, 0);
     ShowScene(*hackAttackRaid, true);
     Signals::Fire(OnSlotRewarded{SlotMachineItem::Raid});
@@ -80,12 +77,12 @@ Task<> SlotRaidBranch::RaidPlayer(int bet) {
     co_await raided;
 
     ShowScene(*hackAttackRaid, false);
-    spinButton->ResumeAutoSpin();
+    slot.ResumeAutoSpin();
     Signals::Fire(BlockInteractableButtonsSignal{false});
     Signals::Fire<SpinRewardCollectedSignal>();
 }
 
-Task<> SlotRaidBranch::RaidPresetOpponent(int bet) {
+Task<> SlotRaidBranch::RaidPresetOpponent(SlotBranchHost& slot, int bet) {
     const Task<> banner = raidAnimation->PlayBanner(RaidForm::Regular, bet * TournamentPointsPerBet::Raid);
     AnnounceRaid(bet);
     co_await banner;
@@ -98,13 +95,11 @@ Task<> SlotRaidBranch::RaidPresetOpponent(int bet) {
     ShowScene(*raidController, false);
     Signals::Fire<SpinRewardCollectedSignal>();
     Signals::Fire(BlockInteractableButtonsSignal{false});
-    if (SlotEventPayout::ActivitiesPay()) {
-        co_await eventPayout->PayActivity(SlotEventActivityType::Raid, bet);
-    }
-    spinButton->ResumeAutoSpin();
+    co_await PayEventPoints(slot, bet);
+    slot.ResumeAutoSpin();
 }
 
-Task<> SlotRaidBranch::StartMasquerade(int bet) {
+Task<> SlotRaidBranch::StartMasquerade(SlotBranchHost& slot, int bet) {
     const bool earnsPoints = !HasHackAttackTarget();
     const Task<> banner =
         raidAnimation->PlayBanner(RaidForm::Masquerade, earnsPoints ? bet * TournamentPointsPerBet::Raid : 0);
@@ -120,14 +115,19 @@ Task<> SlotRaidBranch::StartMasquerade(int bet) {
 
     ShowScene(*raidController, false);
     Signals::Fire<SpinRewardCollectedSignal>();
-    if (SlotEventPayout::ActivitiesPay()) {
-        co_await eventPayout->PayActivity(SlotEventActivityType::Raid, bet);
-    }
-    const Action resume = Guarded(*this, [this] { spinButton->ResumeAutoSpin(); });
+    co_await PayEventPoints(slot, bet);
+    const Action resume = Guarded(*this, [&slot] { slot.ResumeAutoSpin(); });
     if (wonCostumePiece) {
         GetManager<IWindowManager>().Open(MasqueradeWindow, {resume});
     } else {
         resume();
+    }
+}
+
+Task<> SlotRaidBranch::PayEventPoints(SlotBranchHost& slot, int bet) {
+    ISlotActivityPoints& event = slot.Part<ISlotActivityPoints>();
+    if (event.ActivitiesPay()) {
+        co_await event.PayActivity(slot, SlotEventActivityType::Raid, bet);
     }
 }
 

@@ -7,9 +7,8 @@ namespace hollyfen {
 
 class HackAttackRaid;
 class RaidController;
-class SlotEventPayout;
+class SlotBranchHost;
 class SlotRaidAnimation;
-class SpinButton;
 
 /// The raids that a spin can win: a banner, and then a raid scene in the machine's place. The scenes pay their own
 /// rewards.
@@ -18,16 +17,16 @@ public:
     void Describe(Fields& fields) override;
 
     /// On another player when the hack attack has found one for this spin, and otherwise on a preset opponent.
-    void StartRaid(int bet);
-    Task<> StartMasquerade(int bet);
+    void StartRaid(SlotBranchHost& slot, int bet);
+    Task<> StartMasquerade(SlotBranchHost& slot, int bet);
 
 private:
-    Task<> RaidPlayer(int bet);
-    Task<> RaidPresetOpponent(int bet);
+    Task<> RaidPlayer(SlotBranchHost& slot, int bet);
+    Task<> RaidPresetOpponent(SlotBranchHost& slot, int bet);
+    /// The slot event's points for a raid, while an event runs.
+    static Task<> PayEventPoints(SlotBranchHost& slot, int bet);
     void ShowScene(const Component& scene, bool shown) const;
 
-    Ref<SpinButton> spinButton;
-    Ref<SlotEventPayout> eventPayout;
     /// The machine's body, which makes way for the scenes.
     Ref<Node> slotMachineParent;
     Ref<SlotRaidAnimation> raidAnimation;

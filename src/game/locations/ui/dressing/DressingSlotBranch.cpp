@@ -2,9 +2,10 @@
 // machine.
 #include <functional>
 
+#include "game/common/SlotActivityPoints.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/TournamentSignals.h"
-#include "game/events/ui/SlotEventPayout.h"
+#include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
@@ -18,10 +19,11 @@ Task<> FinishDressing(Owner& /*machine*/, SlotBranchHost& slot, int payBack, int
     slot.SetSpinBlocked(true);
     co_await slot.AnimateEnergyPayBack(payBack);
 
-    const bool paysEventPoints = SlotEventPayout::ActivitiesPay();
+    ISlotActivityPoints& event = slot.Part<ISlotActivityPoints>();
+    const bool paysEventPoints = event.ActivitiesPay();
     Task<> eventPoints;
     if (paysEventPoints) {
-        eventPoints = slot.Part<SlotEventPayout>().PayActivity(SlotEventActivityType::Dressing, bet);
+        eventPoints = event.PayActivity(slot, SlotEventActivityType::Dressing, bet);
     } else {
         Signals::Fire(SlotAnimationStateSignal{false});
         slot.ResumeAutoSpin();

@@ -10,7 +10,9 @@
 #include "game/framework/windows/WindowsList.h"
 #include "game/slot/SlotBranchTable.h"
 #include "game/slot/SpinOutcome.h"
+#include "game/slot/ui/bets/BetButton.h"
 #include "game/slot/ui/machine/SlotEnergyPayBackAnimation.h"
+#include "game/slot/ui/machine/SlotMachine.h"
 #include "game/slot/ui/machine/SlotMachineWin.h"
 #include "game/slot/ui/machine/SpinButton.h"
 
@@ -72,6 +74,8 @@ HOLLYFEN_COMPONENT(SlotBranches);
 
 void SlotBranches::Describe(Fields& fields) {
     fields("spinButton", spinButton);
+    fields("betButton", betButton);
+    fields("slotMachine", slotMachine);
     fields("winAmount", winAmount);
     fields("energyPayBackAnimation", energyPayBackAnimation);
 }
@@ -82,6 +86,18 @@ void SlotBranches::ResumeAutoSpin() {
 
 void SlotBranches::SetSpinBlocked(bool blocked) {
     spinButton->SetBlocked(blocked);
+}
+
+void SlotBranches::SetBetBlocked(bool blocked) {
+    betButton->blocker = blocked;
+}
+
+Sprite SlotBranches::SymbolSprite(SlotMachineItem symbol) const {
+    return slotMachine->CellOf(symbol).CurrentSprite(false);
+}
+
+Sprite SlotBranches::ExtraSymbolSprite(SlotMachineItem symbol, int index) const {
+    return slotMachine->CellOf(symbol).AdditionalSprite(index, false);
 }
 
 Task<> SlotBranches::AnimateEnergyPayBack(int energy) {

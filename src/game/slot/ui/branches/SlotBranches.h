@@ -6,7 +6,9 @@
 
 namespace hollyfen {
 
+class BetButton;
 class SlotEnergyPayBackAnimation;
+class SlotMachine;
 class SlotMachineWin;
 class SpinButton;
 
@@ -25,12 +27,17 @@ public:
     Owner& Lifetime() override { return *this; }
     void ResumeAutoSpin() override;
     void SetSpinBlocked(bool blocked) override;
+    void SetBetBlocked(bool blocked) override;
+    Sprite SymbolSprite(SlotMachineItem symbol) const override;
+    Sprite ExtraSymbolSprite(SlotMachineItem symbol, int index) const override;
     Task<> AnimateEnergyPayBack(int energy) override;
     /// The parts stand beside the branches.
     const Node& Screen() const override { return GetNode().Parent() != nullptr ? *GetNode().Parent() : GetNode(); }
 
 private:
     Ref<SpinButton> spinButton;
+    Ref<BetButton> betButton;
+    Ref<SlotMachine> slotMachine;
     Ref<SlotMachineWin> winAmount;
     Ref<SlotEnergyPayBackAnimation> energyPayBackAnimation;
 };
