@@ -10,9 +10,9 @@ fail() {
     exit 1
 }
 
-# await WHAT COMMAND...
+# await WHAT COMMAND...: up to two minutes, as a sanitised game on a busy machine draws slowly.
 await() {
-    for _ in $(seq 240); do
+    for _ in $(seq 480); do
         "${@:2}" && return
         sleep 0.25
     done
