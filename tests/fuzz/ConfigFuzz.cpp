@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,8 +9,11 @@
 #include "core/math/Random.h"
 #include "core/records/Json.h"
 #include "game/collection/daily/DailyBonusConfig.h"
+#include "game/competition/raid/RaidRewardsProvider.h"
+#include "game/events/HalloweenEventConfig.h"
 #include "game/framework/WeightedDraw.h"
 #include "game/framework/config/ConfigCheck.h"
+#include "game/framework/formulas/BigIntegerExtensions.h"
 #include "game/locations/LocationsPurchasesConfig.h"
 #include "game/locations/PricesProvider.h"
 #include "game/slot/EnergyManager.h"
@@ -64,6 +68,37 @@ void DailyWheel(std::string_view text) {
     }
 }
 
+/// A raid works its formulas out at every location level.
+void Raid(std::string_view text) {
+    if (RaidRewardConfig config; Passes(text, config)) {
+        for (int level = 0; level <= 13; ++level) {
+            static_cast<void>(ParseExpression(config.minRewardFormula, level).ToInt32());
+            static_cast<void>(ParseExpression(config.maxRewardFormula, level).ToInt32());
+            for (const std::string* formula : {&config.chestRewardChanceFormula, &config.emptyRewardChanceFormula,
+                                               &config.diamondChestChance, &config.goldChestChance}) {
+                static_cast<void>(ParseExpression(*formula, level));
+            }
+        }
+    }
+}
+
+/// The masquerade reads a chest chance by the pieces collected, a photo by its girl and a piece by its id, and
+/// awards only pieces that a girl wears.
+void Masquerade(std::string_view text) {
+    if (HalloweenEventConfig config; Passes(text, config)) {
+        Require(!config.clothes.empty() && config.chestDropChance.size() >= config.clothes.size());
+        static_cast<void>(config.photoId.at(2));
+        std::vector<bool> worn(config.clothes.size());
+        for (std::size_t girl = 0; girl < config.girls.size(); ++girl) {
+            static_cast<void>(config.photoId.at(girl));
+            for (const int piece : config.girls[girl].clothes) {
+                worn.at(static_cast<std::size_t>(piece)) = true;
+            }
+        }
+        Require(std::ranges::all_of(worn, [](bool piece) { return piece; }));
+    }
+}
+
 template <class T>
 void CheckOnly(std::string_view text) {
     T config;
@@ -86,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SeededRandom random(size);
     const Ambient<RandomSource>::Scope chance(random);
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 6) {
+    switch (data[0] % 8) {
         case 0:
             Energy(text);
             break;
@@ -102,8 +137,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 4:
             CheckOnly<LocationPricesConfig>(text);
             break;
-        default:
+        case 5:
             CheckOnly<LocationsPurchasesConfig>(text);
+            break;
+        case 6:
+            Raid(text);
+            break;
+        default:
+            Masquerade(text);
             break;
     }
     return 0;

@@ -7,6 +7,8 @@
 
 namespace hollyfen {
 
+class ConfigCheck;
+
 /// The configuration "HalloweenConfig": the masquerade's costumes. A piece's id is its index in `clothes`.
 struct HalloweenEventConfig {
     /// The sprites of a piece, collected and missing.
@@ -35,6 +37,7 @@ struct HalloweenEventConfig {
     std::string productId;
 
     void Describe(Fields& fields);
+    void Check(ConfigCheck& check) const;
 };
 
 }  // namespace hollyfen

@@ -289,7 +289,9 @@ TEST_F(SlotMachineTest, ARaidThatCannotBeRolledGivesTheReelsBack) {
     Spin("Raid Raid Raid");
     Play("wait 4 \n until tappable SpinButton \n until tappable menuButton \n expect Money = 0");
     ExpectNothingLocked();
-    EXPECT_THAT(session.TakeErrors(), testing::SizeIs(1));
+    // The formula is refused as the configuration is read, by its file and field, and the raid is left off.
+    EXPECT_THAT(session.TakeErrors(),
+                testing::Contains(testing::HasSubstr("RaidRewardConfig.json: chestRewardChanceFormula \"1/0\"")));
 }
 
 TEST_F(SlotMachineTest, TheQuizEndsAutoSpinAndIsCollectedWhenItsWindowCloses) {

@@ -1,6 +1,9 @@
 #include <functional>
 
 #include "game/collection/daily/DailyBonusConfig.h"
+#include "game/competition/hackattack/HackAttackConfig.h"
+#include "game/competition/raid/RaidRewardsProvider.h"
+#include "game/events/HalloweenEventConfig.h"
 #include "game/events/bonusslot/BonusSpinResultProvider.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/locations/LocationsPurchasesConfig.h"
@@ -8,6 +11,7 @@
 #include "game/minigames/card_game/CardGameConfig.h"
 #include "game/minigames/card_game/CardGameRewardConfig.h"
 #include "game/secretroom/TeacherBonusConfig.h"
+#include "game/secretroom/teachersday/TeacherDayChestConfig.h"
 #include "game/slot/EnergyManager.h"
 #include "game/slot/ISpinProvider.h"
 #include "game/slot/SlotRewardsProvider.h"
@@ -69,6 +73,32 @@ TEST_F(ConfigChecks, AValueThatWouldCrashOrStallTheGameRefusesItsConfigurationBy
         {"DailyBonus", "{}", Taken<DailyBonusConfig>(), "DailyBonus.json: resetInHours is 0"},
         {"BonusSpinWeights", R"({"doubleWeight": 0})", Taken<BonusSpinResultWeights>(),
          "BonusSpinWeights.json: (tripleWeights, doubleWeight, randomWeight"},
+        {"RaidRewardConfig", R"j({"minRewardFormula": "1", "maxRewardFormula": "2", "chestRewardChanceFormula": "8",
+            "emptyRewardChanceFormula": "100/({0}-4)", "diamondChestChance": "3", "goldChestChance": "20"})j",
+         Taken<RaidRewardConfig>(),
+         "RaidRewardConfig.json: emptyRewardChanceFormula \"100/({0}-4)\" cannot be evaluated at 4"},
+        {"RaidRewardConfig", R"j({"minRewardFormula": "1", "maxRewardFormula": "300000000*({0}+1)",
+            "chestRewardChanceFormula": "8", "emptyRewardChanceFormula": "17", "diamondChestChance": "3",
+            "goldChestChance": "20"})j",
+         Taken<RaidRewardConfig>(),
+         "RaidRewardConfig.json: maxRewardFormula \"300000000*({0}+1)\" is beyond a whole number at 7"},
+        {"HalloweenConfig", R"({"photoId": [1, 2, 3]})", Taken<HalloweenEventConfig>(),
+         "HalloweenConfig.json: clothes is empty"},
+        {"HalloweenConfig", R"({"clothes": [{"alias": "a"}, {"alias": "b"}], "girls": [{"clothes": [0]}],
+            "photoId": [1, 2, 3], "chestDropChance": [100, 50]})",
+         Taken<HalloweenEventConfig>(), "HalloweenConfig.json: clothes[1] is worn by no girl"},
+        {"HalloweenConfig", R"({"clothes": [{"alias": "a"}], "girls": [{"clothes": [0, 5]}], "photoId": [1, 2, 3],
+            "chestDropChance": [100]})",
+         Taken<HalloweenEventConfig>(), "HalloweenConfig.json: girls[0].clothes[1] is 5"},
+        {"HalloweenConfig", R"({"clothes": [{"alias": "a"}, {"alias": "b"}], "girls": [{"clothes": [0, 1]}],
+            "photoId": [1, 2], "chestDropChance": [100]})",
+         Taken<HalloweenEventConfig>(),
+         "HalloweenConfig.json: chestDropChance has 1 entries, fewer than the 2 clothes"},
+        {"HalloweenConfig", R"({"clothes": [{"alias": "a"}], "girls": [{"clothes": [0]}], "photoId": [1, 2],
+            "chestDropChance": [100]})",
+         Taken<HalloweenEventConfig>(), "HalloweenConfig.json: photoId has 2 entries"},
+        {"HackAttackConfig", R"({"inAppAmountFormula": "500/0"})", Taken<HackAttackConfig>(),
+         "HackAttackConfig.json: inAppAmountFormula \"500/0\" cannot be evaluated"},
     };
     for (const Refusal& refusal : refusals) {
         EXPECT_FALSE(refusal.taken(*this, refusal.name, refusal.text)) << refusal.text;
@@ -92,6 +122,27 @@ TEST_F(ConfigChecks, ANegativeWeightOrValueCountsAsNothingAndIsNamed) {
     EXPECT_EQ(bonus->rewards.at(0).probability, 0);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("DailyBonus.json: normalCoefficient is -1"),
                                           HasSubstr("DailyBonus.json: rewards[0].probability is -30")));
+}
+
+TEST_F(ConfigChecks, APaidChestIsNeverRefusedAndCountsWhatWouldTakeFromThePlayerAsNothing) {
+    auto teachers = Read<TeacherDayChestConfig>(
+        "TeacherDayChestConfig", R"({"minMoney": 100, "maxMoney": -500, "CoinsChances": {"20": -5, "-40": 10}})");
+    ASSERT_TRUE(teachers);
+    EXPECT_EQ(teachers->maxMoney, 0);
+    EXPECT_EQ(teachers->coinsChances[20], 0);
+    EXPECT_EQ(teachers->coinsChances[-40], 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("TeacherDayChestConfig.json: maxMoney is -500"),
+                                          HasSubstr("TeacherDayChestConfig.json: CoinsChances.20 is -5"),
+                                          HasSubstr("TeacherDayChestConfig.json: CoinsChances.-40 is an amount")));
+
+    const auto hack = Read<HackAttackChestRewardsConfig>(
+        "HackAttackChestRewardsConfig", R"({"minEnergy": -3, "bitcoinChances": [{"amount": -50, "chance": 10}]})");
+    ASSERT_TRUE(hack);
+    EXPECT_EQ(hack->minEnergy, 0);
+    EXPECT_EQ(hack->bitcoinChances.at(0).amount, 0);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("HackAttackChestRewardsConfig.json: minEnergy is -3"),
+                            HasSubstr("HackAttackChestRewardsConfig.json: bitcoinChances[0].amount is -50")));
 }
 
 TEST_F(ConfigChecks, ANegativeCardChanceOrTeacherBonusIsNamedByItsLevel) {
@@ -124,6 +175,11 @@ TEST_F(ConfigChecks, EveryShippedConfigurationPassesItsChecks) {
     EXPECT_TRUE(configs.TryGetConfig<BonusSpinResultWeights>("BonusSpinWeights"));
     EXPECT_TRUE(configs.TryGetConfig<CardGameConfig>("CardGameConfig", ClassTags::Honour));
     EXPECT_TRUE(configs.TryGetConfig<TeacherBonusConfigs>("TeacherBonusConfig", ClassTags::Honour));
+    EXPECT_TRUE(configs.TryGetConfig<RaidRewardConfig>("RaidRewardConfig"));
+    EXPECT_TRUE(configs.TryGetConfig<HalloweenEventConfig>("HalloweenConfig"));
+    EXPECT_TRUE(configs.TryGetConfig<HackAttackConfig>("HackAttackConfig"));
+    EXPECT_TRUE(configs.TryGetConfig<HackAttackChestRewardsConfig>("HackAttackChestRewardsConfig"));
+    EXPECT_TRUE(configs.TryGetConfig<TeacherDayChestConfig>(TeacherDayChestConfig::ConfigName));
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 

@@ -1,5 +1,7 @@
 #include "game/competition/hackattack/HackAttackConfig.h"
 
+#include "game/framework/config/ConfigCheck.h"
+
 namespace hollyfen {
 
 void HackAttackConfig::Photo::Describe(Fields& fields) {
@@ -20,6 +22,17 @@ void HackAttackConfig::Describe(Fields& fields) {
     fields("stealAmounts", stealAmounts);
 }
 
+/// The bitcoin pack is worked out only once it is paid for, so a formula that cannot be is refused here.
+void HackAttackConfig::Check(ConfigCheck& check) {
+    check.Formula("inAppAmountFormula", inAppAmountFormula, 0);
+    check.NotNegative("inAppProtectionDuration", inAppProtectionDuration);
+    check.NotNegative("maxStealPercent", maxStealPercent);
+    for (std::size_t index = 0; index < stealAmounts.size(); ++index) {
+        check.NotNegative(ConfigCheck::Row("stealAmounts", index, "min"), stealAmounts[index].min);
+        check.NotNegative(ConfigCheck::Row("stealAmounts", index, "max"), stealAmounts[index].max);
+    }
+}
+
 void BitcoinChestRewardChance::Describe(Fields& fields) {
     fields("amount", amount);
     fields("chance", chance);
@@ -31,6 +44,20 @@ void HackAttackChestRewardsConfig::Describe(Fields& fields) {
     fields("minEnergy", minEnergy);
     fields("maxEnergy", maxEnergy);
     fields("bitcoinChances", bitcoinChances);
+}
+
+/// The chest is paid for, so it is never refused: a value that would take from the player counts as nothing.
+void HackAttackChestRewardsConfig::Check(ConfigCheck& check) {
+    for (const auto& [field, value] : {std::pair{"minMoney", &minMoney},
+                                       {"maxMoney", &maxMoney},
+                                       {"minEnergy", &minEnergy},
+                                       {"maxEnergy", &maxEnergy}}) {
+        check.NotNegative(field, *value);
+    }
+    for (std::size_t index = 0; index < bitcoinChances.size(); ++index) {
+        check.NotNegative(ConfigCheck::Row("bitcoinChances", index, "amount"), bitcoinChances[index].amount);
+        check.NotNegative(ConfigCheck::Row("bitcoinChances", index, "chance"), bitcoinChances[index].chance);
+    }
 }
 
 }  // namespace hollyfen

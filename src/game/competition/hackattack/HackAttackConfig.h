@@ -9,6 +9,8 @@
 
 namespace hollyfen {
 
+class ConfigCheck;
+
 struct HackAttackConfig {
     struct Photo {
         void Describe(Fields& fields);
@@ -20,6 +22,7 @@ struct HackAttackConfig {
     const RewardItem& RewardOf(int place) const { return RewardOfPlace(rewards, defaultReward, place); }
 
     void Describe(Fields& fields);
+    void Check(ConfigCheck& check);
 
     /// The bitcoin chest.
     std::string productId;
@@ -49,6 +52,7 @@ struct BitcoinChestRewardChance {
 /// What a bought bitcoin chest holds. The upper bounds are excluded.
 struct HackAttackChestRewardsConfig {
     void Describe(Fields& fields);
+    void Check(ConfigCheck& check);
 
     int minMoney = 0;
     int maxMoney = 0;

@@ -8,6 +8,7 @@
 #include "game/events/HalloweenManager.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/WeightedDraw.h"
+#include "game/framework/config/ConfigCheck.h"
 #include "game/framework/formulas/BigIntegerExtensions.h"
 
 namespace hollyfen {
@@ -89,6 +90,34 @@ void RaidRewardConfig::Describe(Fields& fields) {
     fields("moneyRewardMultiplyChance", moneyRewardMultiplyChance);
     fields("diamondChestChance", diamondChestChance);
     fields("goldChestChance", goldChestChance);
+}
+
+void RaidRewardConfig::Check(ConfigCheck& check) {
+    for (const auto& [field, formula] : {std::pair{"minRewardFormula", &minRewardFormula},
+                                         {"maxRewardFormula", &maxRewardFormula},
+                                         {"chestRewardChanceFormula", &chestRewardChanceFormula},
+                                         {"emptyRewardChanceFormula", &emptyRewardChanceFormula},
+                                         {"diamondChestChance", &diamondChestChance},
+                                         {"goldChestChance", &goldChestChance}}) {
+        check.Formula(field, *formula, 0, MaxLevel);
+    }
+    if (check.Refused()) {
+        return;
+    }
+    // The opponent's money is a whole number at every level.
+    for (const auto& [field, formula] :
+         {std::pair{"minRewardFormula", &minRewardFormula}, {"maxRewardFormula", &maxRewardFormula}}) {
+        for (int level = 0; level <= MaxLevel; ++level) {
+            try {
+                static_cast<void>(ParseExpression(*formula, level).ToInt32());
+            } catch (const std::exception&) {
+                check.Refuse(field, fmt::format("\"{}\" is beyond a whole number at {}", *formula, level));
+                break;
+            }
+        }
+    }
+    check.NotNegative("moneyRewardAmountPercent", moneyRewardAmountPercent);
+    check.NotNegative("moneyRewardMultiplyChance", moneyRewardMultiplyChance);
 }
 
 }  // namespace hollyfen

@@ -12,6 +12,7 @@
 namespace hollyfen {
 
 class CardCollectionManager;
+class ConfigCheck;
 class DataStorage;
 class HalloweenManager;
 class LocationsProgress;
@@ -19,6 +20,7 @@ class LocationsProgress;
 /// The configuration "RaidRewardConfig". In its formulas {0} is the location level, 0 to 13. Chances are in percent.
 struct RaidRewardConfig {
     void Describe(Fields& fields);
+    void Check(ConfigCheck& check);
 
     /// The opponent's money lies from the minimum up to, but never at, the maximum.
     std::string minRewardFormula;

@@ -1,5 +1,6 @@
 #include "game/framework/config/ConfigCheck.h"
 
+#include <array>
 #include <exception>
 #include <limits>
 #include <vector>
@@ -33,6 +34,18 @@ void ConfigCheck::Formula(std::string_view field, std::string_view formula, int 
         FormulaEvaluator::Eval(FormatTextWith(formula, ones));
     } catch (const std::exception& error) {
         Refuse(field, fmt::format("\"{}\" cannot be evaluated ({})", formula, error.what()));
+    }
+}
+
+void ConfigCheck::Formula(std::string_view field, std::string_view formula, int first, int last) {
+    for (int value = first; value <= last; ++value) {
+        try {
+            const std::array<FormatArg, 1> values{FormatArg(value)};
+            FormulaEvaluator::Eval(FormatTextWith(formula, values));
+        } catch (const std::exception& error) {
+            Refuse(field, fmt::format("\"{}\" cannot be evaluated at {} ({})", formula, value, error.what()));
+            return;
+        }
     }
 }
 

@@ -74,6 +74,9 @@ public:
 
     /// Refuses the configuration when a formula cannot be evaluated with each of its `placeholders` values at 1.
     void Formula(std::string_view field, std::string_view formula, int placeholders);
+    /// Refuses the configuration when a formula of one placeholder cannot be evaluated with it at each of `first` to
+    /// `last`, the values that the game gives it.
+    void Formula(std::string_view field, std::string_view formula, int first, int last);
 
     /// The name of a row's field, as in "rewards[3].probability".
     static std::string Row(std::string_view list, std::size_t index, std::string_view field = {});

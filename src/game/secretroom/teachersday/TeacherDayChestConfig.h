@@ -7,11 +7,14 @@
 
 namespace hollyfen {
 
+class ConfigCheck;
+
 /// What the teachers' day's real-money chest holds. The upper bounds are excluded.
 struct TeacherDayChestConfig {
     static constexpr std::string_view ConfigName = "TeacherDayChestConfig";
 
     void Describe(Fields& fields);
+    void Check(ConfigCheck& check);
 
     int minEnergy = 0;
     int maxEnergy = 0;
