@@ -1,5 +1,8 @@
 #include "game/collection/ChestConfig.h"
 
+#include "core/Errors.h"
+#include "game/framework/config/ConfigCheck.h"
+
 namespace hollyfen {
 
 void ChestConfig::ChestReward::Describe(Fields& fields) {
@@ -12,6 +15,25 @@ void ChestConfig::ChestReward::Describe(Fields& fields) {
 
 void ChestConfig::Describe(Fields& fields) {
     fields("chestData", chestData);
+}
+
+/// A chest's cards are counted only as it opens, after it was paid for.
+void ChestConfig::Check(ConfigCheck& check) const {
+    for (std::size_t chest = 0; chest < chestData.size(); ++chest) {
+        const auto& rewards = chestData[chest].rewards;
+        for (std::size_t index = 0; index < rewards.size(); ++index) {
+            if (rewards[index].type != Meta::RewardType::Card) {
+                continue;
+            }
+            try {
+                static_cast<void>(rewards[index].Amount());
+            } catch (const FormatError&) {
+                check.Refuse(fmt::format("{}.{}", ConfigCheck::Row("chestData", chest),
+                                         ConfigCheck::Row("rewards", index, "amount")),
+                             fmt::format("\"{}\" is not a number of cards", rewards[index].amount));
+            }
+        }
+    }
 }
 
 }  // namespace hollyfen

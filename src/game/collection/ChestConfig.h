@@ -8,6 +8,8 @@
 
 namespace hollyfen {
 
+class ConfigCheck;
+
 /// The configuration "chestConfig". Chest 1 is wooden, 2 golden and 3 diamond.
 struct ChestConfig {
     struct ChestReward {
@@ -22,6 +24,7 @@ struct ChestConfig {
     };
 
     void Describe(Fields& fields);
+    void Check(ConfigCheck& check) const;
 
     std::vector<ChestReward> chestData;
 };

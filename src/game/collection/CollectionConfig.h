@@ -8,6 +8,8 @@
 
 namespace hollyfen {
 
+class ConfigCheck;
+
 /// The configuration "collectionConfig". Each girl has one set, with her own id.
 struct CollectionConfig {
     struct CardSet {
@@ -37,6 +39,7 @@ struct CollectionConfig {
     };
 
     void Describe(Fields& fields);
+    void Check(ConfigCheck& check);
 
     std::vector<CardSet> cardSets;
     std::vector<CardData> cardData;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/events/SlotEventsManager.h"
+#include "game/framework/config/ConfigCheck.h"
 #include "game/framework/formulas/BigIntegerExtensions.h"
 
 namespace hollyfen {
@@ -65,6 +66,28 @@ void SlotEventRewardStageConfig::Describe(Fields& fields) {
 void SlotEventConfigs::Describe(Fields& fields) {
     fields("eventConfigs", eventConfigs);
     fields("rewardStages", rewardStages);
+}
+
+/// A milestone's formulas are worked out as the event runs; one that cannot be would end it mid-way.
+void SlotEventConfigs::Check(ConfigCheck& check) {
+    for (std::size_t event = 0; event < eventConfigs.size(); ++event) {
+        auto& rewards = eventConfigs[event].activityRewards;
+        for (std::size_t index = 0; index < rewards.size(); ++index) {
+            check.NotNegative(fmt::format("{}.{}", ConfigCheck::Row("eventConfigs", event),
+                                          ConfigCheck::Row("activityRewards", index, "reward")),
+                              rewards[index].reward);
+        }
+    }
+    for (std::size_t stage = 0; stage < rewardStages.size(); ++stage) {
+        auto& rewards = rewardStages[stage].rewards;
+        for (std::size_t index = 0; index < rewards.size(); ++index) {
+            const std::string row =
+                fmt::format("{}.{}", ConfigCheck::Row("rewardStages", stage), ConfigCheck::Row("rewards", index));
+            check.NotNegative(row + ".chance", rewards[index].chance);
+            check.Formula(row + ".eventPoints", rewards[index].eventPoints, 2);
+            check.Formula(row + ".rewardAmount", rewards[index].rewardAmount, 1);
+        }
+    }
 }
 
 }  // namespace hollyfen

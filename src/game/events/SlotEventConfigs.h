@@ -9,6 +9,8 @@
 
 namespace hollyfen {
 
+class ConfigCheck;
+
 enum class SlotEventRewardType { Money = 0, Energy = 1, Chest = 2, Jewelry = 3 };
 
 struct SlotActivityRewardConfig {
@@ -70,6 +72,7 @@ struct SlotEventConfigs {
     std::vector<SlotEventRewardStageConfig> rewardStages;
 
     void Describe(Fields& fields);
+    void Check(ConfigCheck& check);
 };
 
 }  // namespace hollyfen

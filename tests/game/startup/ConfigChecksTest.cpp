@@ -1,9 +1,12 @@
 #include <functional>
 
+#include "game/collection/ChestConfig.h"
+#include "game/collection/CollectionConfig.h"
 #include "game/collection/daily/DailyBonusConfig.h"
 #include "game/competition/hackattack/HackAttackConfig.h"
 #include "game/competition/raid/RaidRewardsProvider.h"
 #include "game/events/HalloweenEventConfig.h"
+#include "game/events/SlotEventConfigs.h"
 #include "game/events/bonusslot/BonusSpinResultProvider.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/locations/LocationsPurchasesConfig.h"
@@ -97,6 +100,16 @@ TEST_F(ConfigChecks, AValueThatWouldCrashOrStallTheGameRefusesItsConfigurationBy
         {"HalloweenConfig", R"({"clothes": [{"alias": "a"}], "girls": [{"clothes": [0]}], "photoId": [1, 2],
             "chestDropChance": [100]})",
          Taken<HalloweenEventConfig>(), "HalloweenConfig.json: photoId has 2 entries"},
+        {"SlotEventConfigs", R"({"rewardStages": [{"rewards": [{"eventPoints": "{0}*10", "rewardAmount": "5"},
+            {"eventPoints": "{1}/0", "rewardAmount": "5"}]}]})",
+         Taken<SlotEventConfigs>(), "SlotEventConfigs.json: rewardStages[0].rewards[1].eventPoints \"{1}/0\""},
+        {"chestConfig", R"({"chestData": [{"id": 1, "rewards": [{"type": "Card", "amount": "two"}]}]})",
+         Taken<ChestConfig>(), "chestConfig.json: chestData[0].rewards[0].amount \"two\" is not a number of cards"},
+        {"collectionConfig", R"({"cardSets": [{"id": 1, "cards": [10], "dropWeight": 5}]})", Taken<CollectionConfig>(),
+         "collectionConfig.json: cardSets[0].collectionRewards is empty"},
+        {"collectionConfig", R"({"cardSets": [{"id": 1, "collectionRewards": [{"type": "Energy", "amount": "x"}]}]})",
+         Taken<CollectionConfig>(),
+         "collectionConfig.json: cardSets[0].collectionRewards[0].amount \"x\" is not a number"},
         {"HackAttackConfig", R"({"inAppAmountFormula": "500/0"})", Taken<HackAttackConfig>(),
          "HackAttackConfig.json: inAppAmountFormula \"500/0\" cannot be evaluated"},
     };
@@ -124,7 +137,7 @@ TEST_F(ConfigChecks, ANegativeWeightOrValueCountsAsNothingAndIsNamed) {
                                           HasSubstr("DailyBonus.json: rewards[0].probability is -30")));
 }
 
-TEST_F(ConfigChecks, APaidChestIsNeverRefusedAndCountsWhatWouldTakeFromThePlayerAsNothing) {
+TEST_F(ConfigChecks, AChestOrEventValueThatWouldTakeFromThePlayerCountsAsNothing) {
     auto teachers = Read<TeacherDayChestConfig>(
         "TeacherDayChestConfig", R"({"minMoney": 100, "maxMoney": -500, "CoinsChances": {"20": -5, "-40": 10}})");
     ASSERT_TRUE(teachers);
@@ -134,6 +147,12 @@ TEST_F(ConfigChecks, APaidChestIsNeverRefusedAndCountsWhatWouldTakeFromThePlayer
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("TeacherDayChestConfig.json: maxMoney is -500"),
                                           HasSubstr("TeacherDayChestConfig.json: CoinsChances.20 is -5"),
                                           HasSubstr("TeacherDayChestConfig.json: CoinsChances.-40 is an amount")));
+
+    const auto events = Read<SlotEventConfigs>("SlotEventConfigs", R"({"rewardStages": [{"rewards": [
+        {"eventPoints": "10", "rewardAmount": "5", "chance": -7}]}]})");
+    ASSERT_TRUE(events);
+    EXPECT_EQ(events->rewardStages.at(0).rewards.at(0).chance, 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SlotEventConfigs.json: rewardStages[0].rewards[0].chance is -7")));
 
     const auto hack = Read<HackAttackChestRewardsConfig>(
         "HackAttackChestRewardsConfig", R"({"minEnergy": -3, "bitcoinChances": [{"amount": -50, "chance": 10}]})");
@@ -176,6 +195,9 @@ TEST_F(ConfigChecks, EveryShippedConfigurationPassesItsChecks) {
     EXPECT_TRUE(configs.TryGetConfig<CardGameConfig>("CardGameConfig", ClassTags::Honour));
     EXPECT_TRUE(configs.TryGetConfig<TeacherBonusConfigs>("TeacherBonusConfig", ClassTags::Honour));
     EXPECT_TRUE(configs.TryGetConfig<RaidRewardConfig>("RaidRewardConfig"));
+    EXPECT_TRUE(configs.TryGetConfig<SlotEventConfigs>("SlotEventConfigs"));
+    EXPECT_TRUE(configs.TryGetConfig<ChestConfig>("chestConfig"));
+    EXPECT_TRUE(configs.TryGetConfig<CollectionConfig>("collectionConfig"));
     EXPECT_TRUE(configs.TryGetConfig<HalloweenEventConfig>("HalloweenConfig"));
     EXPECT_TRUE(configs.TryGetConfig<HackAttackConfig>("HackAttackConfig"));
     EXPECT_TRUE(configs.TryGetConfig<HackAttackChestRewardsConfig>("HackAttackChestRewardsConfig"));
