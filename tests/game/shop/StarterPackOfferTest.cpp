@@ -19,7 +19,8 @@ protected:
 
 TEST_F(StarterPackOfferTest, ManyAsksWaitAsOneAndABoughtPackIsNotOfferedAgain) {
     Launch();
-    Play("until tappable SpinButton");
+    // The guide through the VIP club, which the purchase starts, is another test's.
+    Play("set data tEvent_Vip1 true \n until tappable SpinButton");
     AskWhileBusy(3);
     Play(
         "until tappable StarterPackWindow/buy \n tap StarterPackWindow/buy \n until tappable StoreSheet/confirm \n"
