@@ -4,7 +4,7 @@
 
 #include "engine/tween/Sequence.h"
 #include "game/collection/ui/ChestWindow.h"
-#include "game/common/ui/PopScale.h"
+#include "game/framework/ui/PopScale.h"
 
 namespace hollyfen {
 namespace {

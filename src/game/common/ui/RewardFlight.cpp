@@ -4,8 +4,8 @@
 
 #include "engine/templates/Prefab.h"
 #include "game/common/ui/FlightToCounter.h"
-#include "game/common/ui/PopScale.h"
 #include "game/framework/sound/AudioCommands.h"
+#include "game/framework/ui/PopScale.h"
 
 namespace hollyfen {
 namespace {

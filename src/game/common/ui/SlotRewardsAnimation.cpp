@@ -10,9 +10,9 @@
 #include "engine/templates/Prefab.h"
 #include "engine/ui/Image.h"
 #include "game/common/ui/FlightToCounter.h"
-#include "game/common/ui/PopScale.h"
 #include "game/common/ui/WaveComponent.h"
 #include "game/framework/sound/AudioCommands.h"
+#include "game/framework/ui/PopScale.h"
 #include "game/framework/ui/SmartTagManager.h"
 #include "game/framework/windows/TaskUtils.h"
 

@@ -8,11 +8,11 @@
 #include "engine/ui/Label.h"
 #include "game/common/SlotAnimationManager.h"
 #include "game/common/TavelWallet.h"
-#include "game/common/ui/PopScale.h"
 #include "game/framework/Signals.h"
 #include "game/framework/formulas/BigIntegerExtensions.h"
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/ui/CountUp.h"
+#include "game/framework/ui/PopScale.h"
 
 namespace hollyfen {
 namespace {

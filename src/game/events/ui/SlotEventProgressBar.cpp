@@ -10,10 +10,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/common/TavelWallet.h"
-#include "game/common/ui/PopScale.h"
 #include "game/events/SlotEventsManager.h"
 #include "game/framework/format/FormatExtensions.h"
 #include "game/framework/ui/CountUp.h"
+#include "game/framework/ui/PopScale.h"
 
 namespace hollyfen {
 namespace {

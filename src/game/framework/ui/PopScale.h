@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+
+#include "core/async/Owner.h"
 #include "engine/tween/Sequence.h"
 
 namespace hollyfen {
@@ -7,13 +10,16 @@ namespace hollyfen {
 /// How far a thing that pops in overshoots.
 inline constexpr float PopPeak = 1.2F;
 
-/// Grows to `peak`, stays there for `hold`, and then settles at `end`.
+/// Grows to `peak`, calls `atPeak`, stays there for `hold`, and then settles at `end`. The one pop of the game: every
+/// thing that pops, from a reward's icon to a window's element, does so through it.
 inline Tween PopScale(Tween::Target target, float peak, Seconds grow, Seconds settle, float end = 1.0F,
-                      Seconds hold = {}) {
-    return Sequence(target.node)
-        .Append(Tween::Scale(target, peak, grow))
-        .AppendInterval(hold)
-        .Append(Tween::Scale(target, end, settle));
+                      Seconds hold = {}, Action atPeak = {}) {
+    Sequence pop(target.node);
+    pop.Append(Tween::Scale(target, peak, grow));
+    if (atPeak) {
+        pop.AppendCallback(std::move(atPeak));
+    }
+    return pop.AppendInterval(hold).Append(Tween::Scale(target, end, settle));
 }
 
 }  // namespace hollyfen

@@ -3,7 +3,7 @@
 #include "core/async/Wait.h"
 #include "engine/draw/Sprite.h"
 #include "game/common/ui/ClothesChanger.h"
-#include "game/common/ui/PopScale.h"
+#include "game/framework/ui/PopScale.h"
 #include "game/framework/ui/motion/PopIn.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/IWindowManager.h"

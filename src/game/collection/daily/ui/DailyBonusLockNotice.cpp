@@ -3,8 +3,8 @@
 #include "game/collection/daily/LocationBlock.h"
 #include "game/common/DailyBonusSignals.h"
 #include "game/common/ui/Countdown.h"
-#include "game/common/ui/PopScale.h"
 #include "game/framework/Signals.h"
+#include "game/framework/ui/PopScale.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {

@@ -2,8 +2,8 @@
 
 #include "core/async/Wait.h"
 #include "engine/skeleton/SkeletonGraphic.h"
-#include "game/common/ui/PopScale.h"
 #include "game/framework/sound/AudioCommands.h"
+#include "game/framework/ui/PopScale.h"
 
 namespace hollyfen {
 

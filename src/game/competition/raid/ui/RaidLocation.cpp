@@ -1,8 +1,8 @@
 #include "game/competition/raid/ui/RaidLocation.h"
 
 #include "core/math/Random.h"
-#include "game/common/ui/PopScale.h"
 #include "game/competition/raid/ui/RaidItem.h"
+#include "game/framework/ui/PopScale.h"
 
 namespace hollyfen {
 namespace {

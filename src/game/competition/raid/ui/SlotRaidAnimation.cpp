@@ -3,11 +3,11 @@
 #include "core/async/Wait.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/common/ui/PopScale.h"
 #include "game/competition/TournamentManager.h"
 #include "game/competition/raid/ui/Shutters.h"
 #include "game/framework/Signals.h"
 #include "game/framework/sound/SoundSignals.h"
+#include "game/framework/ui/PopScale.h"
 
 namespace hollyfen {
 namespace {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/ui/Graphic.h"
+#include "game/framework/ui/PopScale.h"
 
 namespace hollyfen {
 
@@ -19,11 +20,8 @@ Sequence PopTiming::Play(const Component& target, Action atPeak) const {
     constexpr double GrowShare = 0.33;
     constexpr double SettleShare = 0.66;
     target.GetNode().SetScale(0.0F);
-    return Sequence(target)
-        .AppendInterval(delay)
-        .Append(Tween::Scale(target, maxScale, GrowShare * defaultTime))
-        .AppendCallback([atPeak = std::move(atPeak)] { RunIfSet(atPeak); })
-        .Append(Tween::Scale(target, 1.0F, SettleShare * defaultTime));
+    return Sequence(target).AppendInterval(delay).Append(
+        PopScale(target, maxScale, GrowShare * defaultTime, SettleShare * defaultTime, 1.0F, {}, std::move(atPeak)));
 }
 
 void PopInAnimation::Describe(Fields& fields) {

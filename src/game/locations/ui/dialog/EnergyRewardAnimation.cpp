@@ -3,7 +3,7 @@
 #include "core/text/Format.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Label.h"
-#include "game/common/ui/PopScale.h"
+#include "game/framework/ui/PopScale.h"
 
 namespace hollyfen {
 

@@ -4,8 +4,8 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"
 #include "game/common/ui/FlightToCounter.h"
-#include "game/common/ui/PopScale.h"
 #include "game/framework/sound/AudioCommands.h"
+#include "game/framework/ui/PopScale.h"
 #include "game/locations/ui/dialog/RewardItem.h"
 
 namespace hollyfen {

@@ -5,7 +5,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "game/common/ui/FlightToCounter.h"
-#include "game/common/ui/PopScale.h"
+#include "game/framework/ui/PopScale.h"
 
 namespace hollyfen {
 namespace {

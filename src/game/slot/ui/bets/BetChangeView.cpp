@@ -1,7 +1,7 @@
 #include <utility>
 
 #include "engine/ui/Label.h"
-#include "game/common/ui/PopScale.h"
+#include "game/framework/ui/PopScale.h"
 #include "game/slot/ui/bets/BetButton.h"
 #include "platform/translation/Translation.h"
 

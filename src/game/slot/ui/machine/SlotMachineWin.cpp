@@ -7,8 +7,8 @@
 #include "engine/tween/Polyline.h"
 #include "engine/ui/Label.h"
 #include "game/common/LocationSignals.h"
-#include "game/common/ui/PopScale.h"
 #include "game/framework/Signals.h"
+#include "game/framework/ui/PopScale.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {

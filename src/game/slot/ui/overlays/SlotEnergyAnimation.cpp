@@ -4,10 +4,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/common/TavelWallet.h"
-#include "game/common/ui/PopScale.h"
 #include "game/common/ui/RewardFlight.h"
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/ui/CountUp.h"
+#include "game/framework/ui/PopScale.h"
 #include "game/slot/ui/counters/SpinsView.h"
 #include "game/slot/ui/overlays/VipPointsLine.h"
 

@@ -1,10 +1,10 @@
 #include "game/slot/ui/overlays/SlotJackpotAnimation.h"
 
 #include "game/common/TavelWallet.h"
-#include "game/common/ui/PopScale.h"
 #include "game/common/ui/RewardFlight.h"
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/ui/CountUp.h"
+#include "game/framework/ui/PopScale.h"
 #include "game/slot/ui/counters/JackpotProgressBar.h"
 
 namespace hollyfen {

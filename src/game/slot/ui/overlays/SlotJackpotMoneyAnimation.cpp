@@ -5,11 +5,11 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/common/ui/PopScale.h"
 #include "game/common/ui/RewardFlight.h"
 #include "game/common/ui/WalletViewItem.h"
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/ui/CountUp.h"
+#include "game/framework/ui/PopScale.h"
 #include "game/framework/ui/SmartTagManager.h"
 #include "game/slot/ui/overlays/SlotMoneyAnimation.h"
 

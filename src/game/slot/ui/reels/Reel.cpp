@@ -5,8 +5,8 @@
 #include "core/math/Random.h"
 #include "engine/tween/Tween.h"
 #include "game/common/SlotSignals.h"
-#include "game/common/ui/PopScale.h"
 #include "game/framework/Signals.h"
+#include "game/framework/ui/PopScale.h"
 
 namespace hollyfen {
 

@@ -3,8 +3,8 @@
 #include "core/records/Fields.h"
 #include "engine/scene/Component.h"
 #include "game/common/TutorialSignals.h"
-#include "game/common/ui/PopScale.h"
 #include "game/framework/Signals.h"
+#include "game/framework/ui/PopScale.h"
 #include "game/tutorial/TutorialEvent.h"
 #include "game/tutorial/ui/TutorialComponent.h"
 

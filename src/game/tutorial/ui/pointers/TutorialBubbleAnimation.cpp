@@ -1,8 +1,8 @@
 #include "core/records/Fields.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
-#include "game/common/ui/PopScale.h"
 #include "game/framework/sound/AudioCommands.h"
+#include "game/framework/ui/PopScale.h"
 
 namespace hollyfen {
 namespace {
