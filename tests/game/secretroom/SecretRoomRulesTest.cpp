@@ -1,0 +1,112 @@
+#include "game/common/SecretRoomSignals.h"
+#include "game/secretroom/DossierConfig.h"
+#include "game/secretroom/SecretRoomRules.h"
+#include "game/secretroom/TeacherBonusManager.h"
+#include "support/game/PlayerTest.h"
+
+namespace hollyfen {
+namespace {
+
+using namespace SecretRoomRules;
+using enum TeacherBonusType;
+
+class SecretRoomRulesTest : public PlayerTest {
+protected:
+    TeacherBonusManager& teachers = ManagersHolder::Create<TeacherBonusManager>(
+        nullptr, ShippedConfig<TeacherBonusConfigs>("TeacherBonusConfig", ClassTags::Honour));
+    TeacherBonusNew& coach = *teachers.GetBonus(MaxEnergy);
+};
+
+TEST_F(SecretRoomRulesTest, ALevelIsPaidInCrystalsOnlyWhenTheyReachAndOnlyBelowTheLast) {
+    const auto& levelUps = Listen<TeacherBonusLevelUpSignal>();
+    int successes = 0;
+    wallet.SetCurrency(TavelCurrencyType::Crystals, coach.UpgradePrice() - 1);
+    EXPECT_EQ(BuyLevel(coach, wallet, [&] { ++successes; }), LevelPurchase::TooFewCrystals);
+    EXPECT_EQ(coach.CurrentLevel(), 0);
+
+    wallet.SetCurrency(TavelCurrencyType::Crystals, coach.UpgradePrice());
+    EXPECT_EQ(BuyLevel(coach, wallet, [&] { ++successes; }), LevelPurchase::Bought);
+    EXPECT_EQ(Balance(TavelCurrencyType::Crystals), 0);
+    EXPECT_EQ(coach.CurrentLevel(), 1);
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(levelUps.size(), 1U);
+
+    coach.SetLevel(coach.MaxLevel());
+    EXPECT_EQ(BuyLevel(coach, wallet, [&] { ++successes; }), LevelPurchase::LastLevel);
+    EXPECT_EQ(successes, 1);
+}
+
+TEST_F(SecretRoomRulesTest, AJewelLengthensAFreeSessionButNotAPaidOne) {
+    const DateTime start = Clock::Now();
+    wallet.SetCurrency(TavelCurrencyType::Jewelry, 2);
+    EXPECT_TRUE(teachers.TryStartBonus(Money, FreeActivationLength, true));
+    EXPECT_EQ(StartPaidActivation(teachers, wallet, Money, true), PaidActivation::Started);
+    EXPECT_EQ(teachers.GetBonus(Money)->expirationDate, start + FreeActivationLength + PaidActivationLength);
+    EXPECT_EQ(StartPaidActivation(teachers, wallet, Money, false), PaidActivation::AlreadyPaid);
+    EXPECT_EQ(Balance(TavelCurrencyType::Jewelry), 1);
+
+    EXPECT_EQ(StartPaidActivation(teachers, wallet, MaxEnergy, false), PaidActivation::Started);
+    EXPECT_EQ(StartPaidActivation(teachers, wallet, EnergyTimeLeft, false), PaidActivation::NoJewelry);
+    EXPECT_EQ(teachers.GetCurrentBonuses().size(), 2U);
+}
+
+TEST_F(SecretRoomRulesTest, TheFreeSessionComesBackADayAfterItsIconLands) {
+    EXPECT_EQ(FreeActivationAvailableFrom(storage), DateTime::MinValue());
+    const DateTime next = RecordFreeActivation(storage);
+    EXPECT_EQ(next, Clock::Now() + 24h);
+    EXPECT_EQ(FreeActivationAvailableFrom(storage), next);
+}
+
+TEST_F(SecretRoomRulesTest, CrystalsGoToTheLastTeacherWhoseNextLevelTheyPay) {
+    EXPECT_THAT(TeacherToSpendOn(teachers, 5), testing::FieldsAre(MaxEnergy, false));
+    EXPECT_THAT(TeacherToSpendOn(teachers, 10), testing::FieldsAre(Money, true));
+    teachers.GetBonus(Money)->SetLevel(teachers.GetBonus(Money)->MaxLevel());
+    teachers.GetBonus(EnergyTimeLeft)->LevelUp();
+    EXPECT_THAT(TeacherToSpendOn(teachers, 10), testing::FieldsAre(MaxEnergy, true));
+}
+
+TEST(SecretRoomRules, BuffsShowPercentWholeMinutesOrPoints) {
+    EXPECT_EQ(BuffText(Money, 5, 1), "+5%");
+    EXPECT_EQ(BuffText(EnergyTimeLeft, 90, 1), "-1");
+    EXPECT_EQ(BuffText(MaxEnergy, 4, 2), "+4");
+    EXPECT_EQ(BuffText(MaxEnergy, 4, 0), "");
+}
+
+TEST(SecretRoomRules, TheDossierLocksUnreachedPhotosAndWrapsAround) {
+    struct Case {
+        int level, teacherLevel;
+        std::optional<int> next, previous;
+        bool locked;
+    };
+    constexpr int Max = 10;
+    const Case cases[] = {
+        {0, 0, std::nullopt, std::nullopt, true},  // a new teacher: photo 0, no way to move
+        {0, 3, 1, Max, true},
+        {3, 3, 4, 2, false},  // the last photo reached leads on to the next, locked one
+        {4, 3, 1, 3, true},   // a locked photo leads back to the first
+        {10, 9, 1, 9, true},  // one level below the last, "next" walks on and wraps
+        {1, 9, 2, Max, false},
+        {1, 4, 2, 4, false},
+        {Max, Max, 1, Max - 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "photo " << c.level << " of a teacher at " << c.teacherLevel);
+        EXPECT_EQ(DossierNextPhoto(c.level, c.teacherLevel, Max), c.next);
+        EXPECT_EQ(DossierPreviousPhoto(c.level, c.teacherLevel, Max), c.previous);
+        EXPECT_EQ(DossierPhotoAt(c.level, c.teacherLevel, Max).locked, c.locked);
+    }
+    EXPECT_EQ(DossierPhotoAt(0, 0, Max).index, 0);
+    EXPECT_EQ(DossierPhotoAt(4, 0, Max).index, 3);
+    EXPECT_EQ(DossierFactTitle("Fact", 3), "Fact 03");
+    EXPECT_EQ(DossierFactTitle("Fact", 12), "Fact 012");
+}
+
+TEST(SecretRoomRules, ATeacherWearsTheLastLookOfHerLevel) {
+    const std::vector<TeacherClothes> states{{4, 2, {"2"}}, {0, 0, {"0"}}, {2, 1, {"1"}}};
+    EXPECT_EQ(ClothesForLevel(states, 3)->skins, std::vector<std::string>{"1"});
+    EXPECT_EQ(ClothesForLevel(states, 9)->animationIndex, 2);
+    EXPECT_EQ(ClothesForLevel({{1, 0, {"1"}}}, 0), nullptr);
+}
+
+}  // namespace
+}  // namespace hollyfen
