@@ -3,7 +3,6 @@
 
 #include "core/async/Wait.h"
 #include "engine/tween/Sequence.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/collection/daily/DailyBonusManager.h"
@@ -13,6 +12,7 @@
 #include "game/common/SlotAnimationManager.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/VipSignals.h"
+#include "game/common/ui/BadgePulse.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
@@ -22,9 +22,6 @@ namespace hollyfen {
 namespace {
 
 constexpr Seconds ClickableAgainAfter = 1s;
-constexpr float PulsePeak = 1.3F;
-constexpr Seconds PulseStep = 0.1s;
-constexpr Seconds PulseRest = 1s;
 
 /// The slot machine's way into the VIP club: the level, and a pulsing badge while a level's rewards wait. It sits on a
 /// node that stays awake, so that it can show the button once the club opens and the machine is at rest.
@@ -55,11 +52,7 @@ private:
         const bool available = _vipClubManager->HasUnclaimedRewards();
         rewardAvailableObject->SetActive(available);
         if (available && !_rewardAvailable) {
-            _rewardAvailableAnimation = Sequence(*rewardAvailableObject)
-                                            .Append(Tween::Scale(*rewardAvailableObject, PulsePeak, PulseStep))
-                                            .Append(Tween::Scale(*rewardAvailableObject, 1.0F, PulseStep))
-                                            .AppendInterval(PulseRest);
-            _rewardAvailableAnimation->SetLoops(Tween::Forever);
+            _rewardAvailableAnimation = BadgePulse(*rewardAvailableObject);
         } else if (!available && _rewardAvailableAnimation) {
             _rewardAvailableAnimation->Kill();
             _rewardAvailableAnimation.reset();
