@@ -19,6 +19,11 @@ TEST(CountdownFormatTest, AWaitReadsInTheGamesOneFormAndNeverBelowNothing) {
         {TimeSpan::FromMilliseconds(999), CountdownPattern, "00:00:00"},
         {TimeSpan::FromSeconds(4 * 60 + 59), ShortCountdownPattern, "04:59"},
         {TimeSpan::FromSeconds(-61), ShortCountdownPattern, "00:00"},
+        {TimeSpan::FromHours(48), TotalHoursCountdownPattern, "48:00:00"},
+        {TimeSpan::FromMilliseconds(((47 * 60 + 59) * 60 + 59) * 1000 + 900), TotalHoursCountdownPattern, "47:59:59"},
+        {TimeSpan::FromSeconds(9), TotalHoursCountdownPattern, "00:00:09"},
+        {TimeSpan::FromSeconds(-3600), TotalHoursCountdownPattern, "00:00:00"},
+        {TimeSpan::FromHours(71), "d", "2"},
     };
     for (const auto& [left, pattern, shown] : cases) {
         EXPECT_EQ(FormatCountdown(left, pattern), shown) << left;

@@ -5,6 +5,7 @@
 #include "game/common/ShopSignals.h"
 #include "game/common/SlotAnimationManager.h"
 #include "game/framework/windows/WindowsList.h"
+#include "game/shop/InteractableOffersManager.h"
 #include "game/shop/TempPacksManager.h"
 #include "game/shop/ui/packs/PayerPackWindow.h"
 #include "game/slot/EnergyManager.h"
@@ -77,6 +78,31 @@ TEST_F(PayerPackWindowTest, APurchaseThatOutlivesThePackPaysItAllAndCannotBeCutS
     EXPECT_TRUE(windows.IsOpen(WindowsList::ChestOpenWindow));
     EXPECT_EQ(Balance(TavelCurrencyType::Money), 750'000);
     EXPECT_EQ(seen.size(), 1U);
+}
+
+TEST_F(PayerPackWindowTest, ItsIconCountsPastADayAndGivesWayToAnOutfitOfferInALocation) {
+    pack.activityTimeSeconds = 30 * 3600;
+    ManagersHolder::Create<TempPacksManager>(configs, nullptr).ActivatePack(pack.packId, false);
+    const Node& icons = Show(R"(<Use template="Shop/PackIcons"/>)");
+    Advance(1.5s);
+    const Node& icon = *icons.Find(pack.packId);
+    ASSERT_TRUE(icon.IsActive());
+    EXPECT_FALSE(icons.Find("PayerPack1")->IsActive());
+    const std::string shown = icons.Find(pack.packId + "Time")->GetComponentInChildren<Label>()->Text();
+    EXPECT_TRUE(shown.starts_with("29:59:") || shown.starts_with("30:00:")) << shown;
+
+    // An outfit offer in the location takes the place of the packs while it runs.
+    const ButtonConfig item{"hats0", true, {{RewardType::Money, 1000}}};
+    const std::optional<InteractableOffersConfig> offers{{{{"hats", "Window", "hats", 1, 1105, {{{item}}}}}, {}}};
+    SetProgress(4);
+    ManagersHolder::Create<InteractableOffersManager>(nullptr, offers);
+    Advance(1.5s);
+    ASSERT_TRUE(GetManager<InteractableOffersManager>().HasActiveOffer(InteractableOfferType::Location));
+    EXPECT_FALSE(icon.IsActive());
+
+    GetManager<InteractableOffersManager>().AddPurchasedItemId("hats0");
+    Advance(1.5s);
+    EXPECT_TRUE(icon.IsActive());
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ std::string FormatTotalHoursMinutes(TimeSpan span) {
 }
 
 std::string FormatCountdown(TimeSpan left, std::string_view pattern) {
-    return std::max(left, TimeSpan::Zero()).ToString(pattern);
+    left = std::max(left, TimeSpan::Zero());
+    return pattern == TotalHoursCountdownPattern ? FormatTotalHours(left) : left.ToString(pattern);
 }
 
 std::string FormatThousands(const BigInteger& number) {

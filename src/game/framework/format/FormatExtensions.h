@@ -21,6 +21,8 @@ inline std::string FormatFull(TimeSpan span) {
 inline constexpr std::string_view CountdownPattern = "hh:mm:ss";
 /// The same without the hours, for waits of less than one: "04:59".
 inline constexpr std::string_view ShortCountdownPattern = "mm:ss";
+/// For waits that may pass a day, whose hours do not wrap: 47 hours left read "47:00:00".
+inline constexpr std::string_view TotalHoursCountdownPattern = "H:mm:ss";
 
 /// What is left of a wait in a countdown pattern, never less than nothing: a wait that is over reads "00:00:00".
 std::string FormatCountdown(TimeSpan left, std::string_view pattern = CountdownPattern);

@@ -7,6 +7,7 @@
 #include "game/collection/CardCollectionManager.h"
 #include "game/common/ShopSignals.h"
 #include "game/common/SlotAnimationManager.h"
+#include "game/common/ui/Countdown.h"
 #include "game/common/ui/FlightToCounter.h"
 #include "game/common/ui/InAppPurchaseButton.h"
 #include "game/framework/FrameworkSignals.h"
@@ -79,12 +80,15 @@ void PayerPackWindow::Init(IWindowManager& windows, const WindowArgs& args) {
     for (const auto& reward : pack->rewards) {
         ShowAmount(*reward);
     }
-    ShowTimeLeft();
-    CallEveryFrame(*this, [this] {
-        if (!_expired) {
-            ShowTimeLeft();
-        }
-    });
+    // The pack counts its own time, which may be more than a day, so the window only shows it.
+    Countdown& countdown = Countdown::On(*timer);
+    countdown.SetPattern(TotalHoursCountdownPattern);
+    countdown.Follow(
+        [this] {
+            const auto running = _packs->GetPackInfo(_packInfo->packId);
+            return running ? TimeSpan(running->timeLeft) : TimeSpan::Zero();
+        },
+        [this] { OnExpired(); });
 }
 
 void PayerPackWindow::ShowAmount(const TempPackReward& reward) const {
@@ -95,19 +99,10 @@ void PayerPackWindow::ShowAmount(const TempPackReward& reward) const {
     }
 }
 
-void PayerPackWindow::ShowTimeLeft() {
-    // The pack counts its own time, which may be more than a day, so the window only shows it.
-    const auto running = _packs->GetPackInfo(_packInfo->packId);
-    if (!running) {
-        OnExpired();
-        return;
-    }
-    timer->SetText(FormatTotalHours(TimeSpan(std::chrono::duration_cast<std::chrono::seconds>(running->timeLeft))));
-}
-
 void PayerPackWindow::OnExpired() {
     // The window stays, but a pack that has ended is not sold again, unless its purchase was already under way.
     _expired = true;
+    Countdown::On(*timer).Stop();
     timer->GetNode().SetActive(false);
     timerText->SetActive(false);
     if (!_blocked) {

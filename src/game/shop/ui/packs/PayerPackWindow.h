@@ -30,7 +30,6 @@ private:
     void OnClose() override;
 
     void ShowAmount(const TempPackReward& reward) const;
-    void ShowTimeLeft();
     void OnExpired();
     Task<> OnPurchaseCompleted(const Product& product);
     Task<> Fly(Node& item, const Node& target) const;

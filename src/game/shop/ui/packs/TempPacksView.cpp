@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/framework/format/FormatExtensions.h"
+#include "game/common/ui/Countdown.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/shop/InteractableOffersManager.h"
 #include "game/shop/TempPacksManager.h"
@@ -25,11 +25,13 @@ void TempPackView::Describe(Fields& fields) {
 
 void TempPackView::OnCreated() {
     button->onClick.Add(*this, &TempPackView::Click);
-}
-
-void TempPackView::SetTimer(Seconds timeLeft) const {
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(timeLeft);
-    timer->SetText(FormatTotalHours(TimeSpan(seconds)));
+    // The pack counts its own time, which may be more than a day; the icon hides when it ends.
+    Countdown& countdown = Countdown::On(*timer);
+    countdown.SetPattern(TotalHoursCountdownPattern);
+    countdown.Follow([this] {
+        const auto running = _packs ? _packs->GetPackInfo(packId) : std::nullopt;
+        return running ? TimeSpan(running->timeLeft) : TimeSpan::Zero();
+    });
 }
 
 void TempPackView::SetImage(const Sprite& sprite) const {
@@ -63,7 +65,6 @@ void TempPacksView::Refresh() const {
         view->GetNode().SetActive(shown);
         if (pack != running.end()) {
             view->Initialize(*pack);
-            view->SetTimer(pack->timeLeft);
         }
     }
 }

@@ -25,7 +25,6 @@ public:
 
     const std::string& PackId() const { return packId; }
     void Initialize(TempPackInfo info) { _info = std::move(info); }
-    void SetTimer(Seconds timeLeft) const;
     void SetImage(const Sprite& sprite) const;
     void Click() const;
 
@@ -40,6 +39,7 @@ private:
     std::string packId;
 
     std::optional<TempPackInfo> _info;
+    GameManagerReference<TempPacksManager> _packs;
 };
 
 /// Shows the icons of the packs that run, each with its countdown. The payer packs give way to a location's offer.
