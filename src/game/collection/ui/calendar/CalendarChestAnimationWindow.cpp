@@ -1,13 +1,14 @@
+#include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "core/async/Wait.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "game/collection/calendar/CalendarRewards.h"
 #include "game/collection/ui/ChestAnimationController.h"
 #include "game/collection/ui/DailyRewardItem.h"
 #include "game/collection/ui/calendar/CalendarViews.h"
+#include "game/common/ui/FlightToCounter.h"
 #include "game/framework/ui/motion/PresentAnimation.h"
 #include "game/framework/windows/AnimatedWindow.h"
 
@@ -71,20 +72,23 @@ private:
         for (std::size_t index = 0; index < rewardPositions.size(); ++index) {
             rewardPositions[index]->SetActive(index < _rewards.size());
         }
-        co_await Delay(FirstPause);
-        for (std::size_t index = 0; index < _rewards.size() && index < rewardPositions.size(); ++index) {
+        const FlightToCounter flight{.count = static_cast<int>(std::min(_rewards.size(), rewardPositions.size())),
+                                     .start = FirstPause,
+                                     .interval = NextPause,
+                                     .duration = FlyTime};
+        co_await FlyToCounter(*this, flight, [this, &flight](int index) -> Tween {
             auto* view = MakeCalendarRewardView(rewardItems, _rewards[index], *rewardsParent);
-            if (view != nullptr) {
-                Node& item = view->GetNode();
-                item.SetScale({});
-                item.SetWorldPosition(startPos->WorldPosition());
-                Sequence(item)
-                    .Append(Tween::Path(item, {middlePos->WorldPosition(), rewardPositions[index]->WorldPosition()},
-                                        FlyTime))
-                    .Join(Tween::Scale(item, 1.0F, GrowTime));
+            if (view == nullptr) {
+                return Sequence(*this);
             }
-            co_await Delay(NextPause);
-        }
+            // Out of the chest, through the middle, to its place, growing on the way.
+            Node& item = view->GetNode();
+            item.SetScale({});
+            item.SetWorldPosition(startPos->WorldPosition());
+            return Sequence(item)
+                .Append(FlyAlong(item, rewardPositions[index]->WorldPosition(), flight, &*middlePos))
+                .Join(Tween::Scale(item, 1.0F, GrowTime));
+        });
         _completed = true;
     }
 
