@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "core/text/Format.h"
+#include "engine/draw/SpriteAtlas.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -204,10 +205,17 @@ public:
         photoGrayIcon->SetActive(true);
     }
 
+    /// The photo that the offer grants, shown as it will be in the chat.
+    void SetPhoto(const Sprite& photo) const {
+        photoIcon->SetSprite(photo);
+        photoGrayIcon->SetSprite(photo);
+        photoGrayIcon->SetGrey(true);
+    }
+
 private:
     Ref<Image> photoFlyTarget;
-    Ref<Node> photoIcon;
-    Ref<Node> photoGrayIcon;
+    Ref<Image> photoIcon;
+    Ref<Image> photoGrayIcon;
     Ref<Node> intermediateFlyPosition;
 };
 
@@ -227,6 +235,7 @@ public:
         fields("energyAnimation", energyAnimation);
         fields("timer", timer);
         fields("photoRewardLayout", photoRewardLayout);
+        fields("photoAtlas", photoAtlas);
         fields("blockUIObject", blockUIObject);
     }
 
@@ -245,8 +254,11 @@ public:
             girlLayouts[i]->Init(*girl, [this](std::string productId) { OnItemPurchased(std::move(productId)); });
         }
         const InteractableOffer* offer = offers.GetActiveOfferByType(_type);
-        photoRewardLayout->GetNode().SetActive(offer != nullptr &&
-                                               !GetManager<PhotoManager>().IsPhotoUnlocked(offer->photoId));
+        const PhotoManager& photos = GetManager<PhotoManager>();
+        photoRewardLayout->GetNode().SetActive(offer != nullptr && !photos.IsPhotoUnlocked(offer->photoId));
+        if (const auto* photo = offer != nullptr ? photos.GetMsgConfig(offer->photoId) : nullptr) {
+            photoRewardLayout->SetPhoto(photoAtlas.Find(photo->spriteName));
+        }
         CallEveryFrame(*this,
                        [this] { timer->SetText(GetManager<InteractableOffersManager>().GetOfferTimeLeft(_type)); });
     }
@@ -307,6 +319,7 @@ private:
     Ref<SlotAnimation> energyAnimation;
     Ref<Label> timer;
     Ref<InteractablePhotoRewardLayout> photoRewardLayout;
+    SpriteAtlas photoAtlas;
     Ref<Node> blockUIObject;
 
     InteractableOfferType _type;
