@@ -43,7 +43,7 @@ public:
     CardCollectionManager(CollectionConfig config, const std::shared_ptr<const CollectionSaveContainer>& save);
 
     /// Whether the collection is unlocked. Until then no feature offers or pays a chest.
-    bool AnySetUnlocked() const { return _state.isGirlUnlocked; }
+    bool AnySetUnlocked() const override { return _state.isGirlUnlocked; }
     /// Whether its entry points show, which a bought offer or a payer photo brings about early.
     bool CanShowCollection() const override;
     bool IsStarterPackOnly() const;

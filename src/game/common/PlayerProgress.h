@@ -7,8 +7,8 @@
 namespace hollyfen {
 
 // The read-only view of how far the player has come, for the features that only need a level or a gate. The
-// locations, the tutorial and the collection own and save this state; each answers for its part, and is found by it:
-// `GameManagerReference<LocationsProgress>` or `GetManager<TutorialProgress>()`.
+// locations, the tutorial and the collection and the photo chats own and save this state; each answers for its part,
+// and is found by it: `GameManagerReference<LocationsProgress>` or `GetManager<TutorialProgress>()`.
 
 /// The player's way through the locations. `LocationsController` answers it.
 class LocationsProgress : public virtual IGameManager {
@@ -45,6 +45,15 @@ class CollectionProgress : public virtual IGameManager {
 public:
     /// Whether the collection has anything to show yet, so that its entry appears.
     virtual bool CanShowCollection() const = 0;
+    /// Whether the first set is unlocked; until then no reward gives a chest.
+    virtual bool AnySetUnlocked() const = 0;
+};
+
+/// The photos that the girls have sent. `PhotoManager` answers it.
+class PhotoProgress : public virtual IGameManager {
+public:
+    /// Whether that photo message has been received.
+    virtual bool IsPhotoUnlocked(int photoId) const = 0;
 };
 
 }  // namespace hollyfen

@@ -2,14 +2,6 @@
 
 namespace hollyfen {
 
-void RewardItem::Describe(Fields& fields) {
-    fields("photoId", photoId);
-    fields("moneyAmount", moneyAmount);
-    fields("energyAmount", energyAmount);
-    fields("chestId", chestId);
-    fields("photoCount", photoCount);
-}
-
 void TournamentItem::Describe(Fields& fields) {
     fields("idx", idx);
     fields("type", type);

@@ -5,6 +5,7 @@
 #include "core/text/Strings.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/TavelWallet.h"
+#include "game/common/TournamentUtils.h"
 #include "game/competition/TournamentManager.h"
 #include "game/competition/TournamentResults.h"
 #include "game/competition/quest/TournamentQuest.h"
@@ -187,11 +188,7 @@ Task<> TournamentManager::UpdateTournamentTable(std::string id) {
 }
 
 std::string TournamentManager::ParseSpriteName(const std::string& metadata) {
-    try {
-        return FromJson<TournamentMetadata>(metadata).avatar_url;
-    } catch (const JsonError&) {
-        return {};
-    }
+    return TournamentUtils::ParseSpriteName(metadata);
 }
 
 void TournamentManager::ForceEndTournament() {

@@ -7,6 +7,7 @@
 #include "core/records/Fields.h"
 #include "core/time/DateTime.h"
 #include "game/common/LocationSignals.h"
+#include "game/common/PlayerProgress.h"
 #include "game/framework/ISaveable.h"
 #include "game/framework/ManagersHolder.h"
 #include "game/locations/photos/PhotoConfig.h"
@@ -16,7 +17,7 @@ namespace hollyfen {
 struct MessageSaveContainer;
 
 /// The photo chats: which photos the player has received and read, and which chats have been bought.
-class PhotoManager final : public IGameManager, public ISaveable {
+class PhotoManager final : public PhotoProgress, public ISaveable {
 public:
     /// One received photo.
     struct MessageStatus {
@@ -51,7 +52,7 @@ public:
     const PhotoConfig::GirlChat* GetChatFromMessage(int messageId) const;
 
     /// Whether the photo has been received.
-    bool IsPhotoUnlocked(int photoId) const;
+    bool IsPhotoUnlocked(int photoId) const override;
     /// Whether the photo may be shown without its blur.
     bool IsUnlocked(int messageId) const;
     /// Whether any photo of the payer chat has been received.

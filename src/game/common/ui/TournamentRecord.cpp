@@ -1,0 +1,75 @@
+#include "game/common/ui/TournamentRecord.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/common/PlayerProgress.h"
+#include "game/common/RewardItem.h"
+#include "game/common/TournamentUtils.h"
+
+namespace hollyfen {
+namespace {
+
+constexpr int GoldenChest = 2;
+constexpr int DiamondChest = 3;
+
+}  // namespace
+
+void TournamentRecord::Describe(Fields& fields) {
+    fields("playerName", playerName);
+    fields("scoreText", scoreText);
+    fields("playerPlace", playerPlace);
+    fields("moneyAmount", moneyAmount);
+    fields("energyAmount", energyAmount);
+    fields("photoAmount", photoAmount);
+    fields("energyItem", energyItem);
+    fields("photoItem", photoItem);
+    fields("moneyItem", moneyItem);
+    fields("chests", chests);
+    fields("maxScore", maxScore);
+    fields("bg", bg);
+    fields("playerSprite", playerSprite);
+    fields("avatar", avatar);
+}
+
+int TournamentRecord::PhotosToGrant(const RewardItem& rewards, const PhotoProgress& photos) {
+    const auto missing =
+        std::ranges::count_if(rewards.photoId, [&photos](int id) { return !photos.IsPhotoUnlocked(id); });
+    return std::min(rewards.photoCount, static_cast<int>(missing));
+}
+
+void TournamentRecord::Init(int place, int score, Sprite avatarSprite, std::string_view name, const RewardItem* rewards,
+                            bool checkContainSprites) {
+    avatar->SetSprite(avatarSprite);
+    scoreText->SetText(std::to_string(maxScore > 0 ? std::min(score, maxScore) : score));
+    playerPlace->SetText(place == TournamentUtils::NoRank ? "-" : std::to_string(place));
+    playerName->SetText(std::string(name));
+    if (rewards == nullptr) {
+        return;
+    }
+    moneyAmount->SetText(std::to_string(rewards->moneyAmount / 1000) + "k");
+    energyAmount->SetText(std::to_string(rewards->energyAmount));
+    energyItem->SetActive(rewards->energyAmount > 0);
+    const int photos =
+        checkContainSprites && _photoManager ? PhotosToGrant(*rewards, *_photoManager) : rewards->photoCount;
+    photoItem->SetActive(photos > 0);
+    photoAmount->SetText(std::to_string(photos));
+    if (moneyItem) {
+        moneyItem->SetActive(rewards->moneyAmount > 0);
+    }
+    const bool chestsShown = _cardCollectonManager && _cardCollectonManager->AnySetUnlocked();
+    for (std::size_t index = 0; index < chests.size(); ++index) {
+        const int kind = index == 0 ? GoldenChest : DiamondChest;
+        chests[index]->SetActive(chestsShown && rewards->chestId == kind);
+    }
+}
+
+void TournamentRecord::SetPlayer() {
+    bg->SetSprite(playerSprite);
+}
+
+HOLLYFEN_COMPONENT(TournamentRecord);
+
+}  // namespace hollyfen
