@@ -170,6 +170,9 @@ def icons():
         "video": ("M6,18 H40 V46 H6Z M42,32 L58,20 V44Z", ""),
         "clock": ("", "M32,6 A26,26 0 1 0 32.1,6Z M32,18 V33 L42,39"),
         "mail": ("", "M7,15 H57 V50 H7Z M8,17 L32,37 L56,17"),
+        # A burglar's mask, for the note of a robbery. Its eyes turn the other way, so they stay open.
+        "mask": ("M5,26 C5,17 20,15 32,21 C44,15 59,17 59,26 C59,40 45,46 37,38 L32,33 L27,38 C19,46 5,40 5,26Z "
+                 "M11,28 C11,38 27,38 28,28 C27,19 11,19 11,28Z M36,28 C37,38 53,38 53,28 C53,19 37,19 36,28Z", ""),
         "refresh": ("M56,9 V26 H39Z", "M52,41 A22,22 0 1 1 48,17"),
         "heart": (heart(32, 33, 25), ""),
         "star": (star(32, 34, 27, 13), ""),
