@@ -11,8 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
-#include "game/common/AvatarByName.h"
 #include "game/common/PlainName.h"
+#include "game/common/TournamentUtils.h"
 #include "game/framework/format/CurrencyFormattingExtensions.h"
 
 namespace hollyfen {
@@ -116,8 +116,9 @@ void MailHackView::Init(const std::string& messageId, const std::string& amount,
     if (!known) {
         return;
     }
-    const std::string face =
-        metadata.avatar_url.empty() ? AvatarByName(metadata.username, _spriteNames) : metadata.avatar_url;
+    const std::string face = metadata.avatar_url.empty()
+                                 ? TournamentUtils::GetSpriteFromName(metadata.username, _spriteNames)
+                                 : metadata.avatar_url;
     if (!face.empty()) {
         avatar->SetSprite(atlas.Find(face));
     }
