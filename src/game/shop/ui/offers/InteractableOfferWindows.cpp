@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "core/text/Format.h"
+#include "core/time/Clock.h"
 #include "engine/draw/SpriteAtlas.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "game/common/ShopSignals.h"
 #include "game/common/ui/ClothesChanger.h"
+#include "game/common/ui/Countdown.h"
 #include "game/common/ui/InAppPurchaseButton.h"
 #include "game/common/ui/SlotAnimation.h"
 #include "game/framework/Signals.h"
@@ -25,6 +27,14 @@
 
 namespace hollyfen {
 namespace {
+
+/// The time that the running offer of that type has left, which may pass a day.
+void FollowOfferTime(Label& timer, InteractableOfferType type) {
+    Countdown& countdown = Countdown::On(timer);
+    countdown.SetPattern(TotalHoursCountdownPattern);
+    countdown.Follow(
+        [type] { return GetManager<InteractableOffersManager>().GetCurrentOfferEndDate(type) - Clock::Now(); });
+}
 
 constexpr std::string_view FreeKey = "Buttons/Free";
 
@@ -259,8 +269,7 @@ public:
         if (const auto* photo = offer != nullptr ? photos.GetMsgConfig(offer->photoId) : nullptr) {
             photoRewardLayout->SetPhoto(photoAtlas.Find(photo->spriteName));
         }
-        CallEveryFrame(*this,
-                       [this] { timer->SetText(GetManager<InteractableOffersManager>().GetOfferTimeLeft(_type)); });
+        FollowOfferTime(*timer, _type);
     }
 
 protected:
@@ -372,12 +381,12 @@ private:
                 _active = active;
                 GetNode().SetActive(active);
             }
-            if (_active && timer) {
-                timer->SetText(offers.GetOfferTimeLeft(offerType));
-            }
         });
         _active = GetManager<InteractableOffersManager>().HasActiveOffer(offerType);
         GetNode().SetActive(_active);
+        if (timer) {
+            FollowOfferTime(*timer, offerType);
+        }
     }
 
     void OnStarted() override { GetNode().Require<Button>().onClick.Add(*this, &InteractableOpenOfferButton::OnClick); }
