@@ -6,6 +6,7 @@
 #include "game/secretroom/teachersday/TeachersDayManager.h"
 #include "platform/Device.h"
 #include "support/game/PlayerTest.h"
+#include "support/game/ShippedConfig.h"
 
 namespace hollyfen {
 namespace {
@@ -136,11 +137,11 @@ protected:
     std::optional<int> Teacher() const { return storage.TryGetData<int>("TeacherDayId"); }
 
     TaskManager& tasks = Start();
+    ConfigManager& configs = ManagersHolder::Create<ConfigManager>(ShippedConfigFolder);
     TeachersDayManager& day = ManagersHolder::Create<TeachersDayManager>();
 };
 
 TEST_F(TeachersDayTest, ThePaidChestNeedsNoWindow) {
-    ManagersHolder::Create<ConfigManager>(ShippedConfigFolder);
     std::vector<TeachersDayChestOpenedSignal> chests;
     Signals::Subscribe<TeachersDayChestOpenedSignal>(
         day, [&](const TeachersDayChestOpenedSignal& chest) { chests.push_back(chest); });

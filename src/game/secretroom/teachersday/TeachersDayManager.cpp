@@ -15,6 +15,7 @@
 #include "game/framework/format/DateTimeExtensions.h"
 #include "game/secretroom/teachersday/TaskManager.h"
 #include "game/secretroom/teachersday/TeacherDayChestConfig.h"
+#include "game/secretroom/teachersday/TeachersWheelConfig.h"
 #include "game/shop/PaidChest.h"
 #include "platform/Device.h"
 #include "platform/store/Store.h"
@@ -41,7 +42,11 @@ void GrantPaidChest() {
 TeachersDayManager::TeachersDayManager() {
     Update();
     CallEveryFrame(*this, [this] { Update(); });
-    Store::Current().Grants(std::string(ChestProductId)).Add(*this, GrantPaidChest);
+    // The wheel page sells the chest, and the store may complete its purchase with the page long gone.
+    if (const auto wheel =
+            GetManager<ConfigManager>().TryGetConfig<TeachersWheelConfig>(TeachersWheelConfig::ConfigName)) {
+        Store::Current().Grants(wheel->productId).Add(*this, GrantPaidChest);
+    }
 }
 
 std::string TeachersDayManager::ClothesKey(int teacher) {

@@ -24,7 +24,6 @@ struct TeachersDayChestOpenedSignal {
 class TeachersDayManager final : public IGameManager {
 public:
     static constexpr int TeacherCount = 3;
-    static constexpr std::string_view ChestProductId = "com.velkor.hollyfen.teacherschest";
 
     static constexpr std::string_view TeachersDateKey = "TeachersDateKey";
     static constexpr std::string_view TeacherIdKey = "TeacherDayId";
