@@ -41,6 +41,21 @@ std::vector<int> TeachersWheel::Collected(int teacher) const {
     return _storage->TryGetData(TeachersDayManager::CollectedRewardsKey(teacher), std::vector<int>());
 }
 
+void TeachersWheel::TopUpForTour() const {
+    constexpr int StarterCoins = 10;
+    if (_wallet->GetCurrency(TavelCurrencyType::TeachersDayCoins) < StarterCoins) {
+        _wallet->SetCurrency(TavelCurrencyType::TeachersDayCoins, StarterCoins);
+    }
+}
+
+bool TeachersWheel::TakeFinishingDialog() const {
+    if (_storage->TryGetData(TeachersDayManager::FinishDialogShownKey, false)) {
+        return false;
+    }
+    _storage->PutData(TeachersDayManager::FinishDialogShownKey, true);
+    return true;
+}
+
 std::optional<WheelSpin> TeachersWheel::Spin(const TeacherWheelConfig& wheel) const {
     const int price = Price();
     if (wheel.wheelItems.empty() || _wallet->GetCurrency(TavelCurrencyType::TeachersDayCoins) < price) {

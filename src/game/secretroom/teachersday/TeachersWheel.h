@@ -42,6 +42,11 @@ public:
     /// Every item id won for a teacher.
     std::vector<int> Collected(int teacher) const;
 
+    /// Until the room's tour is done, each opening of the teachers' day leaves enough coins for a first spin.
+    void TopUpForTour() const;
+    /// Whether the teacher's words on wearing everything are still to come this week; asking uses them up.
+    bool TakeFinishingDialog() const;
+
     /// Takes the price and pays the current teacher's spin on `wheel`; nothing when the coins are too few.
     std::optional<WheelSpin> Spin(const TeacherWheelConfig& wheel) const;
 
