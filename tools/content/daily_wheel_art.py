@@ -18,14 +18,14 @@ def on_circle(radius, degrees):
     return MIDDLE + radius * math.sin(angle), MIDDLE - radius * math.cos(angle)
 
 
-def wheel():
+def wheel(name="daily/wheel", colours=SECTOR_COLOURS):
     radius = 356
-    with Picture("daily/wheel", SIZE, SIZE) as art:
+    with Picture(name, SIZE, SIZE) as art:
         for sector in range(SECTORS):
             # Sectors are counted counter-clockwise, and the first is centred under the pointer.
             middle = -sector * 360 / SECTORS
             (x0, y0), (x1, y1) = (on_circle(radius, middle + side * 180 / SECTORS) for side in (-1, 1))
-            light, dark = SECTOR_COLOURS[sector % len(SECTOR_COLOURS)]
+            light, dark = colours[sector % len(colours)]
             art.path(f"M{MIDDLE} {MIDDLE}L{x0:.1f} {y0:.1f}A{radius} {radius} 0 0 1 {x1:.1f} {y1:.1f}Z",
                      art.radial(MIDDLE, MIDDLE, radius, (0.15, dark), (0.8, light), (1, dark)))
         for sector in range(SECTORS):

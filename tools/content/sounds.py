@@ -112,8 +112,14 @@ def album():
     yield "page", mix((0, air(900, 3200, 0.2, 0.5), 0.9), (0.1, air(3200, 1600, 0.1, 0.3), 0.4)), 0.3
 
 
+def teachers_day():
+    yield "wheel_start", mix((0, run(pluck, "C5 E5 G5 C6", 0.05, 0.3), 0.8), (0, air(300, 2200, 0.45, 0.6), 0.5)), SOFT
+    yield "wheel_loop", ticking([880, 1175, 988, 1319] * 3, 0.08), QUIET
+    yield "wheel_end", room(mix((0, knock(520, 0.08), 0.9), (0.06, run(bell, "E5 A5 C6 E6", 0.04, 0.9), 0.6), (0.12, glitter(5, 0.5), 0.25))), 0.5
+
+
 if __name__ == "__main__":
     for folder, sounds in {"ui": interface, "reward": rewards, "slot": slot_machine, "game": table_games,
-                           "collection": album}.items():
+                           "collection": album, "teachers": teachers_day}.items():
         for name, sound, peak in sounds():
             save(f"{folder}/{name}", sound, peak)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "core/text/Strings.h"
 #include "engine/draw/SpriteAtlas.h"
 #include "game/cast/CastPictures.h"
@@ -41,11 +43,24 @@ std::vector<std::string> ListClothes() {
     return {CastBook::Outfit::PartNames.begin(), CastBook::Outfit::PartNames.end()};
 }
 
+/// The teachers' wheel names their pieces by number, from 1 for the accessories to 4 for the shoes.
+constexpr std::array<std::string_view, 3> NumberedWardrobes{"teacher1", "teacher2", "teacher3"};
+
+std::vector<std::string> ListNumberedClothes() {
+    std::vector<std::string> names;
+    for (std::size_t part = 1; part <= CastBook::Outfit::PartNames.size(); ++part) {
+        names.push_back(std::to_string(part));
+    }
+    return names;
+}
+
 Sprite MakeClothes(std::string name, std::string_view shortName) {
     const auto& parts = CastBook::Outfit::PartNames;
     const std::vector<std::string> path = Split(shortName, '/');
-    const auto part = static_cast<std::size_t>(std::ranges::find(parts, path.back()) - parts.begin());
-    if (part == parts.size() || path.size() > 2) {
+    const std::optional<int> number = TryParseInt(path.back());
+    const auto part = number ? static_cast<std::size_t>(*number - 1)
+                             : static_cast<std::size_t>(std::ranges::find(parts, path.back()) - parts.begin());
+    if (part >= parts.size() || path.size() > 2 || (number && path.size() < 2)) {
         return {};
     }
     const auto* wearer = CastBook::Find(CastBook::Current().figures, path.size() == 2 ? path[0] : ClothesModels[part]);
@@ -87,6 +102,9 @@ Sprite MakePhoto(std::string name, std::string_view shortName) {
     ProvideOnePerRow("cast/figure", &CastBook::figures, CastPictures::FullLength);
     ProvideOnePerRow("cast/avatars", &CastBook::avatars, CastPictures::Portrait);
     ProvideFolder("cast/clothes", ListClothes, MakeClothes);
+    for (const std::string_view who : NumberedWardrobes) {
+        SpriteAtlas::Provide(fmt::format("cast/clothes/{}", who), ListNumberedClothes);
+    }
     ProvideFolder("cast/photo", ListPhotos, MakePhoto);
     return true;
 }();

@@ -11,7 +11,7 @@ namespace hollyfen {
 HOLLYFEN_COMPONENT(TeachersDayGirl);
 
 void SkinItemsBundle::Describe(Fields& fields) {
-    fields("id", id);
+    fields("bundleId", id);
     fields("defaultItems", defaultItems);
     fields("skinItems", skinItems);
 }

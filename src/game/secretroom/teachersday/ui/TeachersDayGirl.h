@@ -13,7 +13,7 @@ class SkeletonGraphic;
 struct SkinItemsBundle {
     void Describe(Fields& fields);
 
-    /// A clothes item id of her wheel.
+    /// A clothes item id of her wheel; "bundleId" in a template, where "id" names the node.
     int id = 0;
     std::vector<std::string> defaultItems;
     std::vector<std::string> skinItems;
