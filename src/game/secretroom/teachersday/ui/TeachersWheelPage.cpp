@@ -75,11 +75,15 @@ void TeachersWheelPage::Describe(Fields& fields) {
     fields("weightForCollectedItems", weightForCollectedItems);
 }
 
-void TeachersWheelPage::OnStarted() {
+void TeachersWheelPage::OnCreated() {
+    // The chest's button asks for its product as it starts.
     LoadConfig();
     if (_wheels) {
         chestButton->Init(_wheels->productId);
     }
+}
+
+void TeachersWheelPage::OnStarted() {
     ApplyClothes();
     UpdateCoinsView();
     UpdatePriceView();

@@ -43,6 +43,7 @@ public:
     bool blockCoinsView = false;
 
 protected:
+    void OnCreated() override;
     void OnStarted() override;
     void OnDestroyed() override;
 

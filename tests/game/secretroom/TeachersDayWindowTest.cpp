@@ -1,0 +1,134 @@
+#include <fstream>
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "core/text/Strings.h"
+#include "game/framework/DataStorage.h"
+#include "game/framework/FrameworkSignals.h"
+#include "game/framework/Signals.h"
+#include "game/secretroom/teachersday/QuestTask.h"
+#include "game/secretroom/teachersday/TaskManager.h"
+#include "game/secretroom/teachersday/TeachersDaySignals.h"
+#include "support/game/GameTest.h"
+
+namespace hollyfen {
+namespace {
+
+class TeachersDayWindowTest : public GameTest {
+public:
+    /// The room opens on the third start once the first spins and triples are behind the player.
+    void LaunchWithRoom() {
+        Launch();
+        Play(
+            "set data tEvent_Raid true \n set data tEvent_Dressing true \n set data tEvent_Jackpot true \n"
+            "set data tEvent_SecretRoomRework true \n relaunch \n relaunch \n wait 1");
+    }
+
+    static DataStorage& Storage() { return GetManager<DataStorage>(); }
+    static TaskManager& Tasks() { return GetManager<TaskManager>(); }
+
+    void Open() { Play("until visible teachersDayButton \n tap teachersDayButton \n until open TeachersDayWindow"); }
+
+    /// Spins once and waits for the wheel to settle, closing a photo that it shows.
+    void SpinTheWheel() {
+        Play("until tappable spin \n tap spin \n wait 7");
+        if (Get("windows").find("PhotoWindow") != std::string::npos) {
+            Play("tap PhotoWindow/close \n until closed PhotoWindow");
+        }
+        Play("wait 2");
+    }
+};
+
+TEST_F(TeachersDayWindowTest, ATaskDoneOnTheSlotIsCollectedOnTheBoard) {
+    LaunchWithRoom();
+    Open();
+    Play("tap questTab \n wait 0.5 \n tap TeachersDayWindow/close \n until closed TeachersDayWindow");
+    ASSERT_EQ(Tasks().ActiveTasks().size(), 4U);
+    EXPECT_EQ(Get("visible teachersDayButton/badge"), "0");
+
+    const auto entry = Tasks().ActiveTasks()[0];
+    const QuestTask& task = *Tasks().FindTask(entry->name);
+    entry->progress = task.Config().maxAmount - 1;
+    task.AddAmount(1);
+    Play("wait 0.6");
+    EXPECT_EQ(Get("text ProgressTask"), "DONE");
+    EXPECT_EQ(Get("visible teachersDayButton/badge"), "1");
+
+    // A done task opens the window on the board, where the done task alone can be collected.
+    const int coins = std::stoi(Get("TeachersDayCoins"));
+    Open();
+    EXPECT_EQ(Get("visible questPage"), "1");
+    Play("until tappable collect \n tap collect \n wait 3");
+    EXPECT_EQ(std::stoi(Get("TeachersDayCoins")), coins + task.Reward());
+    EXPECT_EQ(Tasks().ActiveTasks().size(), 4U);
+    EXPECT_NE(Tasks().ActiveTasks().back()->name, entry->name);
+    EXPECT_EQ(Get("visible collect"), "0");
+
+    // Spending what the task paid goes to the wheel.
+    Signals::Fire<SpendGoldSignal>();
+    EXPECT_EQ(Get("visible wheelPage"), "1");
+}
+
+TEST_F(TeachersDayWindowTest, TooFewCoinsSellTheChestWhoseCoinsShowOnceTaken) {
+    LaunchWithRoom();
+    Play("set TeachersDayCoins 5");
+    Open();
+    const auto coinsText = [this] { return std::string(Trim(Get("text TeachersDayWindow/coins"))); };
+    Play(
+        "until tappable spin \n tap spin \n until tappable StoreSheet/confirm \n tap StoreSheet/confirm \n"
+        "until open TeachersDayChestWindow \n wait 1");
+    const int coins = std::stoi(Get("TeachersDayCoins"));
+    EXPECT_GT(coins, 5);
+    EXPECT_EQ(Get("Crystals"), "0");
+    EXPECT_EQ(coinsText(), "5");
+    Play("wait 4 \n tap TeachersDayChestWindow \n until closed TeachersDayChestWindow");
+    EXPECT_EQ(coinsText(), std::to_string(coins));
+}
+
+TEST_F(TeachersDayWindowTest, WinningEverythingHandsTheWheelToTheNextTeacher) {
+    LaunchWithRoom();
+    Play("set TeachersDayCoins 1000");
+    // Teacher 1 has won all but her last photo.
+    Storage().PutData("TeachersDayClothes_1", std::vector{1, 2, 3, 4});
+    Storage().PutData("TeachersDayCollectedRewards_1", std::vector{1, 2, 3, 4, 11, 12, 13});
+    Open();
+    Play("tap wheelTab");
+    for (int spin = 0; spin < 40 && Get("visible finished") == "0"; ++spin) {
+        SpinTheWheel();
+    }
+    ASSERT_EQ(Get("visible finished"), "1");
+    EXPECT_EQ(Get("text price"), "10");
+    EXPECT_EQ(Get("data TeacherDayId"), "2");
+    Play("tap finishedTap \n wait 0.5");
+    EXPECT_EQ(Get("visible girl3"), "1");
+    EXPECT_EQ(Get("visible girl2"), "0");
+}
+
+TEST_F(TeachersDayWindowTest, AWheelWithFewerSectorsThanItemsStillPaysAndLetsGo) {
+    std::ifstream shipped("assets/templates/Prefabs/UI/Windows/TeachersDayWindow.xml");
+    std::stringstream text;
+    text << shipped.rdbuf();
+    std::string xml = text.str();
+    xml.replace(xml.find(R"(wheelItemsCount="8")"), 19, R"(wheelItemsCount="1")");
+    ReplaceAsset("templates/Prefabs/UI/Windows/TeachersDayWindow.xml", xml);
+    LaunchWithRoom();
+    Play("set TeachersDayCoins 100");
+    Open();
+    std::vector<bool> blocks;
+    Signals::Subscribe<BlockMainUISignal>(Tasks(),
+                                          [&](const BlockMainUISignal& block) { blocks.push_back(block.value); });
+    for (int spin = 0; spin < 6; ++spin) {
+        SpinTheWheel();
+    }
+    EXPECT_EQ(Get("Crystals"), "60");
+    EXPECT_EQ(Get("TeachersDayCoins"), "30");
+    ASSERT_FALSE(blocks.empty());
+    EXPECT_FALSE(blocks.back());
+    // Most of the six land past the one sector; none of them holds the window.
+    EXPECT_FALSE(session.TakeErrors().empty());
+    Play("tap TeachersDayWindow/close \n until closed TeachersDayWindow");
+}
+
+}  // namespace
+}  // namespace hollyfen
