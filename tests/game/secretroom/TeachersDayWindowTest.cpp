@@ -7,6 +7,7 @@
 #include "game/framework/DataStorage.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
+#include "game/secretroom/RoomSignals.h"
 #include "game/secretroom/teachersday/QuestTask.h"
 #include "game/secretroom/teachersday/TaskManager.h"
 #include "game/secretroom/teachersday/TeachersDaySignals.h"
@@ -52,7 +53,7 @@ TEST_F(TeachersDayWindowTest, ATaskDoneOnTheSlotIsCollectedOnTheBoard) {
     entry->progress = task.Config().maxAmount - 1;
     task.AddAmount(1);
     Play("wait 0.6");
-    EXPECT_EQ(Get("text ProgressTask"), "DONE");
+    EXPECT_EQ(Get("text ProgressTask"), "DONE!");
     EXPECT_EQ(Get("visible teachersDayButton/badge"), "1");
 
     // A done task opens the window on the board, where the done task alone can be collected.

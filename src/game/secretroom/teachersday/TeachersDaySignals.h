@@ -15,7 +15,4 @@ struct ShowTeacherDialog {};
 /// The wheel page is to show the current teacher again.
 struct ChangeGirlSignal {};
 
-/// The crystals popup sends the player from a collected task to the wheel.
-struct SpendGoldSignal {};
-
 }  // namespace hollyfen

@@ -10,6 +10,7 @@
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/AnimatedWindow.h"
+#include "game/secretroom/RoomSignals.h"
 #include "game/secretroom/teachersday/QuestTask.h"
 #include "game/secretroom/teachersday/TaskManager.h"
 #include "game/secretroom/teachersday/TeachersDaySignals.h"
