@@ -68,8 +68,8 @@ void TaskItem::OnCollect() {
         text->SetText("+" + std::to_string(_reward));
     }
     _take = animator->Take(descriptionText->Text(), _reward);
-    if (collectCallback) {
-        std::exchange(collectCallback, {})(backImage->GetSprite());
+    if (CollectCallback) {
+        std::exchange(CollectCallback, {})(backImage->GetSprite());
     }
 }
 

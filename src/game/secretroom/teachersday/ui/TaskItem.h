@@ -28,7 +28,7 @@ public:
     TaskItemAnimator& Animator() const { return *animator; }
 
     /// Runs once, with the back image's sprite, when the player collects the task.
-    std::function<void(Sprite)> collectCallback;
+    std::function<void(Sprite)> CollectCallback;
 
 private:
     void OnCollect();

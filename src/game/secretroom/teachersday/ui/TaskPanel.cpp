@@ -58,7 +58,7 @@ private:
 
     void Bind(TaskItem& item, const std::shared_ptr<TaskData>& entry, const QuestTask& task) {
         item.Init(task);
-        item.collectCallback = [this, entry, &item](Sprite back) {
+        item.CollectCallback = [this, entry, &item](Sprite back) {
             Collect(entry, item.GetNode().WorldPosition(), back);
         };
     }
