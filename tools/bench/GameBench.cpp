@@ -86,8 +86,8 @@ void FrameAgainstReplay(MeasuredGame& game, benchmark::UserCounters& figures) {
 }
 
 /// Stepping takes next to no time, so this leaves out the start animation.
-/// A start a day later with the calendar, the day's party and the starter pack all due, each closed by a tap as soon
-/// as it can be, until the main screen is idle. In seconds of game time, the loading included.
+/// A start a day later with the calendar, the day's party, the starter pack and the unread welcome letter all due, each
+/// closed by a tap as soon as it can be, until the main screen is idle. In seconds of game time, the loading included.
 void SessionStartToIdle(MeasuredGame& game, benchmark::UserCounters& figures) {
     game.Launch();
     game.Run(
@@ -98,7 +98,7 @@ void SessionStartToIdle(MeasuredGame& game, benchmark::UserCounters& figures) {
     Owner counting;
     game.session.onStepped.Add(counting, [&frames] { ++frames; });
     game.Run("relaunch +90000");
-    for (const char* window : {"RewardCalendarWindow", "PartyForThreeWindow", "StarterPackWindow"}) {
+    for (const char* window : {"RewardCalendarWindow", "PartyForThreeWindow", "StarterPackWindow", "MailWindow"}) {
         game.Run(fmt::format("until tappable {0}/close; tap {0}/close; until closed {0}", window));
     }
     game.Run("until tappable SpinButton; until idle");
@@ -157,7 +157,7 @@ void AlbumFrame(MeasuredGame& game, benchmark::UserCounters& figures) {
     figures["p99"] = Percentile(frames, 0.99);
 }
 
-/// Every page of the album, the card view, the exchange and the calendar, each drawn.
+/// Every page of the album, the card view, the exchange, the calendar and the mail, each drawn.
 void MemoryAfterAlbum(MeasuredGame& game, benchmark::UserCounters& figures) {
     game.Launch();
     ReachLateAlbum(game);
@@ -168,7 +168,7 @@ void MemoryAfterAlbum(MeasuredGame& game, benchmark::UserCounters& figures) {
           "tap offer1/info; until open DuplicateInfoWindow", "close DuplicateInfoWindow; close DuplicateExchangeWindow",
           "close CollectionWindow; open CollectionInfoPopup", "close CollectionInfoPopup; open ChestsLockedWindow",
           "close ChestsLockedWindow; open RewardCalendarWindow 6", "tap milestone4; wait 1",
-          "close RewardCalendarWindow; wait 1"}) {
+          "close RewardCalendarWindow; open MailWindow; wait 1", "tap MailItem; wait 1", "close MailWindow; wait 1"}) {
         game.Run(visit);
         game.Render();
         if (std::string_view(visit).ends_with("until open CardViewWindow")) {

@@ -52,7 +52,8 @@ struct MeasuredGame {
 /// A late game: every location reached, and all but one card of every set owned.
 inline void ReachLateAlbum(MeasuredGame& game) {
     constexpr int Sets = 45;
-    game.Run("set data MaxLocationIndex 14; relaunch; unlock-collection");
+    // The VIP club that the last location opens would start its guide over the album.
+    game.Run("set data tEvent_Vip1 true; set data MaxLocationIndex 14; relaunch; unlock-collection");
     for (int set = 1; set <= Sets; ++set) {
         game.Run("stack-chests " + std::to_string(set * 10 + 1));
     }

@@ -51,6 +51,8 @@ constexpr std::array Occasions{
              "tap start_of_studies; until open PartyForThreeWindow; wait 1"},
     Occasion{"LocationOffer", "skip-stages 1 4; relaunch; until tappable locationOffer",
              "tap locationOffer; until open LocationOfferWindow; wait 1"},
+    Occasion{"Mail", "wait 3; tap menuButton; until tappable MailOption",
+             "tap MailOption; until open MailWindow; tap MailItem; wait 1"},
 };
 
 double ProcessorMilliseconds() {
