@@ -50,4 +50,7 @@ struct QuestCompletedSignal {
 /// The quest map has finished showing a quest's rewards.
 struct QuestRewardedSignal {};
 
+/// The puzzle popup that ends a quest map's show has closed. The tournaments' reward window waits for it.
+struct AnimationRewardFinishedSignal {};
+
 }  // namespace hollyfen

@@ -8,6 +8,7 @@
 #include "core/time/Clock.h"
 #include "game/collection/CardCollectionManager.h"
 #include "game/common/EventSignals.h"
+#include "game/common/IAutoSpin.h"
 #include "game/common/TavelWallet.h"
 #include "game/events/CandyTaleEventManager.h"
 #include "game/framework/DataStorage.h"
@@ -15,7 +16,6 @@
 #include "game/framework/WeightedDraw.h"
 #include "game/framework/format/DateTimeExtensions.h"
 #include "game/secretroom/SecretRoomManager.h"
-#include "game/slot/IAutoSpin.h"
 #include "game/tutorial/TutorialSpinResultProvider.h"
 
 namespace hollyfen {

@@ -2,12 +2,12 @@
 #include "engine/ui/Button.h"
 #include "game/collection/daily/DailyBonusManager.h"
 #include "game/collection/daily/LocationBlock.h"
+#include "game/common/IAutoSpin.h"
 #include "game/common/MainScreenSignals.h"
 #include "game/common/SlotSignals.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/ui/SmartTagManager.h"
-#include "game/slot/IAutoSpin.h"
 #include "game/tutorial/TutorialSpinResultProvider.h"
 
 namespace hollyfen {

@@ -4,8 +4,10 @@
 #include "game/common/PlayerProgress.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/TavelWallet.h"
+#include "game/common/ui/SlotMachineWin.h"
 #include "game/common/ui/SlotOverlays.h"
 #include "game/common/ui/SlotRewardsAnimation.h"
+#include "game/common/ui/SpinButton.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/slot/SlotBranchTable.h"
@@ -13,8 +15,6 @@
 #include "game/slot/ui/bets/BetButton.h"
 #include "game/slot/ui/machine/SlotEnergyPayBackAnimation.h"
 #include "game/slot/ui/machine/SlotMachine.h"
-#include "game/slot/ui/machine/SlotMachineWin.h"
-#include "game/slot/ui/machine/SpinButton.h"
 
 namespace hollyfen {
 namespace {

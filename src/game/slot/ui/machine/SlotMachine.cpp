@@ -12,6 +12,8 @@
 #include "game/common/PlayerProgress.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/TutorialSignals.h"
+#include "game/common/ui/SlotMachineWin.h"
+#include "game/common/ui/SpinButton.h"
 #include "game/framework/OwedRewards.h"
 #include "game/framework/Signals.h"
 #include "game/framework/utilities/ListExtensions.h"
@@ -25,9 +27,7 @@
 #include "game/slot/ui/bets/BetButton.h"
 #include "game/slot/ui/branches/SlotBranches.h"
 #include "game/slot/ui/counters/SlotBalanceAnimation.h"
-#include "game/slot/ui/machine/SlotMachineWin.h"
 #include "game/slot/ui/machine/SlotMoneyParticlesAnimation.h"
-#include "game/slot/ui/machine/SpinButton.h"
 #include "game/slot/ui/reels/Reel.h"
 
 namespace hollyfen {

@@ -1,4 +1,4 @@
-#include "game/slot/ui/machine/SpinButton.h"
+#include "game/common/ui/SpinButton.h"
 
 #include "core/async/Wait.h"
 #include "game/common/SlotSignals.h"

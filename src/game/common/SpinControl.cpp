@@ -1,4 +1,4 @@
-#include "game/slot/SpinControl.h"
+#include "game/common/SpinControl.h"
 
 namespace hollyfen {
 

@@ -5,8 +5,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/tween/Tween.h"
-#include "game/slot/IAutoSpin.h"
-#include "game/slot/SpinControl.h"
+#include "game/common/IAutoSpin.h"
+#include "game/common/SpinControl.h"
 
 namespace hollyfen {
 

@@ -1,4 +1,4 @@
-#include "game/slot/ui/machine/SlotMachineWin.h"
+#include "game/common/ui/SlotMachineWin.h"
 
 #include <utility>
 

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/async/Task.h"
+#include "engine/scene/Component.h"
+#include "game/events/bonusslot/BonusSlotMachineConfig.h"
+#include "game/events/bonusslot/ui/BonusReel.h"
+#include "game/framework/GameManagerReference.h"
+#include "game/framework/OwedRewards.h"
+
+namespace hollyfen {
+
+class BonusSlotBetPanel;
+class BonusSlotBigWinAnimation;
+class BonusWheel;
+class SlotMachineWin;
+class SpinButton;
+class TavelWallet;
+struct SwipeSignal;
+struct UIContainerSwitchSignal;
+
+enum class BonusSlotMachineState { Idle = 0, Spinning = 1, Stopping = 2 };
+
+/// The summer quest's slot machine: it spins for coins, pays lines by the bet, and turns its wheel on three Bonus
+/// symbols. A spin's bet is taken at its start; its win is owed from the draw, so that it is paid even if the window
+/// goes while the reels or the wheel still turn.
+class BonusSlotMachine final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    BonusSlotMachineState State() const { return _state; }
+
+    void StartRotation();
+
+private:
+    void OnCreated() override;
+    void OnFixedStep() override;
+    void OnDestroyed() override;
+
+    void StopRotation();
+    void StopReel(std::size_t reel);
+    void OnAllReelsStopped();
+    void GetReward(const std::function<void(bool)>& callback);
+    Task<> TurnWheel(std::function<void(bool)> callback);
+    void PayWheel(int multiplier, const std::function<void(bool)>& callback);
+    void PlayAnimations(const std::function<void(bool)>& callback);
+    void StopAnimations();
+    void EndSpin();
+    void Draw();
+    /// Pays the spin under way now, without its show.
+    void Settle();
+
+    void OnQuestCompleted();
+    void OnQuestRewarded();
+    void OnSwipePerformed(const SwipeSignal& swipe);
+    void OnContainerSwitched(const UIContainerSwitchSignal& signal);
+
+    std::vector<Ref<BonusReel>> reels;
+    std::vector<BonusReelCell> cells;
+    Ref<SpinButton> spinButton;
+    Ref<SlotMachineWin> winAmount;
+    Ref<BonusSlotBetPanel> betPanel;
+    Ref<BonusWheel> bonusWheel;
+    Ref<BonusSlotBigWinAnimation> bigWinAnimation;
+
+    BonusSlotMachineConfig _config;
+    BonusSlotMachineState _state = BonusSlotMachineState::Idle;
+    std::int64_t _currentBet = 0;
+    /// The line of the spin under way, and what it wins, once drawn.
+    BonusSlotLine _result{};
+    int _wheelMultiplier = 0;
+    bool _drawn = false;
+    bool _paid = true;
+    OwedRewards::Debt _owedWin{};
+    GameManagerReference<TavelWallet> _wallet;
+};
+
+}  // namespace hollyfen

@@ -1,0 +1,144 @@
+#include "core/async/Wait.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/common/BonusSlotSignals.h"
+#include "game/common/TavelWallet.h"
+#include "game/common/ui/SlotAnimation.h"
+#include "game/common/ui/WalletViewItem.h"
+#include "game/events/bonusslot/QuestSystem.h"
+#include "game/events/bonusslot/SummerQuestManager.h"
+#include "game/framework/DataStorage.h"
+#include "game/framework/OwedRewards.h"
+#include "game/framework/format/FormatExtensions.h"
+#include "game/framework/windows/AnimatedWindow.h"
+#include "game/framework/windows/WindowsList.h"
+
+namespace hollyfen {
+namespace {
+
+/// The summer quest's machine with its bet, its quest, its girl and the way to the map and the paytable. The first
+/// visit ever starts with a welcome and a gift of coins.
+class BonusSlotMachineWindow final : public AnimatedWindow {
+public:
+    static constexpr std::string_view StarterBonusKey = "SummerQuestStarterBonus";
+    static constexpr std::string_view AnimationTitleKey = "SummerQuest/GoodLuck";
+    static constexpr int StarterBonusAmount = 45000;
+
+    void Describe(Fields& fields) override {
+        AnimatedWindow::Describe(fields);
+        fields("backButton", backButton);
+        fields("moneyAnimation", moneyAnimation);
+        fields("puzzleButton", puzzleButton);
+        fields("infoButton", infoButton);
+        fields("questButton", questButton);
+        fields("timerText", timerText);
+        fields("wallet", wallet);
+    }
+
+    void Init(IWindowManager& windows, const WindowArgs& args) override {
+        AnimatedWindow::Init(windows, args);
+        Signals::Fire<BonusEventOpenedSignal>();
+        Signals::Subscribe<QuestCompletedSignal>(*this, &BonusSlotMachineWindow::OnQuestCompleted);
+        Signals::Subscribe<BonusSpinStartedSignal>(*this, &BonusSlotMachineWindow::OnBonusSpinStarted);
+        Signals::Subscribe<BonusSpinCompletedSignal>(*this, &BonusSlotMachineWindow::OnBonusSpinCompleted);
+        Signals::Subscribe<QuestRewardedSignal>(*this, &BonusSlotMachineWindow::OnQuestRewarded);
+        backButton->onClick.Add(*this, [this] { Close(); });
+        infoButton->onClick.Add(*this, &BonusSlotMachineWindow::OnInfoButtonClick);
+        puzzleButton->onClick.Add(*this, &BonusSlotMachineWindow::OnPuzzleButtonClick);
+        puzzleButton->GetNode().SetActive(_quests->GetCurrentQuestNumber() > 0);
+        TryShowBonus();
+        ShowTimeLeft();
+        CallEveryFrame(*this, [this] { ShowTimeLeft(); });
+    }
+
+private:
+    void OnDestroyed() override {
+        // Left before its coins were collected: the welcome gift is still the player's.
+        OwedRewards::Pay(std::exchange(_starterBonus, {}));
+    }
+
+    void ShowTimeLeft() {
+        const TimeSpan left = _summerQuest->GetTimeLeft();
+        if (left <= TimeSpan::Zero()) {
+            Close();
+            return;
+        }
+        timerText->SetText(FormatTotalHours(left));
+    }
+
+    void TryShowBonus() {
+        if (_storage->TryGetData(StarterBonusKey, false)) {
+            return;
+        }
+        _storage->PutData(StarterBonusKey, true);
+        _starterBonus = OwedRewards::Note(OwedReward::Currency(TavelCurrencyType::Money, StarterBonusAmount));
+        const QuestsConfig& config = _quests->Config();
+        Windows().Open(WindowsList::BonusSlotMachineDialog,
+                       {config.girlOrientation.empty() ? 0 : config.girlOrientation.front(),
+                        config.dialogs.empty() ? std::string() : config.dialogs.front(),
+                        Guarded(*this, [this] { StartAnimation(); })});
+    }
+
+    void StartAnimation() {
+        moneyAnimation->StartAnimation({},
+                                       Guarded(*this, [this] { OwedRewards::Pay(std::exchange(_starterBonus, {})); }),
+                                       {.amount = StarterBonusAmount, .titleKey = std::string(AnimationTitleKey)});
+    }
+
+    void OnInfoButtonClick() { Windows().Open(WindowsList::SummerQuestInfoWindow); }
+
+    void OnPuzzleButtonClick() { Windows().Open(WindowsList::MapPopup, {_quests->GetQuestData().questPuzzle}); }
+
+    void OnQuestCompleted() {
+        puzzleButton->GetNode().SetActive(true);
+        wallet->UpdateViewBlocker(true);
+        _questUnrewarded = true;
+    }
+
+    void OnBonusSpinStarted() {
+        ++_spinsUnderWay;
+        SetInteractable(false);
+    }
+
+    void OnBonusSpinCompleted() {
+        // After a big win the spin is reported complete only once its show has closed, when the next one may be
+        // under way.
+        _spinsUnderWay = std::max(_spinsUnderWay - 1, 0);
+        if (_spinsUnderWay == 0) {
+            SetInteractable(true);
+        }
+    }
+
+    void SetInteractable(bool interactable) const {
+        backButton->SetInteractable(interactable);
+        puzzleButton->SetInteractable(interactable);
+        // The quest panel holds the quest button from a quest's completion until the map has shown its rewards.
+        questButton->SetInteractable(interactable && !_questUnrewarded);
+        wallet->SetInteractible(interactable);
+    }
+
+    void OnQuestRewarded() {
+        _questUnrewarded = false;
+        wallet->UpdateViewBlocker(false);
+    }
+
+    Ref<Button> backButton;
+    Ref<SlotAnimation> moneyAnimation;
+    Ref<Button> puzzleButton;
+    Ref<Button> infoButton;
+    Ref<Button> questButton;
+    Ref<Label> timerText;
+    Ref<WalletViewItem> wallet;
+
+    int _spinsUnderWay = 0;
+    bool _questUnrewarded = false;
+    OwedRewards::Debt _starterBonus{};
+    GameManagerReference<QuestSystem> _quests;
+    GameManagerReference<SummerQuestManager> _summerQuest;
+    GameManagerReference<DataStorage> _storage;
+};
+
+HOLLYFEN_COMPONENT(BonusSlotMachineWindow);
+
+}  // namespace
+}  // namespace hollyfen

@@ -1,0 +1,66 @@
+#include "game/events/bonusslot/ui/map/MapInfoPopup.h"
+
+#include "core/text/Format.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/competition/quest/QuestRecords.h"
+
+namespace hollyfen {
+namespace {
+
+float SignOf(float value) {
+    return value >= 0.0F ? 1.0F : -1.0F;
+}
+
+}  // namespace
+
+HOLLYFEN_COMPONENT(MapInfoPopup);
+
+std::string MapPrizeAmount(int amount) {
+    return FormatNumber(amount, "#,##0", {.groupSeparator = ".", .decimalSeparator = ","});
+}
+
+void MapInfoPopup::Describe(Fields& fields) {
+    AnimatedWindow::Describe(fields);
+    fields("root", root);
+    fields("topLeftArrow", topLeftArrow);
+    fields("topRightArrow", topRightArrow);
+    fields("bottomLeftArrow", bottomLeftArrow);
+    fields("bottomRightArrow", bottomRightArrow);
+    fields("costText", costText);
+    fields("bucksPrize", bucksPrize);
+    fields("bucksAmount", bucksAmount);
+    fields("energyPrize", energyPrize);
+    fields("energyAmount", energyAmount);
+    fields("puzzlePrize", puzzlePrize);
+    fields("popupShift", popupShift);
+}
+
+void MapInfoPopup::Init(IWindowManager& windows, const WindowArgs& args) {
+    AnimatedWindow::Init(windows, args);
+    const Vec2 chest = args.Get<Vec2>(1);
+    const auto& gift = args.Get<TournamentQuestGift>(2);
+    const float sx = SignOf(chest.x);
+    const float sy = SignOf(chest.y);
+    Image& arrow = sx > 0 ? (sy > 0 ? *topRightArrow : *bottomRightArrow) : (sy > 0 ? *topLeftArrow : *bottomLeftArrow);
+    arrow.GetNode().SetActive(true);
+    root->SetPosition({chest.x - sx * popupShift.x, chest.y - sy * popupShift.y});
+
+    bucksPrize->SetActive(false);
+    energyPrize->SetActive(false);
+    for (const QuestRewardConfig& reward : gift.rewards) {
+        if (reward.rewardType == QuestRewardType::Money && reward.amount > 0) {
+            bucksPrize->SetActive(true);
+            bucksAmount->SetText(MapPrizeAmount(reward.amount));
+        } else if (reward.rewardType == QuestRewardType::Energy && reward.amount > 0) {
+            energyPrize->SetActive(true);
+            energyAmount->SetText(std::to_string(reward.amount));
+        }
+    }
+    puzzlePrize->SetActive(true);
+    if (costText) {
+        costText->SetText(std::to_string(gift.pointsRequired));
+    }
+}
+
+}  // namespace hollyfen
