@@ -203,7 +203,7 @@ def tournament_badges():
         p.line(polygon(on_circle(128, 128, 32, sixth * 60) for sixth in range(6)), "#12569c", 6, fill=WHITE)
 
 
-def smear(source, name):
+def smear(source, name, folder="slot/blurred"):
     """The picture reader has no blur filter, so motion is faint copies of the solid shapes laid along the way."""
     lines = source.read_text().splitlines()[1:-1]
     body_start = lines.index("</defs>") + 1 if "</defs>" in lines else 0
@@ -211,7 +211,7 @@ def smear(source, name):
     ghosts = [(-48, 0.06), (48, 0.06), (-36, 0.1), (36, 0.1), (-24, 0.16), (24, 0.16), (-12, 0.26), (12, 0.26), (0, 0.34)]
     copies = [f'<g opacity="{opacity}" transform="translate(10 {64 + shift}) scale(0.92 1)">{solid}</g>'
               for shift, opacity in ghosts]
-    target = ART / "slot" / "blurred" / f"{name}.svg"
+    target = ART / folder / f"{name}.svg"
     target.parent.mkdir(parents=True, exist_ok=True)
     root = '<svg xmlns="http://www.w3.org/2000/svg" width="256" height="384" viewBox="0 0 256 384">'
     target.write_text("\n".join([root, *lines[:body_start], *copies, "</svg>\n"]))

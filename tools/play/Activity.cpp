@@ -2,6 +2,7 @@
 
 #include "engine/scene/Stage.h"
 #include "game/common/SlotAnimationManager.h"
+#include "game/events/bonusslot/ui/BonusSlotMachine.h"
 #include "game/common/SlotSignals.h"
 #include "game/competition/raid/ui/RaidController.h"
 #include "game/framework/FrameworkSignals.h"
@@ -22,12 +23,21 @@ Activity::Activity() {
                                           [this](const BlockMainUISignal& signal) { _mainLocked = signal.value; });
 }
 
+namespace {
+
+bool BonusMachineIdle() {
+    const auto* machine = Stage::Current().Root().GetComponentInChildren<BonusSlotMachine>();
+    return machine == nullptr || machine->State() == BonusSlotMachineState::Idle;
+}
+
+}  // namespace
+
 bool Activity::IsIdle() const {
     if (Stage::Current().SceneName() != "Main" || _spinning || _animating || _buttonsLocked || _mainLocked) {
         return false;
     }
     return !ManagersHolder::TryGetManager<SlotAnimationManager>()->AnyAnimationActive() &&
-           Stage::Current().Root().GetComponentInChildren<RaidController>() == nullptr &&
+           Stage::Current().Root().GetComponentInChildren<RaidController>() == nullptr && BonusMachineIdle() &&
            !Stage::Current().Root().GetComponentInChildren<LoadingView>()->IsShown();
 }
 

@@ -1,7 +1,7 @@
 #include "game/common/EventSignals.h"
+#include "game/common/IAutoSpin.h"
 #include "game/events/CandyTaleEventManager.h"
 #include "game/events/SlotEventsManager.h"
-#include "game/slot/IAutoSpin.h"
 #include "support/game/PlayerTest.h"
 
 namespace hollyfen {

@@ -4,6 +4,7 @@
 #include "game/common/CollectionSignals.h"
 #include "game/common/TournamentSignals.h"
 #include "game/common/TutorialSignals.h"
+#include "game/common/ui/SpinButton.h"
 #include "game/competition/hackattack/HackAttackManager.h"
 #include "game/events/HalloweenManager.h"
 #include "game/events/SlotEventsManager.h"
@@ -14,7 +15,6 @@
 #include "game/slot/ISpinProvider.h"
 #include "game/slot/ui/bets/BetButton.h"
 #include "game/slot/ui/machine/SlotMachine.h"
-#include "game/slot/ui/machine/SpinButton.h"
 #include "game/slot/ui/reels/Reel.h"
 
 namespace hollyfen {

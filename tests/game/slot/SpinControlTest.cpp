@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/slot/SpinControl.h"
+#include "game/common/SpinControl.h"
 
 namespace hollyfen {
 namespace {

@@ -47,8 +47,9 @@ Task<> MapPopupAnimator::Animated(std::vector<Image*> images, Action callback) {
         Node& piece = Clone(*item, GetNode());
         piece.SetActive(true);
         piece.SetWorldPosition(item->WorldPosition());
+        // A piece is a window onto the photo, so it is faded as a whole.
         target->GetNode().SetActive(true);
-        target->SetColor(Clear);
+        target->GetNode().SetAlpha(0.0F);
         Image& flash = Clone(*fader, *content);
         flash.GetNode().SetActive(false);
 
@@ -60,7 +61,7 @@ Task<> MapPopupAnimator::Animated(std::vector<Image*> images, Action callback) {
         flash.GetNode().SetWorldPosition(piece.WorldPosition());
         flash.SetColor(Clear);
         Sequence(*this).Append(Tween::Tint(flash, Flash, FlashTime)).Append(Tween::Tint(flash, Clear, FlashTime));
-        co_await Tween::Tint(*target, Color::White(), FlashTime);
+        co_await Tween::Fade(target->GetNode(), 1.0F, FlashTime);
     }
     tapToContinue->SetActive(true);
     const Vec2 size = tapToContinue->Scale();
