@@ -180,7 +180,7 @@ def chart():
             else:
                 art.line(f"M{x + size * 0.5},{y + 6} q-10,-80 30,-130", "#8a5a2b", 12)
                 art.path(f"M{x + size * 0.5 + 30},{y - 124} q60,10 80,50 q-50,-30 -80,-50Z", "#2f9a4c")
-        compass_x, compass_y = width - 330, 250
+        compass_x, compass_y = width - 330, height - 230
         art.circle(compass_x, compass_y, 110, CREAM, stroke=art.vertical(140, 360, *GOLD_METAL), stroke_width=12)
         art.path(polygon([(compass_x, compass_y - 96), (compass_x + 22, compass_y), (compass_x, compass_y + 96),
                           (compass_x - 22, compass_y)]), ROSE)

@@ -2,9 +2,9 @@
 
 #include "engine/scene/Stage.h"
 #include "game/common/SlotAnimationManager.h"
-#include "game/events/bonusslot/ui/BonusSlotMachine.h"
 #include "game/common/SlotSignals.h"
 #include "game/competition/raid/ui/RaidController.h"
+#include "game/events/bonusslot/ui/BonusSlotMachine.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/startup/ui/loading/LoadingView.h"

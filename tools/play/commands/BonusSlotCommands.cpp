@@ -55,7 +55,8 @@ void NextBonusSpin(PlaySession& /*session*/, PlayArguments& arguments) {
 }
 
 const PlayCommands commands{
-    {"next-bonus-spin", "A B C", "queues the symbols of a bonus machine's spin: Anchor, Joker, Bonus...", NextBonusSpin},
+    {"next-bonus-spin", "A B C", "queues the symbols of a bonus machine's spin: Anchor, Joker, Bonus...",
+     NextBonusSpin},
 };
 
 }  // namespace
