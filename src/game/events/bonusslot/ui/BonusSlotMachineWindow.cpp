@@ -42,13 +42,21 @@ public:
         Signals::Subscribe<BonusSpinStartedSignal>(*this, &BonusSlotMachineWindow::OnBonusSpinStarted);
         Signals::Subscribe<BonusSpinCompletedSignal>(*this, &BonusSlotMachineWindow::OnBonusSpinCompleted);
         Signals::Subscribe<QuestRewardedSignal>(*this, &BonusSlotMachineWindow::OnQuestRewarded);
-        backButton->onClick.Add(*this, [this] { Close(); });
         infoButton->onClick.Add(*this, &BonusSlotMachineWindow::OnInfoButtonClick);
         puzzleButton->onClick.Add(*this, &BonusSlotMachineWindow::OnPuzzleButtonClick);
         puzzleButton->GetNode().SetActive(_quests->GetCurrentQuestNumber() > 0);
         TryShowBonus();
         ShowTimeLeft();
         CallEveryFrame(*this, [this] { ShowTimeLeft(); });
+    }
+
+protected:
+    void OnCloseRequested() override {
+        // Back and Escape wait for the reels and the wheel; the end of the week does not.
+        if (_spinsUnderWay > 0 && _summerQuest->GetTimeLeft() > TimeSpan::Zero()) {
+            return;
+        }
+        AnimatedWindow::OnCloseRequested();
     }
 
 private:
