@@ -14,6 +14,7 @@
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
+#include "game/framework/windows/WindowsList.h"
 #include "game/locations/LocationsController.h"
 
 namespace hollyfen {
@@ -157,6 +158,29 @@ void AlbumFrame(MeasuredGame& game, benchmark::UserCounters& figures) {
     figures["p99"] = Percentile(frames, 0.99);
 }
 
+/// The teachers' wheel, spin after spin: the turn, and the won piece flying to her or the photo showing.
+void TeachersWheelFrame(MeasuredGame& game, benchmark::UserCounters& figures) {
+    constexpr int Spins = 4;
+    constexpr int SecondsPerSpin = 8;
+    game.Launch();
+    game.Run("set data tEvent_SecretRoomRework true; set TeachersDayCoins 1000; open TeachersDayWindow");
+    std::vector<double> frames;
+    for (int spin = 0; spin < Spins; ++spin) {
+        game.Run("until tappable spin; tap spin");
+        for (int frame = 0; frame < SecondsPerSpin * FramesPerSecond; ++frame) {
+            frames.push_back(Time([&] {
+                game.session.Step();
+                game.session.DrawFrame();
+            }));
+        }
+        if (GetManager<IWindowManager>().IsOpen(WindowsList::PhotoWindow)) {
+            game.Run("close PhotoWindow; wait 1");
+        }
+    }
+    figures["median"] = Percentile(frames, 0.5);
+    figures["p99"] = Percentile(frames, 0.99);
+}
+
 /// Every page of the album, the card view, the exchange, the calendar and the mail, each drawn.
 void MemoryAfterAlbum(MeasuredGame& game, benchmark::UserCounters& figures) {
     game.Launch();
@@ -209,6 +233,7 @@ void MemoryOverTenThousandSpins(MeasuredGame& game, benchmark::UserCounters& fig
     RegisterScenario("MemoryAfterAlbum", "300 MB", MemoryAfterAlbum);
     RegisterScenario("AutoSpinFrame", "median 0.5 ms, p99 2 ms", AutoSpinFrame);
     RegisterScenario("AlbumFrame", "p99 4 ms", AlbumFrame);
+    RegisterScenario("TeachersWheelFrame", "p99 4 ms", TeachersWheelFrame);
     RegisterScenario("FrameAgainstReplay", "ratio 1.25, 40 draw calls", FrameAgainstReplay);
     RegisterScenario("Stepping", "100 times", Stepping);
     RegisterScenario("SessionStartToIdle", "10 s", SessionStartToIdle);
