@@ -56,6 +56,10 @@ Sprite TeachersWheelItemView::GetSprite() const {
     return itemImage->GetSprite();
 }
 
+Vec2 TeachersWheelItemView::ItemPosition() const {
+    return itemImage->GetNode().WorldPosition();
+}
+
 void TeachersWheelItemView::Show(Seconds duration) const {
     Tween::Fade(GetNode(), 1.0F, duration);
 }

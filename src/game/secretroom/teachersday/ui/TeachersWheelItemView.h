@@ -21,6 +21,8 @@ public:
     void Initialize(const TeacherWheelItem& item, int teacher, bool collected);
     void SetCollected() const;
     Sprite GetSprite() const;
+    /// Where the item's picture is, in the world.
+    Vec2 ItemPosition() const;
     void Show(Seconds duration) const;
     void Hide(Seconds duration) const;
 

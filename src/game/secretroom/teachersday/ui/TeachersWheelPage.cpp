@@ -272,7 +272,7 @@ Task<> TeachersWheelPage::AnimateReward(TeachersWheelItemView& view, WheelSpin s
     } else if (spin.item.itemType == TeacherWheelItemType::Clothes) {
         auto& fly = flyItemTemplate.Instantiate<Image>(*flyParent);
         fly.SetSprite(view.GetSprite());
-        fly.GetNode().SetWorldPosition(node.WorldPosition());
+        fly.GetNode().SetWorldPosition(view.ItemPosition());
         view.Hide(0s);
         co_await Tween::Scale(fly, flyScale, GrowTime);
         const FlightToCounter flight{.duration = FlyTime, .bend = 0.3F};
