@@ -87,6 +87,18 @@ TEST_F(TeachersDayWindowTest, TooFewCoinsSellTheChestWhoseCoinsShowOnceTaken) {
     EXPECT_EQ(coinsText(), std::to_string(coins));
 }
 
+TEST_F(TeachersDayWindowTest, CrystalsToSpendAfterTheLastCoinLeaveTheWindowToBeClosed) {
+    LaunchWithRoom();
+    Play("set TeachersDayCoins 10");
+    Open();
+    Play("tap wheelTab");
+    SpinTheWheel();
+    EXPECT_EQ(Get("Crystals"), "10");
+    Play(
+        "until tappable TeachersDayWindow/close \n tap TeachersDayWindow/close \n until closed TeachersDayWindow \n"
+        "until tappable teachersDayButton");
+}
+
 TEST_F(TeachersDayWindowTest, WinningEverythingHandsTheWheelToTheNextTeacher) {
     LaunchWithRoom();
     Play("set TeachersDayCoins 1000");

@@ -302,15 +302,17 @@ Task<> TeachersWheelPage::PlaySpinSound(Seconds duration) {
 }
 
 void TeachersWheelPage::TryCrystalsOffer() const {
+    // The offer starts the tutorial's crystals guide, whose first step waits for a control of the popup.
+    if (!IsWindowShipped(WindowsList::CrystalsWinPopup)) {
+        return;
+    }
     const BigInteger crystals = _wallet->GetCurrency(TavelCurrencyType::Crystals);
     for (const TeacherBonusType type :
          {TeacherBonusType::Money, TeacherBonusType::MaxEnergy, TeacherBonusType::EnergyTimeLeft}) {
         const TeacherBonusNew* bonus = _bonuses ? _bonuses->GetBonus(type) : nullptr;
         if (bonus != nullptr && !bonus->IsLastLevel() && BigInteger(bonus->UpgradePrice()) <= crystals) {
             Signals::Fire<CrystalsSpendTutorialStart>();
-            if (IsWindowShipped(WindowsList::CrystalsWinPopup)) {
-                GetManager<IWindowManager>().Open(WindowsList::CrystalsWinPopup, {crystals.ToString()});
-            }
+            GetManager<IWindowManager>().Open(WindowsList::CrystalsWinPopup, {crystals.ToString()});
             return;
         }
     }
