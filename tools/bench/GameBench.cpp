@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "bench/MeasuredGame.h"
+#include "game/common/BonusSlotSignals.h"
 #include "game/common/LocationSignals.h"
 #include "game/common/SlotSignals.h"
 #include "game/framework/GameManagerReference.h"
@@ -53,6 +54,33 @@ void AutoSpinFrame(MeasuredGame& game, benchmark::UserCounters& figures) {
     Owner listener;
     Signals::Subscribe<SpinStartedSignal>(listener, [&] { figures["spins"] += 1.0; });
     std::vector<double> frames(std::size_t{60} * FramesPerSecond);
+    std::ranges::generate(frames, [&] {
+        return Time([&] {
+            game.session.Step();
+            game.session.DrawFrame();
+        });
+    });
+    figures["median"] = Percentile(frames, 0.5);
+    figures["p99"] = Percentile(frames, 0.99);
+}
+
+/// The summer quest's machine on auto-spin, over lines that pay, lose and turn the wheel, for fewer spins than its
+/// first quest asks, so that no map comes in between.
+void BonusSpinFrame(MeasuredGame& game, benchmark::UserCounters& figures) {
+    game.Launch();
+    game.Run(SummerQuestDue);
+    game.Run(SummerQuestIntro);
+    game.Run("tap play; until open BonusSlotMachineWindow; wait 1");
+    game.Run("set Money 1000000000; set Energy 1000");
+    constexpr std::array BonusLines{"Anchor Anchor Anchor",   "Joker Anchor Circle", "Anchor Anchor Circle",
+                                    "Circle Cocktail Anchor", "Bonus Bonus Bonus",   "Girl1 Girl2 Cocktail"};
+    for (int spin = 0; spin < 12; ++spin) {
+        game.Run(fmt::format("next-bonus-spin {}", BonusLines[static_cast<std::size_t>(spin) % BonusLines.size()]));
+    }
+    game.Run("hold spinButton 1.2");
+    Owner listener;
+    Signals::Subscribe<BonusSpinStartedSignal>(listener, [&] { figures["spins"] += 1.0; });
+    std::vector<double> frames(std::size_t{25} * FramesPerSecond);
     std::ranges::generate(frames, [&] {
         return Time([&] {
             game.session.Step();
@@ -234,6 +262,7 @@ void MemoryOverTenThousandSpins(MeasuredGame& game, benchmark::UserCounters& fig
     RegisterScenario("AutoSpinFrame", "median 0.5 ms, p99 2 ms", AutoSpinFrame);
     RegisterScenario("AlbumFrame", "p99 4 ms", AlbumFrame);
     RegisterScenario("TeachersWheelFrame", "p99 4 ms", TeachersWheelFrame);
+    RegisterScenario("BonusSpinFrame", "median 0.5 ms, p99 4 ms", BonusSpinFrame);
     RegisterScenario("FrameAgainstReplay", "ratio 1.25, 40 draw calls", FrameAgainstReplay);
     RegisterScenario("Stepping", "100 times", Stepping);
     RegisterScenario("SessionStartToIdle", "10 s", SessionStartToIdle);

@@ -59,6 +59,14 @@ inline void ReachLateAlbum(MeasuredGame& game) {
     }
 }
 
+/// The third location reached on a new game's Monday, with the summer quest's welcome gift taken, and the clock on to
+/// the Tuesday, when the quest opens.
+inline constexpr std::string_view SummerQuestDue =
+    "set config PartyForThreeConfig offers []; set data tEvent_Vip1 true; set data MaxLocationIndex 2; "
+    "set data SummerQuestStarterBonus true; relaunch; clock +86400; wait 1";
+/// From there to its intro window.
+inline constexpr std::string_view SummerQuestIntro = "tap summerQuestButton; until open SummerQuestIntroWindow";
+
 /// Plays a game and notes what it measures.
 using Scenario = std::function<void(MeasuredGame&, benchmark::UserCounters&)>;
 

@@ -101,6 +101,32 @@ private:
     double _processorAtStart = 0.0;
 };
 
+/// The summer quest's windows, each opened for the first time.
+void OpenSummerQuest(MeasuredGame& game, benchmark::UserCounters& figures, int window) {
+    game.Run(SummerQuestDue);
+    const auto measure = [&](int step, std::string_view commands) {
+        if (step == window) {
+            const FrameWatch watch(game, figures);
+            game.Run(commands);
+            game.session.Wait(1s);
+        } else {
+            game.Run(commands);
+        }
+    };
+    measure(0, SummerQuestIntro);
+    measure(1, "tap play; until open BonusSlotMachineWindow");
+    measure(2, "tap info; until open SummerQuestInfoWindow");
+    game.Run("close SummerQuestInfoWindow; set Money 100000000");
+    for (int spin = 0; spin < 14; ++spin) {
+        game.Run("next-bonus-spin Anchor Anchor Circle");
+    }
+    game.Run("hold spinButton 1.2; until visible puzzle");
+    measure(3, "until open SummerQuestMapWindow; until open BonusSlotMachineDialog");
+    measure(4, "tap BonusSlotMachineDialog; until tappable collect; wait 0.6; tap collect; until open MapPopup");
+    game.Run("wait 5; tap MapPopup; until closed MapPopup; tap questMap; until open SummerQuestMapWindow");
+    measure(5, "tap chest2; until open SummerChestInfoPopup");
+}
+
 void Arrive(const Occasion& occasion, MeasuredGame& game, benchmark::UserCounters& figures) {
     game.Run(occasion.before);
     const FrameWatch watch(game, figures);
@@ -135,6 +161,16 @@ void Register(const std::string& name, const Scenario& scenario) {
 [[maybe_unused]] const bool Registered = [] {
     Register("AllLocations", VisitAllLocations);
     Register("LateAlbum", OpenLateAlbum);
+    for (const auto& [window, name] : {std::pair{0, "SummerQuestIntro"},
+                                       {1, "BonusSlotMachine"},
+                                       {2, "SummerQuestInfo"},
+                                       {3, "SummerQuestMap"},
+                                       {4, "SummerQuestPuzzle"},
+                                       {5, "SummerChestInfo"}}) {
+        Register(name, [window](MeasuredGame& game, benchmark::UserCounters& figures) {
+            OpenSummerQuest(game, figures, window);
+        });
+    }
     for (const Occasion& occasion : Occasions) {
         Register(occasion.name, std::bind_front(Arrive, occasion));
     }

@@ -6,6 +6,7 @@
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/formulas/BigIntegerExtensions.h"
+#include "game/framework/sound/AudioCommands.h"
 #include "game/framework/ui/CountUp.h"
 
 namespace hollyfen {
@@ -37,6 +38,7 @@ void BonusSlotBigWinAnimation::Describe(Fields& fields) {
     fields("bigWinTextFader", bigWinTextFader);
     fields("moneyFader", moneyFader);
     fields("rays", rays);
+    fields("rewardAudio", rewardAudio);
 }
 
 Task<> BonusSlotBigWinAnimation::Animate(Parameters parameters, Action addRewardCallback) {
@@ -53,6 +55,7 @@ Task<> BonusSlotBigWinAnimation::Animate(Parameters parameters, Action addReward
     moneyParticles->SetActive(false);
     Signals::Fire(BlockMainUISignal{true});
 
+    AudioCommands::Play(rewardAudio);
     co_await Show(ShowTime);
     moneyParticles->SetActive(true);
     _sequence = ShowTexts();

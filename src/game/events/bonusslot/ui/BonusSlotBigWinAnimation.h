@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/tween/Sequence.h"
 #include "game/common/ui/SlotAnimation.h"
 
@@ -33,6 +34,7 @@ private:
     Ref<Image> bigWinTextFader;
     Ref<Image> moneyFader;
     Ref<Node> rays;
+    AudioClip rewardAudio;
 
     Tween _sequence;
     bool _startHiding = false;

@@ -9,6 +9,7 @@
 #include "game/events/bonusslot/BonusPayout.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/config/ConfigManager.h"
+#include "game/framework/sound/AudioCommands.h"
 
 namespace hollyfen {
 namespace {
@@ -37,6 +38,8 @@ void BonusWheel::Describe(Fields& fields) {
     fields("wheel", wheel);
     fields("rewards", rewards);
     fields("glow", glow);
+    fields("turnAudio", turnAudio);
+    fields("stopAudio", stopAudio);
 }
 
 void BonusWheel::OnCreated() {
@@ -68,6 +71,7 @@ Task<> BonusWheel::Turn(int multiplier, std::function<void(int)> callback) {
 
 Task<> BonusWheel::TurnTo(int multiplier) {
     Node& disc = *wheel;
+    AudioCommands::PlayLoop(turnAudio, _turnSound);
     co_await Tween::Rotate(disc, disc.Rotation() + FullTurn, TurnTime).SetEase(Ease::InSine);
     // Turns on at a turn every `TurnTime` for as long as it may have to, and is stopped where it is.
     constexpr int IdleTurns = 100;
@@ -86,6 +90,8 @@ Task<> BonusWheel::TurnTo(int multiplier) {
     disc.SetRotation(current);
     const Seconds time = std::max(Seconds((target - current) / FullTurn), ShortestFinalTurn);
     co_await Tween::Rotate(disc, target, time).SetEase(Ease::OutSine);
+    _turnSound();
+    AudioCommands::Play(stopAudio);
 }
 
 void BonusWheel::ShowGlow() const {

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "core/async/Task.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "game/events/bonusslot/BonusSlotMachineConfig.h"
+#include "game/framework/sound/StopAction.h"
 
 namespace hollyfen {
 
@@ -43,9 +45,12 @@ private:
     Ref<Node> wheel;
     std::vector<BonusWheelReward> rewards;
     Ref<Image> glow;
+    AudioClip turnAudio;
+    AudioClip stopAudio;
 
     BonusSlotMachineConfig _config;
     Tween _turn;
+    StopAction _turnSound;
 };
 
 }  // namespace hollyfen

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/common/BonusSlotSignals.h"
 #include "game/framework/Signals.h"
+#include "game/framework/sound/AudioCommands.h"
 
 namespace hollyfen {
 namespace {
@@ -30,6 +31,7 @@ void MapPopupAnimator::Describe(Fields& fields) {
     fields("fader", fader);
     fields("tapToContinue", tapToContinue);
     fields("content", content);
+    fields("pieceAudio", pieceAudio);
 }
 
 void MapPopupAnimator::Animate(std::vector<Image*> images, Action callback) {
@@ -57,6 +59,7 @@ Task<> MapPopupAnimator::Animated(std::vector<Image*> images, Action callback) {
         co_await Tween::Scale(piece, 1.0F, GrowTime).SetEase([](float t) { return EaseOutElastic(t, 1.2F, 0.25F); });
         co_await Tween::MoveWorld(piece, target->GetNode().WorldPosition(), FlyTime).SetEase(Ease::Linear);
         Tween::Fade(piece, 0.0F, FlashTime).OnComplete(*this, [&piece] { piece.Destroy(); });
+        AudioCommands::Play(pieceAudio);
         flash.GetNode().SetActive(true);
         flash.GetNode().SetWorldPosition(piece.WorldPosition());
         flash.SetColor(Clear);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/async/Task.h"
+#include "engine/audio/AudioClip.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/WindowAnimators.h"
 
@@ -26,6 +27,7 @@ private:
     Ref<Image> fader;
     Ref<Node> tapToContinue;
     Ref<Node> content;
+    AudioClip pieceAudio;
 };
 
 /// The summer photo, as far as its pieces are owned. Opened after a reward, it flies the new pieces in and cannot be

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
+#include "game/framework/sound/AudioCommands.h"
 
 namespace hollyfen {
 namespace {
@@ -34,6 +35,7 @@ void SummerQuestCollectRewardAnimation::Describe(Fields& fields) {
     fields("flyItemsParent", flyItemsParent);
     fields("itemsPositions", itemsPositions);
     fields("firstPage", firstPage);
+    fields("flyAudio", flyAudio);
 }
 
 void SummerQuestCollectRewardAnimation::OnCreated() {
@@ -78,6 +80,7 @@ void SummerQuestCollectRewardAnimation::StartAnimation(Action done, const std::v
         }
         _flyItems.emplace_back(item);
         const Seconds at = FirstItemDelay + static_cast<double>(j) * betweenItemsInDelay;
+        show.InsertCallback(at, [this] { AudioCommands::Play(flyAudio); });
         show.Insert(at, Tween::Scale(item, 1.0F, flyDuration));
         show.Insert(at,
                     Tween::MoveWorld(item, itemsPositions[j]->WorldPosition(), flyDuration).SetEase(Ease::OutCubic));

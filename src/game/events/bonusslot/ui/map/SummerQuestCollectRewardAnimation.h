@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/async/Task.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 #include "game/competition/quest/QuestRecords.h"
 
@@ -39,6 +40,7 @@ private:
     Ref<Node> flyItemsParent;
     std::vector<Ref<Node>> itemsPositions;
     Ref<Node> firstPage;
+    AudioClip flyAudio;
 
     std::vector<Weak<Node>> _flyItems;
     bool _firstStepCompleted = false;

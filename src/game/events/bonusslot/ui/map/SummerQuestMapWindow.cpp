@@ -15,6 +15,7 @@
 #include "game/events/bonusslot/ui/map/MapInfoPopup.h"
 #include "game/events/bonusslot/ui/map/SummerQuestCollectRewardAnimation.h"
 #include "game/framework/Signals.h"
+#include "game/framework/sound/AudioCommands.h"
 #include "game/framework/windows/WindowsList.h"
 
 namespace hollyfen {
@@ -48,6 +49,7 @@ void SummerQuestMapWindow::Describe(Fields& fields) {
     fields("stageFourMaxPrizeIndex", stageFourMaxPrizeIndex);
     fields("infoPopupName", infoPopupName);
     fields("mapPopupKey", mapPopupKey);
+    fields("chestAudio", chestAudio);
 }
 
 void SummerQuestMapWindow::Init(IWindowManager& windows, const WindowArgs& args) {
@@ -188,6 +190,7 @@ Task<> SummerQuestMapWindow::PlayOpenChestAnimation(int chestIndex, Action callb
         collectedArrows[static_cast<std::size_t>(chestIndex)]->SetActive(false);
     }
     const std::string opening = GetChestAnimationName(chestIndex);
+    AudioCommands::Play(chestAudio);
     co_await chest.Play(opening);
     chest.SetAnimation(0, FormatText(chestIdleOpenFormat, opening), true);
     co_await Delay(callbackDelayTime);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/async/Task.h"
+#include "engine/audio/AudioClip.h"
 #include "game/competition/quest/QuestRecords.h"
 #include "game/framework/windows/AnimatedWindow.h"
 
@@ -67,6 +68,7 @@ private:
     int stageFourMaxPrizeIndex = 8;
     std::string infoPopupName;
     std::string mapPopupKey;
+    AudioClip chestAudio;
 
     int _currentActiveRouteIndex = -1;
     bool _animated = false;
