@@ -49,11 +49,13 @@ void StartAutoSpin(MeasuredGame& game) {
     game.Run("set Energy 1000000; until tappable SpinButton; hold SpinButton 2");
 }
 
-void AutoSpinFrame(MeasuredGame& game, benchmark::UserCounters& figures) {
-    StartAutoSpin(game);
+/// Steps and draws the game for that many seconds, and notes the median and 99th percentile of its frames and how many
+/// spins of the signal `Started` it saw.
+template <class Started>
+void MeasureSpinFrames(MeasuredGame& game, benchmark::UserCounters& figures, std::size_t seconds) {
     Owner listener;
-    Signals::Subscribe<SpinStartedSignal>(listener, [&] { figures["spins"] += 1.0; });
-    std::vector<double> frames(std::size_t{60} * FramesPerSecond);
+    Signals::Subscribe<Started>(listener, [&] { figures["spins"] += 1.0; });
+    std::vector<double> frames(seconds * FramesPerSecond);
     std::ranges::generate(frames, [&] {
         return Time([&] {
             game.session.Step();
@@ -62,6 +64,11 @@ void AutoSpinFrame(MeasuredGame& game, benchmark::UserCounters& figures) {
     });
     figures["median"] = Percentile(frames, 0.5);
     figures["p99"] = Percentile(frames, 0.99);
+}
+
+void AutoSpinFrame(MeasuredGame& game, benchmark::UserCounters& figures) {
+    StartAutoSpin(game);
+    MeasureSpinFrames<SpinStartedSignal>(game, figures, 60);
 }
 
 /// The summer quest's machine on auto-spin, over lines that pay, lose and turn the wheel, for fewer spins than its
@@ -78,17 +85,7 @@ void BonusSpinFrame(MeasuredGame& game, benchmark::UserCounters& figures) {
         game.Run(fmt::format("next-bonus-spin {}", BonusLines[static_cast<std::size_t>(spin) % BonusLines.size()]));
     }
     game.Run("hold spinButton 1.2");
-    Owner listener;
-    Signals::Subscribe<BonusSpinStartedSignal>(listener, [&] { figures["spins"] += 1.0; });
-    std::vector<double> frames(std::size_t{25} * FramesPerSecond);
-    std::ranges::generate(frames, [&] {
-        return Time([&] {
-            game.session.Step();
-            game.session.DrawFrame();
-        });
-    });
-    figures["median"] = Percentile(frames, 0.5);
-    figures["p99"] = Percentile(frames, 0.99);
+    MeasureSpinFrames<BonusSpinStartedSignal>(game, figures, 25);
 }
 
 void FrameAgainstReplay(MeasuredGame& game, benchmark::UserCounters& figures) {
