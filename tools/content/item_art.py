@@ -36,6 +36,26 @@ def coin(p, x, y, radius, degrees=0):
         p.line("M-78,-38 A87,87 0 0 1 -30,-82", WHITE, 8, opacity=0.75)
 
 
+def bitcoin(p, x, y, radius, degrees=0):
+    """The hack attack's coin: orange, with a barred B."""
+    letter = ("M-30,-52 V52 H14 C44,52 54,38 54,22 C54,6 42,-4 28,-6 C40,-10 48,-20 48,-32 C48,-46 38,-52 14,-52Z")
+    holes = ["M-8,-32 H12 C22,-32 26,-28 26,-22 C26,-16 20,-12 12,-12 H-8Z",
+             "M-8,8 H16 C26,8 32,12 32,20 C32,28 26,32 16,32 H-8Z"]
+    face = "#ffa836"
+    with p.placed(x, y, radius / 100, degrees):
+        p.circle(0, 9, 100, "#a4470a")
+        p.circle(0, 0, 100, p.vertical(-100, 100, "#ffd28a", "#ff9a1f", "#d9620b"))
+        p.circle(0, 0, 76, "#e06f10")
+        p.circle(0, 3, 73, face)
+        p.line("M-12,-70 V-48 M10,-70 V-48 M-12,48 V70 M10,48 V70", WHITE, 12)
+        with p.placed(0, 6):
+            p.path(letter, "#b9520c")
+        p.path(letter, WHITE)
+        for hole in holes:
+            p.path(hole, face)
+        p.line("M-78,-38 A87,87 0 0 1 -30,-82", WHITE, 8, opacity=0.75)
+
+
 def stack(p, x, bottom, coins, radius=42):
     """Coins lying on each other, seen from the side."""
     thickness, depth = 15, radius * 0.38
@@ -72,6 +92,13 @@ def currencies():
         coin(p, 128, 123, 118)
     with item("energy") as p:
         bolt(p, 128, 128, 1.02, 4)
+    with item("bitcoin") as p:
+        bitcoin(p, 128, 123, 118)
+    with item("bitcoins") as p:
+        ground(p)
+        for x, y, radius, degrees in [(84, 150, 70, -14), (172, 150, 70, 12), (128, 104, 84, 0)]:
+            bitcoin(p, x, y, radius, degrees)
+        glints(p, (206, 56, 22))
     with item("heart") as p:
         p.path(heart(128, 140, 116), "#a3134f")
         p.path(heart(128, 130, 116), p.vertical(24, 240, "#ff94ba", "#ff4f8b", "#e6216b"))

@@ -7,26 +7,23 @@
 #include "core/async/Wait.h"
 #include "core/math/Random.h"
 #include "core/text/Format.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/collection/vip/VipClubManager.h"
 #include "game/common/PlayerProgress.h"
 #include "game/common/RaidSignals.h"
 #include "game/common/TavelWallet.h"
-#include "game/common/ui/FlightToCounter.h"
 #include "game/competition/raid/RaidPayout.h"
 #include "game/competition/raid/ui/RaidItem.h"
 #include "game/competition/raid/ui/RaidLocation.h"
+#include "game/competition/raid/ui/RaidSteps.h"
 #include "game/competition/raid/ui/RaidWinPanel.h"
 #include "game/competition/raid/ui/Shutters.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
-#include "game/framework/assets/ResourceLoadTask.h"
-#include "game/framework/assets/ResourceStorage.h"
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/sound/SoundSignals.h"
-#include "game/framework/ui/CountUp.h"
-#include "game/framework/ui/PopScale.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
 #include "platform/translation/Translation.h"
@@ -130,7 +127,7 @@ Task<> RaidController::StartRaid(int multiplier, Action onRaidCompleted, bool ha
 
     const auto opponents = PresetOpponents();
     ShowOpponent(Random::Pick(opponents));
-    const Prefab scene = co_await LoadScene();
+    const Prefab scene = co_await LoadRaidScene(DrawRaidScene(GetManager<LocationsProgress>().CurrentLocationIndex()));
     if (!scene || roll.rewards.empty()) {
         Log::Warning("[RaidController] There is no raid scene, or no prize to find in it");
         handBack();
@@ -140,11 +137,11 @@ Task<> RaidController::StartRaid(int multiplier, Action onRaidCompleted, bool ha
     location.Initialize();
     FillInterface(roll, multiplier, halloween);
     Signals::Fire(HideMainUISignal{true});
-    co_await Appear(location);
+    co_await AppearPicks(location, moveIcons);
 
     _totalWinMoney = 0;
     for (std::size_t pick = 0; pick < roll.rewards.size(); ++pick) {
-        const Weak<RaidItem> spot = co_await NextPick(location);
+        const Weak<RaidItem> spot = co_await NextPick(*this, location);
         if (pick < moveIcons.size()) {
             moveIcons[pick]->SetActive(false);
         }
@@ -159,15 +156,6 @@ Task<> RaidController::StartRaid(int multiplier, Action onRaidCompleted, bool ha
                             [payout] { GetManager<TavelWallet>().Increase(TavelCurrencyType::Money, payout); });
     co_await Delay(PauseBeforeShutters);
     co_await shutters->Blink(ShuttersClosedTime, Guarded(*this, handBack));
-}
-
-Task<Prefab> RaidController::LoadScene() {
-    const int number = DrawRaidScene(GetManager<LocationsProgress>().CurrentLocationIndex());
-    const std::string path = fmt::format("Prefabs/Locations/RaidLocation_{}", number);
-    if (const Prefab packaged = co_await ResourceLoadTask<Prefab>::LoadAsync(path)) {
-        co_return packaged;
-    }
-    co_return co_await ResourceStorage::PreloadByNameOrLabelAsync<Prefab>("Assets/Data/" + path + ".prefab");
 }
 
 void RaidController::FillInterface(const RaidRoll& roll, int multiplier, bool halloween) const {
@@ -192,25 +180,6 @@ void RaidController::ShowOpponent(const PlayerData& opponent) const {
     opponentsAvatar->SetSprite(opponent.avatar.empty() ? defaultAvatar : opponentsAvatars.Find(opponent.avatar));
 }
 
-Task<> RaidController::Appear(RaidLocation& location) {
-    co_await location.ShowIcons();
-    for (const auto& icon : moveIcons | std::views::reverse) {
-        PopScale(*icon, PopPeak, 0.4s, 0.2s);
-        co_await Delay(RaidLocation::IconInterval);
-    }
-}
-
-Task<Weak<RaidItem>> RaidController::NextPick(RaidLocation& location) {
-    const Completion<Weak<RaidItem>> picked;
-    const Subscription listening =
-        location.onItemSelected.Add(*this, [picked](const Weak<RaidItem>& spot) { picked.Complete(spot); });
-    location.SetPicksEnabled(true);
-    const Weak<RaidItem> spot = co_await picked;
-    location.SetPicksEnabled(false);
-    listening.Cancel();
-    co_return spot;
-}
-
 /// Only a prize with a window holds up the next pick.
 Task<> RaidController::Uncover(RaidItem& spot, RaidReward prize) {
     AudioCommands::Play(itemSelectedAudio);
@@ -226,16 +195,8 @@ Task<> RaidController::Uncover(RaidItem& spot, RaidReward prize) {
     }
 }
 
-Node& RaidController::MakeFlyer(std::string text) const {
-    Label& label = Clone(*moneyWinText, *canvas);
-    label.SetText(std::move(text));
-    label.GetNode().SetAlpha(0.0F);
-    label.SetActive(true);
-    return label.GetNode();
-}
-
 Tween RaidController::ShowNoMoney() {
-    Node& flyer = MakeFlyer(Translate("Raid/NoMoney"));
+    Node& flyer = MakeLootFlyer(*moneyWinText, *canvas, Translate("Raid/NoMoney"));
     return Sequence(*this)
         .Append(Tween::Fade(flyer, 1.0F, FadeTime))
         .AppendInterval(1s)
@@ -244,19 +205,11 @@ Tween RaidController::ShowNoMoney() {
 }
 
 Tween RaidController::FlyMoney(const BigInteger& amount) {
-    Node& flyer = MakeFlyer(amount.ToString());
-    const BigInteger before = std::exchange(_totalWinMoney, _totalWinMoney + amount);
-    const auto showTotal = [this](const BigInteger& total) {
-        rewardsTotalWinText->SetText(FormatNumber(total, "#,##0", DottedGroups));
-    };
-    return Sequence(*this)
-        .Append(Tween::Fade(flyer, 1.0F, FadeTime))
-        .AppendInterval(0.3s)
-        .Append(FlyAlong(flyer, youStoleParent->WorldPosition(), {.duration = 0.3s}).SetEase(Ease::InQuad))
-        .Join(Tween::Scale(flyer, 0.4F, 0.5s))
-        .AppendCallback([&flyer] { flyer.Destroy(); })
-        .Append(PopScale(*youStoleParent, 1.33F, 0.2s, 0.2s, 1.0F, 0.45s - 0.2s))
-        .Join(CountUp(*this, before, _totalWinMoney, 0.45s, showTotal));
+    Node& flyer = MakeLootFlyer(*moneyWinText, *canvas, amount.ToString());
+    BigInteger before = std::exchange(_totalWinMoney, _totalWinMoney + amount);
+    const LootCounter counter{*youStoleParent, *rewardsTotalWinText,
+                              [](const BigInteger& total) { return FormatNumber(total, "#,##0", DottedGroups); }};
+    return FlyLoot(*this, flyer, counter, std::move(before), _totalWinMoney);
 }
 
 }  // namespace hollyfen

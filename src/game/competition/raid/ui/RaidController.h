@@ -43,13 +43,9 @@ private:
     void OnCreated() override;
     void OnLateUpdate() override;
 
-    Task<Prefab> LoadScene();
     void FillInterface(const RaidRoll& roll, int multiplier, bool halloween) const;
     void ShowOpponent(const PlayerData& opponent) const;
-    Task<> Appear(RaidLocation& location);
-    Task<Weak<RaidItem>> NextPick(RaidLocation& location);
     Task<> Uncover(RaidItem& spot, RaidReward prize);
-    Node& MakeFlyer(std::string text) const;
     Tween ShowNoMoney();
     Tween FlyMoney(const BigInteger& amount);
 

@@ -37,10 +37,9 @@ Task<> RaidWinPanel::Show(BigInteger total, int multiplier, BigInteger payout, A
     okButton->SetInteractable(false);
     multiplierText->SetText("X" + std::to_string(multiplier));
     multiplierParent->SetPosition(_multiplierPos);
+    multiplierParent->SetActive(true);
     ShowTotal(total);
-    SetActive(true);
-    GetNode().SetAlpha(0.0F);
-    Tween::Fade(GetNode(), 1.0F, FadeTime);
+    FadeIn();
 
     co_await Delay(1s);
     co_await Tween::MoveWorld(*multiplierParent, totalWinText->GetNode().WorldPosition(), FadeTime)
@@ -59,8 +58,24 @@ Task<> RaidWinPanel::Show(BigInteger total, int multiplier, BigInteger payout, A
     co_await WaitFor(okButton->onClick);
 }
 
+Task<> RaidWinPanel::ShowLoot(BigInteger total, Action report) {
+    multiplierParent->SetActive(false);
+    ShowTotal(total);
+    FadeIn();
+    report();
+    okButton->SetInteractable(true);
+    co_await WaitFor(okButton->onClick);
+}
+
+void RaidWinPanel::FadeIn() {
+    SetActive(true);
+    GetNode().SetAlpha(0.0F);
+    Tween::Fade(GetNode(), 1.0F, FadeTime);
+}
+
 void RaidWinPanel::ShowTotal(const BigInteger& total) const {
-    totalWinText->SetText(Translate(totalWinAlias, FormatText(totalWinStyleModifier, total.ToString())));
+    const std::string number = FormatText(totalWinStyleModifier, total.ToString());
+    totalWinText->SetText(totalWinAlias.empty() ? number : Translate(totalWinAlias, number));
 }
 
 }  // namespace hollyfen

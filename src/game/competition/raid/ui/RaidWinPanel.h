@@ -19,10 +19,13 @@ public:
 
     /// Calls `credit` as the total turns into the payout, and ends when the player presses OK.
     Task<> Show(BigInteger total, int multiplier, BigInteger payout, Action credit);
+    /// The total alone, without the bet's badge; `report` is called as it shows. Ends when the player presses OK.
+    Task<> ShowLoot(BigInteger total, Action report);
 
 private:
     void OnCreated() override;
     void ShowTotal(const BigInteger& total) const;
+    void FadeIn();
 
     Ref<Label> multiplierText;
     Ref<Label> totalWinText;

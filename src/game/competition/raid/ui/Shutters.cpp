@@ -7,9 +7,6 @@
 namespace hollyfen {
 namespace {
 
-constexpr Seconds CloseTime = 0.5s;
-constexpr Seconds OpenTime = 0.4s;
-
 /// Of a half's own height, and a little more for the ornament on its edge.
 constexpr float Travel = 1.3F;
 
@@ -23,14 +20,14 @@ void Shutters::Describe(Fields& fields) {
     fields("closedAudio", closedAudio);
 }
 
-Task<> Shutters::Blink(Seconds pause, Action whileClosed) {
+Task<> Shutters::Blink(Seconds pause, Action whileClosed, Seconds closeTime, Seconds openTime) {
     SetOpening(1.0F);
     SetActive(true);
-    co_await Tween::Progress(*this, CloseTime, [this](float t) { SetOpening(1.0F - t); });
+    co_await Tween::Progress(*this, closeTime, [this](float t) { SetOpening(1.0F - t); });
     AudioCommands::Play(closedAudio);
     co_await Delay(pause);
     whileClosed();
-    co_await Tween::Progress(*this, OpenTime, [this](float t) { SetOpening(t); });
+    co_await Tween::Progress(*this, openTime, [this](float t) { SetOpening(t); });
     SetActive(false);
 }
 

@@ -11,8 +11,11 @@ class Shutters final : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    static constexpr Seconds CloseTime = 0.5s;
+    static constexpr Seconds OpenTime = 0.4s;
+
     /// Closes, stays closed for `pause`, calls `whileClosed`, and opens again.
-    Task<> Blink(Seconds pause, Action whileClosed);
+    Task<> Blink(Seconds pause, Action whileClosed, Seconds closeTime = CloseTime, Seconds openTime = OpenTime);
 
 private:
     void OnCreated() override { SetActive(false); }

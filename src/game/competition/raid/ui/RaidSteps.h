@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+
+#include "core/async/Task.h"
+#include "core/math/BigInteger.h"
+#include "engine/scene/Component.h"
+#include "engine/templates/Prefab.h"
+#include "engine/tween/Tween.h"
+
+namespace hollyfen {
+
+class Image;
+class Label;
+class RaidItem;
+class RaidLocation;
+
+// What the two raids do alike: the scene, the spots and the icons that pop in, the picks, and loot that flies to the
+// counter.
+
+/// The numbered raid scene, from the game's files or else from the downloaded content; none when neither has it.
+Task<Prefab> LoadRaidScene(int number);
+
+/// The spots pop in, then the icons of the picks left, from the last.
+Task<> AppearPicks(RaidLocation& location, std::span<const Ref<Image>> moveIcons);
+
+/// Waits for the player to pick a spot. No other spot can be picked meanwhile.
+Task<Weak<RaidItem>> NextPick(const Component& owner, RaidLocation& location);
+
+/// A copy of `sample`, transparent, in `parent`, which shows the amount found.
+Node& MakeLootFlyer(const Label& sample, Node& parent, std::string text);
+
+struct LootCounter {
+    /// The counter's frame, which takes the loot.
+    Node& parent;
+    Label& label;
+    std::function<std::string(const BigInteger&)> format;
+};
+
+/// The amount shows, flies into the counter and is gone, and the counter counts from `before` to `after`.
+Tween FlyLoot(const Component& owner, Node& flyer, const LootCounter& counter, BigInteger before, BigInteger after);
+
+}  // namespace hollyfen
