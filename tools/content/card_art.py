@@ -6,6 +6,8 @@ from vector import CREAM, GOLD, GOLD_METAL, PLUM, ROSE, TEAL, WHITE, Picture, he
 
 # The exchange's chest is painted while the game runs.
 PALE_CHEST = (("#d4d4d4", "#858585"), "#3c3c3c", (WHITE, "#f4f4f4", "#c4c4c4"), WHITE)
+# The hack attack's chest: dark steel, circuit-teal bands and a bitcoin-orange heart.
+HACK_CHEST = (("#4a5170", "#1e2238"), "#0b0d1a", (WHITE, "#7ff0e4", "#1f9c93"), "#ff9a1f")
 CARD_WIDTH, CARD_HEIGHT = 240, 320
 
 
@@ -212,5 +214,6 @@ if __name__ == "__main__":
     for level, colours in enumerate(CHESTS, 1):
         chest(level, *colours)
     chest("pale", *PALE_CHEST)
+    chest("hack", *HACK_CHEST)
     for draw in (collection_cards, gift_box, calendar, playing_cards, table, club_room, cloud, entry_icon):
         draw()

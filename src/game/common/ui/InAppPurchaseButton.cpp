@@ -62,6 +62,8 @@ void InAppPurchaseButton::OnStarted() {
         return;
     }
     GetButton().onClick.Add(*this, &InAppPurchaseButton::Purchase);
+    onPurchaseComplete.Add(*this, [this] { _purchasing = false; });
+    onPurchaseFailed.Add(*this, [this] { _purchasing = false; });
     if (productId.empty()) {
         Log::Warning("[InAppPurchaseButton] The product id of {} is empty", GetNode().Path());
     } else if (Store::Current().IsInitialized() && !Store::Current().FindProduct(productId)) {
@@ -70,6 +72,7 @@ void InAppPurchaseButton::OnStarted() {
 }
 
 void InAppPurchaseButton::Purchase() {
+    _purchasing = true;
     Store::Current().InitiatePurchase(*this);
 }
 

@@ -23,6 +23,11 @@ public:
 
     Button& GetButton() const;
 
+    /// Buys the product as a press would.
+    void Purchase();
+    /// A purchase that it started has not ended yet.
+    bool IsPurchasing() const { return _purchasing; }
+
     /// Leaves the labels alone when the store does not know the product.
     void UpdateText() const;
     void SetPriceText(const std::string& text) const;
@@ -32,13 +37,12 @@ private:
     void OnStarted() override;
     void OnDeactivated() override;
 
-    void Purchase();
-
     ButtonType buttonType = ButtonType::Purchase;
     OptionalRef<Label> titleText;
     OptionalRef<Label> descriptionText;
     OptionalRef<Label> priceText;
     OptionalRef<Label> tmpPriceText;
+    bool _purchasing = false;
 };
 
 }  // namespace hollyfen

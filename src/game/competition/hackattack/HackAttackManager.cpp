@@ -227,6 +227,31 @@ void HackAttackManager::UnlockPhoto(int position) {
     Signals::Fire(HackAttackPhotoPurchased{position});
 }
 
+int HackAttackManager::PhotoPrice(int owned) const {
+    return owned >= 0 && owned < std::ssize(_config.prices) ? _config.prices[static_cast<std::size_t>(owned)] : 0;
+}
+
+const RewardItem* HackAttackManager::PhotoReward(int owned) const {
+    return owned >= 0 && owned < std::ssize(_config.photosRewards) ? &_config.photosRewards[static_cast<std::size_t>(owned)]
+                                                                    : nullptr;
+}
+
+bool HackAttackManager::BuyPhoto(int position, int owned) {
+    const int price = PhotoPrice(owned);
+    if (position < 0 || position >= std::ssize(_currentPhotoIds) ||
+        _wallet->GetCurrency(TavelCurrencyType::BitCoins) < price) {
+        return false;
+    }
+    SpendBitcoins(price);
+    _photos->AddMessage(_currentPhotoIds[static_cast<std::size_t>(position)], true);
+    if (const RewardItem* reward = PhotoReward(owned)) {
+        _wallet->Increase(TavelCurrencyType::Money, reward->moneyAmount);
+        _wallet->Increase(TavelCurrencyType::Energy, reward->energyAmount);
+    }
+    UnlockPhoto(position);
+    return true;
+}
+
 Task<> HackAttackManager::GetResult() {
     std::optional<HistoryDTO> results = co_await GetHistory();
     if (!results) {

@@ -87,6 +87,13 @@ public:
     const std::vector<int>& CurrentPhotoIdsWithCheck();
     /// Announces the purchase of the photo at that position of the list. The caller grants it.
     static void UnlockPhoto(int position);
+    /// The price of the next photo for a player who owns that many of those listed: free past the end of the prices.
+    int PhotoPrice(int owned) const;
+    /// What the next photo pays besides itself; none past the end of the list.
+    const RewardItem* PhotoReward(int owned) const;
+    /// Buys the photo at that position of the list with bitcoins: grants it, pays its coins and energy at once, and
+    /// announces it. False, and nothing spent, when the balance falls short.
+    bool BuyPhoto(int position, int owned);
 
     bool HasActiveReward() const { return !_rewardsToClaim.empty(); }
     /// The unclaimed results, oldest first.
