@@ -232,8 +232,9 @@ int HackAttackManager::PhotoPrice(int owned) const {
 }
 
 const RewardItem* HackAttackManager::PhotoReward(int owned) const {
-    return owned >= 0 && owned < std::ssize(_config.photosRewards) ? &_config.photosRewards[static_cast<std::size_t>(owned)]
-                                                                    : nullptr;
+    return owned >= 0 && owned < std::ssize(_config.photosRewards)
+               ? &_config.photosRewards[static_cast<std::size_t>(owned)]
+               : nullptr;
 }
 
 bool HackAttackManager::BuyPhoto(int position, int owned) {

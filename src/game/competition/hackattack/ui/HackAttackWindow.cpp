@@ -208,7 +208,8 @@ private:
         const std::vector<CalendarReward> shown{{Meta::RewardType::Dollars, 0, reward->moneyAmount, "MoneyItem"},
                                                 {Meta::RewardType::Energy, 0, reward->energyAmount, "EnergyItem"}};
         const Completion<> closed;
-        Windows().Open(WindowsList::CalendarChestAnimationWindow, {shown, Action([closed] { closed.Complete(); }), false});
+        Windows().Open(WindowsList::CalendarChestAnimationWindow,
+                       {shown, Action([closed] { closed.Complete(); }), false});
         co_await closed;
     }
 
@@ -237,8 +238,8 @@ private:
 
     void OnChestPurchased(const HackAttackChestOpenedSignal& chest) const {
         if (IsWindowShipped(ChestWindow)) {
-            Windows().Open(ChestWindow, {std::to_string(chest.money), std::to_string(chest.energy),
-                                         std::to_string(chest.bitcoins)});
+            Windows().Open(ChestWindow,
+                           {std::to_string(chest.money), std::to_string(chest.energy), std::to_string(chest.bitcoins)});
         }
     }
 

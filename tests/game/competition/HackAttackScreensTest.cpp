@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "support/game/GameTest.h"
+
+namespace hollyfen {
+namespace {
+
+/// A hack attack that runs all week, from the first start.
+constexpr std::string_view AllWeek =
+    R"({"weekMinutes": 10080, "events": [], "weekdayEvents": [{"kinds": ["HackAttack"], "startHour": 0, "hours": 168}]})";
+
+/// Picks three spots of the raid that the spin has started, and leaves it.
+constexpr std::string_view Raid = R"(
+next-spin Raid Raid Raid
+tap SpinButton
+until tappable spot1
+wait 1.5
+tap spot1
+wait 2
+tap spot2
+wait 2
+tap spot3
+until tappable raidWin/ok
+tap raidWin/ok
+until idle
+until tappable hackAttackButton
+)";
+
+class HackAttackScreensTest : public GameTest {
+public:
+    HackAttackScreensTest() { ReplaceAsset("server/rota.json", AllWeek); }
+
+    /// A player who has bought something may take part before the fiftieth spin.
+    void LaunchPayer() {
+        Launch();
+        Play(R"(
+set data tEvent_Vip1 true
+start-pack AchievementPack0
+until open AchievementPackWindow
+tap AchievementPackWindow/buy
+tap StoreSheet/confirm
+until visible energyOverlay
+relaunch
+until tappable hackAttackButton
+)");
+    }
+
+    void OpenHackAttack() { Play("tap hackAttackButton \n until open HackAttackWindow \n wait 1"); }
+};
+
+TEST_F(HackAttackScreensTest, TheIntroComesOnceAndARaidRaisesTheBalanceOnTheServer) {
+    LaunchPayer();
+    Play(R"(
+tap hackAttackButton
+until open HackAttackIntroWindow
+tap next
+tap next
+expect windows = HackAttackIntroWindow
+tap next
+until open HackAttackWindow
+expect data WasHackTutorialShown = true
+expect BitCoins = 0
+tap HackAttackWindow/close
+until closed HackAttackWindow
+)");
+    Play(Raid);
+    OpenHackAttack();
+    EXPECT_GT(std::stoi(Get("BitCoins")), 0) << "read again from the server as the window opened";
+    Play("tap HackAttackWindow/close \n until closed HackAttackWindow");
+    OpenHackAttack();
+    EXPECT_EQ(Get("windows"), "HackAttackWindow") << "no intro the second time";
+}
+
+TEST_F(HackAttackScreensTest, WithTooFewBitcoinsAPhotoSellsTheChestAndThenItsBitcoinsBuyThePhoto) {
+    LaunchPayer();
+    Play("set data WasHackTutorialShown true");
+    OpenHackAttack();
+    Play(R"(
+expect visible protectionPopup = 0
+tap photo1
+tap StoreSheet/confirm
+until visible protectionPopup
+expect visible shield = 1
+)");
+    EXPECT_GE(std::stoi(Get("BitCoins")), 150) << "the chest's bitcoins, before any window shows them";
+    const int money = std::stoi(Get("Money"));
+    Play(R"(
+tap photo1
+until tappable previewButton
+tap previewButton
+until open CalendarChestAnimationWindow
+wait 3
+tap background
+until closed CalendarChestAnimationWindow
+expect windows = HackAttackWindow
+expect photo 15 = read
+)");
+    EXPECT_GE(std::stoi(Get("Money")), money + 50000) << "the photo's coins";
+    EXPECT_EQ(Get("text photo2/costLabel"), "200") << "the next photo's price";
+}
+
+}  // namespace
+}  // namespace hollyfen
