@@ -39,9 +39,6 @@ TEST(TimeSpan, SplitsIntoSignedPartsAndReadsItsOwnText) {
     const TimeSpan span = -(26h + 3min + 4500ms);
     EXPECT_EQ(span.Hours(), -2);
     EXPECT_EQ(span.ToString("hh\\:mm\\:ss"), "02:03:04");
-    EXPECT_EQ(span.ToString("HH:mm:ss"), "26:03:04") << "whole hours";
-    EXPECT_EQ(TimeSpan(100h + 40min).ToString("HH:mm:ss"), "100:40:00");
-    EXPECT_EQ(TimeSpan(1h + 40min).ToString("HH:mm:ss"), "01:40:00");
     EXPECT_EQ(span.ToString(), "-1.02:03:04.5000000");
     EXPECT_EQ(TimeSpan::Parse(span.ToString()), span);
     EXPECT_EQ(TimeSpan::Parse("00:30"), 30min);

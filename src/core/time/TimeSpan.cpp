@@ -99,11 +99,9 @@ std::string TimeSpan::ToString() const {
 
 std::string TimeSpan::ToString(std::string_view pattern) const {
     std::string text;
-    for (const auto [character, width] : TimePattern::Split(pattern, "dhmsfH")) {
+    for (const auto [character, width] : TimePattern::Split(pattern, "dhmsf")) {
         if (width == 0) {
             text += character;
-        } else if (character == 'H') {
-            text += fmt::format("{:0{}}", std::abs(_ticks / TicksPerHour), width);
         } else if (character == 'f') {
             text += TimePattern::FractionDigits(std::abs(_ticks % TicksPerSecond), width);
         } else {

@@ -70,8 +70,7 @@ public:
 
     /// The form that Parse reads.
     std::string ToString() const;
-    /// Fills d, h, m, s and f, doubled for a leading zero, with the parts and no sign: "hh:mm:ss", "mm\\:ss". H is the
-    /// whole hours, days and all: "HH:mm:ss" reads 26:03:05.
+    /// Fills d, h, m, s and f, doubled for a leading zero, with the parts and no sign: "hh:mm:ss", "mm\\:ss".
     std::string ToString(std::string_view pattern) const;
 
     TimeSpan operator-() const { return Zero() - *this; }

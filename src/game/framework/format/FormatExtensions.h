@@ -19,8 +19,6 @@ inline std::string FormatFull(TimeSpan span) {
 
 /// The game's one form of a countdown: "07:59:30". Days do not show, so 25 hours left read "01:00:00".
 inline constexpr std::string_view CountdownPattern = "hh:mm:ss";
-/// With the whole hours, for the events that last days: "49:59:30".
-inline constexpr std::string_view HoursCountdownPattern = "HH:mm:ss";
 /// The same without the hours, for waits of less than one: "04:59".
 inline constexpr std::string_view ShortCountdownPattern = "mm:ss";
 /// For waits that may pass a day, whose hours do not wrap: 47 hours left read "47:00:00".

@@ -37,7 +37,7 @@ private:
                            !(additionalButton && additionalButton->IsActive());
         SetActive(shown);
         if (shown) {
-            timer->SetText(FormatCountdown(hackAttack->TimeLeft(), HoursCountdownPattern));
+            timer->SetText(FormatCountdown(hackAttack->TimeLeft(), TotalHoursCountdownPattern));
         }
     }
 

@@ -47,7 +47,7 @@ void HackAttackProtectionPopup::Switch() {
 void HackAttackProtectionPopup::OnUpdate() {
     const auto* hackAttack = ManagersHolder::TryGetManager<HackAttackManager>();
     const TimeSpan left = hackAttack != nullptr ? hackAttack->ProtectionTimeLeft() : TimeSpan::Zero();
-    timer->SetText(Translate(timerKey, FormatCountdown(left, HoursCountdownPattern)));
+    timer->SetText(Translate(timerKey, FormatCountdown(left, TotalHoursCountdownPattern)));
     if (_active) {
         _hideTime -= Scheduler::Current().DeltaTime();
         if (_hideTime <= Seconds::zero()) {

@@ -1,0 +1,147 @@
+#include <string>
+#include <vector>
+
+#include "core/async/Scheduler.h"
+#include "engine/draw/SpriteAtlas.h"
+#include "engine/templates/Prefab.h"
+#include "game/common/StartupSignals.h"
+#include "game/common/TavelWallet.h"
+#include "game/common/TournamentSignals.h"
+#include "game/common/TournamentUtils.h"
+#include "game/common/TutorialSignals.h"
+#include "game/common/ui/TournamentRecord.h"
+#include "game/competition/hackattack/HackAttackManager.h"
+#include "game/framework/DataStorage.h"
+#include "game/framework/Signals.h"
+#include "game/server/NakamaServer.h"
+#include "game/startup/CheckConnectionManager.h"
+
+namespace hollyfen {
+namespace {
+
+constexpr Seconds Failsafe = 15s;
+
+std::vector<std::string> PlainNames(const SpriteAtlas& atlas) {
+    std::vector<std::string> names = atlas.Names();
+    for (std::string& name : names) {
+        if (const auto clone = name.find("(Clone)"); clone != std::string::npos) {
+            name.erase(clone, std::string_view("(Clone)").size());
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+/// The hack attack's leaderboard: the players around this one with what each place wins, and this player's row pinned
+/// below while it is scrolled out of sight.
+class HackAttackChart final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("rowRoot", rowRoot);
+        fields("item", item);
+        fields("atlas", atlas);
+        fields("playerRecord", playerRecord);
+        fields("view", view);
+        fields("playerView", playerView);
+    }
+
+private:
+    void OnCreated() override {
+        playerRecord->SetActive(false);
+        const auto* connection = ManagersHolder::TryGetManager<CheckConnectionManager>();
+        if (connection == nullptr || !connection->CheckConnection(true) || !_server) {
+            return;
+        }
+        _spriteNames = PlainNames(atlas);
+        if (!_hackAttack || !_hackAttack->HasId()) {
+            return;
+        }
+        _alive = true;
+        Signals::Fire<TournamentWindowOpened>();
+        Signals::Subscribe<TableUpdatedSignal>(*this, &HackAttackChart::SetValues);
+    }
+
+    void OnActivated() override {
+        if (_alive && _hackAttack && _hackAttack->HasId()) {
+            _hackAttack->UpdateTournamentTable();
+            _failsafeCounter = Failsafe;
+            _failsafe = true;
+        }
+    }
+
+    void OnDestroyed() override {
+        if (_alive) {
+            Signals::Fire<TournamentWindowClosed>();
+        }
+    }
+
+    void OnUpdate() override {
+        if (const TournamentRecord* own = _referenceRecord.Get()) {
+            const bool inSight = view->WorldRect().Contains(own->GetNode().WorldPosition());
+            for (const auto& pinned : playerView) {
+                pinned->SetActive(!inSight);
+            }
+        }
+        if (_failsafe) {
+            _failsafeCounter -= Scheduler::Current().DeltaTime();
+            if (_failsafeCounter <= Seconds::zero()) {
+                Signals::Fire<LoadDataEnd>();
+                _failsafe = false;
+            }
+        }
+    }
+
+    void SetValues() {
+        _failsafe = false;
+        const auto& records = _hackAttack->Table().records;
+        if (!records || records->records.empty()) {
+            return;
+        }
+        rowRoot->DestroyChildren();
+        _referenceRecord = {};
+        bool playerListed = false;
+        for (const LeaderboardEntry& entry : LeaderboardEntries(*records, _server->UserId(), _spriteNames)) {
+            const RewardItem& reward = _hackAttack->Config().RewardOf(entry.place);
+            TournamentRecord& row = item.Instantiate<TournamentRecord>(*rowRoot);
+            row.Init(entry.place, entry.score, atlas.Find(entry.avatar), entry.name, &reward, false);
+            if (entry.isPlayer) {
+                playerRecord->Init(entry.place, entry.score, atlas.Find(entry.avatar), entry.name, &reward, false);
+                _referenceRecord = row;
+                row.SetPlayer();
+                playerListed = true;
+            }
+        }
+        if (!playerListed) {
+            std::string name;
+            std::string avatar;
+            TournamentUtils::GetUserName(true, name);
+            TournamentUtils::GetUserAvatarName(true, avatar);
+            if (avatar.empty()) {
+                avatar = TournamentUtils::GetSpriteFromName(name, _spriteNames);
+            }
+            playerRecord->Init(TournamentUtils::NoRank,
+                               GetManager<TavelWallet>().GetCurrency(TavelCurrencyType::BitCoins).ToInt32Clamped(),
+                               atlas.Find(avatar), name, nullptr, false);
+        }
+    }
+
+    Ref<Node> rowRoot;
+    Prefab item;
+    SpriteAtlas atlas;
+    Ref<TournamentRecord> playerRecord;
+    Ref<Node> view;
+    std::vector<Ref<Node>> playerView;
+
+    GameManagerReference<HackAttackManager> _hackAttack;
+    GameManagerReference<NakamaServer> _server;
+    std::vector<std::string> _spriteNames;
+    Weak<TournamentRecord> _referenceRecord;
+    Seconds _failsafeCounter = Failsafe;
+    bool _failsafe = false;
+    bool _alive = false;
+};
+
+HOLLYFEN_COMPONENT(HackAttackChart);
+
+}  // namespace hollyfen
