@@ -82,7 +82,7 @@ void MapPopup::Describe(Fields& fields) {
 
 void MapPopup::Init(IWindowManager& windows, const WindowArgs& args) {
     AnimatedWindow::Init(windows, args);
-    const auto& owned = args.Get<std::vector<bool>>(0);
+    const auto owned = args.GetOr<std::vector<bool>>(0);
     for (std::size_t i = 0; i < images.size(); ++i) {
         images[i]->GetNode().SetActive(i < owned.size() && owned[i]);
     }
