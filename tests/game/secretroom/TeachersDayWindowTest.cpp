@@ -99,6 +99,19 @@ TEST_F(TeachersDayWindowTest, CrystalsToSpendAfterTheLastCoinLeaveTheWindowToBeC
         "until tappable teachersDayButton");
 }
 
+TEST_F(TeachersDayWindowTest, AWindowRemovedMidSpinFreesTheMainScreen) {
+    LaunchWithRoom();
+    Play("set TeachersDayCoins 10");
+    Open();
+    std::vector<bool> blocks;
+    Signals::Subscribe<BlockMainUISignal>(Tasks(),
+                                          [&](const BlockMainUISignal& block) { blocks.push_back(block.value); });
+    Play("tap wheelTab \n until tappable spin \n tap spin \n wait 1 \n close TeachersDayWindow \n wait 1");
+    EXPECT_THAT(blocks, testing::ElementsAre(true, false));
+    EXPECT_EQ(Get("Crystals"), "10");
+    Play("until tappable teachersDayButton");
+}
+
 TEST_F(TeachersDayWindowTest, WinningEverythingHandsTheWheelToTheNextTeacher) {
     LaunchWithRoom();
     Play("set TeachersDayCoins 1000");
