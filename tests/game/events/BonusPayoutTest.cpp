@@ -44,6 +44,20 @@ TEST_F(BonusPayoutTest, EachLinePaysItsFactorOfTheBetCutToAWholeCoin) {
     EXPECT_EQ(BonusWheelWin(50, 20000), 1'000'000);
 }
 
+TEST_F(BonusPayoutTest, TheBetGrowsWithTheQuestAndKeepsToTheLastBaseAndStep) {
+    BonusSlotMachineConfig bets{.minBets = {1000, 1500, 2000}, .betMultipliers = {1, 2, 5}};
+    const struct {
+        int quest;
+        int step;
+        std::int64_t bet;
+    } table[] = {{0, 0, 1000}, {1, 1, 3000}, {2, 2, 10000}, {9, 2, 10000}, {9, 7, 10000}, {-1, 0, 1000}};
+    for (const auto& row : table) {
+        EXPECT_EQ(BonusBet(bets, row.quest, row.step), row.bet) << row.quest << " " << row.step;
+    }
+    bets.minBets.clear();
+    EXPECT_EQ(BonusBet(bets, 0, 0), 0);
+}
+
 TEST_F(BonusPayoutTest, TheWheelDrawsUpToItsTotalAndStopsHalfASectorBeforeTheOneDrawn) {
     random.QueueInts({0, 1, 10});
     EXPECT_EQ(DrawWheelMultiplier(config), 2);

@@ -55,6 +55,16 @@ std::int64_t BonusLineWin(const BonusSlotMachineConfig& config, const BonusSlotL
     return 0;
 }
 
+std::int64_t BonusBet(const BonusSlotMachineConfig& config, int questNumber, int step) {
+    if (config.minBets.empty() || config.betMultipliers.empty()) {
+        return 0;
+    }
+    const auto last = [](const auto& list) { return static_cast<int>(list.size()) - 1; };
+    const int base = config.minBets[static_cast<std::size_t>(std::clamp(questNumber, 0, last(config.minBets)))];
+    return std::int64_t{base} *
+           config.betMultipliers[static_cast<std::size_t>(std::clamp(step, 0, last(config.betMultipliers)))];
+}
+
 int DrawWheelMultiplier(const BonusSlotMachineConfig& config) {
     const auto* row = DrawWeighted(config.bonusWheelWeights, &BonusWheelWeight::weight, DrawRange::Inclusive);
     return row != nullptr ? row->multiplier : 0;

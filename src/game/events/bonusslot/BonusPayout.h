@@ -19,6 +19,9 @@ BonusLineKind KindOf(const BonusSlotLine& line);
 /// tables were balanced that way.
 std::int64_t BonusLineWin(const BonusSlotMachineConfig& config, const BonusSlotLine& line, std::int64_t bet);
 
+/// The base bet of the quest reached, the last one past the list's end, times the player's step. Nothing without bets.
+std::int64_t BonusBet(const BonusSlotMachineConfig& config, int questNumber, int step);
+
 /// A wheel's multiplier times the bet, exactly.
 inline std::int64_t BonusWheelWin(int multiplier, std::int64_t bet) {
     return static_cast<std::int64_t>(multiplier) * bet;

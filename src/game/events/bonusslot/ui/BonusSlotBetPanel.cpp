@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/common/BonusSlotSignals.h"
+#include "game/events/bonusslot/BonusPayout.h"
 #include "game/events/bonusslot/QuestSystem.h"
 #include "game/framework/Signals.h"
 #include "game/framework/config/ConfigManager.h"
@@ -37,12 +38,7 @@ int BonusSlotBetPanel::CurrentLevel() const {
 }
 
 std::int64_t BonusSlotBetPanel::CurrentBet() const {
-    if (_config.minBets.empty() || _config.betMultipliers.empty()) {
-        return 0;
-    }
-    const int last = static_cast<int>(_config.minBets.size()) - 1;
-    const auto base = _config.minBets[static_cast<std::size_t>(std::clamp(CurrentLevel(), 0, last))];
-    return std::int64_t{base} * _config.betMultipliers[static_cast<std::size_t>(_multipliersStep)];
+    return BonusBet(_config, CurrentLevel(), _multipliersStep);
 }
 
 void BonusSlotBetPanel::IncreaseBet() {
