@@ -46,7 +46,7 @@ TEST_F(TeachersDayWindowTest, ATaskDoneOnTheSlotIsCollectedOnTheBoard) {
     Open();
     Play("tap questTab \n wait 0.5 \n tap TeachersDayWindow/close \n until closed TeachersDayWindow");
     ASSERT_EQ(Tasks().ActiveTasks().size(), 4U);
-    EXPECT_EQ(Get("visible teachersDayButton/badge"), "0");
+    EXPECT_EQ(Get("visible teachersDayButton/doneBadge"), "0");
 
     const auto entry = Tasks().ActiveTasks()[0];
     const QuestTask& task = *Tasks().FindTask(entry->name);
@@ -54,7 +54,7 @@ TEST_F(TeachersDayWindowTest, ATaskDoneOnTheSlotIsCollectedOnTheBoard) {
     task.AddAmount(1);
     Play("wait 0.6");
     EXPECT_EQ(Get("text ProgressTask"), "DONE!");
-    EXPECT_EQ(Get("visible teachersDayButton/badge"), "1");
+    EXPECT_EQ(Get("visible teachersDayButton/doneBadge"), "1");
 
     // A done task opens the window on the board, where the done task alone can be collected.
     const int coins = std::stoi(Get("TeachersDayCoins"));
