@@ -14,6 +14,8 @@
 #include "game/common/PlainName.h"
 #include "game/common/TournamentUtils.h"
 #include "game/framework/format/CurrencyFormattingExtensions.h"
+#include "platform/translation/LocalizedText.h"
+#include "platform/translation/Translation.h"
 
 namespace hollyfen {
 namespace {
@@ -53,10 +55,20 @@ void MailItem::OnCreated() {
     toggle->onValueChanged.Add(*this, &MailItem::Select);
 }
 
-void MailItem::Init(const std::string& messageId, const std::string& label, bool read, bool hasIcon, bool withReward,
-                    bool rewarded) {
+void ShowMailText(Label& label, const std::string& text, bool isKey) {
+    auto* words = label.GetNode().GetComponent<LocalizedText>();
+    if (words != nullptr) {
+        words->SetKey(isKey ? text : std::string());
+    }
+    if (!isKey || words == nullptr) {
+        label.SetText(isKey ? Translate(text) : text);
+    }
+}
+
+void MailItem::Init(const std::string& messageId, const std::string& label, bool labelIsKey, bool read, bool hasIcon,
+                    bool withReward, bool rewarded) {
     _messageId = messageId;
-    _text->SetText(label);
+    ShowMailText(*_text, label, labelIsKey);
     const bool gift = withReward && !rewarded;
     _icon->SetActive(gift || (!withReward && hasIcon && !read));
     _icon->SetSprite(withReward ? _giftSprite : _mailSprite);

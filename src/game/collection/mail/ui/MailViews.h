@@ -18,14 +18,17 @@ class Image;
 class Label;
 class Toggle;
 
+/// A text from the server, which is a translation key when the letter says so; a key follows the language.
+void ShowMailText(Label& label, const std::string& text, bool isKey);
+
 /// One letter in the mail list: its subject, and an envelope or a gift while it wants attention.
 class MailItem final : public Component {
 public:
     void Describe(Fields& fields) override;
 
     /// `hasIcon` is false for a system note, which never shows the envelope.
-    void Init(const std::string& messageId, const std::string& label, bool read, bool hasIcon, bool withReward,
-              bool rewarded);
+    void Init(const std::string& messageId, const std::string& label, bool labelIsKey, bool read, bool hasIcon,
+              bool withReward, bool rewarded);
     /// Greys the subject and takes the envelope away.
     void Read();
     /// Takes the gift away.

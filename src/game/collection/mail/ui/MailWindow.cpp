@@ -18,7 +18,6 @@
 #include "game/common/ui/Countdown.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/AnimatedWindow.h"
-#include "platform/translation/LocalizedText.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {
@@ -33,17 +32,6 @@ constexpr Seconds PayDelay = 0.4s;
 constexpr Seconds CollectedTime = 0.7s;
 constexpr float CollectedAmplitude = 1.2F;
 constexpr float CollectedPeriod = 0.3F;
-
-/// A text from the server, which is a translation key when the letter says so.
-void ShowText(Label& label, const std::string& text, bool localized) {
-    auto* words = label.GetNode().GetComponent<LocalizedText>();
-    if (words != nullptr) {
-        words->SetKey(localized ? text : std::string());
-    }
-    if (!localized || words == nullptr) {
-        label.SetText(localized ? Translate(text) : text);
-    }
-}
 
 /// The player's letters, one opened at a time. Taking a letter's gifts asks the server first, and then pays them one
 /// by one as they rise from their places. Takes nothing.
@@ -74,11 +62,10 @@ public:
         AnimatedWindow::Init(windows, args);
         for (const auto& message : _messageManager->Messages()) {
             auto& item = _mailListItem.Instantiate<MailItem>(*_mailListParent);
-            const std::string label = message->type == MessageType::Robbery ? Translate(RobbedTitleKey)
-                                      : message->isTitleLocalized           ? Translate(message->title)
-                                                                            : message->title;
-            item.Init(message->id, label, message->read, message->type != MessageType::SystemMessage,
-                      message->withReward, message->rewarded);
+            const bool robbery = message->type == MessageType::Robbery;
+            item.Init(message->id, robbery ? RobbedTitleKey : message->title, robbery || message->isTitleLocalized,
+                      message->read, message->type != MessageType::SystemMessage, message->withReward,
+                      message->rewarded);
             item.GetToggle().SetGroup(&*_mailListToggleGroup);
             _mailToggles.push_back(&item.GetToggle());
             item.OnSelected.Add(*this, &MailWindow::SelectMail);
@@ -162,8 +149,8 @@ private:
             _mailText->SetText({});
             _mailHackView->Init(message->id, message->text, message->metadata, message->read);
         } else {
-            ShowText(*_mailTitle, message->title, message->isTitleLocalized);
-            ShowText(*_mailText, message->text, message->isLocalized);
+            ShowMailText(*_mailTitle, message->title, message->isTitleLocalized);
+            ShowMailText(*_mailText, message->text, message->isLocalized);
             if (!message->read) {
                 ReadMessage(message->id);
             }
