@@ -81,8 +81,9 @@ void BonusSlotMachine::StartRotation() {
     _currentBet = betPanel->CurrentBet();
     Signals::Fire(BonusSpinStartedSignal{spinButton->AutoSpin(), _currentBet});
     _wallet->Decrease(TavelCurrencyType::Money, _currentBet);
-    _drawn = false;
+    // The line is drawn as the bet is taken, so that its win is owed from then on, whenever the game may end.
     _paid = false;
+    Draw();
 
     const Sequence starts(*this);
     for (const auto& reel : reels) {
@@ -107,15 +108,11 @@ void BonusSlotMachine::Draw() {
     if (win > 0) {
         _owedWin = OwedRewards::Note(OwedReward::Currency(TavelCurrencyType::Money, win));
     }
-    _drawn = true;
 }
 
 void BonusSlotMachine::Settle() {
     if (_paid) {
         return;
-    }
-    if (!_drawn) {
-        Draw();
     }
     _paid = true;
     OwedRewards::Pay(std::exchange(_owedWin, {}));
@@ -125,7 +122,6 @@ void BonusSlotMachine::StopRotation() {
     if (_state != BonusSlotMachineState::Spinning) {
         return;
     }
-    Draw();
     _state = BonusSlotMachineState::Stopping;
     StopReel(0);
 }

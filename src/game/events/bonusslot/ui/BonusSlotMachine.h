@@ -25,8 +25,8 @@ struct UIContainerSwitchSignal;
 enum class BonusSlotMachineState { Idle = 0, Spinning = 1, Stopping = 2 };
 
 /// The summer quest's slot machine: it spins for coins, pays lines by the bet, and turns its wheel on three Bonus
-/// symbols. A spin's bet is taken at its start; its win is owed from the draw, so that it is paid even if the window
-/// goes while the reels or the wheel still turn.
+/// symbols. A spin's bet is taken and its line drawn at its start, and its win is owed from then on, so that it is paid
+/// even if the window or the game goes while the reels or the wheel still turn.
 class BonusSlotMachine final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -69,10 +69,9 @@ private:
     BonusSlotMachineConfig _config;
     BonusSlotMachineState _state = BonusSlotMachineState::Idle;
     std::int64_t _currentBet = 0;
-    /// The line of the spin under way, and what it wins, once drawn.
+    /// The line of the spin under way, drawn at its start, and its wheel's multiplier.
     BonusSlotLine _result{};
     int _wheelMultiplier = 0;
-    bool _drawn = false;
     bool _paid = true;
     OwedRewards::Debt _owedWin{};
     GameManagerReference<TavelWallet> _wallet;
