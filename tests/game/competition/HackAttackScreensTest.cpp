@@ -9,6 +9,10 @@ namespace {
 constexpr std::string_view AllWeek =
     R"({"weekMinutes": 10080, "events": [], "weekdayEvents": [{"kinds": ["HackAttack"], "startHour": 0, "hours": 168}]})";
 
+/// A hack attack that ends on Sunday at four in the afternoon, six days after the first start.
+constexpr std::string_view UntilSunday =
+    R"({"weekMinutes": 10080, "events": [], "weekdayEvents": [{"kinds": ["HackAttack"], "startHour": 0, "hours": 160}]})";
+
 /// Picks three spots of the raid that the spin has started, and leaves it.
 constexpr std::string_view Raid = R"(
 next-spin Raid Raid Raid
@@ -97,6 +101,28 @@ expect photo 15 = read
 )");
     EXPECT_GE(std::stoi(Get("Money")), money + 50000) << "the photo's coins";
     EXPECT_EQ(Get("text photo2/costLabel"), "200") << "the next photo's price";
+}
+
+TEST_F(HackAttackScreensTest, ABotsRobberyArrivesAsMail) {
+    LaunchPayer();
+    Play("set data WasHackTutorialShown true \n rob 40 \n wait 2");
+    EXPECT_EQ(Get("robbery"), "none");
+    Play("relaunch +29000 \n wait 5");
+    EXPECT_THAT(Get("robbery"), testing::MatchesRegex("[0-9]+ by .+"));
+}
+
+TEST_F(HackAttackScreensTest, TheNextStartAfterTheEndPaysThePlaceOnceAsTheResultCloses) {
+    ReplaceAsset("server/rota.json", UntilSunday);
+    LaunchPayer();
+    Play("set data WasHackTutorialShown true \n rob 30 \n wait 2 \n relaunch +543600");
+    Play("until open RewardCalendarWindow \n key Escape \n until open HackAttackRewardWindow");
+    EXPECT_EQ(Get("text result/score"), "30");
+    const int money = std::stoi(Get("Money"));
+    Play("tap HackAttackRewardWindow/close \n until closed HackAttackRewardWindow");
+    EXPECT_EQ(std::stoi(Get("Money")), money + 40000) << "the reward of a place past the list, paid as it closed";
+    Play("relaunch +60 \n until open RewardCalendarWindow \n key Escape \n wait 5");
+    EXPECT_THAT(Get("windows"), testing::Not(testing::HasSubstr("HackAttack")));
+    EXPECT_EQ(std::stoi(Get("Money")), money + 40000);
 }
 
 }  // namespace

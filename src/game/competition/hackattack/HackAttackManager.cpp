@@ -283,6 +283,26 @@ Task<bool> HackAttackManager::ClaimReward() {
     co_return confirmed;
 }
 
+Task<std::optional<RewardItem>> HackAttackManager::ClaimAndPayReward() {
+    if (!HasActiveReward()) {
+        co_return std::nullopt;
+    }
+    const RewardItem reward = _config.RewardOf(_rewardsToClaim.back().place);
+    if (!co_await ClaimReward()) {
+        co_return std::nullopt;
+    }
+    _wallet->Increase(TavelCurrencyType::Energy, reward.energyAmount);
+    _wallet->Increase(TavelCurrencyType::Money, reward.moneyAmount);
+    int granted = 0;
+    for (const int photo : reward.photoId) {
+        if (granted < reward.photoCount && !_photos->IsPhotoUnlocked(photo)) {
+            _photos->AddMessage(photo, true);
+            ++granted;
+        }
+    }
+    co_return reward;
+}
+
 Task<> HackAttackManager::UpdateTournamentTable() {
     co_await _table.Update(_tournamentId);
 }

@@ -100,6 +100,9 @@ public:
     const std::vector<HistoryRecord>& RewardsToClaim() const { return _rewardsToClaim; }
     /// Confirms the last result with the server. The caller pays after true, and may try again after false.
     Task<bool> ClaimReward();
+    /// Confirms the last result and, once the server has, pays its place's coins, energy and photos at once, whatever
+    /// becomes of the window that asked. The reward paid; none when the server did not confirm.
+    Task<std::optional<RewardItem>> ClaimAndPayReward();
 
     Task<> UpdateTournamentTable();
     const LeaderboardTable& Table() const { return _table; }

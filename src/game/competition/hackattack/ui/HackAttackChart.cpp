@@ -21,16 +21,6 @@ namespace {
 
 constexpr Seconds Failsafe = 15s;
 
-std::vector<std::string> PlainNames(const SpriteAtlas& atlas) {
-    std::vector<std::string> names = atlas.Names();
-    for (std::string& name : names) {
-        if (const auto clone = name.find("(Clone)"); clone != std::string::npos) {
-            name.erase(clone, std::string_view("(Clone)").size());
-        }
-    }
-    return names;
-}
-
 }  // namespace
 
 /// The hack attack's leaderboard: the players around this one with what each place wins, and this player's row pinned
@@ -53,7 +43,7 @@ private:
         if (connection == nullptr || !connection->CheckConnection(true) || !_server) {
             return;
         }
-        _spriteNames = PlainNames(atlas);
+        _spriteNames = atlas.Names();
         if (!_hackAttack || !_hackAttack->HasId()) {
             return;
         }
