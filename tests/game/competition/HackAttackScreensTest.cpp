@@ -103,6 +103,24 @@ expect photo 15 = read
     EXPECT_EQ(Get("text photo2/costLabel"), "200") << "the next photo's price";
 }
 
+TEST_F(HackAttackScreensTest, OfflineTheWindowWaitsForAPurchaseUnderWayBeforeItCloses) {
+    LaunchPayer();
+    Play("set data WasHackTutorialShown true");
+    OpenHackAttack();
+    Play("tap photo1 \n until visible StoreSheet \n online off \n wait 2");
+    EXPECT_THAT(Get("windows"), testing::HasSubstr("HackAttackWindow"));
+    Play("tap StoreSheet/confirm \n until closed HackAttackWindow");
+    EXPECT_GE(std::stoi(Get("BitCoins")), 150) << "the chest was paid all the same";
+    EXPECT_THAT(session.TakeErrors(), testing::Contains("Couldn't set bitcoins")) << "to be sent again when online";
+}
+
+TEST_F(HackAttackScreensTest, TheInfoListsTheBetsFromTheHighest) {
+    LaunchPayer();
+    Play("set data WasHackTutorialShown true");
+    OpenHackAttack();
+    Play("tap info \n until open HackAttackInfoWindow \n expect text row1 = X50 \n expect text row8 = X1");
+}
+
 TEST_F(HackAttackScreensTest, ABotsRobberyArrivesAsMail) {
     LaunchPayer();
     Play("set data WasHackTutorialShown true \n rob 40 \n wait 2");

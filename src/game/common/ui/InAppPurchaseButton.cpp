@@ -45,6 +45,12 @@ Button& InAppPurchaseButton::GetButton() const {
     return GetNode().Require<Button>();
 }
 
+/// Also for a button that has never been shown, whose purchase the game started.
+void InAppPurchaseButton::OnCreated() {
+    onPurchaseComplete.Add(*this, [this] { _purchasing = false; });
+    onPurchaseFailed.Add(*this, [this] { _purchasing = false; });
+}
+
 void InAppPurchaseButton::OnActivated() {
     if (buttonType == ButtonType::Purchase) {
         Store::Current().AddSeller(*this);
@@ -62,8 +68,6 @@ void InAppPurchaseButton::OnStarted() {
         return;
     }
     GetButton().onClick.Add(*this, &InAppPurchaseButton::Purchase);
-    onPurchaseComplete.Add(*this, [this] { _purchasing = false; });
-    onPurchaseFailed.Add(*this, [this] { _purchasing = false; });
     if (productId.empty()) {
         Log::Warning("[InAppPurchaseButton] The product id of {} is empty", GetNode().Path());
     } else if (Store::Current().IsInitialized() && !Store::Current().FindProduct(productId)) {

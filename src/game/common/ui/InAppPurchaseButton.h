@@ -33,6 +33,7 @@ public:
     void SetPriceText(const std::string& text) const;
 
 private:
+    void OnCreated() override;
     void OnActivated() override;
     void OnStarted() override;
     void OnDeactivated() override;
