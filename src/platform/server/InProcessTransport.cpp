@@ -8,6 +8,7 @@ namespace hollyfen {
 namespace {
 
 constexpr const char* Unreachable = "The server cannot be reached";
+constexpr const char* AnswerLost = "The server did not answer";
 
 }  // namespace
 
@@ -86,6 +87,9 @@ void InProcessTransport::Send(const ServerAddress& /*address*/, HttpRequest requ
     _outgoing.emplace_back(
         [this, request = std::move(request), onOutcome = std::move(onOutcome)](IServerEndpoint* server) {
             Outcome outcome = server != nullptr ? Outcome{server->Handle(request)} : Outcome{.failure = Unreachable};
+            if (server != nullptr && _answersLost) {
+                outcome = {.failure = AnswerLost, .mayHaveArrived = true};
+            }
             _incoming.emplace_back([onOutcome, outcome = std::move(outcome)] { onOutcome(outcome); });
         });
 }

@@ -26,12 +26,17 @@ public:
     void Deliver() override;
     bool HasServer() const override { return _hasServer; }
 
+    /// While set, requests reach the server and their answers are lost on the way back, as when a connection drops
+    /// after sending.
+    void SetAnswersLost(bool lost) { _answersLost = lost; }
+
 private:
     class Pipe;
     class PipeChannel;
 
     Route _route;
     bool _hasServer;
+    bool _answersLost = false;
     std::vector<std::function<void(IServerEndpoint*)>> _outgoing;
     std::vector<std::function<void()>> _incoming;
     std::vector<std::weak_ptr<Pipe>> _pipes;

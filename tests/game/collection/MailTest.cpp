@@ -87,6 +87,45 @@ TEST_F(MailTest, ALateConnectionBringsTheWelcomeGiftWhichIsClaimedOnce) {
     EXPECT_TRUE(hidden.back().value);
 }
 
+TEST_F(MailTest, AClaimWhoseAnswerWasLostIsPaidOnceTheMailboxShowsItGranted) {
+    server.Connect();
+    Launch();
+    const std::string gift = mail->Messages().front()->id;
+    server.LoseAnswers(true);
+    EXPECT_FALSE(Await(mail->CollectReward(gift)));
+    server.LoseAnswers(false);
+    EXPECT_FALSE(Await(mail->CollectReward(gift))) << "the server granted it already";
+    TakeErrors();
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), 0);
+
+    // The next read finds it granted, and pays what it holds, once.
+    Launch();
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), 25000);
+    EXPECT_EQ(Balance(TavelCurrencyType::Energy), 10);
+    EXPECT_THAT(Titles(), IsEmpty());
+    Launch();
+    OwedRewards::PayLeftovers();
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), 25000);
+}
+
+TEST_F(MailTest, AClaimThatNeverReachedTheServerOwesNothingAndCanBeMadeAgain) {
+    server.Connect();
+    Launch();
+    const std::string gift = mail->Messages().front()->id;
+    server.isUp = false;
+    EXPECT_FALSE(Await(mail->CollectReward(gift)));
+    server.isUp = true;
+    Launch();
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), 0);
+    const auto claimed = Await(mail->CollectReward(mail->Messages().front()->id));
+    ASSERT_TRUE(claimed);
+    for (const ClaimedMailReward& reward : *claimed) {
+        OwedRewards::Pay(reward.debt);
+    }
+    Launch();
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), 25000);
+}
+
 TEST_F(MailTest, NewMailShowsFirstABrokenOneIsSkippedAndOldOnesExpire) {
     server.Connect();
     Launch();

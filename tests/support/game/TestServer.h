@@ -26,6 +26,8 @@ public:
     NakamaServer& AddPlayer(const std::string& device);
     /// Moves the test's clock to an hour after the start of that kind's next run.
     void SkipTo(Tournament kind);
+    /// While set, requests are carried out and their answers never arrive.
+    void LoseAnswers(bool lost) { _transport.SetAnswersLost(lost); }
 
     /// The payloads with which a command has been sent over a socket.
     const std::vector<std::string>& Sent(const std::string& cmd) { return _sent[cmd]; }

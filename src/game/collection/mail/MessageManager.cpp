@@ -5,20 +5,25 @@
 
 #include "core/Log.h"
 #include "core/async/Wait.h"
+#include "core/records/Json.h"
 #include "core/text/Strings.h"
 #include "core/time/Clock.h"
 #include "game/collection/CardCollectionManager.h"
 #include "game/common/CollectionSignals.h"
 #include "game/common/MailSignals.h"
+#include "game/common/SaveSignals.h"
+#include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
 #include "game/secretroom/SecretRoomManager.h"
 #include "game/server/NakamaServer.h"
 #include "platform/StoredSettings.h"
+#include "platform/server/ServerErrors.h"
 
 namespace hollyfen {
 namespace {
 
 constexpr const char* OverrideSortingMessagesKey = "OverrideSortingMessages";
+constexpr const char* ClaimsInDoubtKey = "MailClaimsInDoubt";
 constexpr Seconds StatusInterval = 1s;
 
 }  // namespace
@@ -54,6 +59,7 @@ Task<> MessageManager::GetMessages() {
     if (!mailbox) {
         co_return;
     }
+    SettleClaimsInDoubt(*mailbox);
     _initialMessages.clear();
     std::set<std::string> frontIds;
     for (const MessageDTO& dto : mailbox->messages) {
@@ -180,14 +186,30 @@ Task<std::optional<std::vector<ClaimedMailReward>>> MessageManager::CollectRewar
     if (!message || message->rewarded) {
         co_return std::nullopt;
     }
+    std::vector<ClaimInDoubt> doubts = ClaimsInDoubt();
+    std::erase_if(doubts, [&](const ClaimInDoubt& doubt) { return doubt.messageId == messageId; });
     try {
         if (co_await _server->CollectReward(messageId) != RewardConfirmed) {
             co_return std::nullopt;
         }
+    } catch (const UnansweredError& error) {
+        // The server may have granted it, and would refuse it from now on: what it owes waits for the next read.
+        Log::Warning("[MessageManager][CollectReward] {}", error.what());
+        ClaimInDoubt doubt{.messageId = messageId};
+        for (const MessageReward& reward : message->rewards) {
+            if (const auto payment = reward.locked ? std::nullopt : reward.Payment()) {
+                doubt.rewards.push_back(*payment);
+            }
+        }
+        doubts.push_back(std::move(doubt));
+        StoreClaimsInDoubt(doubts);
+        co_return std::nullopt;
     } catch (const Error& error) {
         Log::Warning("[MessageManager][CollectReward] {}", error.what());
         co_return std::nullopt;
     }
+    // Granted now, so an earlier claim in doubt was not.
+    StoreClaimsInDoubt(doubts);
     message->rewarded = true;
     // The list may have been read again meanwhile.
     if (const auto listed = Find(messageId)) {
@@ -203,6 +225,48 @@ Task<std::optional<std::vector<ClaimedMailReward>>> MessageManager::CollectRewar
         }
     }
     co_return claimed;
+}
+
+void MessageManager::ClaimInDoubt::Describe(Fields& fields) {
+    fields("messageId", messageId);
+    fields("rewards", rewards);
+}
+
+std::vector<MessageManager::ClaimInDoubt> MessageManager::ClaimsInDoubt() const {
+    const auto stored = _storage ? _storage->TryGetData<std::string>(ClaimsInDoubtKey) : std::nullopt;
+    if (!stored || stored->empty()) {
+        return {};
+    }
+    try {
+        return FromJson<std::vector<ClaimInDoubt>>(*stored);
+    } catch (const Error& error) {
+        Log::Warning("[MessageManager] Forgot the claims in doubt: {}", error.what());
+        return {};
+    }
+}
+
+void MessageManager::StoreClaimsInDoubt(const std::vector<ClaimInDoubt>& claims) const {
+    if (_storage) {
+        _storage->PutData<std::string>(ClaimsInDoubtKey, claims.empty() ? std::string() : ToJson(claims));
+    }
+}
+
+void MessageManager::SettleClaimsInDoubt(const MessagesDTO& mailbox) const {
+    const std::vector<ClaimInDoubt> doubts = ClaimsInDoubt();
+    if (doubts.empty()) {
+        return;
+    }
+    for (const ClaimInDoubt& doubt : doubts) {
+        const auto message = std::ranges::find(mailbox.messages, doubt.messageId, &MessageDTO::id);
+        // A later claim from here that was granted cleared the doubt, so a letter now taken was taken by this one.
+        if (message != mailbox.messages.end() && message->rewarded) {
+            for (const OwedReward& reward : doubt.rewards) {
+                OwedRewards::Pay(OwedRewards::Note(reward));
+            }
+        }
+    }
+    StoreClaimsInDoubt({});
+    Signals::Fire<SaveGameSignal>();
 }
 
 }  // namespace hollyfen

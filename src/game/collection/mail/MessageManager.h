@@ -13,6 +13,7 @@
 namespace hollyfen {
 
 class CardCollectionManager;
+class DataStorage;
 class NakamaServer;
 class SecretRoomManager;
 
@@ -49,8 +50,20 @@ public:
     void UpdateStatus();
 
 private:
+    /// A claim whose answer never came, which the server may have granted. The next read of the mailbox tells.
+    struct ClaimInDoubt {
+        void Describe(Fields& fields);
+
+        std::string messageId;
+        std::vector<OwedReward> rewards;
+    };
+
     Task<> ListenToServer();
     Task<> KeepStatus();
+    std::vector<ClaimInDoubt> ClaimsInDoubt() const;
+    void StoreClaimsInDoubt(const std::vector<ClaimInDoubt>& claims) const;
+    /// Pays what a granted claim in doubt is owed, and forgets the rest.
+    void SettleClaimsInDoubt(const MessagesDTO& mailbox) const;
     std::shared_ptr<MailMessage> Find(const std::string& messageId) const;
 
     void ClearMessagesList();
@@ -62,6 +75,7 @@ private:
     GameManagerReference<NakamaServer> _server;
     GameManagerReference<SecretRoomManager> _secretRoom;
     GameManagerReference<CardCollectionManager> _collection;
+    GameManagerReference<DataStorage> _storage;
 
     std::optional<MessageConfig> _config;
     MessageList _messages;
