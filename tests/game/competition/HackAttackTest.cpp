@@ -1,6 +1,8 @@
 #include "CompetitionTest.h"
 #include "game/common/HackAttackSignals.h"
 #include "game/competition/hackattack/HackAttackManager.h"
+#include "game/locations/LocationsGirlsConfig.h"
+#include "game/locations/photos/PhotoConfig.h"
 #include "game/framework/config/ConfigManager.h"
 
 namespace hollyfen {
@@ -150,6 +152,33 @@ TEST_F(HackAttackTest, OwnedPhotosAreListedLast) {
     EXPECT_THAT(hack->CurrentPhotoIdsWithCheck(), ElementsAre(15, 45, 55, 65, 75, 35));
     Launch();
     EXPECT_THAT(hack->CurrentPhotoIds(), ElementsAre(15, 45, 55, 65, 75, 35));
+}
+
+}  // namespace
+}  // namespace hollyfen
+
+namespace hollyfen {
+namespace {
+
+/// The store of the hack attack's window has six places.
+constexpr std::size_t PhotoSlots = 6;
+
+TEST(HackAttackConfigTest, TheShippedStoreFillsTheWindowWithWomenWhoHaveChats) {
+    const auto config = ShippedConfig<HackAttackConfig>("HackAttackConfig");
+    EXPECT_EQ(config.photos.size(), PhotoSlots);
+    EXPECT_EQ(config.prices.size(), PhotoSlots);
+    EXPECT_EQ(config.photosRewards.size(), PhotoSlots);
+    const auto girls = ShippedConfig<LocationsGirlsConfig>("LocationsGirls");
+    const auto photos = ShippedConfig<PhotoConfig>("PhotoConfig");
+    for (const HackAttackConfig::Photo& photo : config.photos) {
+        EXPECT_NE(girls.FindGirl(photo.girlId), nullptr) << photo.girlId;
+        const auto chat = std::ranges::find(photos.chats, photo.girlId, &PhotoConfig::GirlChat::girlId);
+        ASSERT_NE(chat, photos.chats.end()) << photo.girlId;
+        EXPECT_THAT(chat->messagesId, testing::Contains(photo.messageId)) << "her own photo";
+    }
+    for (const RewardItem& reward : config.rewards) {
+        EXPECT_EQ(reward.chestId, 0) << "a place pays no chest";
+    }
 }
 
 }  // namespace

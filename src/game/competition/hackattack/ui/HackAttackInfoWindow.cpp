@@ -5,6 +5,12 @@
 #include "game/framework/windows/AnimatedWindow.h"
 
 namespace hollyfen {
+namespace {
+
+constexpr std::string_view BetMultiplierFormat = "X{}";
+constexpr std::string_view RewardFormat = "{}-{}";
+
+}  // namespace
 
 /// What a robbery takes at each bet, the highest bet first.
 class HackAttackInfoWindow final : public AnimatedWindow {
@@ -25,8 +31,8 @@ public:
             const StealAmount& row = rows[rows.size() - 1 - item];
             const auto texts = items[item]->GetComponentsInChildren<Label>(true);
             if (texts.size() >= 2) {
-                texts[0]->SetText(fmt::format("X{}", row.bet));
-                texts[1]->SetText(fmt::format("{}-{}", row.min, row.max));
+                texts[0]->SetText(fmt::format(fmt::runtime(BetMultiplierFormat), row.bet));
+                texts[1]->SetText(fmt::format(fmt::runtime(RewardFormat), row.min, row.max));
             }
         }
     }
