@@ -1,9 +1,9 @@
 #include "CompetitionTest.h"
 #include "game/common/HackAttackSignals.h"
 #include "game/competition/hackattack/HackAttackManager.h"
+#include "game/framework/config/ConfigManager.h"
 #include "game/locations/LocationsGirlsConfig.h"
 #include "game/locations/photos/PhotoConfig.h"
-#include "game/framework/config/ConfigManager.h"
 
 namespace hollyfen {
 namespace {
