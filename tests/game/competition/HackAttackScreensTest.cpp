@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/text/Format.h"
 #include "support/game/GameTest.h"
 
 namespace hollyfen {
@@ -141,6 +142,17 @@ TEST_F(HackAttackScreensTest, TheNextStartAfterTheEndPaysThePlaceOnceAsTheResult
     Play("relaunch +60 \n until open RewardCalendarWindow \n key Escape \n wait 5");
     EXPECT_THAT(Get("windows"), testing::Not(testing::HasSubstr("HackAttack")));
     EXPECT_EQ(std::stoi(Get("Money")), money + 40000);
+}
+
+TEST_F(HackAttackScreensTest, AResultClosedWhileItsPrizeFliesLeavesTheCountersShowingAll) {
+    ReplaceAsset("server/rota.json", UntilSunday);
+    LaunchPayer();
+    Play("set data WasHackTutorialShown true \n rob 30 \n wait 2 \n relaunch +543600");
+    Play("until open RewardCalendarWindow \n key Escape \n until open HackAttackRewardWindow");
+    Play("tap claim \n wait 0.6 \n key Escape \n until closed HackAttackRewardWindow \n until open MailWindow");
+    Play("close MailWindow \n wait 2");
+    EXPECT_EQ(Get("text WalletViewItem"),
+              FormatNumber(std::stoi(Get("Money")), "#,##0", {.groupSeparator = " "}) + " ");
 }
 
 }  // namespace
