@@ -40,6 +40,8 @@ Task<> TournamentManager::Run() {
     // The start-up makes some of the managers that we need after this one.
     co_await NextFrame();
     co_await Init();
+    CheckEventActive();
+    _settled = true;
     CallEveryFrame(*this, [this] { CheckEventActive(); });
     CheckTable();
 }

@@ -14,12 +14,15 @@
 #include "game/competition/TournamentConfig.h"
 #include "game/competition/quest/QuestRecords.h"
 #include "game/framework/GameManagerReference.h"
+#include "game/framework/OwedRewards.h"
 #include "game/server/ServerClock.h"
 
 namespace hollyfen {
 
 class DataStorage;
+class CollectionProgress;
 class LocationsProgress;
+class PhotoProgress;
 class NakamaServer;
 class PlayerMetaProgress;
 class SlotEventsManager;
@@ -37,12 +40,30 @@ public:
     /// The points for a girl's progress step and for a teacher's level-up.
     static constexpr int GirlProgressRewardValue = 10;
 
+    /// What a claimed result pays. All of it is credited or owed by the time the claim ends, whatever becomes of the
+    /// window that shows it, which strikes the debts off as their icons land.
+    struct Payout {
+        /// The place's prize, as the window shows it; nothing when the place pays nothing.
+        std::optional<RewardItem> place;
+        OwedRewards::Debt money{};
+        OwedRewards::Debt energy{};
+        /// The chest of the place, while the collection is open.
+        OwedRewards::Debt chest{};
+        /// The photos of the place that the player did not own.
+        std::vector<OwedRewards::Debt> photos;
+        /// The quest gifts reached, already credited, and the map that shows them.
+        std::optional<RewardResult> gifts;
+        int giftIndex = 0;
+        QuestData questData;
+    };
+
     struct ClaimResult {
         bool success = false;
-        /// The quest gifts that were reached and not yet collected. The caller pays them.
+        /// The quest gifts that were reached and not yet collected. The claim pays them.
         std::vector<TournamentQuestGift> gifts;
         /// For a finale, the kind of its qualification.
         Tournament kind = Tournament::None;
+        Payout payout;
     };
 
     /// Without a configuration only the schedule is kept, which the hack attack and the masquerade need.
@@ -62,6 +83,9 @@ public:
     Tournament LastSavedTournamentType() const { return _currentTournamentType; }
     /// Whether the server has been asked which tournament the player is in.
     bool IdStorageRead() const { return _idStorageRead; }
+    /// Whether the tournament that the player is in, the one that runs and a waiting result are all known, so that
+    /// what the player sees at a start is not the moment in between.
+    bool Settled() const { return _settled; }
 
     /// The schedule's entries of one kind; nothing until the schedule has arrived.
     std::optional<std::vector<ServerTournamentInfo>> GetTournaments(Tournament type) const;
@@ -80,8 +104,9 @@ public:
     Tournament GetLastTournamentType() const;
     int GetLastRank() const;
     int GetLastRankScore() const;
-    /// Confirms the last result with the server and ends the tournament here. The caller pays the place's reward.
-    Task<ClaimResult> ClaimReward();
+    /// Confirms the last result with the server and ends the tournament here: in the same step it owes the place's
+    /// prize, unless `payPlace` is false, credits the quest gifts reached and starts the track afresh.
+    Task<ClaimResult> ClaimReward(bool payPlace = true);
 
     /// For the debug panel: has the server finish the joined tournament now.
     void ForceEndTournament();
@@ -120,6 +145,7 @@ private:
 
     Task<> GetTournamentResult();
     ClaimResult ResetTournament(Tournament claimed);
+    Payout Settle(const HistoryRecord& result, const std::vector<TournamentQuestGift>& gifts, bool payPlace);
 
     GameManagerReference<NakamaServer> _server;
     GameManagerReference<DataStorage> _dataStorage;
@@ -129,6 +155,8 @@ private:
     GameManagerReference<PlayerMetaProgress> _metaProgress;
     GameManagerReference<TutorialProgress> _tutorial;
     GameManagerReference<TournamentQuest> _quest;
+    GameManagerReference<PhotoProgress> _photos;
+    GameManagerReference<CollectionProgress> _collection;
 
     const std::optional<TournamentConfig> _config;
     ServerClock _clock;
@@ -143,6 +171,7 @@ private:
     Task<> _tournamentJoin;
     Task<> _finaleJoin;
     bool _idStorageRead = false;
+    bool _settled = false;
 
     /// What is compared with the cutoff: the total that the server last reported.
     int _currentScore = 0;

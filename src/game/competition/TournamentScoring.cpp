@@ -3,6 +3,8 @@
 
 #include "core/Log.h"
 #include "core/text/Strings.h"
+#include "game/common/PlayerProgress.h"
+#include "game/common/SaveSignals.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/TournamentUtils.h"
@@ -117,7 +119,7 @@ Task<> TournamentManager::GetTournamentResult() {
     }
 }
 
-Task<TournamentManager::ClaimResult> TournamentManager::ClaimReward() {
+Task<TournamentManager::ClaimResult> TournamentManager::ClaimReward(bool payPlace) {
     if (!HasActiveReward()) {
         co_return ClaimResult{};
     }
@@ -126,7 +128,41 @@ Task<TournamentManager::ClaimResult> TournamentManager::ClaimReward() {
         co_return ClaimResult{};
     }
     _claimedIds.insert(result.id);
-    co_return ResetTournament(result.Kind());
+    ClaimResult claim = ResetTournament(result.Kind());
+    claim.payout = Settle(result, claim.gifts, payPlace);
+    co_return claim;
+}
+
+TournamentManager::Payout TournamentManager::Settle(const HistoryRecord& result,
+                                                    const std::vector<TournamentQuestGift>& gifts, bool payPlace) {
+    Payout payout;
+    const TournamentItem* row = GetTournamentConfig(result.Kind());
+    if (payPlace && row != nullptr) {
+        const RewardItem& place = row->RewardOf(result.place);
+        payout.place = place;
+        payout.money = OwedRewards::Note(OwedReward::Currency(TavelCurrencyType::Money, place.moneyAmount));
+        payout.energy = OwedRewards::Note(OwedReward::Currency(TavelCurrencyType::Energy, place.energyAmount));
+        int granted = 0;
+        for (const int photo : place.photoId) {
+            if (granted < place.photoCount && !(_photos && _photos->IsPhotoUnlocked(photo))) {
+                payout.photos.push_back(OwedRewards::Note(OwedReward::Photo(photo)));
+                ++granted;
+            }
+        }
+        if (place.chestId > 0 && _collection && _collection->AnySetUnlocked()) {
+            payout.chest = OwedRewards::Note(OwedReward::Chest(place.chestId));
+        }
+    }
+    if (_quest) {
+        if (!gifts.empty()) {
+            payout.gifts = _quest->ApplyRewardResult(gifts);
+            payout.giftIndex = _quest->GetCurrentGiftIndex() - 1;
+            payout.questData = _quest->GetQuestData();
+        }
+        _quest->ResetQuest();
+    }
+    Signals::Fire(SaveGameSignal{});
+    return payout;
 }
 
 TournamentManager::ClaimResult TournamentManager::ResetTournament(Tournament claimed) {

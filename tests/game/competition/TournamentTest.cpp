@@ -248,5 +248,54 @@ TEST_F(TournamentTest, TheQuestTrackPaysEachGiftOnceAndSurvivesARestart) {
     EXPECT_THAT(quest->CurrentPuzzle(), IsEmpty());
 }
 
+TEST_F(TournamentTest, TheServersYesOwesThePrizeCreditsTheGiftsAndStartsTheTrackAfreshWhateverBecomesOfTheWindow) {
+    UnlockCollection();
+    server.SkipTo(Tournament::StrawberryTournament);
+    Launch();
+    Earn(5000);
+    Skip(72h);
+    ASSERT_EQ(tournaments->GetLastRank(), 1);
+    const RewardItem& prize = tournaments->GetTournamentConfig(Tournament::StrawberryTournament)->RewardOf(1);
+    const BigInteger money = Balance(TavelCurrencyType::Money);
+
+    const auto claim = Await(tournaments->ClaimReward());
+    ASSERT_TRUE(claim.success);
+    // Every gift of the track is reached: credited at once, with the whole puzzle and its photo.
+    ASSERT_TRUE(claim.payout.gifts.has_value());
+    int giftCoins = 0;
+    for (const QuestRewardConfig& sum : claim.payout.gifts->rewards) {
+        giftCoins += sum.rewardType == QuestRewardType::Money ? sum.amount : 0;
+    }
+    EXPECT_GT(giftCoins, 0);
+    EXPECT_THAT(claim.payout.questData.questPuzzle, testing::Each(true));
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), money + giftCoins);
+    EXPECT_EQ(storage.TryGetData<int>("GiftIdxKey"), -1);
+    EXPECT_FALSE(storage.TryGetShared<std::vector<int>>("PuzzleKey"));
+    EXPECT_EQ(claim.payout.photos.size(), 1U);
+    EXPECT_NE(claim.payout.chest, OwedRewards::Debt{});
+
+    // The window went before it showed anything: the next start pays the prize, once.
+    OwedRewards::PayLeftovers();
+    OwedRewards::PayLeftovers();
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), money + giftCoins + prize.moneyAmount);
+    EXPECT_TRUE(HasPhoto(prize.photoId.front()));
+    EXPECT_EQ(Balance(Points), 0);
+}
+
+TEST_F(TournamentTest, AResultWithoutItsPlacesPrizeStillPaysTheGiftsAndResetsTheTrack) {
+    server.SkipTo(Tournament::TurboTournamentQualification);
+    Launch();
+    Earn(25);
+    Skip(72h);
+    const BigInteger money = Balance(TavelCurrencyType::Money);
+    const auto claim = Await(tournaments->ClaimReward(false));
+    ASSERT_TRUE(claim.success);
+    EXPECT_FALSE(claim.payout.place.has_value());
+    EXPECT_TRUE(claim.payout.gifts.has_value());
+    OwedRewards::PayLeftovers();
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), money + 20000);
+    EXPECT_EQ(storage.TryGetData<int>("GiftIdxKey"), -1);
+}
+
 }  // namespace
 }  // namespace hollyfen

@@ -167,11 +167,12 @@ private:
             co_return;
         }
         if (auto* tournaments = ManagersHolder::TryGetManager<TournamentManager>()) {
-            // The ids are mostly read within a few frames, and the busy overlay would only flash.
-            const bool read = co_await WaitUntil([tournaments] { return tournaments->IdStorageRead(); }, BusyAfter);
+            // The tournaments are mostly known within a few frames, and the busy overlay would only flash. Until the
+            // schedule is in too, a running tournament that the player is in would look finished.
+            const bool read = co_await WaitUntil([tournaments] { return tournaments->Settled(); }, BusyAfter);
             if (!read) {
                 Signals::Fire<LoadDataStart>();
-                co_await WaitUntil([tournaments] { return tournaments->IdStorageRead(); });
+                co_await WaitUntil([tournaments] { return tournaments->Settled(); });
                 Signals::Fire<LoadDataEnd>();
             }
             co_await TournamentWindows(*tournaments);
