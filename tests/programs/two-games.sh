@@ -70,6 +70,10 @@ for game in ann bea; do
     tell $game "set data tEvent_Vip1 true"
     tell $game "start-pack AchievementPack0" "until open AchievementPackWindow" "tap AchievementPackWindow/buy" \
         "tap StoreSheet/confirm" "until visible energyOverlay" "relaunch" "set Money 4242"
+    # The start asks for a name for the board, and then shows the tournament and the mail.
+    tell $game "until open ChangeNameWindow" "tap ChangeNameWindow/close" "until open StrawberryTournamentWindow" \
+        "tap StrawberryTournamentWindow/close" "until closed StrawberryTournamentWindow" "until open MailWindow" \
+        "tap MailWindow/close" "until closed MailWindow"
     for jewels in $(seq 8); do
         tell $game "set Jewelry $jewels" "wait 0.1"
     done

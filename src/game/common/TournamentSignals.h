@@ -32,6 +32,11 @@ struct TournamentOpenedSignal {
     std::string value;
 };
 
+/// Points from the slot machine have reached the tournament's button, which shows them.
+struct TournamentRewardTextSignal {
+    int value = 0;
+};
+
 /// A leaderboard read has ended, of a tournament or of the hack attack.
 struct TableUpdatedSignal {};
 

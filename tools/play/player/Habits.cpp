@@ -190,6 +190,13 @@ constexpr Habit Responses[] = {
     {"AchievementPackWindow/close"},
     {"SuperBetIsOnWindow/backdrop"},
     {"RateUsWindow/close"},
+    {"ChangeNameWindow/close"},
+    {"StrawberryTournamentDialogWindow/next"},
+    {"StrawberryTournamentInfoWindow/close"},
+    {"StrawberryTournamentWaitingResultsWindow/ok"},
+    {"StrawberryTournamentWindow/close"},
+    {"TurboTournamentWindow/close"},
+    {"MapPopup/Button"},
     {"toSlot", IsTutorialRunning},
 };
 

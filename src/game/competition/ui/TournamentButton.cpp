@@ -1,0 +1,164 @@
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/async/Wait.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/common/TournamentSignals.h"
+#include "game/competition/TournamentManager.h"
+#include "game/framework/Signals.h"
+#include "game/framework/assets/DefaultResources.h"
+#include "game/framework/format/FormatExtensions.h"
+#include "game/framework/windows/IWindowManager.h"
+#include "platform/translation/Translation.h"
+
+namespace hollyfen {
+namespace {
+
+constexpr float PulsePeak = 1.3F;
+constexpr Seconds PulseStep = 0.1s;
+constexpr Seconds PulseRest = 1s;
+constexpr float RewardTextShift = -180.0F;
+constexpr Seconds RewardTextMove = 0.3s;
+constexpr Seconds RewardTextHold = 1s;
+
+/// The main screen's way into the tournaments. It shows while a tournament runs, while a joined one waits for its
+/// results and while results wait to be claimed, and opens the window that fits. It sits on a node that stays awake,
+/// so that it keeps watching while the button is hidden.
+class TournamentButton final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("button", button);
+        fields("text", text);
+        fields("icons", icons);
+        fields("rewardAvailableObject", rewardAvailableObject);
+        fields("rewardText", rewardText);
+    }
+
+private:
+    void OnCreated() override {
+        button->onClick.Add(*this, &TournamentButton::OnButtonClick);
+        Signals::Subscribe<TournamentRewardTextSignal>(*this, &TournamentButton::OnRewardText);
+        rewardText->SetAlpha(0.0F);
+        CheckVisibility();
+    }
+
+    void OnUpdate() override { CheckVisibility(); }
+
+    void CheckVisibility() {
+        const bool rewardWaits = _tournaments && _tournaments->HasActiveReward();
+        const bool joined = _tournaments && _tournaments->HaveTournamentId();
+        const bool current = _tournaments && _tournaments->CurrentTournament() != Tournament::None;
+        button->SetActive(rewardWaits || joined || current);
+        rewardAvailableObject->SetActive(rewardWaits);
+        if (button->GetNode().IsActive()) {
+            if (!_rewardAvailableAnimation && rewardWaits) {
+                StartPulse();
+            }
+            if (rewardWaits || (joined && !current)) {
+                text->SetText(Translate("Body/Completed"));
+                const Tournament kind =
+                    rewardWaits ? _tournaments->GetLastTournamentType() : _tournaments->LastSavedTournamentType();
+                const TournamentItem* variant = _tournaments->GetTournamentConfig(kind);
+                SetIconByTournament(variant != nullptr ? variant->idx : -1);
+            } else {
+                text->SetText(FormatTotalHours(_tournaments->GetTimeRemaining()));
+                const TournamentItem* variant = _tournaments->CurrentTournamentVariant();
+                SetIconByTournament(variant != nullptr ? variant->idx : -1);
+            }
+        }
+        if (_rewardAvailableAnimation && !rewardWaits) {
+            _rewardAvailableAnimation->Kill();
+            _rewardAvailableAnimation.reset();
+            rewardAvailableObject->SetScale(Vec2::All(1.0F));
+        }
+    }
+
+    void StartPulse() {
+        _rewardAvailableAnimation = Sequence(*rewardAvailableObject)
+                                        .Append(Tween::Scale(*rewardAvailableObject, PulsePeak, PulseStep))
+                                        .Append(Tween::Scale(*rewardAvailableObject, 1.0F, PulseStep))
+                                        .AppendInterval(PulseRest);
+        _rewardAvailableAnimation->SetLoops(Tween::Forever);
+    }
+
+    void SetIconByTournament(int idx) const {
+        for (std::size_t index = 0; index < icons.size(); ++index) {
+            icons[index]->SetActive(std::cmp_equal(index, idx));
+        }
+    }
+
+    void OnButtonClick() const {
+        if (!_tournaments) {
+            return;
+        }
+        Signals::Fire(TournamentOpenedSignal{std::string(EnumName(_tournaments->CurrentTournament()))});
+        const auto open = [this](const TournamentItem* variant, std::string TournamentItem::* key) {
+            if (variant != nullptr && !(variant->*key).empty()) {
+                _windows->Open(variant->*key);
+            }
+        };
+        if (_tournaments->HasActiveReward()) {
+            open(_tournaments->GetTournamentConfig(_tournaments->GetLastTournamentType()),
+                 &TournamentItem::rewardWindowKey);
+        } else if (_tournaments->CurrentTournament() != Tournament::None || !_tournaments->HaveTournamentId()) {
+            open(_tournaments->CurrentTournamentVariant(), &TournamentItem::leaderboardKey);
+        } else {
+            open(_tournaments->GetTournamentConfig(_tournaments->LastSavedTournamentType()),
+                 &TournamentItem::waitingRewardWindowKey);
+        }
+    }
+
+    Task<> OnRewardText(TournamentRewardTextSignal signal) {
+        rewardText->SetText("+" + std::to_string(signal.value));
+        Node& node = rewardText->GetNode();
+        Tween::Fade(*rewardText, 1.0F, RewardTextMove);
+        co_await Tween::MoveX(node, RewardTextShift, RewardTextMove);
+        co_await Delay(RewardTextHold);
+        Tween::Fade(*rewardText, 0.0F, RewardTextMove);
+        co_await Tween::MoveX(node, 0.0F, RewardTextMove);
+    }
+
+    Ref<Button> button;
+    Ref<Label> text;
+    /// One for each tournament's `idx`.
+    std::vector<Ref<Node>> icons;
+    Ref<Node> rewardAvailableObject;
+    Ref<Label> rewardText;
+    std::optional<Sequence> _rewardAvailableAnimation;
+    GameManagerReference<IWindowManager> _windows;
+    GameManagerReference<TournamentManager> _tournaments;
+};
+
+HOLLYFEN_COMPONENT(TournamentButton);
+
+/// Puts the running tournament's icon on a picture whenever it shows.
+class SetIconByTournament final : public Component {
+public:
+    void Describe(Fields& fields) override { fields("icon", icon); }
+
+private:
+    void OnActivated() override {
+        if (!_tournaments || _tournaments->CurrentTournament() == Tournament::None) {
+            return;
+        }
+        const auto& sprites = DefaultResources::Instance().tournamentSprites;
+        const int idx = _tournaments->CurrentTournamentVariant()->idx;
+        if (idx >= 0 && std::cmp_less(idx, sprites.size())) {
+            icon->SetSprite(sprites[static_cast<std::size_t>(idx)]);
+        }
+    }
+
+    Ref<Image> icon;
+    GameManagerReference<TournamentManager> _tournaments;
+};
+
+HOLLYFEN_COMPONENT(SetIconByTournament);
+
+}  // namespace
+}  // namespace hollyfen

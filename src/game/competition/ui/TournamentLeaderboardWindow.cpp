@@ -1,0 +1,285 @@
+#include <string>
+#include <vector>
+
+#include "core/async/Wait.h"
+#include "engine/draw/SpriteAtlas.h"
+#include "engine/templates/Prefab.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/common/StartupSignals.h"
+#include "game/common/TournamentSignals.h"
+#include "game/common/TournamentUtils.h"
+#include "game/common/TutorialSignals.h"
+#include "game/common/ui/TournamentRecord.h"
+#include "game/competition/TournamentManager.h"
+#include "game/competition/quest/TournamentQuest.h"
+#include "game/competition/ui/TournamentDialogs.h"
+#include "game/framework/DataStorage.h"
+#include "game/framework/FrameworkSignals.h"
+#include "game/framework/Signals.h"
+#include "game/framework/format/FormatExtensions.h"
+#include "game/framework/windows/AnimatedWindow.h"
+#include "game/framework/windows/WindowsList.h"
+#include "game/framework/windows/WindowsManager.h"
+#include "game/server/NakamaServer.h"
+#include "game/startup/CheckConnectionManager.h"
+#include "platform/translation/Translation.h"
+
+namespace hollyfen {
+namespace {
+
+constexpr float FailsafeSeconds = 15.0F;
+constexpr std::size_t PageOfRows = 50;
+
+/// The quest track inside the leaderboard: how far the points are from the next gift, the map and the puzzle, and
+/// the gifts reached since the last visit, which it pays and shows on the map.
+class TournamentProgressbar final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("slider", slider);
+        fields("mapButton", mapButton);
+        fields("puzzleButton", puzzleButton);
+        fields("MapPopupName", MapPopupName);
+    }
+
+private:
+    void OnActivated() override {
+        if (_shown || !_quest || !_tournaments || _tournaments->CurrentTournamentVariant() == nullptr) {
+            return;
+        }
+        _shown = true;
+        slider->SetValue(_quest->GetProgress());
+        mapButton->onClick.Add(*this, &TournamentProgressbar::OpenMap);
+        puzzleButton->onClick.Add(*this, &TournamentProgressbar::OpenPuzzle);
+        const auto gifts = _quest->UpdateGiftsStatus();
+        if (!gifts.empty()) {
+            const RewardResult paid = _quest->ApplyRewardResult(gifts);
+            OpenQuestMap({_quest->GetCurrentGiftIndex() - 1, _quest->GetQuestData(), paid});
+        }
+    }
+
+    void OpenMap() const { OpenQuestMap({_quest->GetCurrentGiftIndex() - 1, _quest->GetQuestData()}); }
+
+    void OpenPuzzle() const {
+        if (IsWindowShipped(MapPopupName)) {
+            _windows->Open(MapPopupName, {_quest->GetQuestData().questPuzzle});
+        }
+    }
+
+    void OpenQuestMap(WindowArgs args) const {
+        const std::string& key = _tournaments->CurrentTournamentVariant()->questMapWindowKey;
+        if (IsWindowShipped(key)) {
+            _windows->Open(key, std::move(args));
+        }
+    }
+
+    Ref<Slider> slider;
+    Ref<Button> mapButton;
+    Ref<Button> puzzleButton;
+    std::string MapPopupName;
+    bool _shown = false;
+    GameManagerReference<TournamentManager> _tournaments;
+    GameManagerReference<TournamentQuest> _quest;
+    GameManagerReference<IWindowManager> _windows;
+};
+
+HOLLYFEN_COMPONENT(TournamentProgressbar);
+
+/// The main window of a running tournament: before the player has joined, how to take part; after, the board
+/// around the player, whose own row stays pinned at the edge while it is scrolled away, and the quest track.
+class StrawberryTournamentWindow : public AnimatedWindow {
+public:
+    void Describe(Fields& fields) override {
+        AnimatedWindow::Describe(fields);
+        fields("rowRoot", rowRoot);
+        fields("prizeRowRoot", prizeRowRoot);
+        fields("prizeItems", prizeItems);
+        fields("item", item);
+        fields("atlas", atlas);
+        fields("timeRemaining", timeRemaining);
+        fields("tournamentPrerequisite", tournamentPrerequisite);
+        fields("playerRecord", playerRecord);
+        fields("userReward", userReward);
+        fields("getStrawberry", getStrawberry);
+        fields("yourScore", yourScore);
+        fields("infoButton", infoButton);
+        fields("view", view);
+        fields("playerView", playerView);
+        fields("questProgressbar", questProgressbar);
+    }
+
+    void Init(IWindowManager& windows, const WindowArgs& args) override {
+        AnimatedWindow::Init(windows, args);
+        playerRecord->GetNode().SetActive(false);
+        if (!_connection->CheckConnection(true) || !_server || !_server->IsConnected() || !_tournaments ||
+            _tournaments->CurrentTournamentVariant() == nullptr) {
+            Signals::Fire(HideMainUISignal{false});
+            Close();
+            return;
+        }
+        _spriteNames = atlas.Names();
+        const bool joined = _tournaments->HaveTournamentId();
+        if (joined) {
+            Signals::Fire<TournamentWindowOpened>();
+            _windowOpenedFired = true;
+            const bool tutorialShown =
+                _storage->TryGetData<bool>(TournamentDialogs::WasTutorialShownKey).value_or(false);
+            _currentDialogWindow = _tournaments->CurrentTournamentVariant()->dialogKey;
+            if (args.Count() > 0 || !tutorialShown) {
+                ShowTable(false);
+                Windows().Open(_currentDialogWindow, {false, Guarded(*this, [this] { ShowTable(true); })});
+            }
+            Signals::Subscribe<TableUpdatedSignal>(*this, &StrawberryTournamentWindow::SetValues);
+            _tournaments->UpdateTournamentTable();
+            _failsafe = true;
+        } else {
+            getStrawberry->SetText(Translate("Event/GetStrawberry", "<sprite=0>"));
+            yourScore->SetText(Translate("Event/YourScore", "0 <sprite=0>"));
+        }
+        tournamentPrerequisite->SetActive(!joined);
+        if (questProgressbar) {
+            questProgressbar->SetActive(joined);
+        }
+        infoButton->onClick.Add(*this, &StrawberryTournamentWindow::OnInfoClicked);
+    }
+
+    static const RewardItem& GetRewardForUser(const TournamentItem& variant, int place) {
+        return variant.RewardOf(place);
+    }
+
+protected:
+    virtual TournamentRecord& AddTournamentRow(const LeaderboardEntry& entry) {
+        if (entry.place >= 1 && std::cmp_less(entry.place - 1, prizeItems.size())) {
+            Node& root = prizeRowRoot ? *prizeRowRoot : *rowRoot;
+            return prizeItems[static_cast<std::size_t>(entry.place - 1)].Instantiate<TournamentRecord>(root);
+        }
+        return item.Instantiate<TournamentRecord>(*rowRoot);
+    }
+
+    const TournamentItem& Variant() const { return *_tournaments->CurrentTournamentVariant(); }
+
+    std::vector<Prefab> prizeItems;
+    Ref<Node> rowRoot;
+
+private:
+    void OnUpdate() override {
+        if (IsClosing()) {
+            return;
+        }
+        if (_referenceRecord) {
+            const bool inView = view->WorldRect().Contains(_referenceRecord->GetNode().WorldPosition());
+            for (const Ref<Node>& part : playerView) {
+                part->SetActive(!inView);
+            }
+        }
+        if (_failsafe) {
+            _failsafeCounter -= DeltaTime().count();
+            if (_failsafeCounter <= 0.0F) {
+                _failsafe = false;
+                Signals::Fire<LoadDataEnd>();
+                CloseWithDialog();
+                return;
+            }
+        }
+        const TimeSpan left = _tournaments->GetTimeRemaining();
+        timeRemaining->SetText(FormatTotalHours(left));
+        if (left <= TimeSpan::Zero()) {
+            Close();
+        }
+    }
+
+    void OnCloseRequested() override {
+        if (_windowOpenedFired) {
+            Signals::Fire<TournamentWindowClosed>();
+            _windowOpenedFired = false;
+        }
+        Signals::Unsubscribe<TableUpdatedSignal>(*this);
+        AnimatedWindow::OnCloseRequested();
+    }
+
+    void CloseWithDialog() {
+        if (!_currentDialogWindow.empty()) {
+            Windows().Close(_currentDialogWindow);
+        }
+        Close();
+    }
+
+    void ShowTable(bool shown) const {
+        rowRoot->SetActive(shown);
+        if (prizeRowRoot) {
+            prizeRowRoot->SetActive(shown);
+        }
+        timeRemaining->GetNode().SetActive(shown);
+    }
+
+    void SetValues() {
+        _failsafe = false;
+        const auto& records = _tournaments->Table().records;
+        if (!records) {
+            CloseWithDialog();
+            return;
+        }
+        playerRecord->GetNode().SetActive(true);
+        const TournamentItem& variant = Variant();
+        const auto entries = LeaderboardEntries(*records, _server->UserId(), _spriteNames);
+        for (std::size_t index = 0; index < entries.size() && index < PageOfRows; ++index) {
+            const LeaderboardEntry& entry = entries[index];
+            TournamentRecord& row = AddTournamentRow(entry);
+            const RewardItem* reward = userReward ? &GetRewardForUser(variant, entry.place) : nullptr;
+            row.Init(entry.place, entry.score, atlas.Find(entry.avatar), entry.name, reward, false);
+            if (entry.isPlayer) {
+                playerRecord->Init(entry.place, entry.score, atlas.Find(entry.avatar), entry.name, reward, false);
+                row.SetPlayer();
+                _referenceRecord = row;
+            }
+        }
+    }
+
+    void OnInfoClicked() const {
+        if (!Variant().infoWindowKey.empty()) {
+            Windows().Open(Variant().infoWindowKey);
+        }
+    }
+
+    OptionalRef<Node> prizeRowRoot;
+    Prefab item;
+    SpriteAtlas atlas;
+    Ref<Label> timeRemaining;
+    Ref<Node> tournamentPrerequisite;
+    Ref<TournamentRecord> playerRecord;
+    bool userReward = false;
+    Ref<Label> getStrawberry;
+    Ref<Label> yourScore;
+    Ref<Button> infoButton;
+    Ref<Node> view;
+    std::vector<Ref<Node>> playerView;
+    OptionalRef<Node> questProgressbar;
+
+    std::vector<std::string> _spriteNames;
+    Weak<TournamentRecord> _referenceRecord;
+    bool _failsafe = false;
+    float _failsafeCounter = FailsafeSeconds;
+    bool _windowOpenedFired = false;
+    std::string _currentDialogWindow;
+    GameManagerReference<TournamentManager> _tournaments;
+    GameManagerReference<NakamaServer> _server;
+    GameManagerReference<DataStorage> _storage;
+    GameManagerReference<CheckConnectionManager> _connection;
+};
+
+HOLLYFEN_COMPONENT(StrawberryTournamentWindow);
+
+/// The qualification's board: each row shows whether its score reaches the finale.
+class TurboTournamentWindow final : public StrawberryTournamentWindow {
+protected:
+    TournamentRecord& AddTournamentRow(const LeaderboardEntry& entry) override {
+        const bool qualified = entry.score >= Variant().cutoff;
+        return prizeItems.at(qualified ? 1 : 0).Instantiate<TournamentRecord>(*rowRoot);
+    }
+};
+
+HOLLYFEN_COMPONENT(TurboTournamentWindow);
+
+}  // namespace
+}  // namespace hollyfen

@@ -1,0 +1,182 @@
+#include <string>
+#include <vector>
+
+#include "core/math/Random.h"
+#include "engine/draw/SpriteAtlas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/common/TournamentSignals.h"
+#include "game/common/TournamentUtils.h"
+#include "game/common/ui/TournamentRecord.h"
+#include "game/competition/TournamentManager.h"
+#include "game/competition/ui/TournamentDialogs.h"
+#include "game/framework/DataStorage.h"
+#include "game/framework/Signals.h"
+#include "game/framework/windows/AnimatedWindow.h"
+#include "game/server/NakamaServer.h"
+#include "platform/translation/Translation.h"
+
+namespace hollyfen {
+namespace {
+
+/// A girl speaks one line: a greeting when the board opens, or a word on the result. The very first time, whatever
+/// opened it, she explains tournaments page by page instead, one page a tap.
+class StrawberryTournamentDialogWindow final : public AnimatedWindow {
+public:
+    void Describe(Fields& fields) override {
+        AnimatedWindow::Describe(fields);
+        fields("dialogObjects", dialogObjects);
+        fields("texts", texts);
+        fields("bg", bg);
+        fields("tutorialLocalization", tutorialLocalization);
+    }
+
+    void Init(IWindowManager& windows, const WindowArgs& args) override {
+        AnimatedWindow::Init(windows, args);
+        const bool resultMode = args.GetOr<bool>(0, false);
+        _callback = args.GetOr<Action>(1);
+        _tutorialShown = _storage->TryGetData<bool>(TournamentDialogs::WasTutorialShownKey).value_or(false);
+        if (bg) {
+            bg->SetActive(!_tutorialShown);
+        }
+        if (!_tutorialShown) {
+            _storage->PutData(TournamentDialogs::WasTutorialShownKey, true);
+            ShowTutorialPage(0);
+            return;
+        }
+        if (texts.empty() || !_tournaments) {
+            return;
+        }
+        const std::size_t speaker = static_cast<std::size_t>(Random::Range(0, static_cast<int>(texts.size())));
+        ShowOnly(speaker);
+        texts[speaker]->SetText(resultMode ? ResultLine() : GreetingLine());
+    }
+
+private:
+    std::string ResultLine() const {
+        const TournamentItem* variant = _tournaments->GetTournamentConfig(_tournaments->GetLastTournamentType());
+        if (variant == nullptr || variant->winText.size() < 2) {
+            return {};
+        }
+        const bool won = std::cmp_less(_tournaments->GetLastRank(), variant->rewards.size());
+        return Translate(variant->winText[won ? 0 : 1]);
+    }
+
+    std::string GreetingLine() const {
+        const TournamentItem* variant = _tournaments->CurrentTournamentVariant();
+        if (variant == nullptr || variant->greetingsText.empty()) {
+            return {};
+        }
+        return Translate(Random::Pick(variant->greetingsText));
+    }
+
+    void ShowOnly(std::size_t shown) const {
+        for (std::size_t index = 0; index < dialogObjects.size(); ++index) {
+            dialogObjects[index]->SetActive(index == shown);
+        }
+    }
+
+    void ShowTutorialPage(std::size_t page) const {
+        ShowOnly(page);
+        if (page < texts.size() && page < tutorialLocalization.size()) {
+            texts[page]->SetText(Translate(tutorialLocalization[page]));
+        }
+    }
+
+    void OnCloseRequested() override {
+        ++_currentTutorialIdx;
+        if (!_tutorialShown && _currentTutorialIdx < tutorialLocalization.size() &&
+            _currentTutorialIdx < dialogObjects.size()) {
+            ShowTutorialPage(_currentTutorialIdx);
+            return;
+        }
+        AnimatedWindow::OnCloseRequested();
+        RunIfSet(std::exchange(_callback, {}));
+    }
+
+    std::vector<Ref<Node>> dialogObjects;
+    std::vector<Ref<Label>> texts;
+    OptionalRef<Node> bg;
+    std::vector<std::string> tutorialLocalization;
+    Action _callback;
+    std::size_t _currentTutorialIdx = 0;
+    bool _tutorialShown = false;
+    GameManagerReference<TournamentManager> _tournaments;
+    GameManagerReference<DataStorage> _storage;
+};
+
+HOLLYFEN_COMPONENT(StrawberryTournamentDialogWindow);
+
+/// The rules, with the points of a girl's step and of a teacher's level.
+class StrawberryTournamentInfoWindow final : public AnimatedWindow {
+public:
+    void Describe(Fields& fields) override {
+        AnimatedWindow::Describe(fields);
+        fields("girlProgressReward", girlProgressReward);
+        fields("secretGirlLevelReward", secretGirlLevelReward);
+        fields("rewards", rewards);
+    }
+
+    void Init(IWindowManager& windows, const WindowArgs& args) override {
+        AnimatedWindow::Init(windows, args);
+        const std::string points = "+" + std::to_string(TournamentManager::GirlProgressRewardValue);
+        girlProgressReward->SetText(points);
+        secretGirlLevelReward->SetText(points);
+    }
+
+private:
+    Ref<Label> girlProgressReward;
+    Ref<Label> secretGirlLevelReward;
+    OptionalRef<Label> rewards;
+};
+
+HOLLYFEN_COMPONENT(StrawberryTournamentInfoWindow);
+
+/// The tournament has ended and its results are still being counted: the player's own row meanwhile.
+class StrawberryTournamentWaitingResultsWindow final : public AnimatedWindow {
+public:
+    void Describe(Fields& fields) override {
+        AnimatedWindow::Describe(fields);
+        fields("atlas", atlas);
+        fields("playerRecord", playerRecord);
+        fields("okButton", okButton);
+    }
+
+    void Init(IWindowManager& windows, const WindowArgs& args) override {
+        AnimatedWindow::Init(windows, args);
+        okButton->onClick.Add(*this, [this] { Close(); });
+        if (!_tournaments) {
+            return;
+        }
+        Signals::Subscribe<TableUpdatedSignal>(*this, &StrawberryTournamentWaitingResultsWindow::SetUserValues);
+        _tournaments->UpdateTournamentTable();
+    }
+
+private:
+    void SetUserValues() {
+        const auto& table = _tournaments->Table();
+        const auto& records = table.records ? table.records : table.cachedRecords;
+        if (!records) {
+            Close();
+            return;
+        }
+        playerRecord->GetNode().SetActive(true);
+        const std::string me = _server ? _server->UserId() : std::string();
+        for (const LeaderboardEntry& entry : LeaderboardEntries(*records, me, atlas.Names())) {
+            if (entry.isPlayer) {
+                playerRecord->Init(entry.place, entry.score, atlas.Find(entry.avatar), entry.name, nullptr, false);
+            }
+        }
+    }
+
+    SpriteAtlas atlas;
+    Ref<TournamentRecord> playerRecord;
+    Ref<Button> okButton;
+    GameManagerReference<TournamentManager> _tournaments;
+    GameManagerReference<NakamaServer> _server;
+};
+
+HOLLYFEN_COMPONENT(StrawberryTournamentWaitingResultsWindow);
+
+}  // namespace
+}  // namespace hollyfen
