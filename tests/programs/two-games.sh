@@ -70,10 +70,11 @@ for game in ann bea; do
     tell $game "set data tEvent_Vip1 true"
     tell $game "start-pack AchievementPack0" "until open AchievementPackWindow" "tap AchievementPackWindow/buy" \
         "tap StoreSheet/confirm" "until visible energyOverlay" "relaunch" "set Money 4242"
-    # The start asks for a name for the board, and then shows the tournament and the mail.
+    # The start asks for a name for the boards, and then shows the tournament, the hack attack and the mail.
     tell $game "until open ChangeNameWindow" "tap ChangeNameWindow/close" "until open StrawberryTournamentWindow" \
-        "tap StrawberryTournamentWindow/close" "until closed StrawberryTournamentWindow" "until open MailWindow" \
-        "tap MailWindow/close" "until closed MailWindow"
+        "tap StrawberryTournamentWindow/close" "until open HackAttackIntroWindow" "tap HackAttackIntroWindow/next" \
+        "tap HackAttackIntroWindow/next" "tap HackAttackIntroWindow/next" "until open HackAttackWindow" \
+        "tap HackAttackWindow/close" "until open MailWindow" "tap MailWindow/close" "until closed MailWindow"
     for jewels in $(seq 8); do
         tell $game "set Jewelry $jewels" "wait 0.1"
     done

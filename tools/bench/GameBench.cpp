@@ -17,6 +17,7 @@
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/locations/LocationsController.h"
+#include "play/Screen.h"
 
 namespace hollyfen {
 namespace {
@@ -183,6 +184,27 @@ void AlbumFrame(MeasuredGame& game, benchmark::UserCounters& figures) {
     figures["p99"] = Percentile(frames, 0.99);
 }
 
+/// Scrolls a tournament's board up and down, frame by frame, the player's own row pinned while it is out of sight.
+void TournamentBoardFrame(MeasuredGame& game, benchmark::UserCounters& figures) {
+    game.Launch();
+    game.Run(TournamentJoined);
+    game.Run("tap tournamentButton; until visible StrawberryTournamentWindow/pinned; wait 1");
+    game.Render();
+    std::vector<double> frames;
+    for (int stroke = 0; stroke < 8; ++stroke) {
+        game.Run(stroke % 2 == 0 ? "drag rows 0 900" : "drag rows 0 -900");
+        for (int frame = 0; frame < FramesPerSecond; ++frame) {
+            frames.push_back(Time([&] {
+                game.session.Step();
+                game.session.DrawFrame();
+            }));
+        }
+    }
+    figures["rows"] = static_cast<double>(FindVisible("TournamentRecord").size());
+    figures["median"] = Percentile(frames, 0.5);
+    figures["p99"] = Percentile(frames, 0.99);
+}
+
 /// The teachers' wheel, spin after spin: the turn, and the won piece flying to her or the photo showing.
 void TeachersWheelFrame(MeasuredGame& game, benchmark::UserCounters& figures) {
     constexpr int Spins = 4;
@@ -259,6 +281,7 @@ void MemoryOverTenThousandSpins(MeasuredGame& game, benchmark::UserCounters& fig
     RegisterScenario("AutoSpinFrame", "median 0.5 ms, p99 2 ms", AutoSpinFrame);
     RegisterScenario("AlbumFrame", "p99 4 ms", AlbumFrame);
     RegisterScenario("TeachersWheelFrame", "p99 4 ms", TeachersWheelFrame);
+    RegisterScenario("TournamentBoardFrame", "p99 4 ms", TournamentBoardFrame);
     RegisterScenario("BonusSpinFrame", "median 0.5 ms, p99 4 ms", BonusSpinFrame);
     RegisterScenario("FrameAgainstReplay", "ratio 1.25, 40 draw calls", FrameAgainstReplay);
     RegisterScenario("Stepping", "100 times", Stepping);

@@ -1,3 +1,7 @@
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 #include "core/io/Files.h"
@@ -92,7 +96,30 @@ void ScorePoints(benchmark::State& state) {
     }
 }
 
+/// The board around the player, as the tournament's windows read it, once a thousand players have joined.
+void ReadBoard(benchmark::State& state) {
+    constexpr int Players = 1000;
+    MeasuredServer measured;
+    measured.ada.Ask(DebugCommand::ClearEventsList);
+    measured.ada.Ask(DebugCommand::AddEventToList, ToJson(TournamentDTO{1, measured.clock.ReadUtc().ToString(),
+                                                                        (measured.clock.ReadUtc() + 24h).ToString()}));
+    std::vector<std::unique_ptr<WirePlayer>> others;
+    for (int player = 0; player < Players - 1; ++player) {
+        others.push_back(std::make_unique<WirePlayer>(measured.server, "phone " + std::to_string(player)));
+        others.back()->Ask(ServerCommand::JoinTournament, R"({"score":")" + std::to_string(player % 97 + 1) + R"("})");
+    }
+    const std::string board = measured.ada.Ask(ServerCommand::JoinTournament, R"({"score":"40"})").value;
+    const std::string around = "/v2/tournament/" + board + "/owner/" + measured.ada.id + "?limit=50";
+    for ([[maybe_unused]] auto iteration : state) {
+        if (measured.ada.Http("GET", around).status != HttpResponse::Ok) {
+            state.SkipWithError("the board could not be read");
+            break;
+        }
+    }
+}
+
 BENCHMARK(WriteSaveCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReadBoard)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Raid)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ScorePoints)->Unit(benchmark::kMicrosecond);
 

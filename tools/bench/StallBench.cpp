@@ -55,6 +55,8 @@ constexpr std::array Occasions{
              "tap locationOffer; until open LocationOfferWindow; wait 1"},
     Occasion{"Mail", "wait 3; tap menuButton; until tappable MailOption",
              "tap MailOption; until open MailWindow; tap MailItem; wait 1"},
+    Occasion{"TournamentBoard", TournamentJoined.data(),
+             "tap tournamentButton; until visible StrawberryTournamentWindow/pinned; wait 1"},
 };
 
 double ProcessorMilliseconds() {

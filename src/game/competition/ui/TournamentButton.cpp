@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/common/TournamentSignals.h"
+#include "game/common/ui/BadgePulse.h"
+#include "game/common/ui/Countdown.h"
 #include "game/competition/TournamentManager.h"
 #include "game/framework/Signals.h"
 #include "game/framework/assets/DefaultResources.h"
@@ -20,9 +22,6 @@
 namespace hollyfen {
 namespace {
 
-constexpr float PulsePeak = 1.3F;
-constexpr Seconds PulseStep = 0.1s;
-constexpr Seconds PulseRest = 1s;
 constexpr float RewardTextShift = -180.0F;
 constexpr Seconds RewardTextMove = 0.3s;
 constexpr Seconds RewardTextHold = 1s;
@@ -61,13 +60,18 @@ private:
                 StartPulse();
             }
             if (rewardWaits || (joined && !current)) {
+                Countdown::On(*text).Stop();
                 text->SetText(Translate("Body/Completed"));
                 const Tournament kind =
                     rewardWaits ? _tournaments->GetLastTournamentType() : _tournaments->LastSavedTournamentType();
                 const TournamentItem* variant = _tournaments->GetTournamentConfig(kind);
                 SetIconByTournament(variant != nullptr ? variant->idx : -1);
             } else {
-                text->SetText(FormatTotalHours(_tournaments->GetTimeRemaining()));
+                Countdown& countdown = Countdown::On(*text);
+                if (!countdown.IsRunning()) {
+                    countdown.SetPattern(TotalHoursCountdownPattern);
+                    countdown.Follow([this] { return _tournaments->GetTimeRemaining(); });
+                }
                 const TournamentItem* variant = _tournaments->CurrentTournamentVariant();
                 SetIconByTournament(variant != nullptr ? variant->idx : -1);
             }
@@ -79,13 +83,7 @@ private:
         }
     }
 
-    void StartPulse() {
-        _rewardAvailableAnimation = Sequence(*rewardAvailableObject)
-                                        .Append(Tween::Scale(*rewardAvailableObject, PulsePeak, PulseStep))
-                                        .Append(Tween::Scale(*rewardAvailableObject, 1.0F, PulseStep))
-                                        .AppendInterval(PulseRest);
-        _rewardAvailableAnimation->SetLoops(Tween::Forever);
-    }
+    void StartPulse() { _rewardAvailableAnimation = BadgePulse(*rewardAvailableObject); }
 
     void SetIconByTournament(int idx) const {
         for (std::size_t index = 0; index < icons.size(); ++index) {

@@ -11,6 +11,7 @@
 #include "game/common/TournamentSignals.h"
 #include "game/common/TournamentUtils.h"
 #include "game/common/TutorialSignals.h"
+#include "game/common/ui/Countdown.h"
 #include "game/common/ui/TournamentRecord.h"
 #include "game/competition/TournamentManager.h"
 #include "game/competition/quest/TournamentQuest.h"
@@ -142,6 +143,9 @@ public:
             questProgressbar->SetActive(joined);
         }
         infoButton->onClick.Add(*this, &StrawberryTournamentWindow::OnInfoClicked);
+        Countdown& countdown = Countdown::On(*timeRemaining);
+        countdown.SetPattern(TotalHoursCountdownPattern);
+        countdown.Follow([this] { return _tournaments->GetTimeRemaining(); }, [this] { Close(); });
     }
 
     static const RewardItem& GetRewardForUser(const TournamentItem& variant, int place) {
@@ -181,11 +185,6 @@ private:
                 CloseWithDialog();
                 return;
             }
-        }
-        const TimeSpan left = _tournaments->GetTimeRemaining();
-        timeRemaining->SetText(FormatTotalHours(left));
-        if (left <= TimeSpan::Zero()) {
-            Close();
         }
     }
 
