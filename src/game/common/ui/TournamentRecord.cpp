@@ -72,4 +72,40 @@ void TournamentRecord::SetPlayer() {
 
 HOLLYFEN_COMPONENT(TournamentRecord);
 
+namespace {
+
+/// A leaderboard row without prizes: place, face, name and score.
+class TournamentQualification final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("playerName", playerName);
+        fields("scoreText", scoreText);
+        fields("playerPlace", playerPlace);
+        fields("avatar", avatar);
+        fields("bg", bg);
+        fields("playerSprite", playerSprite);
+    }
+
+    void Init(int place, int score, Sprite avatarSprite, std::string_view name) const {
+        avatar->SetSprite(avatarSprite);
+        scoreText->SetText(std::to_string(score));
+        playerPlace->SetText(place == TournamentUtils::NoRank ? "-" : std::to_string(place));
+        playerName->SetText(std::string(name));
+    }
+
+    void SetPlayer() const { bg->SetSprite(playerSprite); }
+
+private:
+    Ref<Label> playerName;
+    Ref<Label> scoreText;
+    Ref<Label> playerPlace;
+    Ref<Image> avatar;
+    Ref<Image> bg;
+    Sprite playerSprite;
+};
+
+HOLLYFEN_COMPONENT(TournamentQualification);
+
+}  // namespace
+
 }  // namespace hollyfen

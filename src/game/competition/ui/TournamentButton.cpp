@@ -50,9 +50,9 @@ private:
     void OnUpdate() override { CheckVisibility(); }
 
     void CheckVisibility() {
-        const bool rewardWaits = _tournaments && _tournaments->HasActiveReward();
-        const bool joined = _tournaments && _tournaments->HaveTournamentId();
-        const bool current = _tournaments && _tournaments->CurrentTournament() != Tournament::None;
+        const bool rewardWaits = _tournamentManager && _tournamentManager->HasActiveReward();
+        const bool joined = _tournamentManager && _tournamentManager->HaveTournamentId();
+        const bool current = _tournamentManager && _tournamentManager->CurrentTournament() != Tournament::None;
         button->SetActive(rewardWaits || joined || current);
         rewardAvailableObject->SetActive(rewardWaits);
         if (button->GetNode().IsActive()) {
@@ -62,17 +62,17 @@ private:
             if (rewardWaits || (joined && !current)) {
                 Countdown::On(*text).Stop();
                 text->SetText(Translate("Body/Completed"));
-                const Tournament kind =
-                    rewardWaits ? _tournaments->GetLastTournamentType() : _tournaments->LastSavedTournamentType();
-                const TournamentItem* variant = _tournaments->GetTournamentConfig(kind);
+                const Tournament kind = rewardWaits ? _tournamentManager->GetLastTournamentType()
+                                                    : _tournamentManager->LastSavedTournamentType();
+                const TournamentItem* variant = _tournamentManager->GetTournamentConfig(kind);
                 SetIconByTournament(variant != nullptr ? variant->idx : -1);
             } else {
                 Countdown& countdown = Countdown::On(*text);
                 if (!countdown.IsRunning()) {
                     countdown.SetPattern(TotalHoursCountdownPattern);
-                    countdown.Follow([this] { return _tournaments->GetTimeRemaining(); });
+                    countdown.Follow([this] { return _tournamentManager->GetTimeRemaining(); });
                 }
-                const TournamentItem* variant = _tournaments->CurrentTournamentVariant();
+                const TournamentItem* variant = _tournamentManager->CurrentTournamentVariant();
                 SetIconByTournament(variant != nullptr ? variant->idx : -1);
             }
         }
@@ -92,22 +92,23 @@ private:
     }
 
     void OnButtonClick() const {
-        if (!_tournaments) {
+        if (!_tournamentManager) {
             return;
         }
-        Signals::Fire(TournamentOpenedSignal{std::string(EnumName(_tournaments->CurrentTournament()))});
+        Signals::Fire(TournamentOpenedSignal{std::string(EnumName(_tournamentManager->CurrentTournament()))});
         const auto open = [this](const TournamentItem* variant, std::string TournamentItem::* key) {
             if (variant != nullptr && !(variant->*key).empty()) {
                 _windows->Open(variant->*key);
             }
         };
-        if (_tournaments->HasActiveReward()) {
-            open(_tournaments->GetTournamentConfig(_tournaments->GetLastTournamentType()),
+        if (_tournamentManager->HasActiveReward()) {
+            open(_tournamentManager->GetTournamentConfig(_tournamentManager->GetLastTournamentType()),
                  &TournamentItem::rewardWindowKey);
-        } else if (_tournaments->CurrentTournament() != Tournament::None || !_tournaments->HaveTournamentId()) {
-            open(_tournaments->CurrentTournamentVariant(), &TournamentItem::leaderboardKey);
+        } else if (_tournamentManager->CurrentTournament() != Tournament::None ||
+                   !_tournamentManager->HaveTournamentId()) {
+            open(_tournamentManager->CurrentTournamentVariant(), &TournamentItem::leaderboardKey);
         } else {
-            open(_tournaments->GetTournamentConfig(_tournaments->LastSavedTournamentType()),
+            open(_tournamentManager->GetTournamentConfig(_tournamentManager->LastSavedTournamentType()),
                  &TournamentItem::waitingRewardWindowKey);
         }
     }
@@ -130,7 +131,7 @@ private:
     Ref<Label> rewardText;
     std::optional<Sequence> _rewardAvailableAnimation;
     GameManagerReference<IWindowManager> _windows;
-    GameManagerReference<TournamentManager> _tournaments;
+    GameManagerReference<TournamentManager> _tournamentManager;
 };
 
 HOLLYFEN_COMPONENT(TournamentButton);
@@ -142,18 +143,18 @@ public:
 
 private:
     void OnActivated() override {
-        if (!_tournaments || _tournaments->CurrentTournament() == Tournament::None) {
+        if (!_tournamentManager || _tournamentManager->CurrentTournament() == Tournament::None) {
             return;
         }
         const auto& sprites = DefaultResources::Instance().tournamentSprites;
-        const int idx = _tournaments->CurrentTournamentVariant()->idx;
+        const int idx = _tournamentManager->CurrentTournamentVariant()->idx;
         if (idx >= 0 && std::cmp_less(idx, sprites.size())) {
             icon->SetSprite(sprites[static_cast<std::size_t>(idx)]);
         }
     }
 
     Ref<Image> icon;
-    GameManagerReference<TournamentManager> _tournaments;
+    GameManagerReference<TournamentManager> _tournamentManager;
 };
 
 HOLLYFEN_COMPONENT(SetIconByTournament);
