@@ -80,6 +80,14 @@ TEST_F(BonusPayoutTest, FactorsAndPrizesReadAsTheWindowsWriteThem) {
     }
 }
 
+TEST_F(BonusPayoutTest, TheMapsChestsTakeFourLooksAlongTheRoute) {
+    const std::array maxima{2, 5, 7, 8};
+    const int stages[] = {1, 1, 1, 2, 2, 2, 3, 3, 4, 1};
+    for (int chest = 0; chest < std::ssize(stages); ++chest) {
+        EXPECT_EQ(ChestStage(chest, maxima), stages[chest]) << chest;
+    }
+}
+
 TEST_F(BonusPayoutTest, EveryShippedWheelMultiplierHasASectorAndTheWheelCanWinBig) {
     const auto shipped = ShippedConfig<BonusSlotMachineConfig>("BonusSlotMachineConfig");
     std::ifstream file("assets/templates/Events/BonusWheel.xml");

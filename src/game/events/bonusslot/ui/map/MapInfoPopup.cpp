@@ -20,6 +20,16 @@ std::string MapPrizeAmount(int amount) {
     return FormatNumber(amount, "#,##0", {.groupSeparator = ".", .decimalSeparator = ","});
 }
 
+int ChestStage(int chestIndex, const std::array<int, 4>& stageMaxima) {
+    for (int stage = 1; stage < 4; ++stage) {
+        if (chestIndex > stageMaxima[static_cast<std::size_t>(stage - 1)] &&
+            chestIndex <= stageMaxima[static_cast<std::size_t>(stage)]) {
+            return stage + 1;
+        }
+    }
+    return 1;
+}
+
 void MapInfoPopup::Describe(Fields& fields) {
     AnimatedWindow::Describe(fields);
     fields("root", root);

@@ -198,17 +198,11 @@ Task<> SummerQuestMapWindow::PlayOpenChestAnimation(int chestIndex, Action callb
 }
 
 std::string SummerQuestMapWindow::GetChestAnimationName(int chestIndex) const {
-    int stage = 1;
-    if (chestIndex > stageOneMaxPrizeIndex && chestIndex <= stageTwoMaxPrizeIndex) {
-        stage = 2;
-    } else if (chestIndex > stageTwoMaxPrizeIndex && chestIndex <= stageThreeMaxPrizeIndex) {
-        stage = 3;
-    } else if (chestIndex > stageThreeMaxPrizeIndex && chestIndex <= stageFourMaxPrizeIndex) {
-        stage = 4;
-    } else if (chestIndex > stageFourMaxPrizeIndex) {
+    if (chestIndex > stageFourMaxPrizeIndex) {
         Log::Error("No such chest index, first chest animation will be played");
     }
-    return FormatText(chestFormat, stage);
+    return FormatText(chestFormat, ChestStage(chestIndex, {stageOneMaxPrizeIndex, stageTwoMaxPrizeIndex,
+                                                           stageThreeMaxPrizeIndex, stageFourMaxPrizeIndex}));
 }
 
 void SummerQuestMapWindow::OpenAnimationWindow() {
