@@ -1,0 +1,90 @@
+#include "CompetitionTest.h"
+#include "engine/ui/Label.h"
+#include "game/common/SlotAnimationManager.h"
+#include "game/common/SlotSignals.h"
+#include "game/common/TournamentSignals.h"
+#include "game/competition/quest/TournamentQuest.h"
+
+namespace hollyfen {
+namespace {
+
+class TournamentViewsTest : public CompetitionTest {
+public:
+    TournamentViewsTest() {
+        FinishTutorial();
+        ManagersHolder::Create<SlotAnimationManager>();
+    }
+
+    void Launch() {
+        ManagersHolder::Create<TournamentQuest>(ShippedConfig<TournamentQuestConfig>("TournamentQuestConfig"));
+        StartTournaments();
+        server.Connect();
+        Advance(1s);
+    }
+
+    bool Shown(std::string_view name) const { return Named(name).IsActive(); }
+
+    GameManagerReference<TournamentManager> tournaments;
+};
+
+TEST_F(TournamentViewsTest, ThreeTrophiesAfterTheTournamentEndedStillHandTheMachineBack) {
+    Show(R"(<TournamentAnimationStarter tournamentItemsAnimation="#badge">
+              <Use id="badge" template="Competition/PointsBadge"/>
+            </TournamentAnimationStarter>)");
+    // The Monday after a tournament: nothing runs that trophies could count for.
+    server.SkipTo(Tournament::StrawberryTournament);
+    clock.Advance(73h);
+    Launch();
+    ASSERT_EQ(tournaments->CurrentTournament(), Tournament::None);
+    int handedBack = 0;
+    const auto& texts = Listen<TournamentRewardTextSignal>();
+    Signals::Fire(SlotTournamentRewardedSignal{3, [&handedBack] { ++handedBack; }});
+    Advance(3s);
+    EXPECT_EQ(handedBack, 1);
+    EXPECT_TRUE(texts.empty());
+    EXPECT_FALSE(windows.IsOpenAnyWindow());
+
+    // Points that a girl brings show no badge without a tournament, and do with one.
+    Signals::Fire(AddTournamentItemsSignal{10, true});
+    EXPECT_FALSE(Shown("badge"));
+    tournaments->EndLifetime();
+    server.SkipTo(Tournament::ImperialTournament);
+    Launch();
+    Show(R"(<TournamentAnimationStarter tournamentItemsAnimation="#badge2">
+              <Use id="badge2" template="Competition/PointsBadge"/>
+            </TournamentAnimationStarter>)");
+    Signals::Fire(AddTournamentItemsSignal{10, true});
+    EXPECT_TRUE(Shown("badge2"));
+    EXPECT_EQ(Named("badge2").Find("points")->Require<Label>().Text(), "+10");
+    Advance(3s);
+    EXPECT_FALSE(Shown("badge2"));
+}
+
+TEST_F(TournamentViewsTest, TheButtonShowsNoIconForAJoinedKindThatHasNoRow) {
+    server.SkipTo(Tournament::StrawberryTournament);
+    Launch();
+    Signals::Fire(AddTournamentItemsSignal{15, false});
+    Advance(1s);
+    ASSERT_TRUE(tournaments->HaveTournamentId());
+    Show(R"(<Use template="Competition/Button"/>)");
+    Advance(0.1s);
+    EXPECT_TRUE(Shown("icon0"));
+    EXPECT_FALSE(Shown("icon1"));
+
+    // The week moves on, and the configuration of the next start no longer knows the kind that was joined.
+    auto config = ShippedConfig<TournamentConfig>("TournamentConfig");
+    std::erase_if(config.items, [](const TournamentItem& row) { return row.type == Tournament::StrawberryTournament; });
+    tournaments->EndLifetime();
+    clock.Advance(24h);
+    ManagersHolder::Create<TournamentManager>(config);
+    server.Connect();
+    Advance(1s);
+    ASSERT_TRUE(tournaments->HaveTournamentId());
+    ASSERT_EQ(tournaments->CurrentTournament(), Tournament::None);
+    for (const char* icon : {"icon0", "icon1", "icon2", "icon3"}) {
+        EXPECT_FALSE(Shown(icon)) << icon;
+    }
+}
+
+}  // namespace
+}  // namespace hollyfen
