@@ -200,7 +200,7 @@ void TournamentBoardFrame(MeasuredGame& game, benchmark::UserCounters& figures) 
             }));
         }
     }
-    figures["rows"] = static_cast<double>(FindVisible("TournamentRecord").size());
+    figures["rows"] = static_cast<double>(Screen::FindVisible("TournamentRecord").size());
     figures["median"] = Percentile(frames, 0.5);
     figures["p99"] = Percentile(frames, 0.99);
 }

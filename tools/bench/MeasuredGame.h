@@ -67,12 +67,11 @@ inline constexpr std::string_view SummerQuestDue =
 /// From there to its intro window.
 inline constexpr std::string_view SummerQuestIntro = "tap summerQuestButton; until open SummerQuestIntroWindow";
 
-/// A Friday of the shipped week, the Strawberry Cup joined with three trophies, and its explanations seen: the board
-/// opens straight from the tournament's button, with the bots and the player.
+/// A Friday of the shipped week, the Strawberry Cup joined and its explanations seen: the board opens straight from
+/// the tournament's button, with the bots and the player.
 inline constexpr std::string_view TournamentJoined =
     "set data tEvent_Vip1 true; skip-stages 1 4; skip-stages 2 4; skip-stages 3 4; relaunch; wait 2; clock +360000; "
-    "until visible tournamentButton; set data WasTutorialShown true; next-spin Tournament Tournament Tournament; "
-    "tap spinButton; until closed SlotFlyAnimationTournament; wait 1";
+    "until visible tournamentButton; set data WasTutorialShown true; score 5; wait 2";
 
 /// Plays a game and notes what it measures.
 using Scenario = std::function<void(MeasuredGame&, benchmark::UserCounters&)>;
