@@ -12,4 +12,14 @@ struct ShopItemChestSelectedSignal {
     int id = 0;
 };
 
+/// A rewarded video in the shop has paid energy.
+struct FreeEnergyVideoWatchedSignal {
+    int amount = 0;
+};
+
+/// A rewarded video in the shop has paid coins.
+struct FreeCurrencyVideoWatchedSignal {
+    int amount = 0;
+};
+
 }  // namespace hollyfen

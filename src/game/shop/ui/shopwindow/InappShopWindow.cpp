@@ -18,6 +18,7 @@
 #include "game/framework/Signals.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/windows/WindowsList.h"
+#include "game/server/ads/VideoAd.h"
 #include "game/shop/AutumnPackManager.h"
 #include "game/shop/TempPacksManager.h"
 #include "game/shop/ui/shopwindow/InappShopItem.h"
@@ -61,6 +62,10 @@ void InappShopWindow::Describe(Fields& fields) {
     fields("moneyAnimation", moneyAnimation);
     fields("energyAnimation", energyAnimation);
     fields("inputBlocker", inputBlocker);
+    fields.Method("FreeEnergyForVideo", *this,
+                  [](InappShopWindow& self) { self.WatchVideoFor(TavelCurrencyType::Energy, EnergyPerWatch); });
+    fields.Method("FreeMoneyForVideo", *this,
+                  [](InappShopWindow& self) { self.WatchVideoFor(TavelCurrencyType::Money, CurrencyPerWatch); });
 }
 
 void InappShopWindow::Init(IWindowManager& windows, const WindowArgs& args) {
@@ -231,6 +236,26 @@ void InappShopWindow::BuyChest(const InappShopItemChest& chest) const {
                        {BigInteger(chest.Price() - money), false, std::string(MoneyCounterTag)});
     }
     Signals::Fire(ShopItemChestSelectedSignal{chest.ChestId()});
+}
+
+void InappShopWindow::WatchVideoFor(TavelCurrencyType type, int amount) {
+    StopWatchingVideo();
+    Signals::Subscribe<VideoAd::OnAdCompleted>(*this, [this, type, amount] {
+        StopWatchingVideo();
+        _wallet->Increase(type, amount);
+        if (type == TavelCurrencyType::Energy) {
+            Signals::Fire(FreeEnergyVideoWatchedSignal{amount});
+        } else {
+            Signals::Fire(FreeCurrencyVideoWatchedSignal{amount});
+        }
+    });
+    Signals::Subscribe<VideoAd::OnAdCanceled>(*this, [this] { StopWatchingVideo(); });
+    GetManager<VideoAd>().Show();
+}
+
+void InappShopWindow::StopWatchingVideo() {
+    Signals::Unsubscribe<VideoAd::OnAdCompleted>(*this);
+    Signals::Unsubscribe<VideoAd::OnAdCanceled>(*this);
 }
 
 }  // namespace hollyfen

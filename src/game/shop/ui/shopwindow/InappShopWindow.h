@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/async/Task.h"
+#include "core/wire/TavelCurrencyType.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/shop/InappShopConfig.h"
@@ -30,6 +31,9 @@ public:
     /// What the ids of the packs that the special offer sells contain.
     static constexpr std::string_view SpecialOffer = "AchievementPack";
     static constexpr int ChestsPage = 2;
+    /// What one rewarded video pays, through the two handlers that a template may bind a button to.
+    static constexpr int EnergyPerWatch = 1;
+    static constexpr int CurrencyPerWatch = 1000;
 
     void Describe(Fields& fields) override;
     void Init(IWindowManager& windows, const WindowArgs& args) override;
@@ -54,6 +58,10 @@ private:
     Task<> PayMoneyPack(InappShopItem& item);
     Task<> ShowEnergyPack(InappShopItem& item);
     void BuyChest(const InappShopItemChest& chest) const;
+    /// Shows a rewarded video and pays `amount` of `type` once it has been watched to the end; a skipped or
+    /// failed video pays nothing. Either way the window stops listening.
+    void WatchVideoFor(TavelCurrencyType type, int amount);
+    void StopWatchingVideo();
 
     Ref<Label> levelText;
     std::string levelTextAlias;
