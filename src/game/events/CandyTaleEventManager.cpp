@@ -11,6 +11,7 @@ namespace hollyfen {
 namespace {
 
 constexpr std::string_view CompletedKey = "CandyTaleEventCompleted";
+constexpr std::string_view TutorialKey = "CandyTaleTutorial";
 constexpr int ReelCount = 3;
 
 }  // namespace
@@ -31,6 +32,14 @@ void CandyTaleEventManager::AddEventItems(int amount) const {
         _dataStorage->PutData(CompletedKey, true);
     }
     Signals::Fire(AddCandyTaleItemsSignal{amount});
+}
+
+bool CandyTaleEventManager::TakeTutorial() const {
+    if (_dataStorage->TryGetData(TutorialKey, false)) {
+        return false;
+    }
+    _dataStorage->PutData(TutorialKey, true);
+    return true;
 }
 
 void CandyTaleEventConfig::Describe(Fields& fields) {

@@ -38,6 +38,9 @@ public:
 
     void AddEventItems(int amount) const;
 
+    /// Whether the window's two first bubbles are still to come. Asking marks them shown.
+    bool TakeTutorial() const;
+
 private:
     CandyTaleEventConfig _config;
     GameManagerReference<DataStorage> _dataStorage;
