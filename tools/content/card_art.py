@@ -8,6 +8,8 @@ from vector import CREAM, GOLD, GOLD_METAL, PLUM, ROSE, TEAL, WHITE, Picture, he
 PALE_CHEST = (("#d4d4d4", "#858585"), "#3c3c3c", (WHITE, "#f4f4f4", "#c4c4c4"), WHITE)
 # The hack attack's chest: dark steel, circuit-teal bands and a bitcoin-orange heart.
 HACK_CHEST = (("#4a5170", "#1e2238"), "#0b0d1a", (WHITE, "#7ff0e4", "#1f9c93"), "#ff9a1f")
+# The masquerade's costume chest: midnight lacquer, gold and a peacock-blue heart.
+MASQUERADE_CHEST = (("#7b4fc4", "#3a1f78"), "#1d0f33", GOLD_METAL, TEAL)
 CARD_WIDTH, CARD_HEIGHT = 240, 320
 
 
@@ -215,5 +217,6 @@ if __name__ == "__main__":
         chest(level, *colours)
     chest("pale", *PALE_CHEST)
     chest("hack", *HACK_CHEST)
+    chest("masquerade", *MASQUERADE_CHEST)
     for draw in (collection_cards, gift_box, calendar, playing_cards, table, club_room, cloud, entry_icon):
         draw()

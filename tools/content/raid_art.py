@@ -1,8 +1,11 @@
-"""Draws the raid's spots, shovel and shutters, and the masquerade's costume pieces."""
+"""Draws the raid's spots, shovel and shutters, and the masquerade's costume pieces, each also as the shadow that stands
+in its place until it is found."""
 
 from vector import CREAM, GOLD, GOLD_METAL, PLUM, ROSE, TEAL, VIOLET, WHITE, Picture
 
 COSTUMES = {"peacock": ("#5fe8d6", "#0f7f92", GOLD), "moon": ("#e9e4ff", "#7b6fd0", "#fff3b8")}
+# A piece not found yet: its outline in the night's colours.
+SHADOW = ("#5a4580", "#34245a", "#7a68a6")
 
 
 def spot():
@@ -60,16 +63,17 @@ def shutter():
             art.circle(x, 348, 4.5, "#b36a12")
 
 
-def costume(name, light, dark, trim):
+def costume(name, light, dark, trim, suffix=""):
     def piece(kind):
-        return Picture(f"masquerade/{name}_{kind}", 256, 256)
+        return Picture(f"masquerade/{name}_{kind}{suffix}", 256, 256)
 
     with piece("mask") as art:
         for x in (-38, 0, 38):
             art.path(f"M196 112Q{170 + x} 40 {206 + x} 8Q{232 + x / 3:.0f} 66 196 112Z", art.vertical(8, 112, trim, dark))
         art.path("M10 104Q70 84 128 122Q186 84 246 104Q240 196 172 192Q146 190 128 168Q110 190 84 192Q16 196 10 104Z",
                  art.vertical(90, 196, light, dark), stroke=trim, stroke_width=6, stroke_linejoin="round")
-        art.path("M48 134Q80 118 106 150Q70 172 48 134ZM208 134Q176 118 150 150Q186 172 208 134Z", PLUM)
+        art.path("M48 134Q80 118 106 150Q70 172 48 134ZM208 134Q176 118 150 150Q186 172 208 134Z",
+                 PLUM if not suffix else dark)
     with piece("gown") as art:
         art.path("M104 14Q128 34 152 14L186 34L172 62L158 56L150 100Q214 170 226 236Q128 260 30 236Q42 170 106 100L98 56"
                  "L84 62L70 34Z", art.vertical(14, 250, light, dark))
@@ -82,21 +86,25 @@ def costume(name, light, dark, trim):
             art.circle(166, 178, 12, trim, transform=offset)
 
 
-def peacock_fan():
-    with Picture("masquerade/peacock_fan", 256, 256) as art:
+def peacock_fan(shadow=False):
+    light, dark, trim = SHADOW if shadow else (TEAL, "#0f7f92", GOLD)
+    metal = (SHADOW[2], SHADOW[0], SHADOW[1]) if shadow else GOLD_METAL
+    with Picture("masquerade/peacock_fan" + ("_missing" if shadow else ""), 256, 256) as art:
         for angle in range(-54, 55, 18):
             turn = f"rotate({angle} 128 200)"
-            art.path("M128 200Q92 90 128 52Q164 90 128 200Z", art.vertical(52, 200, TEAL, "#0f7f92"), transform=turn)
-            art.ellipse(128, 92, 12, 17, GOLD, transform=turn)
-            art.circle(128, 94, 7, VIOLET, transform=turn)
-        art.rect(119, 184, 18, 56, 9, art.vertical(184, 240, *GOLD_METAL))
+            art.path("M128 200Q92 90 128 52Q164 90 128 200Z", art.vertical(52, 200, light, dark), transform=turn)
+            art.ellipse(128, 92, 12, 17, trim, transform=turn)
+            art.circle(128, 94, 7, dark if shadow else VIOLET, transform=turn)
+        art.rect(119, 184, 18, 56, 9, art.vertical(184, 240, *metal))
 
 
-def moon_necklace():
-    with Picture("masquerade/moon_necklace", 256, 256) as art:
-        for bead in range(-7, 8):
-            art.circle(128 + bead * 14.5, 142 - 2.4 * bead * bead, 11, CREAM, stroke="#b9aee6", stroke_width=2)
-        art.path("M140 152A48 48 0 1 0 176 214A38 38 0 1 1 140 152Z", art.vertical(152, 246, *GOLD_METAL))
+def moon_necklace(shadow=False):
+    bead, rim = (SHADOW[0], SHADOW[1]) if shadow else (CREAM, "#b9aee6")
+    metal = (SHADOW[2], SHADOW[0], SHADOW[1]) if shadow else GOLD_METAL
+    with Picture("masquerade/moon_necklace" + ("_missing" if shadow else ""), 256, 256) as art:
+        for place in range(-7, 8):
+            art.circle(128 + place * 14.5, 142 - 2.4 * place * place, 11, bead, stroke=rim, stroke_width=2)
+        art.path("M140 152A48 48 0 1 0 176 214A38 38 0 1 1 140 152Z", art.vertical(152, 246, *metal))
 
 
 if __name__ == "__main__":
@@ -106,5 +114,7 @@ if __name__ == "__main__":
     shutter()
     for costume_name, colours in COSTUMES.items():
         costume(costume_name, *colours)
-    peacock_fan()
-    moon_necklace()
+        costume(costume_name, *SHADOW, suffix="_missing")
+    for shadow in (False, True):
+        peacock_fan(shadow)
+        moon_necklace(shadow)

@@ -29,6 +29,7 @@ const ClassEntry savedClasses[] = {
 };
 
 constexpr std::string_view RunEndKey = "LastMasqueradeEndDate";
+constexpr std::string_view TutorialKey = "HalloweenTutorialKey";
 constexpr int SpinsToUnlock = 120;
 
 constexpr int CostumeMoney = 100'000;
@@ -164,6 +165,14 @@ void HalloweenManager::UnlockPhoto(std::size_t index) {
 
 std::optional<VisualResults> HalloweenManager::GetLastResult() {
     return std::exchange(_lastResult, std::nullopt);
+}
+
+bool HalloweenManager::TakeTutorial() {
+    if (_dataStorage->TryGetData(TutorialKey, false)) {
+        return false;
+    }
+    _dataStorage->PutData(TutorialKey, true);
+    return true;
 }
 
 void HalloweenManager::OpenPaidChest() {

@@ -62,6 +62,8 @@ public:
     void AddCloth(int clothId);
     /// Hands over the result that has not been shown yet.
     std::optional<VisualResults> GetLastResult();
+    /// Whether the event window's first talk is still to come. Asking marks it given.
+    bool TakeTutorial();
 
     std::shared_ptr<Record> GetSaveContainer() override;
 

@@ -2,12 +2,11 @@
 
 #include <utility>
 
-#include "core/Log.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/framework/assets/ResourceStorage.h"
+#include "game/common/ui/PhotoSprite.h"
 
 namespace hollyfen {
 namespace {
@@ -42,22 +41,10 @@ void GirlPhoto::SetLockIdle() const {
     lockAnimation->SetAnimation(0, "idle", true);
 }
 
-Task<Sprite> GirlPhoto::LoadSprite(SpriteAtlas atlas, std::string name) {
-    if (const Sprite packaged = atlas.Find(name)) {
-        co_return packaged;
-    }
-    Log::Info("[GirlPhoto][Init]imageAlias: {}", name);
-    const Sprite downloaded = co_await ResourceStorage::PreloadByNameOrLabelAsync<Sprite>(name);
-    if (!downloaded) {
-        Log::Error("[GirlPhoto][Init] Error: Failed to load sprite name : {}!", name);
-    }
-    co_return downloaded;
-}
-
 Task<> GirlPhoto::Show(std::string imageAlias, bool isLocked, bool animated) {
     baseImage->SetActive(false);
     ShowCover(false);
-    const Sprite photo = co_await LoadSprite(spriteAtlas, imageAlias);
+    const Sprite photo = co_await LoadPhotoSprite(spriteAtlas, imageAlias);
     baseImage->SetSprite(photo);
     // While the blur is still being made, the sharp picture would show in its place.
     baseImage->SetActive(photo && !isLocked);

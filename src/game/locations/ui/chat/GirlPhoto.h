@@ -22,8 +22,6 @@ public:
     void Init(std::string imageAlias, bool isLocked, Action onClick, bool animated);
     void SetLockIdle() const;
 
-    /// The atlas's picture of that name, at once, or else the downloadable one. A failure is logged and gives none.
-    static Task<Sprite> LoadSprite(SpriteAtlas atlas, std::string name);
 
 private:
     void OnCreated() override;

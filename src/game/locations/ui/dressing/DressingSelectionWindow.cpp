@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "game/common/MainScreenSignals.h"
 #include "game/common/ui/MainScreen.h"
+#include "game/common/ui/PhotoSprite.h"
 #include "game/competition/TournamentManager.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/config/ConfigManager.h"
@@ -18,7 +19,6 @@
 #include "game/framework/windows/UIWindow.h"
 #include "game/locations/LocationsController.h"
 #include "game/locations/dressing/ClothesToWin.h"
-#include "game/locations/ui/chat/GirlPhoto.h"
 #include "game/locations/ui/dressing/CardSelectionView.h"
 #include "game/locations/ui/dressing/ClothesSprite.h"
 
@@ -103,7 +103,7 @@ private:
         for (const Progress& girl : std::vector(_locations->Progress().progress)) {
             if (!ClothesToWin(_panel, girl.clothesStates).empty()) {
                 const Sprite card =
-                    co_await GirlPhoto::LoadSprite(girlCardsAtlas, FormatText(girlCardAlias, girl.girlId));
+                    co_await LoadPhotoSprite(girlCardsAtlas, FormatText(girlCardAlias, girl.girlId));
                 girlSelectionView->AddCard(girl.girlId, card);
                 anyOffered = true;
             }
