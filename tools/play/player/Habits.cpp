@@ -197,6 +197,13 @@ constexpr Habit Responses[] = {
     {"StrawberryTournamentWindow/close"},
     {"TurboTournamentWindow/close"},
     {"MapPopup/Button"},
+    {"CandyTaleWindow/close"},
+    {"HalloweenEventWindow/nextLine"},
+    {"HalloweenEventWindow/close"},
+    {"Girl1HalloweenWindow/close"},
+    {"Girl2HalloweenWindow/close"},
+    {"Girl3HalloweenWindow/close"},
+    {"HotPhotoView/close"},
     {"toSlot", IsTutorialRunning},
 };
 
