@@ -57,6 +57,13 @@ constexpr std::array Occasions{
              "tap MailOption; until open MailWindow; tap MailItem; wait 1"},
     Occasion{"TournamentBoard", TournamentJoined.data(),
              "tap tournamentButton; until visible StrawberryTournamentWindow/pinned; wait 1"},
+    Occasion{"CandyTale", "wait 1", "open CandyTaleWindow; wait 1"},
+    Occasion{"SlotEvent", "wait 1", "open SlotEventWindow"},
+    Occasion{"Masquerade", "wait 1", "open HalloweenEventWindow"},
+    Occasion{"MasqueradeChest", "wait 1", "open HalloweenChestWindow; wait 2"},
+    Occasion{"MasqueradeChances", "wait 1", "open HalloweenBigInfoWindow"},
+    Occasion{"MasqueradeChestInfo", "wait 1", "open HalloweenSmallInfoWindow"},
+    Occasion{"MasqueradePhoto", "wait 1", "open Girl3HalloweenWindow; wait 1"},
 };
 
 double ProcessorMilliseconds() {

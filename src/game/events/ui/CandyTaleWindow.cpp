@@ -1,6 +1,6 @@
 #include <array>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "core/async/Wait.h"
 #include "core/math/Random.h"
@@ -16,9 +16,9 @@
 namespace hollyfen {
 namespace {
 
-constexpr std::array<std::string_view, 6> AdmirationPhrases{
-    "Event5/AdmirationPhrases_1", "Event5/AdmirationPhrases_2", "Event5/AdmirationPhrases_3",
-    "Event5/AdmirationPhrases_4", "Event5/AdmirationPhrases_5", "Event5/AdmirationPhrases_6"};
+constexpr std::array<std::string_view, 6> AdmirationPhrases{"Event5/AdmirationPhrases_1", "Event5/AdmirationPhrases_2",
+                                                            "Event5/AdmirationPhrases_3", "Event5/AdmirationPhrases_4",
+                                                            "Event5/AdmirationPhrases_5", "Event5/AdmirationPhrases_6"};
 constexpr std::array<std::string_view, 2> TutorialPhrases{"Event5/Tutor_1", "Event5/Tutor_2"};
 /// A bubble stays up at least this long before a tap takes it away.
 constexpr Seconds BubbleGrace = 1s;

@@ -18,9 +18,6 @@
 namespace hollyfen {
 namespace {
 
-constexpr std::string_view DescriptionItemTag = "<sprite=0>";
-constexpr std::string_view TimerKey = "Body/Timeleft0";
-
 struct SlotEventRewardImage {
     SlotEventRewardType rewardType = SlotEventRewardType::Money;
     Ref<Node> image;
@@ -67,8 +64,8 @@ public:
                 entry.image->SetActive(entry.rewardType == reward->rewardType);
             }
             rewardAmount->SetText(FormatThousands(reward->GetReward()));
-            pointsLeft->SetText(FormatText(pointsLeft->Text(), BigInteger(reward->GetEventPoints()) - balance,
-                                       std::string(DescriptionItemTag)));
+            pointsLeft->SetText(
+                FormatText(pointsLeft->Text(), BigInteger(reward->GetEventPoints()) - balance, descriptionItemTag));
         }
         if (event != nullptr) {
             for (const SlotActivityRewardConfig& activity : event->activityRewards) {
@@ -81,7 +78,7 @@ public:
         }
         Countdown& countdown = Countdown::On(*timer);
         countdown.SetPattern(TotalHoursPattern);
-        countdown.SetWording([](const std::string& time) { return Translate(TimerKey, time); });
+        countdown.SetWording([this](const std::string& time) { return Translate(timerLocalizationKey, time); });
         countdown.Follow([this] { return _events->TimeLeft(); });
         CallEveryFrame(*this, [this] {
             if (!_events->CanShowWindow() && !_closed) {
@@ -104,6 +101,10 @@ private:
     Ref<Label> pointsLeft;
     std::vector<SlotEventActivityText> activityRewardTexts;
     Ref<Label> timer;
+
+    /// What stands for the event's item in the points left, and the form of the time left.
+    const std::string descriptionItemTag = "<sprite=0>";
+    const std::string timerLocalizationKey = "Body/Timeleft0";
 
     GameManagerReference<SlotEventsManager> _events;
     GameManagerReference<TavelWallet> _wallet;

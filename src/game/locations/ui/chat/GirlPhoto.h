@@ -22,7 +22,6 @@ public:
     void Init(std::string imageAlias, bool isLocked, Action onClick, bool animated);
     void SetLockIdle() const;
 
-
 private:
     void OnCreated() override;
     Task<> Show(std::string imageAlias, bool isLocked, bool animated);

@@ -102,8 +102,7 @@ private:
         bool anyOffered = false;
         for (const Progress& girl : std::vector(_locations->Progress().progress)) {
             if (!ClothesToWin(_panel, girl.clothesStates).empty()) {
-                const Sprite card =
-                    co_await LoadPhotoSprite(girlCardsAtlas, FormatText(girlCardAlias, girl.girlId));
+                const Sprite card = co_await LoadPhotoSprite(girlCardsAtlas, FormatText(girlCardAlias, girl.girlId));
                 girlSelectionView->AddCard(girl.girlId, card);
                 anyOffered = true;
             }
