@@ -11,6 +11,7 @@
 #include "game/common/LocationSignals.h"
 #include "game/framework/Signals.h"
 #include "game/locations/LocationsController.h"
+#include "platform/Device.h"
 
 namespace hollyfen {
 namespace {
@@ -58,8 +59,6 @@ constexpr std::array Occasions{
     Occasion{"TournamentBoard", TournamentJoined.data(),
              "tap tournamentButton; until visible StrawberryTournamentWindow/pinned; wait 1"},
     Occasion{"CandyTale", "wait 1", "open CandyTaleWindow; wait 1"},
-    Occasion{"SlotEvent", "wait 1", "open SlotEventWindow"},
-    Occasion{"Masquerade", "wait 1", "open HalloweenEventWindow"},
     Occasion{"MasqueradeChest", "wait 1", "open HalloweenChestWindow; wait 2"},
     Occasion{"MasqueradeChances", "wait 1", "open HalloweenBigInfoWindow"},
     Occasion{"MasqueradeChestInfo", "wait 1", "open HalloweenSmallInfoWindow"},
@@ -160,6 +159,28 @@ void OpenLateAlbum(MeasuredGame& game, benchmark::UserCounters& figures) {
     game.session.Wait(1s);
 }
 
+/// The masquerade's window, which on any other day would close at once: a debug build keeps it open.
+void OpenMasquerade(MeasuredGame& game, benchmark::UserCounters& figures) {
+    Device::Current().isDebugBuild = true;
+    game.Run("wait 1");
+    const FrameWatch watch(game, figures);
+    game.Run("open HalloweenEventWindow");
+    game.session.Wait(1s);
+}
+
+/// A slot event's window shows only from the fourteenth spin, once its own has been seen.
+void OpenSlotEvent(MeasuredGame& game, benchmark::UserCounters& figures) {
+    constexpr int SpinsToShow = 14;
+    for (int spin = 0; spin < SpinsToShow; ++spin) {
+        game.Run("next-spin Money Wallet Energy; until tappable SpinButton; tap SpinButton; until idle");
+    }
+    game.Run("until tappable closeHint; tap closeHint; until open CandyTaleWindow; "
+             "until tappable CandyTaleWindow/close; tap CandyTaleWindow/close; until closed CandyTaleWindow; wait 1");
+    const FrameWatch watch(game, figures);
+    game.Run("open SlotEventWindow");
+    game.session.Wait(1s);
+}
+
 void Register(const std::string& name, const Scenario& scenario) {
     RegisterScenario("Stall/" + name, "16 ms", [scenario](MeasuredGame& game, benchmark::UserCounters& figures) {
         game.Launch();
@@ -180,6 +201,8 @@ void Register(const std::string& name, const Scenario& scenario) {
             OpenSummerQuest(game, figures, window);
         });
     }
+    Register("Masquerade", OpenMasquerade);
+    Register("SlotEvent", OpenSlotEvent);
     for (const Occasion& occasion : Occasions) {
         Register(occasion.name, std::bind_front(Arrive, occasion));
     }

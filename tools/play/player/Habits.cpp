@@ -204,6 +204,7 @@ constexpr Habit Responses[] = {
     {"RewardCalendarWindow/day5"},
     {"RewardCalendarWindow/day6"},
     {"RewardCalendarWindow/day7"},
+    {"CalendarChestAnimationWindow/background"},
     {"RewardCalendarWindow/close"},
     {"PartyForThreeWindow/free1"},
     {"PartyForThreeWindow/close"},
