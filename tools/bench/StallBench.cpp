@@ -174,8 +174,9 @@ void OpenSlotEvent(MeasuredGame& game, benchmark::UserCounters& figures) {
     for (int spin = 0; spin < SpinsToShow; ++spin) {
         game.Run("next-spin Money Wallet Energy; until tappable SpinButton; tap SpinButton; until idle");
     }
-    game.Run("until tappable closeHint; tap closeHint; until open CandyTaleWindow; "
-             "until tappable CandyTaleWindow/close; tap CandyTaleWindow/close; until closed CandyTaleWindow; wait 1");
+    game.Run(
+        "until tappable closeHint; tap closeHint; until open CandyTaleWindow; "
+        "until tappable CandyTaleWindow/close; tap CandyTaleWindow/close; until closed CandyTaleWindow; wait 1");
     const FrameWatch watch(game, figures);
     game.Run("open SlotEventWindow");
     game.session.Wait(1s);

@@ -77,7 +77,7 @@ public:
             }
         }
         Countdown& countdown = Countdown::On(*timer);
-        countdown.SetPattern(TotalHoursPattern);
+        countdown.SetPattern(TotalHoursCountdownPattern);
         countdown.SetWording([this](const std::string& time) { return Translate(timerLocalizationKey, time); });
         countdown.Follow([this] { return _events->TimeLeft(); });
         CallEveryFrame(*this, [this] {

@@ -127,7 +127,7 @@ private:
     /// The time left, from the masquerade's own clock. Over a day it counts in days.
     void FollowTimeLeft() {
         Countdown& countdown = Countdown::On(*timer);
-        countdown.SetPattern(TotalHoursPattern);
+        countdown.SetPattern(TotalHoursCountdownPattern);
         countdown.SetWording([this](const std::string& time) {
             const TimeSpan left = _masquerade->GetTimeRemaining();
             return left > TimeSpan::FromHours(HoursInADay) ? Translate("Mail/DaysLeft", left.Days()) : time;
