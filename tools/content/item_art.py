@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws assets/art/items: currencies, coin piles, gifts and chests, each on a 256 square."""
+"""Draws assets/art/items: currencies, coin piles, gifts, chests and the candy tale's jar, each on a 256 square."""
 
 from vector import GOLD, GOLD_METAL, PLUM, WHITE, Picture, heart, on_circle, polygon, star, twinkle
 
@@ -248,6 +248,25 @@ def gift():
         p.ellipse(128, 76, 19, 15, GOLD, stroke="#dd8a1c", stroke_width=5)
 
 
+def candy_jar():
+    """Yuki's glass jar, which the sweets from the reels fill, with a bow on its lid."""
+    sweets = (("#ff4f8b", "#ffd0e0"), ("#2ed3c6", "#c9fff8"), ("#ffc83d", "#fff0a8"), ("#a06bff", "#e3d2ff"))
+    with item("candy_jar") as p:
+        ground(p, 96)
+        p.rect(54, 70, 148, 158, 40, p.vertical(70, 228, "#e9f6ff", "#b9d4ef"), opacity=0.55)
+        for index, (x, y) in enumerate(((92, 196), (132, 204), (170, 194), (108, 160), (150, 166), (88, 124),
+                                        (128, 128), (168, 130))):
+            dark, light = sweets[index % len(sweets)]
+            p.circle(x, y, 19, dark)
+            p.path(f"M{x - 13},{y - 6} Q{x},{y - 20} {x + 13},{y - 6} Q{x},{y + 4} {x - 13},{y - 6}Z", light)
+        p.rect(54, 70, 148, 158, 40, "none", stroke="#7fa6cf", stroke_width=5)
+        p.line("M74,96 V196", WHITE, 9, opacity=0.6)
+        p.rect(62, 48, 132, 30, 10, p.vertical(48, 78, "#ff94ba", "#ff4f8b"))
+        p.line("M128,48 C104,10 66,26 88,44 C98,52 114,50 128,48 C152,10 190,26 168,44 C158,52 142,50 128,48Z",
+               "#c21a5e", 4, fill="#ff4f8b")
+        glints(p, (186, 92, 12), (70, 210, 8))
+
+
 def chests():
     for level, (wood, edge, metal, jewel) in enumerate(CHESTS, 1):
         with item(f"chest_{level}") as p:
@@ -274,5 +293,5 @@ def chests():
 
 
 if __name__ == "__main__":
-    for draw in (currencies, piles, shop_packs, gift, chests):
+    for draw in (currencies, piles, shop_packs, gift, candy_jar, chests):
         draw()

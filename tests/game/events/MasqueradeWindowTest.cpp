@@ -1,14 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "engine/draw/SpriteAtlas.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "game/common/ui/ClothesChanger.h"
 #include "game/events/HalloweenManager.h"
+#include "game/events/SlotEventConfigs.h"
+#include "game/events/ui/masquerade/ClothItem.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/locations/PhotoManager.h"
 #include "platform/Device.h"
+#include "platform/store/Store.h"
 #include "support/game/GameTest.h"
+#include "support/game/ShippedConfig.h"
 
 namespace hollyfen {
 namespace {
@@ -76,6 +81,36 @@ TEST_F(MasqueradeWindowTest, TheGroupPhotoAloneHasNoBubbleAndFreesTheChest) {
             expect visible bubble2 = 0
             expect photo 1205 = read)");
     EXPECT_TRUE(Stage::Current().Root().Find("buyChest")->Require<Button>().IsInteractable());
+}
+
+TEST(ShippedEventsTest, EveryMilestoneStageCanPayCoinsOrEnergyAndItsLastRowCanBeDrawn) {
+    const auto configs = ShippedConfig<SlotEventConfigs>("SlotEventConfigs");
+    ASSERT_FALSE(configs.rewardStages.empty());
+    for (std::size_t stage = 0; stage < configs.rewardStages.size(); ++stage) {
+        const auto& rewards = configs.rewardStages[stage].rewards;
+        ASSERT_FALSE(rewards.empty()) << stage;
+        EXPECT_TRUE(std::ranges::any_of(rewards, [](const SlotEventRewardConfig& reward) {
+            return reward.chance > 0 && (reward.rewardType == SlotEventRewardType::Money ||
+                                         reward.rewardType == SlotEventRewardType::Energy);
+        })) << stage;
+        // A draw gives the last row one value fewer than its weight.
+        EXPECT_GE(rewards.back().chance, 2) << stage;
+    }
+}
+
+TEST_F(MasqueradeWindowTest, EveryPieceHasItsTwoPicturesAndATileAndTheChestIsPaidByTheEventAlone) {
+    const HalloweenEventConfig& config = Masquerade().Config();
+    const SpriteAtlas pieces("masquerade");
+    for (const HalloweenEventConfig::Cloth& cloth : config.clothes) {
+        EXPECT_TRUE(pieces.Find(cloth.alias)) << cloth.alias;
+        EXPECT_TRUE(pieces.Find(cloth.disabledAlias)) << cloth.disabledAlias;
+    }
+    Device::Current().isDebugBuild = true;
+    Play("open HalloweenEventWindow \n until open HalloweenEventWindow");
+    EXPECT_EQ(Stage::Current().Root().GetComponentsInChildren<ClothItem>().size(), config.clothes.size());
+    const auto product = Store::Current().FindProduct(config.productId);
+    ASSERT_TRUE(product);
+    EXPECT_THAT(product->payouts, testing::IsEmpty());
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ public:
                 type, points, amount);
         };
         ReplaceAsset("configs/SlotEventConfigs.json",
-                     fmt::format(R"({{"eventConfigs": [{{"eventId": "candy_tale"}}], "rewardStages": [{}, {}, {}]}})",
+                     fmt::format(R"({{"eventConfigs": [{{"eventId": "candy_tale", "windowId": "CandyTaleWindow"}}], "rewardStages": [{}, {}, {}]}})",
                                  stage("Money", 700), stage(second, second == "Chest" ? 1 : 9), stage("Jewelry", 2)));
         Launch();
         // Jewels are drawn only once the secret room has opened, in the third session.
@@ -73,6 +73,10 @@ public:
             Signals::Fire<SpinStartedSignal>();
         }
         GetManager<SlotEventsManager>().SetWasWindowShown(true);
+        // The first settled spin once the event may show brings the tutorial's word on it and the event's window.
+        Play("wait 0.1");
+        Signals::Fire<SpinRewardCollectedSignal>();
+        Play("until tappable closeHint \n tap closeHint \n until open CandyTaleWindow \n close CandyTaleWindow");
     }
 
     /// Every prize is a wooden chest in so many cases of a hundred, and otherwise 250 coins.

@@ -205,6 +205,7 @@ constexpr Habit Responses[] = {
     {"RewardCalendarWindow/day6"},
     {"RewardCalendarWindow/day7"},
     {"CalendarChestAnimationWindow/background"},
+    {"MailWindow/close"},
     {"RewardCalendarWindow/close"},
     {"PartyForThreeWindow/free1"},
     {"PartyForThreeWindow/close"},

@@ -39,6 +39,7 @@ void SlotEventProgressBar::Describe(Fields& fields) {
     fields("rewardSprites", rewardSprites);
     fields("rewardAmount", rewardAmount);
     fields("flash", flash);
+    fields("energy", energy);
 }
 
 void SlotEventProgressBar::OnUpdate() {
@@ -47,6 +48,13 @@ void SlotEventProgressBar::OnUpdate() {
     if (_isActive && !wasActive) {
         ShowCurrentMilestone();
     }
+}
+
+/// The flash goes once it has burst.
+Task<> SlotEventProgressBar::Flash() {
+    flash->SetActive(true);
+    co_await flash->Play("animation");
+    flash->SetActive(false);
 }
 
 Task<> SlotEventProgressBar::SetReward(SlotEventRewardConfig reward, bool setValue, bool animated) {
@@ -61,13 +69,19 @@ Task<> SlotEventProgressBar::SetReward(SlotEventRewardConfig reward, bool setVal
     Write(std::min(_value, milestone.points));
     if (animated) {
         if (flash) {
-            flash->SetActive(true);
-            flash->Play("animation");
+            Flash();
+        }
+        if (energy) {
+            energy->SetActive(true);
+            energy->Play("animation");
         }
         co_await Sequence(*this)
             .Append(PopScale(*rewardItem, 1.3F, 0.2s, 0.3s, 0.0F, 0.4s))
             .AppendCallback([this, milestone] { ShowReward(milestone); })
             .Append(Tween::Scale(*rewardItem, 1.0F, 0.3s));
+        if (energy) {
+            energy->SetActive(false);
+        }
     } else {
         ShowReward(milestone);
     }

@@ -47,6 +47,7 @@ private:
 
     void OnUpdate() override;
     void ShowCurrentMilestone();
+    Task<> Flash();
     void ShowReward(const Milestone& milestone) const;
     void Write(int value);
 
@@ -62,6 +63,8 @@ private:
     std::vector<Sprite> rewardSprites;
     Ref<Label> rewardAmount;
     OptionalRef<SkeletonGraphic> flash;
+    /// Crackles round the reward while it changes.
+    OptionalRef<SkeletonGraphic> energy;
 
     GameManagerReference<SlotEventsManager> _events;
     bool _isActive = false;
