@@ -63,9 +63,11 @@ public:
                     "additionalRewardType": 1}}]}})",
                 type, points, amount);
         };
-        ReplaceAsset("configs/SlotEventConfigs.json",
-                     fmt::format(R"({{"eventConfigs": [{{"eventId": "candy_tale", "windowId": "CandyTaleWindow"}}], "rewardStages": [{}, {}, {}]}})",
-                                 stage("Money", 700), stage(second, second == "Chest" ? 1 : 9), stage("Jewelry", 2)));
+        ReplaceAsset(
+            "configs/SlotEventConfigs.json",
+            fmt::format(
+                R"({{"eventConfigs": [{{"eventId": "candy_tale", "windowId": "CandyTaleWindow"}}], "rewardStages": [{}, {}, {}]}})",
+                stage("Money", 700), stage(second, second == "Chest" ? 1 : 9), stage("Jewelry", 2)));
         Launch();
         // Jewels are drawn only once the secret room has opened, in the third session.
         Play("relaunch \n relaunch");
