@@ -52,6 +52,8 @@ constexpr std::array Occasions{
              "tap start_of_studies; until open PartyForThreeWindow; wait 1"},
     Occasion{"TeachersDay", "set data tEvent_SecretRoomRework true; set TeachersDayCoins 30; wait 1",
              "open TeachersDayWindow; until open TeachersDayWindow; wait 1"},
+    Occasion{"SecretRoom", "set data tEvent_SecretRoomRework true; relaunch; relaunch; until tappable secretRoomButton",
+             "tap secretRoomButton; wait 1"},
     Occasion{"LocationOffer", "skip-stages 1 4; relaunch; until tappable locationOffer",
              "tap locationOffer; until open LocationOfferWindow; wait 1"},
     Occasion{"Mail", "wait 3; tap menuButton; until tappable MailOption",

@@ -118,8 +118,13 @@ def teachers_day():
     yield "wheel_end", room(mix((0, knock(520, 0.08), 0.9), (0.06, run(bell, "E5 A5 C6 E6", 0.04, 0.9), 0.6), (0.12, glitter(5, 0.5), 0.25))), 0.5
 
 
+def secret_room():
+    yield "level_up", room(mix((0, run(bell, "G5 C6 E6 G6", 0.09, 0.5), 0.9), (0.3, run(horn, "C5 G5 C6", 0.05, 0.9), 0.5), (0.35, glitter(10, 0.8), 0.35))), FULL
+    yield "clothes", room(mix((0, air(700, 3600, 0.4, 0.6), 0.8), (0.25, run(pluck, "E5 G5 C6 E6", 0.05, 0.4), 0.6), (0.3, glitter(5, 0.4), 0.25))), SOFT
+
+
 if __name__ == "__main__":
     for folder, sounds in {"ui": interface, "reward": rewards, "slot": slot_machine, "game": table_games,
-                           "collection": album, "teachers": teachers_day}.items():
+                           "collection": album, "teachers": teachers_day, "room": secret_room}.items():
         for name, sound, peak in sounds():
             save(f"{folder}/{name}", sound, peak)

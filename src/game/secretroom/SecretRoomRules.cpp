@@ -56,6 +56,19 @@ PaidActivation StartPaidActivation(TeacherBonusManager& teachers, TavelWallet& w
     return PaidActivation::Started;
 }
 
+std::string BonusValueText(TeacherBonusType type, int value) {
+    switch (type) {
+        case TeacherBonusType::Money:
+            return fmt::format("{}%", value);
+        case TeacherBonusType::EnergyTimeLeft:
+            return std::to_string(value / 60);
+        case TeacherBonusType::MaxEnergy:
+        case TeacherBonusType::None:
+            break;
+    }
+    return std::to_string(value);
+}
+
 std::string BuffText(TeacherBonusType type, int reward, int level) {
     if (level <= 0) {
         return {};

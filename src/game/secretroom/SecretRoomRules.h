@@ -57,6 +57,9 @@ enum class PaidActivation {
 PaidActivation StartPaidActivation(TeacherBonusManager& teachers, TavelWallet& wallet, TeacherBonusType type,
                                    bool runningIsFree);
 
+/// A bonus as the room's texts put it: "5%" for the Nurse, whole minutes for the Principal, points for the Coach.
+std::string BonusValueText(TeacherBonusType type, int value);
+
 /// "+5%", "-2" (whole minutes) or "+4"; empty at level 0.
 std::string BuffText(TeacherBonusType type, int reward, int level);
 

@@ -197,7 +197,8 @@ TEST_F(LocationScreenTest, ACompletionThatIsAnnouncedTwiceCountsOnce) {
     for (Progress& girl : Locations().Progress().progress) {
         girl.currentDialogId = 4;
     }
-    Play("relaunch \n tap toLocation \n until open LocationCompletedWindow");
+    // The secret room, open at this progress, would start its tour first.
+    Play("set data tEvent_SecretRoomRework true \n relaunch \n tap toLocation \n until open LocationCompletedWindow");
     EXPECT_EQ(Locations().MaxLocationIndex(), 1);
 
     Play("close LocationCompletedWindow");

@@ -1,7 +1,13 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "game/common/SecretRoomSignals.h"
+#include "game/minigames/card_game/CardGameConfig.h"
 #include "game/secretroom/DossierConfig.h"
 #include "game/secretroom/SecretRoomRules.h"
 #include "game/secretroom/TeacherBonusManager.h"
+#include "game/slot/EnergyManager.h"
 #include "support/game/PlayerTest.h"
 
 namespace hollyfen {
@@ -106,6 +112,47 @@ TEST(SecretRoomRules, ATeacherWearsTheLastLookOfHerLevel) {
     EXPECT_EQ(ClothesForLevel(states, 3)->skins, std::vector<std::string>{"1"});
     EXPECT_EQ(ClothesForLevel(states, 9)->animationIndex, 2);
     EXPECT_EQ(ClothesForLevel({{1, 0, {"1"}}}, 0), nullptr);
+}
+
+TEST(ShippedTeachers, ThePrincipalTakesWholeMinutesAndNeverTheWholeWaitAndEveryCardTeacherCanBeReached) {
+    // The VIP club's seventh level takes twenty minutes off each wait too.
+    constexpr int VipTopDecrease = 20 * 60;
+    const auto teachers = ShippedConfig<TeacherBonusConfigs>("TeacherBonusConfig", ClassTags::Honour);
+    const auto energy = ShippedConfig<EnergyConfig>("EnergyConfig");
+    const auto cards = ShippedConfig<CardGameConfig>("CardGameConfig", ClassTags::Honour);
+    for (const auto& teacher : teachers.bonusConfigs) {
+        SCOPED_TRACE(teacher->aliasKey);
+        if (teacher->BonusType() == EnergyTimeLeft) {
+            for (const TeacherBonusLevelConfig& level : teacher->levels) {
+                EXPECT_EQ(level.reward % 60, 0);
+                EXPECT_LT(level.reward + VipTopDecrease, energy.cooldownSeconds);
+            }
+        }
+        for (const CardGameGirlConfig& row : cards.girlConfigs) {
+            if (row.bonusType == teacher->BonusType()) {
+                // Her card game opens when her level plus one reaches the row's level.
+                EXPECT_GE(std::ssize(teacher->levels) + 1, row.unlockLevel);
+            }
+        }
+    }
+    EXPECT_EQ(
+        std::ranges::count_if(teachers.bonusConfigs, [](const auto& teacher) { return teacher->BonusType() != None; }),
+        3);
+}
+
+TEST(ShippedTeachers, OnlyTheRoomHoldsTheCrystalShopButton) {
+    std::vector<std::string> holders;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("assets/templates")) {
+        if (!entry.is_regular_file()) {
+            continue;
+        }
+        std::ifstream file(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (text.find("CrystalShopButton") != std::string::npos) {
+            holders.push_back(entry.path().filename().string());
+        }
+    }
+    EXPECT_THAT(holders, testing::ElementsAre("Room.xml"));
 }
 
 }  // namespace

@@ -18,12 +18,14 @@ namespace {
 
 class TeachersDayWindowTest : public GameTest {
 public:
-    /// The room opens on the third start once the first spins and triples are behind the player.
+    /// The room opens on the third start once the first spins and triples are behind the player. Its tour and the
+    /// guide to spending crystals are other tests'.
     void LaunchWithRoom() {
         Launch();
         Play(
             "set data tEvent_Raid true \n set data tEvent_Dressing true \n set data tEvent_Jackpot true \n"
-            "set data tEvent_SecretRoomRework true \n relaunch \n relaunch \n wait 1");
+            "set data tEvent_SecretRoomRework true \n set data tEvent_TeachersDay true \n relaunch \n relaunch \n wait "
+            "1");
     }
 
     static DataStorage& Storage() { return GetManager<DataStorage>(); }
@@ -31,13 +33,16 @@ public:
 
     void Open() { Play("until visible teachersDayButton \n tap teachersDayButton \n until open TeachersDayWindow"); }
 
-    /// Spins once and waits for the wheel to settle, closing a photo that it shows.
+    /// Spins once and waits for the wheel to settle, closing a photo that it shows and the crystals' popup after it.
     void SpinTheWheel() {
         Play("until tappable spin \n tap spin \n wait 7");
         if (Get("windows").find("PhotoWindow") != std::string::npos) {
             Play("tap PhotoWindow/close \n until closed PhotoWindow");
         }
         Play("wait 2");
+        if (Get("windows").find("CrystalsWinPopup") != std::string::npos) {
+            Play("tap CrystalsWinPopup/continue \n until closed CrystalsWinPopup");
+        }
     }
 };
 
@@ -96,6 +101,7 @@ TEST_F(TeachersDayWindowTest, CrystalsToSpendAfterTheLastCoinLeaveTheWindowToBeC
     EXPECT_EQ(Get("Crystals"), "10");
     Play(
         "until tappable TeachersDayWindow/close \n tap TeachersDayWindow/close \n until closed TeachersDayWindow \n"
+        "until open CrystalsWinPopup \n tap CrystalsWinPopup/continue \n until closed CrystalsWinPopup \n"
         "until tappable teachersDayButton");
 }
 

@@ -69,8 +69,8 @@ public:
                 R"({{"eventConfigs": [{{"eventId": "candy_tale", "windowId": "CandyTaleWindow"}}], "rewardStages": [{}, {}, {}]}})",
                 stage("Money", 700), stage(second, second == "Chest" ? 1 : 9), stage("Jewelry", 2)));
         Launch();
-        // Jewels are drawn only once the secret room has opened, in the third session.
-        Play("relaunch \n relaunch");
+        // Jewels are drawn only once the secret room has opened, in the third session; its tour is not these tests'.
+        Play("set data tEvent_SecretRoomRework true \n relaunch \n relaunch");
         while (!GetManager<SlotEventsManager>().CanShowWindow()) {
             Signals::Fire<SpinStartedSignal>();
         }

@@ -72,6 +72,11 @@ bool IsTutorialRunning(const Glance& /*glance*/) {
     return !GetManager<TutorialController>().TutorialCompleted();
 }
 
+/// The room's tour and the VIP club's guide: while a side event runs, only its control takes a tap.
+bool IsSideEventRunning(const Glance& /*glance*/) {
+    return !GetManager<TutorialController>().CurrentEvents().empty();
+}
+
 bool IsBetHintShown(const Glance& /*glance*/) {
     return !Screen::FindVisible("BetUnlocked").empty();
 }
@@ -154,6 +159,17 @@ bool IsNewestLocation(const Glance& glance) {
 constexpr Habit Responses[] = {
     {"PrivacyPolicyWindow/accept"},
     {"closeHint"},
+    {"secretRoomButton", IsSideEventRunning},
+    {"TeacherView/pick", IsSideEventRunning},
+    {"SecretRoomView/free", IsSideEventRunning},
+    {"roomTold"},
+    {"SecretRoomView/dossier", IsSideEventRunning},
+    {"DossierWindow/close", IsSideEventRunning},
+    {"SecretRoomView/back", IsSideEventRunning},
+    {"vipButton", IsSideEventRunning},
+    {"VipClubWindow/next", IsSideEventRunning},
+    {"VipClubWindow/previous", IsSideEventRunning},
+    {"VipClubWindow/close"},
     {"TutorialStepCompleteButton", IsTutorialRunning},
     {"ChestOpenWindow/continue"},
     {"ChestWithRewardsWindow/continue"},

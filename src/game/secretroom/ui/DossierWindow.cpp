@@ -78,6 +78,7 @@ public:
         fields("unlocked", unlocked);
         fields("textColor", textColor);
         fields("factAlias", factAlias);
+        fields("closeStep", closeStep);
     }
 
     void Init(IWindowManager& windows, const WindowArgs& args) override {
@@ -225,6 +226,9 @@ private:
             Signals::Fire(CardGameTeacherShow{});
         }
         _ignoreTutorial = false;
+        if (!closeStep.empty()) {
+            Signals::Fire(CompleteEventStep{closeStep});
+        }
     }
 
     std::string photoAtlas;
@@ -253,6 +257,8 @@ private:
     Ref<Node> unlocked;
     Color textColor;
     std::string factAlias;
+    /// The tutorial's sub-event that closing the dossier ends.
+    std::string closeStep;
 
     TeacherBonusType _currentBonus = TeacherBonusType::MaxEnergy;
     int _lvl = 0;

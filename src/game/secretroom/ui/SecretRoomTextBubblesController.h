@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace hollyfen {
+
+class Label;
+
+/// Lets one teacher greet the player with a come-back phrase, once in a run and never after the tutorial has spoken.
+class SecretRoomTextBubblesController final : public Component {
+public:
+    static constexpr auto BubbleTextsConfigName = "BubbleTexts";
+
+    void Describe(Fields& fields) override;
+
+    void SetBubbleActive();
+    void Hide() const;
+
+private:
+    void OnCreated() override;
+
+    /// The label of each teacher's bubble.
+    std::vector<Ref<Label>> bubbles;
+
+    bool _wasShown = false;
+    bool _blockBubbles = false;
+};
+
+}  // namespace hollyfen

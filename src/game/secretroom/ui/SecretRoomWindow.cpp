@@ -1,0 +1,49 @@
+#include "core/math/BigInteger.h"
+#include "engine/ui/Button.h"
+#include "game/common/TavelWallet.h"
+#include "game/framework/windows/AnimatedWindow.h"
+#include "game/framework/windows/WindowsList.h"
+#include "game/shop/AutumnPackManager.h"
+
+namespace hollyfen {
+namespace {
+
+/// The door of the secret room for a player whom it has not let in yet: one visit for coins. Takes the action that
+/// leads in once paid.
+class SecretRoomWindow final : public AnimatedWindow {
+public:
+    void Describe(Fields& fields) override {
+        AnimatedWindow::Describe(fields);
+        fields("_moneyRequired", moneyRequired);
+        fields("button", button);
+    }
+
+    void Init(IWindowManager& windows, const WindowArgs& args) override {
+        AnimatedWindow::Init(windows, args);
+        _callback = args.GetOr<Action>(0);
+        button->onClick.Add(*this, &SecretRoomWindow::OnClick);
+    }
+
+private:
+    void OnClick() {
+        auto& wallet = GetManager<TavelWallet>();
+        const BigInteger money = wallet.GetCurrency(TavelCurrencyType::Money);
+        if (money >= BigInteger(moneyRequired)) {
+            wallet.Decrease(TavelCurrencyType::Money, moneyRequired);
+            RunIfSet(std::exchange(_callback, nullptr));
+        } else if (!AutumnPackManager::TryStartAutumnPack()) {
+            Windows().Open(WindowsList::OutOfMoneyWindow, {BigInteger(moneyRequired) - money});
+        }
+        Close();
+    }
+
+    int moneyRequired = 0;
+    Ref<Button> button;
+    Action _callback;
+};
+
+}  // namespace
+
+HOLLYFEN_COMPONENT(SecretRoomWindow);
+
+}  // namespace hollyfen

@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Stage.h"
+#include "game/common/SecretRoomSignals.h"
+#include "game/common/ui/SlotAnimation.h"
+#include "game/framework/Signals.h"
+#include "game/framework/windows/IWindowManager.h"
+#include "game/framework/windows/WindowsList.h"
+#include "game/secretroom/SecretRoomManager.h"
+#include "support/game/GameTest.h"
+
+namespace hollyfen {
+namespace {
+
+class SecretRoomViewTest : public GameTest {
+public:
+    /// The door as the main screen opens it for a player whom the room has not let in: paid, it plays the opening
+    /// overlay, and the tap that ends it leads into the room.
+    void OpenTheDoor() {
+        SlotAnimation* opening = nullptr;
+        for (SlotAnimation* overlay : Stage::Current().Root().GetComponentsInChildren<SlotAnimation>(true)) {
+            if (overlay->GetNode().Name() == "roomOpening") {
+                opening = overlay;
+            }
+        }
+        ASSERT_NE(opening, nullptr);
+        GetManager<IWindowManager>().Open(
+            WindowsList::SecretRoomWindow,
+            {[opening] { opening->StartAnimation([] { Signals::Fire(ShowSecretRoomSignal{}); }, {}, {}); }});
+        Play("until tappable SecretRoomWindow/enter \n tap SecretRoomWindow/enter \n until closed SecretRoomWindow");
+    }
+};
+
+TEST_F(SecretRoomViewTest, ThePaidDoorTakesItsCoinsOnceAndTheOverlayLeadsInOnlyWhenAllOfItIsIn) {
+    Launch();
+    Play("set data tEvent_SecretRoomRework true \n set Money 30000");
+    OpenTheDoor();
+    EXPECT_EQ(Get("Money"), "5000");
+    Play("wait 0.3 \n tap roomOpening/dim \n wait 0.3");
+    EXPECT_FALSE(GetManager<SecretRoomManager>().roomViewOn);
+
+    Play("wait 1.5 \n tap roomOpening/dim \n wait 1");
+    EXPECT_TRUE(GetManager<SecretRoomManager>().roomViewOn);
+    EXPECT_EQ(Get("visible roomOpening"), "0");
+    Play("tap back \n wait 1");
+    EXPECT_FALSE(GetManager<SecretRoomManager>().roomViewOn);
+}
+
+TEST_F(SecretRoomViewTest, TooFewCoinsAtTheDoorChargeNothingAndSayHowManyAreMissing) {
+    Launch();
+    Play("set Money 24000");
+    OpenTheDoor();
+    EXPECT_EQ(Get("Money"), "24000");
+    Play("until open OutOfMoneyWindow");
+    EXPECT_EQ(Get("visible roomOpening"), "0");
+}
+
+}  // namespace
+}  // namespace hollyfen
