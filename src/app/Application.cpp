@@ -3,12 +3,21 @@
 #include "game/framework/ManagersHolder.h"
 
 namespace hollyfen {
+namespace {
+
+Device DeviceFor(const LaunchOptions& options) {
+    Device device = Device::Detect(options.dataFolder);
+    device.isDebugBuild = options.developer;
+    return device;
+}
+
+}  // namespace
 
 Application::Application(const LaunchOptions& options, Clock& clock, RandomSource& random)
     : _clock(clock),
       _random(random),
       _assets(options.assetFolder),
-      _platform(Device::Detect(options.dataFolder), options.openLink),
+      _platform(DeviceFor(options), options.openLink),
       _server(options.server, clock) {
     _scheduler.SetWorkersInline(options.repeatable);
 }

@@ -8,6 +8,7 @@
 #include "core/time/Clock.h"
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
+#include "game/debug/DebugOptions.h"
 #include "platform/Platform.h"
 
 namespace hollyfen {
@@ -19,6 +20,8 @@ struct LaunchOptions {
     std::string server = "local";
     /// Does the workers' jobs on the main thread, so that a run can be repeated exactly.
     bool repeatable = false;
+    /// Opens what only developers may use: the options panel, test keys and the server's debug commands.
+    bool developer = false;
     /// Without one, links are not opened.
     Links::Opener openLink;
 };
@@ -50,6 +53,7 @@ private:
     Scheduler _scheduler;
     Platform _platform;
     ServerAccess _server;
+    Installed<DebugOptions> _debugOptions;
     Engine _engine{_scheduler};
 };
 

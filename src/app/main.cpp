@@ -18,11 +18,13 @@ namespace {
 
 constexpr Vec2 WindowSize{1280.0F, 720.0F};
 
-constexpr const char* Usage = R"(usage: hollyfen [--data DIR] [--server local|none|URL] [--verbose]
+constexpr const char* Usage = R"(usage: hollyfen [--data DIR] [--server local|none|URL] [--verbose] [--developer]
 
   --data DIR   where the save, the settings and the log live (default: ~/.local/share/hollyfen)
   --server     "local", the default, is the server inside the game; "none" plays without one
   --verbose    show the whole log here, and not only its warnings and errors
+  --developer  a developer's game: its options panel (F2, or three quick taps in the top left corner), its test keys
+               and the server's debug commands
   --help       show this text
   --version    show the version
 )";
@@ -30,6 +32,7 @@ constexpr const char* Usage = R"(usage: hollyfen [--data DIR] [--server local|no
 LaunchOptions ReadOptions(CommandLine& arguments) {
     const auto data = arguments.TakeValue("--data");
     const auto server = arguments.TakeValue("--server");
+    const bool developer = arguments.TakeFlag("--developer");
     arguments.Finish();
     // A mistyped address is the player's to mend, and is told before a window opens.
     if (server && *server != "local" && *server != "none") {
@@ -38,6 +41,7 @@ LaunchOptions ReadOptions(CommandLine& arguments) {
     return {.dataFolder = data ? std::filesystem::path(*data) : DefaultDataFolder(),
             .assetFolder = FindAssetFolder(),
             .server = server.value_or("local"),
+            .developer = developer,
             .openLink = OpenOnDesktop};
 }
 

@@ -28,6 +28,7 @@ Reads standard input when there is no SCRIPT.
   --size 1280x720              the screen, in pixels
   --server local|none|URL      the game server (default: the embedded one)
   --skip-intro                 begin on the main screen, with privacy accepted and the tutorial done
+  --developer                  a developer's game: its options panel, test keys and the server's debug commands
   --bare                       do not start the game: an empty stage for "show"
   --strict                     fail when the game logs an error
   --quiet                      log warnings and errors only
@@ -51,6 +52,7 @@ PlayOptions ReadOptions(CommandLine& arguments, const TemporaryFolder& scratch) 
     }
     options.skipIntro = arguments.TakeFlag("--skip-intro");
     options.bare = arguments.TakeFlag("--bare");
+    options.launch.developer = arguments.TakeFlag("--developer");
     options.logFrom = arguments.TakeFlag("--quiet") ? LogLevel::Warning : LogLevel::Info;
     return options;
 }

@@ -101,6 +101,7 @@ public:
 
     /// While a result waits, no tournament is current. The three getters describe the last one.
     bool HasActiveReward() const { return !_rewardsToClaim.empty(); }
+    const std::vector<HistoryRecord>& RewardsToClaim() const { return _rewardsToClaim; }
     Tournament GetLastTournamentType() const;
     int GetLastRank() const;
     int GetLastRankScore() const;

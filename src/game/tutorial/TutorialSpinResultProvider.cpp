@@ -66,12 +66,23 @@ SlotLine TutorialSpinResultProvider::GetSpinResult() {
         return _provider->GetSpinResult();
     }
     SlotLine result = ScriptedResult();
-    _dataStorage->PutData(TutorialSpinIndex, ++_currentSpinIdx);
+    Advance(_currentSpinIdx + 1);
+    return result;
+}
+
+void TutorialSpinResultProvider::Finish() {
+    if (!IsComplete()) {
+        Advance(static_cast<int>(std::ssize(_spinMapping)));
+    }
+}
+
+void TutorialSpinResultProvider::Advance(int spinIndex) {
+    _currentSpinIdx = spinIndex;
+    _dataStorage->PutData(TutorialSpinIndex, _currentSpinIdx);
     if (IsComplete()) {
         tutorialSpinsCompletedEvent.Raise();
         Signals::Fire(TutorialSpinsCompletedSignal{});
     }
-    return result;
 }
 
 SlotLine TutorialSpinResultProvider::ScriptedResult() const {

@@ -31,6 +31,10 @@ public:
 
     bool IsComplete() const { return _currentSpinIdx >= std::ssize(_spinMapping); }
 
+    /// Counts the remaining scripted spins as played, as the last of them would: stored, raised and fired. Does nothing
+    /// once they are over.
+    void Finish();
+
     SlotLine GetSpinResult() override;
     SlotLine GetRandomItems() override { return _provider->GetRandomItems(); }
     void SetWeights(SpinResultWeights weights) override { _provider->SetWeights(std::move(weights)); }
@@ -41,6 +45,7 @@ public:
 
 private:
     SlotLine ScriptedResult() const;
+    void Advance(int spinIndex);
 
     std::shared_ptr<ISpinProvider> _provider;
     GameManagerReference<DataStorage> _dataStorage;

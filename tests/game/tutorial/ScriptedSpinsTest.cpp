@@ -53,5 +53,20 @@ TEST_F(ScriptedSpinsTest, ThreeBlanksThenEachTripleOnceThenAWinEvenAcrossStarts)
     EXPECT_EQ(lines.back(), SlotLine(3, Wallet));
 }
 
+TEST_F(ScriptedSpinsTest, FinishingMidwayEndsTheScriptOnceAndForAll) {
+    const auto& completions = Listen<TutorialSpinsCompletedSignal>();
+    auto* scripted = Start();
+    Spin();
+    Spin();
+    scripted->Finish();
+    EXPECT_EQ(completions.size(), 1U);
+    EXPECT_TRUE(TutorialSpinResultProvider::AreSpinsOver());
+    // The wrapper still in place draws as usual, and does not count the draws back into its script.
+    EXPECT_EQ(Spin(), UsualDraw);
+    scripted->Finish();
+    EXPECT_EQ(completions.size(), 1U);
+    EXPECT_EQ(GetManager<DataStorage>().TryGetData<int>(TutorialSpinResultProvider::TutorialSpinIndex), 10);
+}
+
 }  // namespace
 }  // namespace hollyfen
