@@ -83,6 +83,7 @@ DebugOptions::DebugOptions() {
     AddValues();
     AddWeights();
     AddActions();
+    AddServerActions();
 }
 
 bool DebugOptions::Run(std::string_view name) const {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/Ambient.h"
+#include "core/async/Owner.h"
+#include "core/async/Task.h"
 #include "core/math/BigInteger.h"
 #include "core/wire/TavelCurrencyType.h"
 #include "core/wire/Tournament.h"
@@ -20,7 +22,7 @@ namespace hollyfen {
 
 /// What a developer can change and do from the options panel. The application holds one set for as long as it runs,
 /// so its values outlive a restart of the game; they are never saved. Nothing in the game reads them.
-class DebugOptions {
+class DebugOptions final : public Owner {
 public:
     static DebugOptions& Current() { return Ambient<DebugOptions>::Get(); }
 
@@ -98,6 +100,22 @@ public:
     static void ResetGirlsProgresses();
     static void UpdateTasks();
 
+    // Actions on the server. The schedule edits, the tournaments' and the test players' are taken only by a server in
+    // its development mode.
+    void GetTournamentList();
+    void GetEventsList();
+    static void ClearTournamentList();
+    static void ClearEventsList();
+    void SendTournamentList() const;
+    void SendEventtList() const;
+    static void RemoveTournament();
+    static void AddTournament();
+    static void GetRewardsForTournament();
+    static void CleanCollection();
+    void AddTestUser() const;
+    void AddHackAttackTestUser();
+    void Test();
+
     // The weights of the main machine's results.
     std::optional<int> GetTripleItemWeight(SlotMachineItem item);
     void SetTripleItemWeight(SlotMachineItem item, int weight);
@@ -116,6 +134,11 @@ private:
 
     SpinResultWeights* Weights();
     BonusSpinResultWeights* BonusWeights();
+    void AddServerActions();
+    Task<> FetchSchedule(std::string command);
+    Task<> JoinHackAttackAsTestPlayer();
+    Task<> Ping();
+
     void HandWeights() const;
     void HandBonusWeights() const;
 

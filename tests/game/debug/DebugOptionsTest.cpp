@@ -1,4 +1,5 @@
 #include "game/collection/CardCollectionManager.h"
+#include "game/competition/TournamentManager.h"
 #include "game/debug/DebugOptions.h"
 #include "game/framework/ManagersHolder.h"
 #include "game/slot/ISpinProvider.h"
@@ -112,6 +113,39 @@ TEST_F(DebugOptionsTest, ActionsWhoseValuesOrManagersAreMissingChangeNothing) {
     EXPECT_FALSE(Options().Run("NoSuchAction"));
     EXPECT_FALSE(Options().Write("NoSuchOption", "1"));
     EXPECT_TRUE(session.TakeErrors().empty());
+}
+
+class DebugServerActionsTest : public DebugOptionsTest {
+protected:
+    /// Replaces the server's schedule with a strawberry tournament around the session's clock, and starts again.
+    void ScheduleATournament() {
+        Options().Write("Tournament", std::to_string(static_cast<int>(Tournament::StrawberryTournament)));
+        Options().Write("StartAt", "2026-03-01 00:00:00");
+        Options().Write("EndAt", "2026-03-09 00:00:00");
+        Options().Run("ClearTournamentList");
+        Options().Run("SendTournamentList");
+        Play("wait 1 \n relaunch \n until scene Main \n wait 3");
+    }
+
+    static bool IsScheduled() {
+        const auto entries = GetManager<TournamentManager>().GetTournaments(Tournament::StrawberryTournament);
+        return entries && std::ranges::any_of(*entries, [](const ServerTournamentInfo& entry) {
+                   return entry.start == DateTime(2026, 3, 1, 0, 0, 0) && entry.end == DateTime(2026, 3, 9, 0, 0, 0);
+               });
+    }
+};
+
+TEST_F(DebugServerActionsTest, OnlyADevelopersGameEditsTheServersSchedule) {
+    Launch();
+    ScheduleATournament();
+    EXPECT_FALSE(IsScheduled());
+
+    session.Options().launch.developer = true;
+    Play("relaunch \n until scene Main");
+    ScheduleATournament();
+    EXPECT_TRUE(IsScheduled());
+    // The schedule was cleared first, so what the week held before is gone.
+    EXPECT_EQ(GetManager<TournamentManager>().GetTournaments(Tournament::ImperialTournament)->size(), 0U);
 }
 
 }  // namespace

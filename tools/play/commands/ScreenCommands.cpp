@@ -3,6 +3,7 @@
 #include "core/text/Strings.h"
 #include "engine/templates/Prefab.h"
 #include "engine/ui/Label.h"
+#include "platform/Device.h"
 #include "play/PlayCommand.h"
 #include "play/PlaySession.h"
 #include "play/Screen.h"
@@ -100,6 +101,8 @@ const PlayCommands commands{
     {"get windows", "", "the keys of the open windows", {}, Asking(Screen::ListWindows)},
     {"get scene", "", "the name of the scene", {}, Asking([] { return Stage::Current().SceneName(); })},
     {"get link", "", "the link that was opened last", {}, Asking([] { return Links::Current().LastOpened(); })},
+    {"get quitting", "", "whether the game has asked to end", {},
+     Asking([] { return std::string(Device::Current().quitRequested ? "true" : "false"); })},
 };
 
 }  // namespace
