@@ -73,6 +73,22 @@ TEST_F(DeviceServicesTest, TranslationFallsBackToEnglishAndRemembersTheChoice) {
     EXPECT_EQ(Translation(settings, "Spanish").Text("Buy"), "Buy {0}");
 }
 
+TEST_F(DeviceServicesTest, SpanishGroupsEveryNumberOneWayWhileEnglishKeepsEachWindowsStyle) {
+    assets.Write("text/en/shop.json", R"({"Coins": "{0:#,##0} coins"})");
+    assets.Write("text/es/shop.json", R"({"Coins": "{0:#,##0} monedas"})");
+    Installed<Translation> translation(settings, "Spanish");
+    constexpr NumberStyle Blank{.groupSeparator = " "};
+
+    EXPECT_EQ(Translate("Coins", 50000), "50.000 monedas");
+    EXPECT_EQ(FormatGrouped(50000), "50.000");
+    EXPECT_EQ(FormatGrouped(1000000, Blank), "1.000.000");
+
+    translation->SetLanguageCode("en");
+    EXPECT_EQ(Translate("Coins", 50000), "50,000 coins");
+    EXPECT_EQ(FormatGrouped(50000), "50,000");
+    EXPECT_EQ(FormatGrouped(1000000, Blank), "1 000 000");
+}
+
 TEST_F(DeviceServicesTest, ABrokenTextFileIsNamedOnceAndCostsOnlyItsOwnTexts) {
     assets.Write("text/en/shop.json", R"({"Buy": )");
     assets.Write("text/en/menu.json", R"({"Play": "Play"})");

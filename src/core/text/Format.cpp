@@ -127,7 +127,8 @@ std::string Write(TimeSpan span, std::string_view pattern, const NumberStyle& /*
 }
 
 /// `placeholder` is what stands between the braces.
-std::string Fill(std::string_view placeholder, std::span<const FormatArg> values, std::string_view pattern) {
+std::string Fill(std::string_view placeholder, std::span<const FormatArg> values, std::string_view pattern,
+                 const NumberStyle& style) {
     const std::size_t colon = std::min(placeholder.find(':'), placeholder.size());
     const int index = TryParseInt(placeholder.substr(0, colon)).value_or(-1);
     if (index < 0) {
@@ -136,8 +137,8 @@ std::string Fill(std::string_view placeholder, std::span<const FormatArg> values
     if (static_cast<std::size_t>(index) >= values.size()) {
         throw FormatError(fmt::format("'{}' has no value for placeholder {}", pattern, index));
     }
-    return values[static_cast<std::size_t>(index)].ToString(
-        placeholder.substr(std::min(colon + 1, placeholder.size())));
+    return values[static_cast<std::size_t>(index)].ToString(placeholder.substr(std::min(colon + 1, placeholder.size())),
+                                                            style);
 }
 
 }  // namespace
@@ -150,7 +151,7 @@ std::string FormatNumber(const FormatArg& number, std::string_view pattern, cons
     return number.ToString(pattern, style);
 }
 
-std::string FormatTextWith(std::string_view pattern, std::span<const FormatArg> values) {
+std::string FormatTextWith(std::string_view pattern, std::span<const FormatArg> values, const NumberStyle& style) {
     std::string text;
     for (std::string_view rest = pattern; !rest.empty();) {
         if (rest.starts_with("{{") || rest.starts_with("}}")) {
@@ -158,7 +159,7 @@ std::string FormatTextWith(std::string_view pattern, std::span<const FormatArg> 
             rest.remove_prefix(2);
         } else if (rest.front() == '{' && Contains(rest, '}')) {
             const std::size_t close = rest.find('}');
-            text += Fill(rest.substr(1, close - 1), values, pattern);
+            text += Fill(rest.substr(1, close - 1), values, pattern, style);
             rest.remove_prefix(close + 1);
         } else if (rest.front() == '{' || rest.front() == '}') {
             RaiseBadPattern(pattern);

@@ -47,8 +47,8 @@ private:
 /// Halves round away from zero. Raises FormatError for any other pattern.
 std::string FormatNumber(const FormatArg& number, std::string_view pattern, const NumberStyle& style = {});
 
-/// FormatText for a number of values known only at run time.
-std::string FormatTextWith(std::string_view pattern, std::span<const FormatArg> values);
+/// FormatText for a number of values known only at run time. `style` is what a placeholder's "," and "." stand for.
+std::string FormatTextWith(std::string_view pattern, std::span<const FormatArg> values, const NumberStyle& style = {});
 
 /// Fills the placeholders of a translation or a formula: "{0}", "{1:00}", "{0:hh\\:mm}"; "{{" and "}}" are braces.
 /// Raises FormatError for a stray brace or a placeholder without a value. Text fixed in code uses fmt::format.

@@ -24,7 +24,8 @@ void LocalizedText::Show() const {
     if (key.empty()) {
         return;
     }
-    const std::string text = _values.empty() ? Translate(key) : FormatTextWith(Translate(key), _values);
+    const std::string text =
+        _values.empty() ? Translate(key) : FormatTextWith(Translate(key), _values, Translation::Current().Numbers());
     GetNode().Require<Label>().SetText(upperCase ? UpperCaseRichText(text) : text);
 }
 

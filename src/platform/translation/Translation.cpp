@@ -57,6 +57,16 @@ void Translation::SetLanguageCode(std::string_view code) {
     onLanguageChanged.Raise();
 }
 
+const NumberStyle& Translation::Numbers() const {
+    const auto* language = std::ranges::find(Languages, _code, &Language::code);
+    return (language != Languages.end() ? language : Languages.begin())->numbers;
+}
+
+std::string FormatGrouped(const BigInteger& amount, const NumberStyle& englishStyle) {
+    const Translation& translation = Translation::Current();
+    return FormatNumber(amount, "#,##0", translation.LanguageCode() == Fallback ? englishStyle : translation.Numbers());
+}
+
 std::string Translation::Text(std::string_view key) const {
     if (const std::string* text = Find(key)) {
         return *text;

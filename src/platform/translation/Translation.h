@@ -21,10 +21,14 @@ public:
     struct Language {
         std::string_view code;
         std::string_view englishName;
+        /// How its numbers are grouped and split, in every window alike.
+        NumberStyle numbers;
     };
     using Table = std::map<std::string, std::string, std::less<>>;
 
-    static constexpr std::array<Language, 2> Languages{{{"en", "English"}, {"es", "Spanish"}}};
+    static constexpr std::array<Language, 2> Languages{
+        {{"en", "English", {.groupSeparator = ",", .decimalSeparator = "."}},
+         {"es", "Spanish", {.groupSeparator = ".", .decimalSeparator = ","}}}};
 
     static Translation& Current() { return Ambient<Translation>::Get(); }
 
@@ -35,6 +39,8 @@ public:
     Translation(StoredSettings& settings, std::string_view deviceLanguage);
 
     const std::string& LanguageCode() const { return _code; }
+    /// The current language's: "50,000" in English, "50.000" in Spanish.
+    const NumberStyle& Numbers() const;
 
     /// Keeps the choice for later runs. A code that the game does not have changes nothing.
     void SetLanguageCode(std::string_view code);
@@ -61,8 +67,13 @@ std::string Translate(std::string_view key, const Values&... values) {
     if constexpr (sizeof...(Values) == 0) {
         return Translation::Current().Text(key);
     } else {
-        return FormatText(Translation::Current().Text(key), values...);
+        const std::array<FormatArg, sizeof...(Values)> arguments{FormatArg(values)...};
+        return FormatTextWith(Translation::Current().Text(key), arguments, Translation::Current().Numbers());
     }
 }
+
+/// An amount with its thousands grouped. English keeps the window's own style ("12,345" unless it asks for another);
+/// every other language groups as it does everywhere, so that Spanish always reads "12.345".
+std::string FormatGrouped(const BigInteger& amount, const NumberStyle& englishStyle = {});
 
 }  // namespace hollyfen

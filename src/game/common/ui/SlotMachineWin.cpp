@@ -37,7 +37,7 @@ void SlotMachineWin::OnCreated() {
 }
 
 void SlotMachineWin::SetText(const BigInteger& amount) const {
-    text->SetText(FormatNumber(amount, "#,##0"));
+    text->SetText(FormatGrouped(amount));
 }
 
 void SlotMachineWin::SetJackpot() const {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/Log.h"
-#include "core/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/common/ShopSignals.h"
@@ -11,6 +10,7 @@
 #include "game/common/ui/InAppPurchaseButton.h"
 #include "game/common/ui/SlotAnimation.h"
 #include "game/shop/TempPacksManager.h"
+#include "platform/translation/Translation.h"
 
 namespace hollyfen {
 namespace {
@@ -66,7 +66,7 @@ void AchievementPackWindow::ShowAmount(const TempPackReward& reward) const {
     if (dynamic_cast<const TempPackChestReward*>(&reward) != nullptr) {
         chestsAmount->SetText(std::to_string(reward.amount));
     } else if (IsCurrency(reward, TavelCurrencyType::Money)) {
-        moneyAmount->SetText("+" + FormatNumber(reward.amount, "#,##0"));
+        moneyAmount->SetText("+" + FormatGrouped(reward.amount));
     } else if (IsCurrency(reward, TavelCurrencyType::Energy)) {
         energyAmount->SetText(fmt::format("+{}", reward.amount));
     }

@@ -1,4 +1,3 @@
-#include "core/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/common/TavelWallet.h"
@@ -7,6 +6,7 @@
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/shop/AutumnPackManager.h"
+#include "platform/translation/Translation.h"
 
 namespace hollyfen {
 namespace {
@@ -25,7 +25,7 @@ public:
         AnimatedWindow::Init(windows, args);
         _price = args.Get<int>(0);
         _onPurchase = args.GetOr<Action>(1);
-        price->SetText(FormatNumber(_price, "#,##0", {.groupSeparator = " "}));
+        price->SetText(FormatGrouped(_price, {.groupSeparator = " "}));
         buyButton->onClick.Add(*this, &BuyPhotoPopup::Buy);
     }
 

@@ -63,7 +63,7 @@ public:
         for (const auto& view : rewardsInfoViews) {
             const auto found = std::ranges::find(rewards, view->rewardType, &Reward::type);
             if (found != rewards.end()) {
-                view->rewardView->SetText(FormatNumber(found->amount, "#,##0"));
+                view->rewardView->SetText(FormatGrouped(found->amount));
             }
         }
     }

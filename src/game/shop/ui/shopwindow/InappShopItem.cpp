@@ -35,7 +35,7 @@ void InappShopItem::Init(const InappShopItemModel& model) {
 }
 
 void InappShopItem::ShowAmount() const {
-    const std::string amount = "+" + FormatNumber(_model.amount, "#,##0");
+    const std::string amount = "+" + FormatGrouped(_model.amount);
     const bool discounted = _model.discount >= 0;
     amountText->GetNode().SetActive(!discounted);
     discountGroup->SetActive(discounted);

@@ -1,8 +1,8 @@
 #include "game/shop/ui/shopwindow/InappShopItemChest.h"
 
-#include "core/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "platform/translation/Translation.h"
 
 namespace hollyfen {
 
@@ -21,7 +21,7 @@ void InappShopItemChest::Describe(Fields& fields) {
 void InappShopItemChest::Init(int chestId, BigInteger price, int cardAmount, bool locked) {
     _chestId = chestId;
     _price = std::move(price);
-    priceText->SetText(FormatNumber(_price, "#,##0"));
+    priceText->SetText(FormatGrouped(_price));
     purchaseButton->onClick.Add(*this, [this] { onClicked.Raise(); });
     for (std::size_t index = 0; index < chestItems.size(); ++index) {
         chestItems[index]->SetActive(static_cast<int>(index) == chestId - 1);

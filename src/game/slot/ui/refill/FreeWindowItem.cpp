@@ -24,7 +24,7 @@ void FreeWindowItem::Describe(Fields& fields) {
 }
 
 void FreeWindowItem::SetAmount(const BigInteger& value) const {
-    amount->SetText(FormatText(GetFormat(), FormatNumber(value, "#,##0")));
+    amount->SetText(FormatText(GetFormat(), FormatGrouped(value)));
 }
 
 }  // namespace hollyfen

@@ -1,9 +1,9 @@
 #include "game/events/bonusslot/ui/map/MapInfoPopup.h"
 
-#include "core/text/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/competition/quest/QuestRecords.h"
+#include "platform/translation/Translation.h"
 
 namespace hollyfen {
 namespace {
@@ -17,7 +17,7 @@ float SignOf(float value) {
 HOLLYFEN_COMPONENT(MapInfoPopup);
 
 std::string MapPrizeAmount(int amount) {
-    return FormatNumber(amount, "#,##0", {.groupSeparator = ".", .decimalSeparator = ","});
+    return FormatGrouped(amount, {.groupSeparator = ".", .decimalSeparator = ","});
 }
 
 int ChestStage(int chestIndex, const std::array<int, 4>& stageMaxima) {
