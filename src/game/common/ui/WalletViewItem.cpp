@@ -9,7 +9,7 @@
 #include "game/common/SlotAnimationManager.h"
 #include "game/common/TavelWallet.h"
 #include "game/framework/Signals.h"
-#include "game/framework/formulas/BigIntegerExtensions.h"
+#include "game/framework/format/FormatExtensions.h"
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/ui/CountUp.h"
 #include "game/framework/ui/PopScale.h"
@@ -114,7 +114,7 @@ void WalletViewItem::Punch() {
 
 void WalletViewItem::Write(const BigInteger& amount) {
     _currentValue = amount;
-    textField->SetText(ToReadableString(amount));
+    textField->SetText(FormatCounter(amount));
 }
 
 }  // namespace hollyfen

@@ -5,7 +5,15 @@
 
 #include <fmt/core.h>
 
+#include "game/framework/formulas/BigIntegerExtensions.h"
+#include "platform/translation/Translation.h"
+
 namespace hollyfen {
+
+std::string FormatCounter(const BigInteger& amount) {
+    return Translation::Current().LanguageCode() == Translation::Languages.front().code ? ToReadableString(amount)
+                                                                                        : FormatGrouped(amount);
+}
 
 std::string FormatTotalHours(TimeSpan span) {
     return fmt::format("{}:{:02}", FormatTotalHoursMinutes(span), std::abs(span.Seconds()));

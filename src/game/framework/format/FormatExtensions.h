@@ -27,6 +27,10 @@ inline constexpr std::string_view TotalHoursCountdownPattern = "H:mm:ss";
 /// What is left of a wait in a countdown pattern, never less than nothing: a wait that is over reads "00:00:00".
 std::string FormatCountdown(TimeSpan left, std::string_view pattern = CountdownPattern);
 
+/// A counter's amount: in English its digits in blank-separated threes, the last followed by a blank too
+/// ("1 234 567 "); in other languages as the language groups numbers everywhere ("1.234.567").
+std::string FormatCounter(const BigInteger& amount);
+
 /// One "K" for every thousand cut off: "999K", "2KK".
 std::string FormatThousands(const BigInteger& number);
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Label.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
-#include "game/framework/formulas/BigIntegerExtensions.h"
+#include "game/framework/format/FormatExtensions.h"
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/ui/CountUp.h"
 
@@ -47,7 +47,7 @@ Task<> BonusSlotBigWinAnimation::Animate(Parameters parameters, Action addReward
     _skip = false;
     bigWinLabel->SetScale(0.0F);
     winAmountText->GetNode().SetScale(0.0F);
-    winAmountText->SetText(ToReadableString(0));
+    winAmountText->SetText(FormatCounter(0));
     for (Image* fader : {&*greenFader, &*bigWinTextFader, &*moneyFader}) {
         fader->SetAlpha(0.0F);
     }
@@ -61,7 +61,7 @@ Task<> BonusSlotBigWinAnimation::Animate(Parameters parameters, Action addReward
     _sequence = ShowTexts();
     const BigInteger amount = parameters.amount;
     co_await CountUp(*this, 0, amount, moneyScaleDuration - ShowTime,
-                     [this](const BigInteger& shown) { winAmountText->SetText(ToReadableString(shown)); });
+                     [this](const BigInteger& shown) { winAmountText->SetText(FormatCounter(shown)); });
     RunIfSet(addRewardCallback);
     _startDelay = true;
     co_await WaitUntil([this] { return _skip; }, ReadTime);

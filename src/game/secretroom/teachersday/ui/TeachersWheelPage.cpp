@@ -17,7 +17,7 @@
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/config/ConfigManager.h"
-#include "game/framework/formulas/BigIntegerExtensions.h"
+#include "game/framework/format/FormatExtensions.h"
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/windows/TaskUtils.h"
 #include "game/framework/windows/WindowsList.h"
@@ -149,7 +149,7 @@ void TeachersWheelPage::BuildSectors() {
 }
 
 void TeachersWheelPage::UpdateCoinsView() const {
-    coinsText->SetText(ToReadableString(_wallet->GetCurrency(TavelCurrencyType::TeachersDayCoins)));
+    coinsText->SetText(FormatCounter(_wallet->GetCurrency(TavelCurrencyType::TeachersDayCoins)));
 }
 
 void TeachersWheelPage::UpdatePriceView() const {
@@ -158,7 +158,7 @@ void TeachersWheelPage::UpdatePriceView() const {
 
 void TeachersWheelPage::OnWalletUpdate(const TavelWalletUpdate& update) const {
     if (update.currencyType == TavelCurrencyType::TeachersDayCoins && !blockCoinsView) {
-        coinsText->SetText(ToReadableString(update.currentValue));
+        coinsText->SetText(FormatCounter(update.currentValue));
     }
 }
 
@@ -173,7 +173,7 @@ void TeachersWheelPage::OnChangeGirl() {
 void TeachersWheelPage::OnChestOpened(const TeachersDayChestOpenedSignal& chest) {
     // The chest has paid already; the counter shows the coins from before it until its window is dismissed.
     blockCoinsView = true;
-    coinsText->SetText(ToReadableString(_wallet->GetCurrency(TavelCurrencyType::TeachersDayCoins) - chest.coins));
+    coinsText->SetText(FormatCounter(_wallet->GetCurrency(TavelCurrencyType::TeachersDayCoins) - chest.coins));
     GetManager<IWindowManager>().Open(WindowsList::TeachersDayChestWindow,
                                       {chest.money, chest.energy, chest.coins, Guarded(*this, [this] {
                                            UpdateCoinsView();
