@@ -5,13 +5,13 @@
 #include "engine/ui/Image.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/TavelWallet.h"
+#include "game/common/ui/IconFlightAnimation.h"
 #include "game/common/ui/RewardFlight.h"
 #include "game/events/CandyTaleEventManager.h"
 #include "game/events/SlotEventsManager.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/OwedRewards.h"
 #include "game/framework/Signals.h"
-#include "game/slot/ui/overlays/SlotJackpotAnimation.h"
 
 namespace hollyfen {
 namespace {
@@ -29,12 +29,12 @@ struct EventItemView {
     }
 };
 
-/// The gold overlay's flight with the slot event's items: each one that lands adds an event point and a sweet, and what
+/// The icons' flight with the slot event's items: each one that lands adds an event point and a sweet, and what
 /// does not fly is added at the end. Until they have all landed, those still in the air are owed.
-class SlotEventItemAnimation final : public SlotJackpotAnimation {
+class SlotEventItemAnimation final : public IconFlightAnimation {
 public:
     void Describe(Fields& fields) override {
-        SlotJackpotAnimation::Describe(fields);
+        IconFlightAnimation::Describe(fields);
         fields("itemImage", itemImage);
         fields("itemSprites", itemSprites);
     }
@@ -56,7 +56,6 @@ protected:
         if (parameters.blockUI) {
             Signals::Fire(BlockMainUISignal{true});
         }
-        LiftProgressBar(true);
         const BigInteger rest = co_await FlyIcons(total, [this, addRewardCallback] {
             Credit(1);
             RunIfSet(addRewardCallback);
@@ -68,7 +67,6 @@ protected:
         if (parameters.blockUI) {
             Signals::Fire(BlockMainUISignal{false});
         }
-        LiftProgressBar(false);
     }
 
 private:

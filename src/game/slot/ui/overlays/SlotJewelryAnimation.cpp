@@ -1,13 +1,13 @@
+#include "game/common/ui/IconFlightAnimation.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
-#include "game/slot/ui/overlays/SlotJackpotAnimation.h"
 
 namespace hollyfen {
 namespace {
 
 /// The jewelry overlay. It credits nothing: the reward callback runs at each arrival, and once more for what did not
 /// fly.
-class SlotJewelryAnimation final : public SlotJackpotAnimation {
+class SlotJewelryAnimation final : public IconFlightAnimation {
     Task<> Animate(Parameters parameters, Action addRewardCallback) override {
         if (parameters.blockUI) {
             Signals::Fire(BlockMainUISignal{true});
