@@ -128,7 +128,8 @@ void DebugPanel::OnPress(Vec2 position) {
         return;
     }
     const DateTime now = Clock::UtcNow();
-    std::erase_if(_cornerTaps, [&](const DateTime& tap) { return now - tap > TimeSpan::FromSeconds(TapWindowSeconds); });
+    std::erase_if(_cornerTaps,
+                  [&](const DateTime& tap) { return now - tap > TimeSpan::FromSeconds(TapWindowSeconds); });
     _cornerTaps.push_back(now);
     if (std::ssize(_cornerTaps) >= CornerTaps) {
         _cornerTaps.clear();
