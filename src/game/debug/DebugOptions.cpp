@@ -163,18 +163,25 @@ void DebugOptions::AddValues() {
     _options.push_back({"Progress", "SkipLocationsAnimation", Switch,
                         [this] { return _skipLocationsAnimation ? "1" : "0"; },
                         [this](const std::string& typed) { SetSkipLocationsAnimation(typed == "1"); }});
-    _options.push_back({"Progress", "IsCorrectAnswerVisible", Switch, [] { return IsCorrectAnswerVisible() ? "1" : "0"; },
+    _options.push_back({"Progress", "IsCorrectAnswerVisible", Switch,
+                        [] { return IsCorrectAnswerVisible() ? "1" : "0"; },
                         [](const std::string& typed) { SetCorrectAnswerVisible(typed == "1"); }});
 }
 
 void DebugOptions::AddWeights() {
     using enum SlotMachineItem;
     const auto shown = [](std::optional<int> weight) { return weight ? std::to_string(*weight) : std::string(); };
-    const std::pair<const char*, SlotMachineItem> triples[] = {
-        {"MoneyWeight", Money},         {"WalletWeight", Wallet},   {"RaidWeight", Raid},
-        {"JackpotWeight", Jackpot},     {"DressingWeight", Dressing}, {"EnergyWeight", Energy},
-        {"KeyWeight", Key},             {"EventWeight", Event},     {"TournamentWeight", Tournament},
-        {"HalloweenWeight", Halloween}, {"TrueFalseWeight", TrueOrFalse}};
+    const std::pair<const char*, SlotMachineItem> triples[] = {{"MoneyWeight", Money},
+                                                               {"WalletWeight", Wallet},
+                                                               {"RaidWeight", Raid},
+                                                               {"JackpotWeight", Jackpot},
+                                                               {"DressingWeight", Dressing},
+                                                               {"EnergyWeight", Energy},
+                                                               {"KeyWeight", Key},
+                                                               {"EventWeight", Event},
+                                                               {"TournamentWeight", Tournament},
+                                                               {"HalloweenWeight", Halloween},
+                                                               {"TrueFalseWeight", TrueOrFalse}};
     for (const auto& [name, item] : triples) {
         _options.push_back({"Spin weights", name, Option::Kind::Number,
                             [this, item, shown] { return shown(GetTripleItemWeight(item)); },
@@ -188,9 +195,9 @@ void DebugOptions::AddWeights() {
                             [this, field](const std::string& typed) { WriteWeight(field, ParseNumber(typed)); }});
     }
     using B = BonusSlotMachineItem;
-    const std::pair<const char*, B> bonusTriples[] = {{"AnchorWeight", B::Anchor}, {"CircleWeight", B::Circle},
+    const std::pair<const char*, B> bonusTriples[] = {{"AnchorWeight", B::Anchor},     {"CircleWeight", B::Circle},
                                                       {"CocktailWeight", B::Cocktail}, {"Girl1Weight", B::Girl1},
-                                                      {"Girl2Weight", B::Girl2},   {"JokerWeight", B::Joker},
+                                                      {"Girl2Weight", B::Girl2},       {"JokerWeight", B::Joker},
                                                       {"BonusWeight", B::Bonus}};
     for (const auto& [name, item] : bonusTriples) {
         _options.push_back(

@@ -175,7 +175,8 @@ Task<> DebugOptions::Ping() {
     while (true) {
         const Completion<bool> answered;
         RPCAsyncRequest<NullDTO>(
-            *this, ServerCommand::Ping, NullDTO{}, OneShotTimeout, [answered](const NullDTO&) { answered.Complete(true); },
+            *this, ServerCommand::Ping, NullDTO{}, OneShotTimeout,
+            [answered](const NullDTO&) { answered.Complete(true); },
             [answered](const RPCFailure&) { answered.Complete(false); });
         if (co_await answered.GetTask()) {
             co_return;

@@ -50,8 +50,8 @@ TEST_F(DebugOptionsTest, SetCurrencyEvaluatesTheAmountAndLeavesTheWalletAloneWhe
         const char* amount;
         const char* money;
     };
-    for (const Case& test : {Case{"2^10", "1024"}, Case{"10^6", "1000000"}, Case{"", "1000000"},
-                             Case{"2^^", "1000000"}, Case{"12 coins", "1000000"}}) {
+    for (const Case& test : {Case{"2^10", "1024"}, Case{"10^6", "1000000"}, Case{"", "1000000"}, Case{"2^^", "1000000"},
+                             Case{"12 coins", "1000000"}}) {
         SCOPED_TRACE(test.amount);
         ASSERT_TRUE(Options().Write("Amount", test.amount));
         ASSERT_TRUE(Options().Run("SetCurrency"));

@@ -101,8 +101,9 @@ const PlayCommands commands{
     {"get windows", "", "the keys of the open windows", {}, Asking(Screen::ListWindows)},
     {"get scene", "", "the name of the scene", {}, Asking([] { return Stage::Current().SceneName(); })},
     {"get link", "", "the link that was opened last", {}, Asking([] { return Links::Current().LastOpened(); })},
-    {"get quitting", "", "whether the game has asked to end", {},
-     Asking([] { return std::string(Device::Current().quitRequested ? "true" : "false"); })},
+    {"get quitting", "", "whether the game has asked to end", {}, Asking([] {
+         return std::string(Device::Current().quitRequested ? "true" : "false");
+     })},
 };
 
 }  // namespace
