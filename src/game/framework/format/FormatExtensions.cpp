@@ -33,4 +33,8 @@ std::string FormatThousands(const BigInteger& number) {
     return number < 1000 ? number.ToString() : FormatThousands(number / 1000) + "K";
 }
 
+std::string FormatWholeThousands(std::int64_t amount, std::int64_t largestInFull) {
+    return amount > largestInFull ? fmt::format("{}K", amount / 1000) : std::to_string(amount);
+}
+
 }  // namespace hollyfen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -33,5 +34,8 @@ std::string FormatCounter(const BigInteger& amount);
 
 /// One "K" for every thousand cut off: "999K", "2KK".
 std::string FormatThousands(const BigInteger& number);
+
+/// In full up to `largestInFull`, and above it in whole thousands with one "K": with 1000, "1000" and then "1K".
+std::string FormatWholeThousands(std::int64_t amount, std::int64_t largestInFull);
 
 }  // namespace hollyfen
