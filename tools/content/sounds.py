@@ -103,6 +103,8 @@ def table_games():
     yield "wheel_stop", room(mix((0, knock(420, 0.1), 1), (0.08, run(bell, "G5 C6 E6", 0.02, 0.8), 0.5))), 0.5
     yield "dig", mix((0, glide(150, 60, 0.18), 1), (0, air(900, 400, 0.25, 0.08), 0.7)), 0.55
     yield "hit", mix((0, glide(240, 55, 0.25), 1), (0, air(2000, 500, 0.16, 0.03), 0.6)), FULL
+    yield "quiz_right", room(mix((0, run(pluck, "E5 G5 C6", 0.07, 0.3), 1), (0.2, glitter(5, 0.35), 0.35))), FULL
+    yield "quiz_wrong", room(mix((0, run(keys, "A4 E4", 0.14, 0.3), 1), (0, knock(300, 0.06), 0.5))), 0.45
     yield "drumroll", scatter(lambda chance: mix((0, air(chance.uniform(1500, 2200), 1200, 0.07, 0.05), 1), (0, glide(220, 170, 0.06), 0.6)), 26, 1.2), 0.3
 
 

@@ -1,4 +1,5 @@
 #include "game/framework/windows/WindowsList.h"
+#include "game/minigames/true_false/DividedProgress.h"
 #include "game/minigames/true_false/TrueFalseManager.h"
 #include "game/minigames/true_false/TrueOrFalseEventManager.h"
 #include "platform/store/DesktopStoreFront.h"
@@ -180,6 +181,23 @@ TEST_F(QuizTest, TheEarlierManagerRestsForTwelveHours) {
     EXPECT_FALSE(reloaded.IsEventActive());
     clock.Advance(12h);
     EXPECT_TRUE(reloaded.IsEventActive());
+}
+
+TEST(DividedProgressTest, EachStepTakesAnEqualShareOfTheBarHoweverManyPointsItSpans) {
+    const std::vector<float> thresholds{10, 30, 60};
+    const struct {
+        float value;
+        float position;
+        int passed;
+    } cases[] = {
+        {0, 0.0F, 0},      {5, 1.0F / 6, 0},  {10, 1.0F / 3, 1}, {20, 0.5F, 1},
+        {30, 2.0F / 3, 2}, {45, 5.0F / 6, 2}, {60, 1.0F, 3},     {75, 1.0F, 3},
+    };
+    for (const auto& [value, position, passed] : cases) {
+        EXPECT_FLOAT_EQ(DividedProgress(thresholds, value), position) << value;
+        EXPECT_EQ(DividesPassed(thresholds, value), passed) << value;
+    }
+    EXPECT_FLOAT_EQ(DividedProgress(std::vector<float>{100}, 25), 0.25F);
 }
 
 }  // namespace

@@ -154,6 +154,16 @@ bool IsNewestLocation(const Glance& glance) {
                                [&](const Label* label) { return TryParseInt(label->Text()) == newest; });
 }
 
+/// A quiz answer is a guess, right about half of the time.
+bool GuessesTrue(const Glance& glance) {
+    return glance.mind.chance.NextFraction() < 0.5F;
+}
+
+/// The quiz's questions are used up, and its chest is not for a player who never pays.
+bool IsQuizOver(const Glance& /*glance*/) {
+    return !Screen::FindVisible("TrueFalseWindow/chest").empty();
+}
+
 // In both tables the first row that fits is followed, and of several controls that fit it, any one is tapped.
 
 constexpr Habit Responses[] = {
@@ -205,6 +215,11 @@ constexpr Habit Responses[] = {
     {"LocationsSelectionWindow/card", IsNewestLocation},
     {"AchievementPackWindow/close"},
     {"SuperBetIsOnWindow/backdrop"},
+    {"TrueFalseProgressRewardWindow/continue"},
+    {"TrueFalseWindow/yes", GuessesTrue},
+    {"TrueFalseWindow/no"},
+    {"TrueFalseWindow/CloseButton", IsQuizOver},
+    {"TrueFalseChestWindow/CloseButton"},
     {"RateUsWindow/close"},
     {"ChangeNameWindow/close"},
     {"StrawberryTournamentDialogWindow/next"},

@@ -75,6 +75,8 @@ public:
     const TrueFalseChestConfig& ChestConfig() const { return _config.chestConfig; }
     int CurrentGirlId() const { return _state.currentGirlId; }
     int RewardIdTaken() const { return _state.rewardIdTaken; }
+    /// Grows by one each time a host's last step is taken, so a view can tell that an answer completed her.
+    int CompletedGirls() const { return _state.completedGirls; }
     /// The questions in hand.
     int GameCount() const;
 
