@@ -112,6 +112,25 @@ void FrameAgainstReplay(MeasuredGame& game, benchmark::UserCounters& figures) {
     figures["drawCalls"] = static_cast<double>(drawCalls);
 }
 
+/// The frames of the quiz while its first question is typed in, letter by letter.
+void QuizTypingFrame(MeasuredGame& game, benchmark::UserCounters& figures) {
+    game.Launch();
+    game.Run("set data tEvent_Vip1 true; set data MaxLocationIndex 1; relaunch");
+    game.Run("until tappable TrueFalseChestWindow/CloseButton; tap TrueFalseChestWindow/CloseButton");
+    game.Run("until tappable SpinButton; next-spin TrueOrFalse TrueOrFalse TrueOrFalse; tap SpinButton");
+    game.Run("until open TrueFalseWindow");
+    game.Render();
+    std::vector<double> frames(std::size_t{3} * FramesPerSecond);
+    std::ranges::generate(frames, [&] {
+        return Time([&] {
+            game.session.Step();
+            game.session.DrawFrame();
+        });
+    });
+    figures["median"] = Percentile(frames, 0.5);
+    figures["p99"] = Percentile(frames, 0.99);
+}
+
 /// Stepping takes next to no time, so this leaves out the start animation.
 /// A start a day later with the calendar, the day's party, the starter pack and the unread welcome letter all due, each
 /// closed by a tap as soon as it can be, until the main screen is idle. In seconds of game time, the loading included.
@@ -283,6 +302,7 @@ void MemoryOverTenThousandSpins(MeasuredGame& game, benchmark::UserCounters& fig
     RegisterScenario("TeachersWheelFrame", "p99 4 ms", TeachersWheelFrame);
     RegisterScenario("TournamentBoardFrame", "p99 4 ms", TournamentBoardFrame);
     RegisterScenario("BonusSpinFrame", "median 0.5 ms, p99 4 ms", BonusSpinFrame);
+    RegisterScenario("QuizTypingFrame", "p99 4 ms", QuizTypingFrame);
     RegisterScenario("FrameAgainstReplay", "ratio 1.25, 40 draw calls", FrameAgainstReplay);
     RegisterScenario("Stepping", "100 times", Stepping);
     RegisterScenario("SessionStartToIdle", "10 s", SessionStartToIdle);

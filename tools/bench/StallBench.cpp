@@ -54,6 +54,12 @@ constexpr std::array Occasions{
              "open TeachersDayWindow; until open TeachersDayWindow; wait 1"},
     Occasion{"SecretRoom", "set data tEvent_SecretRoomRework true; relaunch; relaunch; until tappable secretRoomButton",
              "tap secretRoomButton; wait 1"},
+    Occasion{"Quiz",
+             "set data tEvent_Vip1 true; set data MaxLocationIndex 1; relaunch; "
+             "until tappable TrueFalseChestWindow/CloseButton; tap TrueFalseChestWindow/CloseButton; "
+             "until tappable SpinButton; "
+             "next-spin TrueOrFalse TrueOrFalse TrueOrFalse; tap SpinButton",
+             "until open TrueFalseWindow; wait 1"},
     Occasion{"LocationOffer", "skip-stages 1 4; relaunch; until tappable locationOffer",
              "tap locationOffer; until open LocationOfferWindow; wait 1"},
     Occasion{"Mail", "wait 3; tap menuButton; until tappable MailOption",

@@ -126,6 +126,18 @@ TEST_F(QuizTest, QuittingBeforeTheCheckPaysTheStepBeforeThePointsAreWiped) {
     EXPECT_EQ(quiz->CurrentGirlId(), 2);
 }
 
+TEST_F(QuizTest, QuittingBeforeTheCheckPaysTheStepOnceAtTheNextStart) {
+    Play(10).onYesClicked();
+    Restart();
+    StepFrames(2);
+    EXPECT_EQ(Balance(Money), 100);
+    EXPECT_EQ(quiz->RewardIdTaken(), 0);
+    Restart();
+    StepFrames(2);
+    EXPECT_EQ(Balance(Money), 100);
+    EXPECT_EQ(quiz->CurrentGirlId(), 1);
+}
+
 TEST_F(QuizTest, GirlsTakeTurnsFromTheFirstQuizButNotUnderAnOpenWindow) {
     clock.Advance(100h);
     StepFrames(2);

@@ -236,17 +236,27 @@ void TrueFalseManager::StartCooldown() {
 }
 
 void TrueFalseManager::CheckTime() {
-    if (!HasCooldown() || TimeLeft() >= TimeSpan::Zero() || _config.girlsConfigs.empty() ||
-        _windows->IsOpen(WindowsList::TrueFalseWindow)) {
+    if (_config.girlsConfigs.empty() || _windows->IsOpen(WindowsList::TrueFalseWindow)) {
         return;
     }
-    // The game may have closed between an answer and its check, and the new turn wipes the points.
-    const int girlId = CurrentGirlId();
-    for (const TakenStep& step : TakeReachedSteps()) {
-        std::ranges::for_each(step.debts, OwedRewards::Pay);
+    // The game may have closed between an answer and its check: the steps that its points reached are paid at the next
+    // start, before a new turn could wipe the points.
+    if (std::exchange(_firstCheck, false)) {
+        PayReachedSteps();
     }
+    if (!HasCooldown() || TimeLeft() >= TimeSpan::Zero()) {
+        return;
+    }
+    const int girlId = CurrentGirlId();
+    PayReachedSteps();
     if (CurrentGirlId() == girlId) {
         ResetGirl();
+    }
+}
+
+void TrueFalseManager::PayReachedSteps() {
+    for (const TakenStep& step : TakeReachedSteps()) {
+        std::ranges::for_each(step.debts, OwedRewards::Pay);
     }
 }
 

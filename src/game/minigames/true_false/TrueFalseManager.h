@@ -124,6 +124,8 @@ private:
 
     void StartCooldown();
     void CheckTime();
+    /// Takes and pays the steps that the points held have reached, with nothing to show them.
+    void PayReachedSteps();
     void ResetGirl();
 
     TrueFalseConfig _config;
@@ -131,6 +133,7 @@ private:
     int _currentBet = 0;
     PaidChest _chestPrizes;
     int _chestQuestions = 0;
+    bool _firstCheck = true;
     Task<> _payout;
     GameManagerReference<TavelWallet> _wallet;
     GameManagerReference<DataStorage> _dataStorage;

@@ -125,8 +125,8 @@ private:
     void MakeGirl() {
         const std::string path = std::string(GirlsFolder) + _context.girlsConfig.girlPath;
         if (const Prefab girl = Prefab::Find(path)) {
-            _girl = &girl.Instantiate(*girlRoot).Require<SkeletonGraphic>();
-            animator->SetGirl(&*_girl);
+            _girlSkeletonGraphic = &girl.Instantiate(*girlRoot).Require<SkeletonGraphic>();
+            animator->SetGirl(&*_girlSkeletonGraphic);
         } else {
             Log::Error("[TrueFalseWindow] There is no host at {}", path);
         }
@@ -229,19 +229,19 @@ private:
 
     Task<> PlayAnimation(std::string name) {
         Log::Info("[TrueFalseWindow] Playing {}", name);
-        if (!_girl) {
+        if (!_girlSkeletonGraphic) {
             co_return;
         }
-        const Task<> played = SkeletonAnimationExtensions::PlayAnimation(*_girl, name);
-        _girl->AddAnimation(0, "idle", true);
+        const Task<> played = SkeletonAnimationExtensions::PlayAnimation(*_girlSkeletonGraphic, name);
+        _girlSkeletonGraphic->AddAnimation(0, "idle", true);
         co_await played;
     }
 
     void SetSkin(const std::string& name) const {
         Log::Info("[TrueFalseWindow] Wearing {}", name);
-        if (_girl) {
-            _girl->SetSkin(name);
-            _girl->SnapToPose();
+        if (_girlSkeletonGraphic) {
+            _girlSkeletonGraphic->SetSkin(name);
+            _girlSkeletonGraphic->SnapToPose();
         }
     }
 
@@ -292,7 +292,7 @@ private:
     GameWindowContext _context;
     Tween _typing;
     int _currentAnsweredCount = 0;
-    Weak<SkeletonGraphic> _girl;
+    Weak<SkeletonGraphic> _girlSkeletonGraphic;
     GameManagerReference<TrueFalseManager> _quiz;
     GameManagerReference<TavelWallet> _wallet;
 };
