@@ -255,6 +255,9 @@ void TrueFalseManager::CheckTime() {
 }
 
 void TrueFalseManager::PayReachedSteps() {
+    if (!_config.girlsConfigs.contains(CurrentGirlId())) {
+        return;
+    }
     for (const TakenStep& step : TakeReachedSteps()) {
         std::ranges::for_each(step.debts, OwedRewards::Pay);
     }
