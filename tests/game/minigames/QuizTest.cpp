@@ -1,10 +1,12 @@
 #include "game/framework/windows/WindowsList.h"
+#include "game/locations/photos/PhotoConfig.h"
 #include "game/minigames/true_false/DividedProgress.h"
 #include "game/minigames/true_false/TrueFalseManager.h"
 #include "game/minigames/true_false/TrueOrFalseEventManager.h"
 #include "platform/store/DesktopStoreFront.h"
 #include "platform/store/Store.h"
 #include "support/game/ProgressTest.h"
+#include "support/game/ShippedConfig.h"
 
 namespace hollyfen {
 namespace {
@@ -210,6 +212,32 @@ TEST(DividedProgressTest, EachStepTakesAnEqualShareOfTheBarHoweverManyPointsItSp
         EXPECT_EQ(DividesPassed(thresholds, value), passed) << value;
     }
     EXPECT_FLOAT_EQ(DividedProgress(std::vector<float>{100}, 25), 0.25F);
+}
+
+TEST(ShippedQuizTest, EveryStepPaysCoinsThenEnergyAtMostOneChestAndAPhotoThatTheChatsKnow) {
+    const auto quiz = ShippedConfig<TrueFalseConfig>("TrueFalseConfig");
+    const auto photos = ShippedConfig<PhotoConfig>("PhotoConfig");
+    ASSERT_EQ(quiz.girlsConfigs.size(), 3U);
+    for (const auto& [girl, host] : quiz.girlsConfigs) {
+        EXPECT_GE(host.answers.size(), 30U) << girl;
+        ASSERT_EQ(host.rewardSteps.size(), 4U) << girl;
+        for (const RewardStep& step : host.rewardSteps) {
+            std::vector<RewardType> shown;
+            for (const Reward& reward : step.rewards) {
+                if (reward.type == RewardType::Money || reward.type == RewardType::Energy) {
+                    shown.push_back(reward.type);
+                }
+                if (reward.type == RewardType::Photo) {
+                    EXPECT_TRUE(
+                        std::ranges::any_of(photos.messages, [&](const auto& m) { return m.id == reward.amount; }))
+                        << "photo " << reward.amount;
+                }
+            }
+            EXPECT_THAT(shown, testing::ElementsAre(RewardType::Money, RewardType::Energy)) << girl;
+            EXPECT_LE(std::ranges::count(step.rewards, RewardType::Chest, &Reward::type), 1) << girl;
+            EXPECT_LE(std::ranges::count(step.rewards, RewardType::Photo, &Reward::type), 1) << girl;
+        }
+    }
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ public:
         AnimatedWindow::Init(windows, args);
         iapButton->Init(_quiz->Config().productId);
         text->SetText(Translate("TrueOrFalse/EventDescr", "<sprite=0>"));
-        if (!std::exchange(started, true)) {
+        if (!std::exchange(_start, true)) {
             _greeting = Translate(fmt::format("TrueOrFalse/Hello_{}", Random::Range(1, Greetings + 1)));
         }
         _purchase = iapButton->onPurchaseComplete.Add(*this, &TrueFalseChestWindow::OnPurchaseCompleted);
@@ -65,7 +65,7 @@ public:
 
 private:
     /// Whether a greeting has been chosen in this run of the game.
-    static inline bool started = false;
+    static inline bool _start = false;
 
     Task<> LoadGirl() {
         const auto found = _quiz->Config().girlsConfigs.find(_quiz->CurrentGirlId());
