@@ -84,10 +84,28 @@ TEST_F(HackAttackScreensTest, WithTooFewBitcoinsAPhotoSellsTheChestAndThenItsBit
 expect visible protectionPopup = 0
 tap photo1
 tap StoreSheet/confirm
-until visible protectionPopup
+until open HackAttackChestWindow
+)");
+    const std::string bitcoins = Get("BitCoins");
+    EXPECT_GE(std::stoi(bitcoins), 150) << "the chest's bitcoins, before any window shows them";
+    Play(R"(
+until visible HackAttackChestWindow/item3
+wait 1
+)");
+    EXPECT_EQ(Get("text HackAttackChestWindow/item3"), bitcoins) << "the chest shows what it paid";
+    Play(R"(
+tap HackAttackChestWindow/continue
+until closed HackAttackChestWindow
 expect visible shield = 1
 )");
-    EXPECT_GE(std::stoi(Get("BitCoins")), 150) << "the chest's bitcoins, before any window shows them";
+    // The protection's popup came up with the purchase and has had its five seconds under the chest; the badge brings
+    // it back.
+    Play(R"(
+expect visible protectionPopup = 0
+tap shield
+until visible protectionPopup
+tap protectionClose
+)");
     const int money = std::stoi(Get("Money"));
     Play(R"(
 tap photo1
