@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/common/ContainerType.h"
 #include "game/common/MainScreenSignals.h"
+#include "game/common/ui/FlightToCounter.h"
 #include "game/framework/Signals.h"
 #include "game/secretroom/RoomSignals.h"
 
@@ -52,14 +53,11 @@ private:
         item.SetActive(true);
         item.SetPosition({});
         gift->SetColor(Color{});
-        const Vec2 start = item.WorldPosition();
-        const Vec2 end = target->WorldPosition();
-        const Vec2 middle = (start + end) * 0.5F;
-        const Vec2 middleDrawn = middle + (Vec2{start.x, end.y} - middle) * std::clamp(slopeCoefficient, 0.0F, 1.0F);
         const Vec2 targetHome = target->Position();
         Sequence(*this)
             .Append(Tween::Scale(item, giftEndScale, giftScaleDuration * 0.5F).SetEase(Ease::OutBack))
-            .Append(Tween::Path(item, {start, middleDrawn, end}, flyDuration, path))
+            .Append(FlyAlong(item, target->WorldPosition(),
+                             {.duration = flyDuration, .bend = std::clamp(slopeCoefficient, 0.0F, 1.0F), .path = path}))
             .Join(Tween::Scale(item, FlightEndScale, flyDuration))
             .AppendCallback([this, targetHome] {
                 Tween::Shake(*target, TargetShake, Vec2::All(ShakeStrength)).OnComplete(*this, [this, targetHome] {
