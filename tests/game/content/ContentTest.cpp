@@ -10,6 +10,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/templates/NodeBuilder.h"
 #include "engine/ui/Button.h"
+#include "game/competition/raid/ui/RaidItem.h"
 #include "game/framework/assets/DefaultResources.h"
 #include "game/framework/windows/UIWindow.h"
 #include "support/game/ViewTest.h"
@@ -172,6 +173,28 @@ TEST_F(ContentTest, EveryPictureSoundAndFigureCanBeRead) {
     ForEach("art", ".svg", [](const std::string& name) { Sprite::Parse(name); });
     ForEach("figures", ".skel", [](const std::string& name) { SkeletonAsset::Parse(name); });
     ForEach("sounds", ".ogg", [](const std::string& name) { EXPECT_GT(AudioClip(name).Length(), 0s) << name; });
+}
+
+/// A pick's coins have flown to the raid's counter 1.75 s after the tap; the spade that finds them is done before.
+TEST_F(ContentTest, EveryRaidScenesSpadeDigsForLessThanTheFlightOfWhatItFinds) {
+    constexpr Seconds Flight = 1.75s;
+    int scenes = 0;
+    ForEach("templates/Prefabs/Locations", ".xml", [&](const std::string& name) {
+        if (!name.starts_with("RaidLocation_")) {
+            return;
+        }
+        ++scenes;
+        const auto scene = BuildNode({&engine.Templates().Load("Prefabs/Locations/" + name)});
+        const auto spots = scene->GetComponentsInChildren<RaidItem>(true);
+        EXPECT_EQ(spots.size(), 5U) << name;
+        for (const RaidItem* spot : spots) {
+            const SkeletonGraphic& arm = spot->GetNode().Find("arm")->Require<SkeletonGraphic>();
+            const auto dig = arm.GetSkeleton()->FindAnimation("animation");
+            ASSERT_TRUE(dig) << name << ": " << arm.GetSkeleton()->name << " has no \"animation\"";
+            EXPECT_LT(Seconds(dig->duration), Flight) << name << ": " << arm.GetSkeleton()->name;
+        }
+    });
+    EXPECT_GE(scenes, 9);
 }
 
 TEST_F(ContentTest, EveryKeyThatTheCodeNamesHasAText) {
