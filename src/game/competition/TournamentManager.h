@@ -8,11 +8,11 @@
 
 #include "core/async/Task.h"
 #include "core/wire/TournamentRecords.h"
+#include "game/common/QuestRecords.h"
 #include "game/common/TournamentSignals.h"
 #include "game/competition/LeaderboardTable.h"
 #include "game/competition/ServerTournamentInfo.h"
 #include "game/competition/TournamentConfig.h"
-#include "game/competition/quest/QuestRecords.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/OwedRewards.h"
 #include "game/server/ServerClock.h"

@@ -3,9 +3,10 @@
 #include <set>
 #include <sstream>
 
+#include "game/common/ui/MapInfoPopup.h"
 #include "game/events/bonusslot/BonusPayout.h"
 #include "game/events/bonusslot/BonusSlotMachineConfig.h"
-#include "game/events/bonusslot/ui/map/MapInfoPopup.h"
+#include "game/events/bonusslot/ui/map/SummerQuestMapWindow.h"
 #include "support/game/RulesTest.h"
 #include "support/game/ShippedConfig.h"
 

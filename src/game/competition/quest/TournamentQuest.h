@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/wire/Tournament.h"
-#include "game/competition/quest/QuestRecords.h"
+#include "game/common/QuestRecords.h"
 #include "game/framework/GameManagerReference.h"
 
 namespace hollyfen {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/records/Fields.h"
-#include "game/competition/quest/QuestRecords.h"
+#include "game/common/QuestRecords.h"
 
 namespace hollyfen {
 

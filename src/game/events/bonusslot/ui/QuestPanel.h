@@ -5,7 +5,7 @@
 #include "core/async/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
-#include "game/competition/quest/QuestRecords.h"
+#include "game/common/QuestRecords.h"
 #include "game/framework/GameManagerReference.h"
 
 namespace hollyfen {

@@ -5,7 +5,7 @@
 #include "core/async/Task.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
-#include "game/competition/quest/QuestRecords.h"
+#include "game/common/QuestRecords.h"
 
 namespace hollyfen {
 

@@ -11,8 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/common/BonusSlotSignals.h"
+#include "game/common/ui/MapInfoPopup.h"
 #include "game/events/bonusslot/QuestSystem.h"
-#include "game/events/bonusslot/ui/map/MapInfoPopup.h"
 #include "game/events/bonusslot/ui/map/SummerQuestCollectRewardAnimation.h"
 #include "game/framework/Signals.h"
 #include "game/framework/sound/AudioCommands.h"
@@ -26,6 +26,16 @@ constexpr Seconds ChestCallbackDelay = 0.1s;
 }  // namespace
 
 HOLLYFEN_COMPONENT(SummerQuestMapWindow);
+
+int ChestStage(int chestIndex, const std::array<int, 4>& stageMaxima) {
+    for (int stage = 1; stage < 4; ++stage) {
+        if (chestIndex > stageMaxima[static_cast<std::size_t>(stage - 1)] &&
+            chestIndex <= stageMaxima[static_cast<std::size_t>(stage)]) {
+            return stage + 1;
+        }
+    }
+    return 1;
+}
 
 void SummerQuestMapWindow::Describe(Fields& fields) {
     AnimatedWindow::Describe(fields);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/async/Task.h"
 #include "engine/audio/AudioClip.h"
-#include "game/competition/quest/QuestRecords.h"
+#include "game/common/QuestRecords.h"
 #include "game/framework/windows/AnimatedWindow.h"
 
 namespace hollyfen {
@@ -15,6 +16,10 @@ class Image;
 class Label;
 class SkeletonGraphic;
 class SummerQuestCollectRewardAnimation;
+
+/// The look of a quest map's chest, from 1 to 4, given the last chest of each of the first four looks. A chest past
+/// them takes the first look.
+int ChestStage(int chestIndex, const std::array<int, 4>& stageMaxima);
 
 /// A quest line as a route with a chest for each quest. Opened with a reward, it draws the route on to the quest just
 /// finished, opens its chest, shows what came out of it and hands on to the puzzle popup; without, it only shows the

@@ -1,8 +1,8 @@
-#include "game/events/bonusslot/ui/map/MapInfoPopup.h"
+#include "game/common/ui/MapInfoPopup.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/competition/quest/QuestRecords.h"
+#include "game/common/QuestRecords.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {
@@ -18,16 +18,6 @@ HOLLYFEN_COMPONENT(MapInfoPopup);
 
 std::string MapPrizeAmount(int amount) {
     return FormatGrouped(amount, {.groupSeparator = ".", .decimalSeparator = ","});
-}
-
-int ChestStage(int chestIndex, const std::array<int, 4>& stageMaxima) {
-    for (int stage = 1; stage < 4; ++stage) {
-        if (chestIndex > stageMaxima[static_cast<std::size_t>(stage - 1)] &&
-            chestIndex <= stageMaxima[static_cast<std::size_t>(stage)]) {
-            return stage + 1;
-        }
-    }
-    return 1;
 }
 
 void MapInfoPopup::Describe(Fields& fields) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "core/math/Vec2.h"
@@ -13,10 +12,6 @@ class Label;
 
 /// A prize's coins as the quest maps write them: "12.500".
 std::string MapPrizeAmount(int amount);
-
-/// The look of a quest map's chest, from 1 to 4, given the last chest of each of the first four looks. A chest past
-/// them takes the first look.
-int ChestStage(int chestIndex, const std::array<int, 4>& stageMaxima);
 
 /// The small popup beside a quest map's chest that lists what its gift pays. Opened with [the gift's index, the
 /// chest's anchored position, the `TournamentQuestGift`]; it sits on the side of the chest towards the middle of the

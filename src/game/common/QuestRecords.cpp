@@ -1,4 +1,4 @@
-#include "game/competition/quest/QuestRecords.h"
+#include "game/common/QuestRecords.h"
 
 namespace hollyfen {
 

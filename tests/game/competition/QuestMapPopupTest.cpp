@@ -1,0 +1,77 @@
+#include "engine/ui/Label.h"
+#include "game/common/QuestRecords.h"
+#include "support/game/ViewTest.h"
+
+namespace hollyfen {
+namespace {
+
+class QuestMapPopupTest : public ViewTest {
+public:
+    /// A route whose first gift pays all three prizes, and whose second pays energy and no coins.
+    static QuestData Route() {
+        QuestData route;
+        route.gifts = {
+            {.pointsRequired = 120,
+             .rewards = {{QuestRewardType::Money, 12500}, {QuestRewardType::Energy, 20}, {QuestRewardType::Photo, 1}}},
+            {.pointsRequired = 300, .rewards = {{QuestRewardType::Money, 0}, {QuestRewardType::Energy, 15}}}};
+        route.questPuzzle = {false, false};
+        return route;
+    }
+
+    /// Taps a chest of the map and gives its popup time to come in.
+    void TapChest(std::string_view chest) {
+        Tap(Named(chest));
+        Advance(1s);
+    }
+
+    /// A node of the popup that is open.
+    Node& Part(std::string_view name) const { return *Weak<Node>(Named(_popup).Find(name)); }
+    std::string TextOf(std::string_view name) const { return Part(name).GetComponentInChildren<Label>()->Text(); }
+    bool Shown(std::string_view name) const { return Part(name).IsActive(); }
+
+    void ExpectOpen(std::string_view popup) {
+        _popup = popup;
+        ASSERT_TRUE(windows.IsOpen(popup));
+    }
+
+private:
+    std::string _popup;
+};
+
+TEST_F(QuestMapPopupTest, ATournamentRoutesChestOpensTheTournamentsPopupWithItsPointsAndTheSummerMapStillItsOwn) {
+    windows.Open("StrawberryQuestMapWindow", {-1, Route()});
+    Advance(1s);
+    ASSERT_TRUE(windows.IsOpen("StrawberryQuestMapWindow"));
+    TapChest("chest0");
+    ExpectOpen("TournamentMapPopupInfo");
+    EXPECT_FALSE(windows.IsOpen("SummerChestInfoPopup"));
+    EXPECT_EQ(TextOf("coins"), "12.500");
+    EXPECT_EQ(TextOf("energy"), "20");
+    EXPECT_TRUE(Shown("piece"));
+    EXPECT_EQ(TextOf("cost"), "120");
+    // The chest lies left of the middle and below it: the card sits above and to its right, pointing back down.
+    EXPECT_TRUE(Shown("arrowBottomLeft"));
+    EXPECT_FALSE(Shown("arrowTopRight"));
+    windows.Close("TournamentMapPopupInfo");
+    Advance(1s);
+
+    TapChest("chest1");
+    ExpectOpen("TournamentMapPopupInfo");
+    EXPECT_FALSE(Shown("coins")) << "a gift of no coins shows none";
+    EXPECT_EQ(TextOf("energy"), "15");
+    EXPECT_TRUE(Shown("piece")) << "the piece is always shown";
+    EXPECT_EQ(TextOf("cost"), "300");
+    windows.CloseAllWindows();
+    Advance(1s);
+
+    windows.Open("SummerQuestMapWindow", {-1, Route()});
+    Advance(1s);
+    TapChest("chest0");
+    ExpectOpen("SummerChestInfoPopup");
+    EXPECT_FALSE(windows.IsOpen("TournamentMapPopupInfo"));
+    EXPECT_EQ(TextOf("coins"), "12.500");
+    EXPECT_EQ(Named("SummerChestInfoPopup").Find("cost"), nullptr) << "the summer quest's chests need no points";
+}
+
+}  // namespace
+}  // namespace hollyfen
