@@ -78,7 +78,7 @@ Task<> DebugOptions::FetchSchedule(std::string command) {
             const auto reply = co_await server->Communication()->SendRequestAsync<NewTournamentsDTO>(command);
             if (reply.isSuccess) {
                 for (const TournamentDTO& entry : reply.result.value_or(NewTournamentsDTO{}).list) {
-                    Log::Info("[DebugOptions] [GetTournamentList] id: {}; Start at: {}; End at: {}", entry.id,
+                    Log::Info("[DebugOptions][GetTournamentList] id: {}; Start at: {}; End at: {}", entry.id,
                               entry.start_at, entry.end_at);
                 }
                 co_return;
