@@ -134,7 +134,7 @@ void DebugOptions::AddValues() {
         _options.push_back({std::move(group), std::move(name), Text, [&value] { return value.value_or(""); },
                             [&value](const std::string& typed) { value = Optional(typed); }});
     };
-    _options.push_back({"Currencies", "TavelCurrencyType", Number,
+    _options.push_back({"Debug/Currencies", "TavelCurrencyType", Number,
                         [this] { return std::to_string(static_cast<int>(tavelCurrencyType)); },
                         [this](const std::string& typed) {
                             const int type = ParseNumber(typed);
@@ -143,13 +143,13 @@ void DebugOptions::AddValues() {
                             }
                             tavelCurrencyType = static_cast<TavelCurrencyType>(type);
                         }});
-    text("Currencies", "Amount", amount);
-    number("Currencies", "VidAmount", vidAmount);
-    number("Offers", "OfferTimerSeconds", offerTimerSeconds);
-    number("Offers", "OfferCooldownSeconds", offerCooldownSeconds);
-    number("Tournaments", "SpinsToUnlockAmount", spinsToUnlockAmount);
-    number("Tournaments", "TestUserGroup", testUserGroup);
-    _options.push_back({"Tournaments", "Tournament", Number,
+    text("Debug/Currencies", "Amount", amount);
+    number("Debug/Currencies", "VidAmount", vidAmount);
+    number("Debug/Offers", "OfferTimerSeconds", offerTimerSeconds);
+    number("Debug/Offers", "OfferCooldownSeconds", offerCooldownSeconds);
+    number("Debug/Tournaments", "SpinsToUnlockAmount", spinsToUnlockAmount);
+    number("Debug/Tournaments", "TestUserGroup", testUserGroup);
+    _options.push_back({"Debug/Tournaments", "Tournament", Number,
                         [this] { return std::to_string(static_cast<int>(tournament)); },
                         [this](const std::string& typed) {
                             const auto kind = TournamentOf(ParseNumber(typed));
@@ -158,12 +158,12 @@ void DebugOptions::AddValues() {
                             }
                             tournament = *kind;
                         }});
-    text("Tournaments", "StartAt", startAt);
-    text("Tournaments", "EndAt", endAt);
-    _options.push_back({"Progress", "SkipLocationsAnimation", Switch,
+    text("Debug/Tournaments", "StartAt", startAt);
+    text("Debug/Tournaments", "EndAt", endAt);
+    _options.push_back({"Debug/Progress", "SkipLocationsAnimation", Switch,
                         [this] { return _skipLocationsAnimation ? "1" : "0"; },
                         [this](const std::string& typed) { SetSkipLocationsAnimation(typed == "1"); }});
-    _options.push_back({"Progress", "IsCorrectAnswerVisible", Switch,
+    _options.push_back({"Debug/Progress", "IsCorrectAnswerVisible", Switch,
                         [] { return IsCorrectAnswerVisible() ? "1" : "0"; },
                         [](const std::string& typed) { SetCorrectAnswerVisible(typed == "1"); }});
 }
@@ -183,14 +183,14 @@ void DebugOptions::AddWeights() {
                                                                {"HalloweenWeight", Halloween},
                                                                {"TrueFalseWeight", TrueOrFalse}};
     for (const auto& [name, item] : triples) {
-        _options.push_back({"Spin weights", name, Option::Kind::Number,
+        _options.push_back({"Debug/SpinWeights", name, Option::Kind::Number,
                             [this, item, shown] { return shown(GetTripleItemWeight(item)); },
                             [this, item](const std::string& typed) { SetTripleItemWeight(item, ParseNumber(typed)); }});
     }
     const std::pair<const char*, int SpinResultWeights::*> scalars[] = {
         {"DoubleWeight", &SpinResultWeights::doubleWeight}, {"RandomWeight", &SpinResultWeights::randomWeight}};
     for (const auto& [name, field] : scalars) {
-        _options.push_back({"Spin weights", name, Option::Kind::Number,
+        _options.push_back({"Debug/SpinWeights", name, Option::Kind::Number,
                             [this, field, shown] { return shown(ReadWeight(field)); },
                             [this, field](const std::string& typed) { WriteWeight(field, ParseNumber(typed)); }});
     }
@@ -201,7 +201,7 @@ void DebugOptions::AddWeights() {
                                                       {"BonusWeight", B::Bonus}};
     for (const auto& [name, item] : bonusTriples) {
         _options.push_back(
-            {"Bonus spin weights", name, Option::Kind::Number,
+            {"Debug/BonusSpinWeights", name, Option::Kind::Number,
              [this, item, shown] { return shown(GetBonusTripleItemWeight(item)); },
              [this, item](const std::string& typed) { SetBonusTripleItemWeight(item, ParseNumber(typed)); }});
     }
@@ -212,7 +212,7 @@ void DebugOptions::AddWeights() {
                                                              {"BonusDoubleJokerWeight", &W::doubleJoker},
                                                              {"BonusTripleBonusWeight", &W::tripleBonus}};
     for (const auto& [name, field] : bonusScalars) {
-        _options.push_back({"Bonus spin weights", name, Option::Kind::Number,
+        _options.push_back({"Debug/BonusSpinWeights", name, Option::Kind::Number,
                             [this, field, shown] { return shown(ReadBonusWeight(field)); },
                             [this, field](const std::string& typed) { WriteBonusWeight(field, ParseNumber(typed)); }});
     }
@@ -220,30 +220,30 @@ void DebugOptions::AddWeights() {
 
 void DebugOptions::AddActions() {
     _actions = {
-        {"Progress", "SkipTutorial", &SkipTutorial},
-        {"Progress", "CompleteLocationProgress", &CompleteLocationProgress},
-        {"Progress", "SkipLocation", &SkipLocation},
-        {"Progress", "CompleteFirstDialog", &CompleteFirstDialog},
-        {"Progress", "GetRandomCard", &GetRandomCard},
-        {"Progress", "UnlockAllPhotos", &UnlockAllPhotos},
-        {"Progress", "ResetGirlsProgresses", &ResetGirlsProgresses},
-        {"Progress", "RemoveSave", &RemoveSave},
-        {"Currencies", "SetCurrency", [this] { SetCurrency(); }},
-        {"Currencies", "SetVideosWatched", [this] { SetVideosWatched(); }},
-        {"Offers", "ActivateFastTimers", [this] { ActivateFastTimers(); }},
-        {"Offers", "DeactivateFastTimers", &DeactivateFastTimers},
-        {"Offers", "ResetPurchasedOffers", &ResetPurchasedOffers},
-        {"Offers", "PurchaseAllExceptLastOffer", &PurchaseAllExceptLastOffer},
-        {"Offers", "ResetPurchasedPhoto", &ResetPurchasedPhoto},
-        {"Offers", "EndPackInOneMinute", &EndPackInOneMinute},
-        {"Events", "DisplayWindow", &DisplayWindow},
-        {"Events", "TestSpin", &TestSpin},
-        {"Events", "UpdateTasks", &UpdateTasks},
-        {"Tournaments", "SetTournamentCurrency", [this] { SetTournamentCurrency(); }},
-        {"Tournaments", "GetStrawberry", &GetStrawberry},
-        {"Tournaments", "DebugTournamentInfo", &DebugTournamentInfo},
-        {"Tournaments", "SetSpinsToUnlock", [this] { SetSpinsToUnlock(); }},
-        {"Tournaments", "DisplayHackAttackWindow", &DisplayHackAttackWindow},
+        {"Debug/Progress", "SkipTutorial", &SkipTutorial},
+        {"Debug/Progress", "CompleteLocationProgress", &CompleteLocationProgress},
+        {"Debug/Progress", "SkipLocation", &SkipLocation},
+        {"Debug/Progress", "CompleteFirstDialog", &CompleteFirstDialog},
+        {"Debug/Progress", "GetRandomCard", &GetRandomCard},
+        {"Debug/Progress", "UnlockAllPhotos", &UnlockAllPhotos},
+        {"Debug/Progress", "ResetGirlsProgresses", &ResetGirlsProgresses},
+        {"Debug/Progress", "RemoveSave", &RemoveSave},
+        {"Debug/Currencies", "SetCurrency", [this] { SetCurrency(); }},
+        {"Debug/Currencies", "SetVideosWatched", [this] { SetVideosWatched(); }},
+        {"Debug/Offers", "ActivateFastTimers", [this] { ActivateFastTimers(); }},
+        {"Debug/Offers", "DeactivateFastTimers", &DeactivateFastTimers},
+        {"Debug/Offers", "ResetPurchasedOffers", &ResetPurchasedOffers},
+        {"Debug/Offers", "PurchaseAllExceptLastOffer", &PurchaseAllExceptLastOffer},
+        {"Debug/Offers", "ResetPurchasedPhoto", &ResetPurchasedPhoto},
+        {"Debug/Offers", "EndPackInOneMinute", &EndPackInOneMinute},
+        {"Debug/Events", "DisplayWindow", &DisplayWindow},
+        {"Debug/Events", "TestSpin", &TestSpin},
+        {"Debug/Events", "UpdateTasks", &UpdateTasks},
+        {"Debug/Tournaments", "SetTournamentCurrency", [this] { SetTournamentCurrency(); }},
+        {"Debug/Tournaments", "GetStrawberry", &GetStrawberry},
+        {"Debug/Tournaments", "DebugTournamentInfo", &DebugTournamentInfo},
+        {"Debug/Tournaments", "SetSpinsToUnlock", [this] { SetSpinsToUnlock(); }},
+        {"Debug/Tournaments", "DisplayHackAttackWindow", &DisplayHackAttackWindow},
     };
 }
 

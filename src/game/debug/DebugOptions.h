@@ -33,6 +33,7 @@ public:
     /// One editable value of the panel, read and written as the text that the panel shows.
     struct Option {
         enum class Kind { Number, Text, Switch };
+        /// The text key of the heading that it goes under.
         std::string group;
         std::string name;
         Kind kind = Kind::Number;
@@ -42,6 +43,7 @@ public:
 
     /// One button of the panel.
     struct Action {
+        /// The text key of the heading that it goes under.
         std::string group;
         std::string name;
         std::function<void()> run;

@@ -45,19 +45,19 @@ void SendOnce(std::string_view action, const char* command, const auto& body) {
 
 void DebugOptions::AddServerActions() {
     const std::vector<Action> server = {
-        {"Server", "GetTournamentList", [this] { GetTournamentList(); }},
-        {"Server", "GetEventsList", [this] { GetEventsList(); }},
-        {"Server", "SendTournamentList", [this] { SendTournamentList(); }},
-        {"Server", "SendEventtList", [this] { SendEventtList(); }},
-        {"Server", "ClearTournamentList", &ClearTournamentList},
-        {"Server", "ClearEventsList", &ClearEventsList},
-        {"Server", "AddTestUser", [this] { AddTestUser(); }},
-        {"Server", "AddHackAttackTestUser", [this] { AddHackAttackTestUser(); }},
-        {"Server", "GetRewardsForTournament", &GetRewardsForTournament},
-        {"Server", "RemoveTournament", &RemoveTournament},
-        {"Server", "AddTournament", &AddTournament},
-        {"Server", "CleanCollection", &CleanCollection},
-        {"Server", "Test", [this] { Test(); }},
+        {"Debug/Server", "GetTournamentList", [this] { GetTournamentList(); }},
+        {"Debug/Server", "GetEventsList", [this] { GetEventsList(); }},
+        {"Debug/Server", "SendTournamentList", [this] { SendTournamentList(); }},
+        {"Debug/Server", "SendEventtList", [this] { SendEventtList(); }},
+        {"Debug/Server", "ClearTournamentList", &ClearTournamentList},
+        {"Debug/Server", "ClearEventsList", &ClearEventsList},
+        {"Debug/Server", "AddTestUser", [this] { AddTestUser(); }},
+        {"Debug/Server", "AddHackAttackTestUser", [this] { AddHackAttackTestUser(); }},
+        {"Debug/Server", "GetRewardsForTournament", &GetRewardsForTournament},
+        {"Debug/Server", "RemoveTournament", &RemoveTournament},
+        {"Debug/Server", "AddTournament", &AddTournament},
+        {"Debug/Server", "CleanCollection", &CleanCollection},
+        {"Debug/Server", "Test", [this] { Test(); }},
     };
     _actions.insert(_actions.end(), server.begin(), server.end());
 }

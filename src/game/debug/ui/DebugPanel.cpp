@@ -12,6 +12,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/debug/DebugOptions.h"
 #include "platform/Device.h"
+#include "platform/translation/Translation.h"
 
 namespace hollyfen {
 namespace {
@@ -175,7 +176,7 @@ void DebugPanel::Fill(Node& content) {
     std::ranges::for_each(options.Actions(), note, &DebugOptions::Action::group);
     std::ranges::for_each(options.Options(), note, &DebugOptions::Option::group);
     for (const std::string& group : groups) {
-        headingTemplate.Instantiate(content).GetComponentInChildren<Label>()->SetText(group);
+        headingTemplate.Instantiate(content).GetComponentInChildren<Label>()->SetText(Translate(group));
         for (const DebugOptions::Option& option : options.Options()) {
             if (option.group == group) {
                 auto& row = optionTemplate.Instantiate<DebugOptionRow>(content);
