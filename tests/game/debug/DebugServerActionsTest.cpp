@@ -85,6 +85,21 @@ TEST_F(ServerActionsTest, TheScheduleListsAreAskedForAgainUntilTheServerAnswers)
     }
 }
 
+TEST_F(ServerActionsTest, AScheduleEntryGoesAsTypedToTheListOfItsButton) {
+    server.Connect();
+    ASSERT_TRUE(options.Write("Tournament", "89"));
+    ASSERT_TRUE(options.Write("StartAt", "2024-05-01 10:00:00"));
+    ASSERT_TRUE(options.Write("EndAt", "2024-05-02 10:00:00"));
+    ASSERT_TRUE(options.Run("SendTournamentList"));
+    ASSERT_TRUE(options.Write("EndAt", "tomorrow"));
+    ASSERT_TRUE(options.Run("SendEventtList"));
+    Advance(1s);
+    EXPECT_THAT(server.Sent(DebugCommand::AddEventToList),
+                testing::ElementsAre(R"({"id":89,"start_at":"2024-05-01 10:00:00","end_at":"2024-05-02 10:00:00"})"));
+    EXPECT_THAT(server.Sent(DebugCommand::AddWeekdayEventToList),
+                testing::ElementsAre(R"({"id":89,"start_at":"2024-05-01 10:00:00","end_at":"tomorrow"})"));
+}
+
 TEST_F(ServerActionsTest, CleanCollectionForgetsWhichTournamentsThePlayerWasIn) {
     NakamaServer& game = server.Connect();
     server.SkipTo(Tournament::StrawberryTournament);
