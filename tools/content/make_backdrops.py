@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the locations' backdrops into assets/art/locations/."""
+"""Draws the locations' backdrops, and the evening club's, into assets/art/locations/."""
 
 from pathlib import Path
 
-from backdrops import indoors, outdoors
+from backdrops import club, indoors, outdoors
 from backdrops.scene import Scene
 
 FOLDER = Path(__file__).resolve().parents[2] / "assets/art/locations"
@@ -20,3 +20,6 @@ if __name__ == "__main__":
         scene = Scene(seed=number)
         paint(scene)
         (FOLDER / f"backdrop_{number}.svg").write_text(scene.svg())
+    scene = Scene(seed=len(PLACES) + 1)
+    club.evening_club(scene)
+    (FOLDER / "evening_club.svg").write_text(scene.svg())

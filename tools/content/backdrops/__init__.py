@@ -1,1 +1,1 @@
-"""The fifteen locations' backdrops."""
+"""The fifteen locations' backdrops, and the secret room's."""

@@ -301,14 +301,6 @@ def starfall_observatory(s):
     s.disc(-850, 770, 36, ("#fff6c0", "#ffa82c"))
 
 
-def drape(s, edge, wall_x):
-    """A curtain between its free edge and a straight side, in folds."""
-    for k in range(9):
-        t = k / 9
-        fold = Shape((x + (wall_x - x) * t, y) for x, y in edge)
-        s.paint(fold + [(wall_x, edge[-1][1]), (wall_x, 0)], (("#8f1434", "#d92c50", "#96163a"), ("#6c0e2c", "#b01e42", "#70102e"))[k % 2])
-
-
 def velvet_theatre(s):
     s.band(0, FLOOR, ("#1c1450", "#4a3a9c", "#b070b8"))
     s.stars(70, 700, -800, 800, 200, "#ffe9a8")
@@ -330,7 +322,8 @@ def velvet_theatre(s):
         s.oval(x, 1180, 210, 46, "#fff0c0", 0.34)
     for flip in (False, True):
         with s.placed(0, 0, flip=flip):
-            drape(s, curve("520,0 570,330 710,620 850,760! 790,900 760,1060"), 1130)
+            s.drape(curve("520,0 570,330 710,620 850,760! 790,900 760,1060"), 1130,
+                    (("#8f1434", "#d92c50", "#96163a"), ("#6c0e2c", "#b01e42", "#70102e")))
             s.line("846,756 940,786 1080,770", GOLD, 16)
             s.blob("850,770! 872,860! 828,860!", GOLD)
             s.rect(1070, 0, 190, 1110, ("#f0c060", "#b9791c"))

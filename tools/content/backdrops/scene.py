@@ -132,6 +132,13 @@ class Scene(Sheet):
         for k, colour in enumerate(colours):
             self.oval(0, 1170, 740 - k * 36, 104 - k * 11, colour)
 
+    def drape(self, edge, wall_x, colours, folds=9, top=0):
+        """A curtain gathered from its free edge to a straight side and hung from `top`, its folds taking turns in
+        `colours`."""
+        for k in range(folds):
+            fold = Shape((x + (wall_x - x) * k / folds, y) for x, y in edge)
+            self.paint(fold + [(wall_x, edge[-1][1]), (wall_x, top)], colours[k % 2])
+
     def fairy_lights(self, string, count, colours=("#ffe9a8",), wire="#3a2440"):
         self.line(string, wire, 3)
         for k, (x, y) in enumerate(string.spaced(count, 0.03, 0.97)):
