@@ -115,6 +115,31 @@ TEST_F(DebugOptionsTest, ActionsWhoseValuesOrManagersAreMissingChangeNothing) {
     EXPECT_TRUE(session.TakeErrors().empty());
 }
 
+TEST_F(DebugOptionsTest, SkipLocationRaisesTheHighestLocationUpToTheLastOneOnly) {
+    LaunchAsDeveloper();
+    ASSERT_TRUE(Options().Run("SkipLocation"));
+    EXPECT_EQ(Get("data MaxLocationIndex"), "1");
+
+    Play("set data MaxLocationIndex 14 \n relaunch \n until scene Main");
+    ASSERT_TRUE(Options().Run("SkipLocation"));
+    Play("wait 1");
+    EXPECT_EQ(Get("data MaxLocationIndex"), "14");
+}
+
+TEST_F(DebugOptionsTest, TheSwitchesAndResetsWriteWhereTheGameReadsThem) {
+    LaunchAsDeveloper();
+    ASSERT_TRUE(Options().Write("IsCorrectAnswerVisible", "1"));
+    EXPECT_EQ(Get("setting IsCorrectAnswerVisible"), "1");
+    ASSERT_TRUE(Options().Write("IsCorrectAnswerVisible", "0"));
+    EXPECT_EQ(Get("setting IsCorrectAnswerVisible"), "0");
+    EXPECT_EQ(Options().Read("IsCorrectAnswerVisible"), "0");
+
+    Play("set data GirlDiceProgressKey2 3 \n set data GirlDiceProgressKey5 1");
+    ASSERT_TRUE(Options().Run("ResetGirlsProgresses"));
+    EXPECT_EQ(Get("data GirlDiceProgressKey2"), "0");
+    EXPECT_EQ(Get("data GirlDiceProgressKey5"), "0");
+}
+
 class DebugServerActionsTest : public DebugOptionsTest {
 protected:
     /// Replaces the server's schedule with a strawberry tournament around the session's clock, and starts again.
