@@ -92,6 +92,9 @@ struct ServerRules {
     HackAttackRules hackAttack;
     /// The type name of a robbery message.
     std::string robberyMailType;
+    /// Players seated at a board beside its bots: with them, one page of the game's table, so that the podium always
+    /// shows. Only a measurement seats more.
+    int playersPerBoard = 20;
 };
 
 }  // namespace hollyfen

@@ -17,7 +17,7 @@ struct ServerWorld {
           objects(database),
           mail(database, objects, rules),
           schedule(database, rules),
-          boards(database),
+          boards(database, rules.playersPerBoard),
           allowances(database),
           tournaments(boards, schedule, objects, allowances, rules),
           hackAttacks(database, boards, schedule, mail, allowances, rules, seed),

@@ -68,10 +68,12 @@ inline constexpr std::string_view SummerQuestDue =
 inline constexpr std::string_view SummerQuestIntro = "tap summerQuestButton; until open SummerQuestIntroWindow";
 
 /// A Friday of the shipped week, the Strawberry Cup joined and its explanations seen: the board opens straight from
-/// the tournament's button, with the bots and the player.
+/// the tournament's button, full, with its 30 bots, the player and 19 other players. The secret room's tour, which the
+/// third start would begin over it, has been seen.
 inline constexpr std::string_view TournamentJoined =
-    "set data tEvent_Vip1 true; skip-stages 1 4; skip-stages 2 4; skip-stages 3 4; relaunch; wait 2; clock +360000; "
-    "until visible tournamentButton; set data WasTutorialShown true; score 5; wait 2";
+    "set data tEvent_Vip1 true; set data tEvent_SecretRoomRework true; skip-stages 1 4; skip-stages 2 4; "
+    "skip-stages 3 4; relaunch; wait 2; clock +360000; until visible tournamentButton; set data WasTutorialShown true; "
+    "score 5; join-players 19; wait 2";
 
 /// Plays a game and notes what it measures.
 using Scenario = std::function<void(MeasuredGame&, benchmark::UserCounters&)>;

@@ -1,12 +1,16 @@
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include "core/io/Files.h"
 #include "core/io/TemporaryFolder.h"
 #include "core/text/Base64.h"
+#include "core/text/Strings.h"
 #include "core/time/Clock.h"
 #include "core/wire/HackAttackRecords.h"
 #include "core/wire/ServerNames.h"
@@ -23,14 +27,18 @@ using namespace std::chrono_literals;
 /// A server on a file, as the game embeds it, with the week that the tests play, on the Monday afternoon of its hack
 /// attack.
 struct MeasuredServer {
-    static LocalServer::Options Options(const std::filesystem::path& file) {
+    static LocalServer::Options Options(const std::filesystem::path& file, int playersPerBoard) {
         LocalServer::Options options{
             .database = file, .serverKey = WirePlayer::ServerKey, .rules = ServerRules::Load("assets"), .debug = true};
         options.rules.rota = ServerRules::LoadRota("tests/support/data/full-rota.json");
+        options.rules.playersPerBoard = playersPerBoard;
         return options;
     }
 
-    MeasuredServer() { Pass(3h); }
+    explicit MeasuredServer(int playersPerBoard = ServerRules().playersPerBoard)
+        : server(Options(folder.Path() / "server.db", playersPerBoard), clock) {
+        Pass(3h);
+    }
 
     /// Moves the clock, and renews the sessions before they run out, as the game does.
     void Pass(TimeSpan time) {
@@ -44,7 +52,7 @@ struct MeasuredServer {
 
     TemporaryFolder folder;
     ManualClock clock;
-    LocalServer server{Options(folder.Path() / "server.db"), clock};
+    LocalServer server;
     WirePlayer ada{server, "ada's phone"};
     WirePlayer ben{server, "ben's phone"};
     TimeSpan sinceLogin;
@@ -96,10 +104,13 @@ void ScorePoints(benchmark::State& state) {
     }
 }
 
-/// The board around the player, as the tournament's windows read it, once a thousand players have joined.
+/// The board around the player, as the tournament's windows read it, with a thousand players on it. Each read is timed,
+/// for the median and the 99th percentile, in milliseconds.
 void ReadBoard(benchmark::State& state) {
     constexpr int Players = 1000;
-    MeasuredServer measured;
+    constexpr int Page = 50;
+    state.SetLabel("target: median 5 ms");
+    MeasuredServer measured(Players);
     measured.ada.Ask(DebugCommand::ClearEventsList);
     measured.ada.Ask(DebugCommand::AddEventToList, ToJson(TournamentDTO{1, measured.clock.ReadUtc().ToString(),
                                                                         (measured.clock.ReadUtc() + 24h).ToString()}));
@@ -109,13 +120,27 @@ void ReadBoard(benchmark::State& state) {
         others.back()->Ask(ServerCommand::JoinTournament, R"({"score":")" + std::to_string(player % 97 + 1) + R"("})");
     }
     const std::string board = measured.ada.Ask(ServerCommand::JoinTournament, R"({"score":"40"})").value;
-    const std::string around = "/v2/tournament/" + board + "/owner/" + measured.ada.id + "?limit=50";
+    const std::string around = fmt::format("/v2/tournament/{}/owner/{}?limit={}", board, measured.ada.id, Page);
+    const auto page = FromJson<ApiRecordList>(measured.ada.Http("GET", around).body).records;
+    // Far down a board of the thousand, which a board of the shipped size could not put her.
+    const auto own = std::ranges::find(page, measured.ada.id, &ApiRecord::ownerId);
+    if (page.size() != Page || own == page.end() || ParseInt(own->rank) <= Page) {
+        state.SkipWithError("the players are not on one board");
+        return;
+    }
+    std::vector<double> reads;
     for ([[maybe_unused]] auto iteration : state) {
-        if (measured.ada.Http("GET", around).status != HttpResponse::Ok) {
+        const auto start = std::chrono::steady_clock::now();
+        const HttpResponse response = measured.ada.Http("GET", around);
+        reads.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (response.status != HttpResponse::Ok) {
             state.SkipWithError("the board could not be read");
-            break;
+            return;
         }
     }
+    std::ranges::sort(reads);
+    state.counters["median"] = reads[reads.size() / 2];
+    state.counters["p99"] = reads[(reads.size() - 1) * 99 / 100];
 }
 
 BENCHMARK(WriteSaveCopy)->Unit(benchmark::kMicrosecond);

@@ -14,8 +14,6 @@ namespace hollyfen {
 namespace {
 
 constexpr int BotCount = 30;
-/// One page of the client's table, so that the podium always shows.
-constexpr int MaxMembers = 50;
 constexpr int AvatarCount = 15;
 constexpr std::int64_t Whole = 1000;
 /// Bots have played a little already when a board opens.
@@ -66,7 +64,7 @@ Board Boards::Seat(const std::string& userId, const EventWindow& window, BotScor
     const auto roomy =
         First(Select("SELECT * FROM boards WHERE finished = 0 AND kind = ? AND start_at = ? AND end_at = ? AND (SELECT "
                      "count(*) FROM members WHERE board = id) < ? ORDER BY rowid",
-                     window.kind, window.start, window.end, MaxMembers));
+                     window.kind, window.start, window.end, BotCount + _playersPerBoard));
     return roomy ? *roomy : Create(window, bots);
 }
 

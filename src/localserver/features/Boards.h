@@ -41,7 +41,7 @@ public:
         int maxGain = 0;
     };
 
-    explicit Boards(Database& database) : _database(database) {}
+    Boards(Database& database, int playersPerBoard) : _database(database), _playersPerBoard(playersPerBoard) {}
 
     std::optional<Board> Find(const std::string& id) const;
     std::optional<Board> FinaleOf(const std::string& qualificationId) const;
@@ -72,6 +72,7 @@ private:
     }
 
     Database& _database;
+    int _playersPerBoard;
 };
 
 }  // namespace hollyfen

@@ -3,11 +3,16 @@
 
 #include <fmt/core.h>
 
+#include "core/wire/ServerNames.h"
+#include "core/wire/TournamentRecords.h"
 #include "game/collection/mail/MessageManager.h"
 #include "game/competition/TournamentManager.h"
 #include "game/competition/hackattack/HackAttackManager.h"
 #include "game/framework/Signals.h"
 #include "game/server/NakamaServer.h"
+#include "game/server/ServerConnector.h"
+#include "game/server/TestPlayer.h"
+#include "game/startup/ApplicationUpdatesManager.h"
 #include "play/PlayCommand.h"
 #include "play/PlaySession.h"
 
@@ -49,6 +54,20 @@ void Score(PlaySession& session, PlayArguments& arguments) {
     session.Until("a place in the tournament", [&] { return tournaments.HaveTournamentId(); });
 }
 
+/// Each on a device of its own, with 10 points more than the one before.
+void JoinPlayers(PlaySession& session, PlayArguments& arguments) {
+    constexpr int PointsApart = 10;
+    const int count = static_cast<int>(arguments.Number());
+    for (int player = 1; player <= count; ++player) {
+        const ScoreDTO entry{.score = std::to_string(player * PointsApart),
+                             .version = ApplicationUpdatesManager::Version(),
+                             .os = std::string(ApplicationUpdatesManager::Os)};
+        if (!Await(session, SendAsTestPlayer(DevelopmentServer(), ServerCommand::JoinTournament, entry))) {
+            throw Error("the server let no other player join");
+        }
+    }
+}
+
 std::string GetScore(PlaySession& session, PlayArguments& arguments) {
     TournamentManager& tournaments = GetManager<TournamentManager>();
     Await(session, tournaments.UpdateTournamentTable());
@@ -87,6 +106,7 @@ const PlayCommands commands{
     {"get account", "id|name|avatar", "what the server knows the player by", {}, GetAccount},
     {"get server-copy", "ID", "\"read\" when that account's save can be read, or \"none\"", {}, GetServerCopy},
     {"score", "POINTS", "earns points in the running tournament, and so joins it", Score},
+    {"join-players", "COUNT", "as many other players join the running tournament", JoinPlayers},
     {"get score", "ID", "that account's score in the player's tournament, or \"none\"", {}, GetScore},
     {"rob", "BITCOINS [ID]", "robs that account in the hack attack, or whoever comes first", Rob},
     {"get robbery", "", "the latest robbery in the mail, or \"none\"", {}, GetRobbery},
