@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# two-games.sh BUILD: two games meet on one server. They join a tournament, one robs the other, one cannot take the
-# other's name, neither can read the other's save, and the server is killed and has forgotten nothing.
+# two-games.sh BUILD: two games meet on one server. They join a tournament, one robs the other in a hack raid of three
+# raid symbols, which the victim finds in the mail and the balance, one cannot take the other's name, neither can read
+# the other's save, and the server is killed and has forgotten nothing.
 set -euo pipefail
 build=$1
 scratch=$(mktemp -d)
@@ -88,9 +89,25 @@ expect bea "score $bea" 30
 expect ann "score $bea" 30
 expect bea "score $ann" 12
 
-tell ann "rob 7 $bea"
-robbery="7 by $(ask ann "account name")"
+# The server picks the victim of each raid, another player half of the time, so ann raids until it is bea. Raids
+# come no faster than every five seconds after the first three.
+victim=$(ask bea "account name")
+for raid in $(seq 12); do
+    tell ann "next-spin Raid Raid Raid" "until tappable SpinButton" "tap SpinButton" "until tappable spot1"
+    title=$(ask ann "text raidTitle")
+    tell ann "wait 1.5" "tap spot1" "wait 2" "tap spot2" "wait 2" "tap spot3" "until tappable raidWin/ok"
+    stolen=$(ask ann "text raidWin/total" | sed 's/<[^>]*>//g')
+    tell ann "tap raidWin/ok" "until idle" "until tappable SpinButton"
+    [[ $title == *"$victim"* ]] && break
+    ((raid < 12)) || fail "no raid of ann's found bea"
+    sleep 5
+done
+((stolen > 0)) || fail "ann's raid on bea took nothing"
+robbery="$stolen by $(ask ann "account name")"
 expect bea robbery "$robbery"
+tell bea "until tappable hackAttackButton" "tap hackAttackButton" "until open HackAttackWindow"
+expect bea BitCoins $((40 - stolen))
+tell bea "tap HackAttackWindow/close" "until closed HackAttackWindow"
 
 # A name that the other player has is refused, the account keeps its own, and the avatar chosen with it still arrives.
 own=$(ask ann "account name")
@@ -118,6 +135,6 @@ tell bea reinstall
 expect ann "score $bea" 30
 expect bea Money 4242
 expect bea robbery "$robbery"
-expect bea BitCoins 33
+expect bea BitCoins $((40 - stolen))
 expect bea "score $ann" 12
 echo "Two games met, and the server kept all that it had"
