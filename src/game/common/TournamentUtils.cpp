@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "core/records/Json.h"
 #include "core/text/Strings.h"
@@ -39,7 +40,11 @@ int NumberOr(std::string_view text, int fallback) {
 }  // namespace
 
 void TournamentUtils::GetUserName(bool isPlayer, std::string& username) {
-    ReplaceWithStored(isPlayer, UsernameKey, username);
+    std::string chosen;
+    ReplaceWithStored(isPlayer, UsernameKey, chosen);
+    if (!chosen.empty() && chosen != UnchosenUsername) {
+        username = std::move(chosen);
+    }
 }
 
 void TournamentUtils::GetUserAvatarName(bool isPlayer, std::string& spriteName) {

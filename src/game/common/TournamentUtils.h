@@ -15,6 +15,8 @@ namespace TournamentUtils {
 
 /// Where the profile keeps the name and the avatar that the player chose.
 inline constexpr std::string_view UsernameKey = "Username";
+/// What the profile stores under it when it first shows, before the player has chosen a name: no name at all.
+inline constexpr std::string_view UnchosenUsername = "Username";
 inline constexpr std::string_view AvatarKey = "Avatar";
 /// The place of a record that has no rank.
 inline constexpr int NoRank = 1000;

@@ -105,6 +105,9 @@ TEST_F(LeaderboardRowTest, RecordsComeByPlaceWithThePlayersOwnChoicesAndAFaceFor
     entries = LeaderboardEntries(records, "me", faces);
     EXPECT_EQ(entries[0].name, "server name");
     EXPECT_EQ(entries[0].avatar, "UI_profile_icon_07");
+    // What the profile stores before the player has chosen a name is none.
+    storage.PutData(TournamentUtils::UsernameKey, std::string(TournamentUtils::UnchosenUsername));
+    EXPECT_EQ(LeaderboardEntries(records, "me", faces)[0].name, "server name");
     storage.PutData(TournamentUtils::UsernameKey, std::string("Chosen"));
     entries = LeaderboardEntries(records, "me", faces);
     EXPECT_EQ(entries[0].name, "Chosen");

@@ -103,7 +103,7 @@ private:
             }
         }
         if (!playerListed) {
-            std::string name;
+            std::string name = _server->UserName();
             std::string avatar;
             TournamentUtils::GetUserName(true, name);
             TournamentUtils::GetUserAvatarName(true, avatar);

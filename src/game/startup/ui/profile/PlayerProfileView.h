@@ -8,6 +8,7 @@
 #include "core/wire/ApiRecords.h"
 #include "engine/draw/SpriteAtlas.h"
 #include "engine/scene/Component.h"
+#include "game/common/TournamentUtils.h"
 #include "game/framework/GameManagerReference.h"
 
 namespace hollyfen {
@@ -26,7 +27,7 @@ public:
     static constexpr std::string_view UsernameKey = "Username";
     static constexpr std::string_view AvatarKey = "Avatar";
     static constexpr std::string_view PlayerChangedNameKey = "PlayerChangedName";
-    static constexpr std::string_view DefaultUsername = "Username";
+    static constexpr std::string_view DefaultUsername = TournamentUtils::UnchosenUsername;
     static constexpr std::size_t MinUsernameLength = 3;
 
     void Describe(Fields& fields) override;
