@@ -130,6 +130,17 @@ def currencies():
                 p.line("M-34,-46 H34 L44,-26 H-44Z", BRONZE, 5, fill="#fff0a8")
                 p.path(heart(0, 4, 15), "#fff0a8")
         glints(p, (176, 72, 24))
+    with item("gold_bar") as p:
+        # One large ingot with a round socket on its face, where a template sets the emblem it carries.
+        ground(p, 118)
+        with p.placed(128, 146):
+            p.line("M-96,-28 H96 L116,66 H-116Z", BRONZE, 6, fill=p.vertical(-28, 66, GOLD, "#e8941f"))
+            p.line("M-74,-74 H74 L96,-28 H-96Z", BRONZE, 6, fill=p.vertical(-74, -28, "#fffbdc", "#ffe07a"))
+            p.line("M-62,-62 H12", WHITE, 7, opacity=0.7)
+            p.line("M-84,-12 L-92,44", WHITE, 8, opacity=0.45)
+            p.circle(0, 20, 40, "#c9740f")
+            p.circle(0, 18, 36, p.vertical(-18, 54, "#fff0a8", "#ffd35c"))
+        glints(p, (204, 62, 22), (44, 92, 14))
     with item("key") as p:
         for drop, paint in [(8, BRONZE), (0, p.vertical(-120, 120, *GOLD_METAL))]:
             with p.placed(130, 122 + drop, 1.04, 40):

@@ -1,9 +1,12 @@
 #include "CompetitionTest.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/common/SlotAnimationManager.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/TournamentSignals.h"
+#include "game/common/ui/SlotAnimation.h"
 #include "game/competition/quest/TournamentQuest.h"
+#include "game/framework/ui/SmartTagManager.h"
 
 namespace hollyfen {
 namespace {
@@ -58,6 +61,56 @@ TEST_F(TournamentViewsTest, ThreeTrophiesAfterTheTournamentEndedStillHandTheMach
     EXPECT_EQ(Named("badge2").Find("points")->Require<Label>().Text(), "+10");
     Advance(3s);
     EXPECT_FALSE(Shown("badge2"));
+}
+
+TEST_F(TournamentViewsTest, TheFullScreenShowFliesOneIconLessThanItsItemsToTheButtonAndThenRisesTheTotalOnce) {
+    server.SkipTo(Tournament::ImperialTournament);
+    Launch();
+    ASSERT_NE(tournaments->CurrentTournament(), Tournament::None);
+    ManagersHolder::Create<SmartTagManager>();
+    const Node& button = Show(R"(<Node component="SmartTag" tagName="tournament_button" anchor="top-right"
+                                       at="-300 -200" size="128"/>)");
+    auto& show = Show(R"(<Use template="Competition/PointsShow"/>)").Require<SlotAnimation>();
+    const Node& flight = *show.GetNode().Find("flight");
+    const Label& counter = show.GetNode().Find("counter")->Require<Label>();
+    const auto& background = show.GetNode().Find("dim")->Require<Image>();
+    for (const auto& [total, flown] : {std::pair{3, 2}, {40, 9}, {1, 0}}) {
+        SCOPED_TRACE(total);
+        int completed = 0;
+        show.StartAnimation([&completed] { ++completed; }, {}, {.amount = total});
+        StepFrames();
+        EXPECT_TRUE(GetManager<SlotAnimationManager>().AnyAnimationActive());
+        EXPECT_EQ(show.GetNode().Find("button")->WorldPosition(), button.WorldPosition());
+        Advance(0.55s);  // the screen has dimmed, and the items wait to leave
+        std::vector<const Node*> items;
+        for (const Node* child : flight.Children()) {
+            if (child->Name() == "item" && child != flight.Find("item")) {
+                items.push_back(child);
+            }
+        }
+        ASSERT_EQ(std::ssize(items), flown);
+        for (const Node* item : items) {
+            EXPECT_EQ(item->Require<Image>().GetSprite().Name(), "slot/symbols/tournament_1") << "the Imperial's own";
+        }
+
+        // The total comes up once, as the first item lands, and rises from beside the button.
+        std::set<std::string> shown;
+        float highest = 0.0F;
+        EXPECT_TRUE(StepUntil([&] {
+            if (counter.Alpha() > 0.0F) {
+                shown.insert(counter.Text());
+                highest = std::max(highest, counter.GetNode().Position().y);
+            }
+            return completed > 0;
+        }));
+        EXPECT_EQ(shown, std::set<std::string>{"+" + std::to_string(total)});
+        EXPECT_GT(highest, 90.0F);
+        Advance(2s);
+        EXPECT_EQ(completed, 1);
+        EXPECT_FLOAT_EQ(background.Alpha(), 0.0F);
+        EXPECT_FALSE(show.GetNode().IsActive());
+        EXPECT_FALSE(GetManager<SlotAnimationManager>().AnyAnimationActive());
+    }
 }
 
 TEST_F(TournamentViewsTest, TheButtonShowsNoIconForAJoinedKindThatHasNoRow) {
