@@ -33,14 +33,15 @@ public:
 
     void Open() { Play("until visible teachersDayButton \n tap teachersDayButton \n until open TeachersDayWindow"); }
 
-    /// Spins once and waits for the wheel to settle, closing a photo that it shows and the crystals' popup after it.
-    void SpinTheWheel() {
+    /// Spins once and waits for the wheel to settle, closing a photo that it shows and the crystals' popup after it,
+    /// unless that is to stay.
+    void SpinTheWheel(bool keepCrystalsPopup = false) {
         Play("until tappable spin \n tap spin \n wait 7");
         if (Get("windows").find("PhotoWindow") != std::string::npos) {
             Play("tap PhotoWindow/close \n until closed PhotoWindow");
         }
         Play("wait 2");
-        if (Get("windows").find("CrystalsWinPopup") != std::string::npos) {
+        if (!keepCrystalsPopup && Get("windows").find("CrystalsWinPopup") != std::string::npos) {
             Play("tap CrystalsWinPopup/continue \n until closed CrystalsWinPopup");
         }
     }
@@ -92,15 +93,38 @@ TEST_F(TeachersDayWindowTest, TooFewCoinsSellTheChestWhoseCoinsShowOnceTaken) {
     EXPECT_EQ(coinsText(), std::to_string(coins));
 }
 
-TEST_F(TeachersDayWindowTest, CrystalsToSpendAfterTheLastCoinLeaveTheWindowToBeClosed) {
+TEST_F(TeachersDayWindowTest, ClosingTellsOfTheCrystalsOfASpinOnlyWhenThePopupHasNot) {
     LaunchWithRoom();
+    const auto closeTheWindow = [this] {
+        Play(
+            "until tappable TeachersDayWindow/close \n tap TeachersDayWindow/close \n until closed TeachersDayWindow \n"
+            "wait 1");
+    };
+    // Crystals enough for a level, and no spin: nothing was won.
+    Play("set Crystals 100");
+    Open();
+    closeTheWindow();
+    EXPECT_EQ(Get("windows"), "");
+
+    // The last coin's spin offers the crystals at once, and closing does not offer them again.
     Play("set TeachersDayCoins 10");
     Open();
     Play("tap wheelTab");
+    SpinTheWheel(true);
+    ASSERT_EQ(Get("windows"), "TeachersDayWindow CrystalsWinPopup");
+    EXPECT_EQ(Get("text CrystalsWinPopup/crystalText"), "You won 110 crystals!");
+    Play("until tappable CrystalsWinPopup/continue \n tap CrystalsWinPopup/continue \n until closed CrystalsWinPopup");
+    closeTheWindow();
+    EXPECT_EQ(Get("windows"), "");
+
+    // A spin that leaves coins for the next is told of when the window closes.
+    Play("set TeachersDayCoins 30");
+    Open();
+    Play("tap wheelTab");
     SpinTheWheel();
-    EXPECT_EQ(Get("Crystals"), "10");
+    EXPECT_EQ(Get("windows"), "TeachersDayWindow");
+    closeTheWindow();
     Play(
-        "until tappable TeachersDayWindow/close \n tap TeachersDayWindow/close \n until closed TeachersDayWindow \n"
         "until open CrystalsWinPopup \n tap CrystalsWinPopup/continue \n until closed CrystalsWinPopup \n"
         "until tappable teachersDayButton");
 }

@@ -187,7 +187,10 @@ void TeachersWheelPage::ShowChestInfo(bool shown) const {
 }
 
 void TeachersWheelPage::Close() {
-    TryCrystalsOffer();
+    // Closing tells of the crystals of this visit's spins, unless the popup has told of them already.
+    if (_crystalsUntold) {
+        TryCrystalsOffer();
+    }
 }
 
 void TeachersWheelPage::OnSpinClicked() {
@@ -203,6 +206,7 @@ void TeachersWheelPage::OnSpinClicked() {
         return;
     }
     UpdatePriceView();
+    _crystalsUntold = true;
     Lock(true);
     _spin = RunSpin(*spin);
 }
@@ -301,7 +305,7 @@ Task<> TeachersWheelPage::PlaySpinSound(Seconds duration) {
     AudioCommands::Play(spinEndAudio);
 }
 
-void TeachersWheelPage::TryCrystalsOffer() const {
+void TeachersWheelPage::TryCrystalsOffer() {
     // The offer starts the tutorial's crystals guide, whose first step waits for a control of the popup.
     if (!IsWindowShipped(WindowsList::CrystalsWinPopup)) {
         return;
@@ -311,6 +315,7 @@ void TeachersWheelPage::TryCrystalsOffer() const {
          {TeacherBonusType::Money, TeacherBonusType::MaxEnergy, TeacherBonusType::EnergyTimeLeft}) {
         const TeacherBonusNew* bonus = _bonuses ? _bonuses->GetBonus(type) : nullptr;
         if (bonus != nullptr && !bonus->IsLastLevel() && BigInteger(bonus->UpgradePrice()) <= crystals) {
+            _crystalsUntold = false;
             Signals::Fire<CrystalsSpendTutorialStart>();
             GetManager<IWindowManager>().Open(WindowsList::CrystalsWinPopup, {crystals.ToString()});
             return;

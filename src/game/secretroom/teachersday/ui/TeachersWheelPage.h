@@ -36,7 +36,7 @@ public:
     /// Shows the current teacher in what she has won.
     void ApplyClothes();
     void UpdateCoinsView() const;
-    /// Tries the crystals offer.
+    /// Tries the crystals offer, when a spin of this visit has paid crystals that it has not offered yet.
     void Close() override;
 
     /// While the chest's window shows what it paid, the coins counter waits for the player to take it.
@@ -62,7 +62,7 @@ private:
     Task<> AnimateReward(TeachersWheelItemView& view, WheelSpin spin);
     Task<> PlaySpinSound(Seconds duration);
     void Lock(bool locked);
-    void TryCrystalsOffer() const;
+    void TryCrystalsOffer();
 
     Ref<Node> wheel;
     Ref<Node> sectorsParent;
@@ -103,6 +103,7 @@ private:
     Task<> _spin;
     StopAction _stopLoop;
     bool _locked = false;
+    bool _crystalsUntold = false;
 };
 
 }  // namespace hollyfen
