@@ -16,6 +16,9 @@ public:
     static constexpr int OpenProgressNum = 8;
 
     bool RoomAvailable() const;
+    /// Whether the first spins and the tutorial's raid, dressing and jackpot are behind the player. From then on the
+    /// key stands on the slot machine: before the room opens to the player, it sells a visit.
+    bool IsTutorialFinished() const;
 
     /// Starts the tour of the room if it is due and no other tutorial event runs.
     void TryShowTutorial() const;
@@ -26,8 +29,6 @@ public:
     bool teacherQuestBubbleShown = false;
 
 private:
-    bool IsTutorialFinished() const;
-
     GameManagerReference<TutorialProgress> _tutorial;
     GameManagerReference<PlayerMetaProgress> _metaProgress;
     GameManagerReference<LocationsProgress> _locations;

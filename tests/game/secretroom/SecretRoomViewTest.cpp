@@ -1,11 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/scene/Stage.h"
-#include "game/common/SecretRoomSignals.h"
-#include "game/common/ui/SlotAnimation.h"
-#include "game/framework/Signals.h"
-#include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
 #include "game/secretroom/SecretRoomManager.h"
 #include "support/game/GameTest.h"
 
@@ -14,20 +8,12 @@ namespace {
 
 class SecretRoomViewTest : public GameTest {
 public:
-    /// The door as the main screen opens it for a player whom the room has not let in: paid, it plays the opening
-    /// overlay, and the tap that ends it leads into the room.
+    /// The door, through the key on the slot machine, for a player whom the room has not let in: paid, it plays the
+    /// opening overlay, and the tap that ends it leads into the room.
     void OpenTheDoor() {
-        SlotAnimation* opening = nullptr;
-        for (SlotAnimation* overlay : Stage::Current().Root().GetComponentsInChildren<SlotAnimation>(true)) {
-            if (overlay->GetNode().Name() == "roomOpening") {
-                opening = overlay;
-            }
-        }
-        ASSERT_NE(opening, nullptr);
-        GetManager<IWindowManager>().Open(
-            WindowsList::SecretRoomWindow,
-            {[opening] { opening->StartAnimation([] { Signals::Fire(ShowSecretRoomSignal{}); }, {}, {}); }});
-        Play("until tappable SecretRoomWindow/enter \n tap SecretRoomWindow/enter \n until closed SecretRoomWindow");
+        Play(
+            "until tappable secretRoomButton \n tap secretRoomButton \n until tappable SecretRoomWindow/enter \n"
+            "tap SecretRoomWindow/enter \n until closed SecretRoomWindow");
     }
 };
 

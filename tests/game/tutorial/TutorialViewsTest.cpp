@@ -43,8 +43,9 @@ TEST_F(TutorialViewsTest, EverySubEventOfTheRoomTourHasItsOverlayAndTextAndTheLa
         Play("wait 0.5");
         EXPECT_TRUE(IsVisible(number < 7 ? name : "SecretRoom6_rework"));
         EXPECT_EQ(Get("text speech"), Translate(RunningEvent(name)->Localization()));
-        // The fourth only tells something, and a tap anywhere goes on.
-        EXPECT_EQ(Get("buttons"), number == 4 ? "roomTold" : "");
+        // The first points at the key, which alone can be tapped; the fourth only tells something, and a tap anywhere
+        // goes on.
+        EXPECT_EQ(Get("buttons"), number == 1 ? "secretRoomButton" : number == 4 ? "roomTold" : "");
         Signals::Fire(CompleteEventStep{name});
     }
     EXPECT_FALSE(IsVisible("speech"));

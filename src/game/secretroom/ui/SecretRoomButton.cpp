@@ -6,6 +6,7 @@
 #include "game/common/SecretRoomSignals.h"
 #include "game/common/SlotAnimationManager.h"
 #include "game/common/SlotSignals.h"
+#include "game/common/StartupSignals.h"
 #include "game/common/TutorialSignals.h"
 #include "game/common/ui/MainScreen.h"
 #include "game/framework/FrameworkSignals.h"
@@ -20,8 +21,10 @@ namespace {
 constexpr Seconds SliderWait = 1s;
 constexpr Seconds SliderFade = 0.6s;
 
-/// The key on the slot machine that opens the secret room, once the room is open to the player. Until the room's tour
-/// has started it is there but neither drawn nor tapped, and at rest it starts the tour when that is due.
+/// Stands the key on the slot machine once the tutorial is over. The key's tap is the main screen's way into the
+/// secret room: a visit for coins until the room is open to the player, the room itself after that. Once the room is
+/// open and until its tour has started, the key is there but neither drawn nor tapped, and at rest it starts the tour
+/// when that is due.
 class SecretRoomButton final : public Component {
 public:
     void Describe(Fields& fields) override {
@@ -33,48 +36,55 @@ public:
 private:
     void OnCreated() override {
         sliderGroup->SetAlpha(0.0F);
-        button->onClick.Add(*this, &SecretRoomButton::OnClick);
         Signals::Subscribe<SlotKeysAnimationCompletedSignal>(
             *this, [this] { CallAfter(*this, SliderWait, [this] { Tween::Fade(*sliderGroup, 0.0F, SliderFade); }); });
         Signals::Subscribe<HideMainUISignal>(*this, [this](const HideMainUISignal& signal) {
-            GetNode().SetActive(!signal.value && _secretRoom->RoomAvailable());
+            _hiddenWithMainUi = signal.value;
+            ShowKey();
         });
         Signals::Subscribe<SlotMachineStateSignal>(*this, [this](const SlotMachineStateSignal& signal) {
             if (signal.currentState != SlotMachineState::Stopping) {
                 button->SetInteractable(signal.currentState == SlotMachineState::Idle);
             }
         });
-        if (!_secretRoom->RoomAvailable()) {
-            GetNode().SetActive(false);
-        }
-        if (!_tutorial->WasEventCompleted("SecretRoomRework")) {
-            SetImageShown(false);
+        Signals::Subscribe<StartPopupsOverSignal>(*this, [this] { _startPopupsOver = true; });
+        _awaitingTour = !_tutorial->WasEventCompleted("SecretRoomRework");
+        if (_awaitingTour) {
             _tourWatch =
                 Signals::Subscribe<TutorialEventFiredSignal>(*this, [this](const TutorialEventFiredSignal& signal) {
                     if (signal.tutorialEvent.Name() == "SecretRoomRework") {
                         _tourWatch.Cancel();
-                        SetImageShown(true);
+                        _awaitingTour = false;
+                        ShowKey();
                     }
                 });
         }
+        ShowKey();
     }
 
-    void SetImageShown(bool shown) const {
-        image->SetActive(shown);
-        button->GetNode().SetInteractive(shown);
-    }
-
-    void OnUpdate() override {
-        if (GetManager<IUIContainers>().CurrentContainer() == ContainerType::SlotMachine &&
-            _secretRoom->RoomAvailable() && !_windows->IsOpenAnyWindow() && !_overlays->AnyAnimationActive() &&
-            button->IsInteractable()) {
-            _secretRoom->TryShowTutorial();
+    /// The key that sells a visit is drawn; the key to an open room waits for the tour to show it.
+    void ShowKey() {
+        Node& key = button->GetNode();
+        const bool standing = !_hiddenWithMainUi && _secretRoom->IsTutorialFinished();
+        if (key.IsActive() != standing) {
+            key.SetActive(standing);
+        }
+        const bool drawn = !_awaitingTour || !_secretRoom->RoomAvailable();
+        if (drawn != _imageShown) {
+            _imageShown = drawn;
+            image->SetActive(drawn);
+            key.SetInteractive(drawn);
         }
     }
 
-    void OnClick() const {
-        if (_secretRoom->RoomAvailable()) {
-            Signals::Fire(ShowSecretRoomSignal{true});
+    void OnUpdate() override {
+        ShowKey();
+        // The tour waits for the windows of the session's start, which open one after another with moments between.
+        if (_startPopupsOver && button->GetNode().IsActive() &&
+            GetManager<IUIContainers>().CurrentContainer() == ContainerType::SlotMachine &&
+            _secretRoom->RoomAvailable() && !_windows->IsOpenAnyWindow() && !_overlays->AnyAnimationActive() &&
+            button->IsInteractable()) {
+            _secretRoom->TryShowTutorial();
         }
     }
 
@@ -84,6 +94,10 @@ private:
     Ref<Node> sliderGroup;
 
     Subscription _tourWatch;
+    bool _hiddenWithMainUi = false;
+    bool _awaitingTour = false;
+    bool _imageShown = true;
+    bool _startPopupsOver = false;
     GameManagerReference<SecretRoomManager> _secretRoom;
     GameManagerReference<TutorialProgress> _tutorial;
     GameManagerReference<IWindowManager> _windows;

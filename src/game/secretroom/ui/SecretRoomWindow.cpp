@@ -1,6 +1,8 @@
 #include "core/math/BigInteger.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "game/common/TavelWallet.h"
+#include "game/framework/format/FormatExtensions.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/shop/AutumnPackManager.h"
@@ -16,12 +18,15 @@ public:
         AnimatedWindow::Describe(fields);
         fields("_moneyRequired", moneyRequired);
         fields("button", button);
+        fields("price", price);
     }
 
     void Init(IWindowManager& windows, const WindowArgs& args) override {
         AnimatedWindow::Init(windows, args);
         _callback = args.GetOr<Action>(0);
         button->onClick.Add(*this, &SecretRoomWindow::OnClick);
+        // The button reads the price that it takes, grouped as the player's language groups numbers.
+        price->SetText(FormatCounter(BigInteger(moneyRequired)));
     }
 
 private:
@@ -39,6 +44,7 @@ private:
 
     int moneyRequired = 0;
     Ref<Button> button;
+    Ref<Label> price;
     Action _callback;
 };
 

@@ -1,6 +1,8 @@
+#include "engine/audio/AudioClip.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "game/common/ui/SlotAnimation.h"
+#include "game/framework/sound/AudioCommands.h"
 
 namespace hollyfen {
 namespace {
@@ -19,6 +21,7 @@ public:
         fields("header", header);
         fields("image", image);
         fields("text", text);
+        fields("openAudio", openAudio);
     }
 
 private:
@@ -26,6 +29,7 @@ private:
         for (Node* part : {&*header, &*image, &*text}) {
             part->SetScale(0.0F);
         }
+        AudioCommands::Play(openAudio);
         co_await Sequence(*this)
             .Append(Show(BackgroundFade))
             .Append(Tween::Scale(*header, Peak, Grow))
@@ -42,6 +46,7 @@ private:
     Ref<Node> header;
     Ref<Node> image;
     Ref<Node> text;
+    AudioClip openAudio;
 };
 
 }  // namespace

@@ -232,8 +232,10 @@ private:
             halloween != nullptr && halloween->IsActive() && IsWindowShipped(HalloweenEventWindow)) {
             sequence->AddWindow(HalloweenEventWindow);
         }
-        sequence->onSequenceCompleted.Add(GlobalRoutineHost::Instance(),
-                                          [] { Signals::Fire(HideMainUISignal{false}); });
+        sequence->onSequenceCompleted.Add(GlobalRoutineHost::Instance(), [] {
+            Signals::Fire(HideMainUISignal{false});
+            Signals::Fire<StartPopupsOverSignal>();
+        });
         sequence->Start();
     }
 
