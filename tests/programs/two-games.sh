@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# two-games.sh BUILD: two games meet on one server. They join a tournament, one robs the other in a hack raid of three
-# raid symbols, which the victim finds in the mail and the balance, one cannot take the other's name, neither can read
-# the other's save, and the server is killed and has forgotten nothing.
+# two-games.sh BUILD: two games meet on one server. They join a tournament, rob each other in hack raids of three raid
+# symbols, one cannot take the other's name, neither can read the other's save, and the server is killed and has
+# forgotten nothing.
 set -euo pipefail
 build=$1
 scratch=$(mktemp -d)
@@ -64,6 +64,36 @@ expect() {
     fail "$1 has '$answer' for $2, and not '$3'"
 }
 
+# expect_bitcoins GAME VALUE: the balance as the hack attack's window reads it from the server.
+expect_bitcoins() {
+    tell "$1" "until tappable hackAttackButton" "tap hackAttackButton" "until open HackAttackWindow"
+    expect "$1" BitCoins "$2"
+    tell "$1" "tap HackAttackWindow/close" "until closed HackAttackWindow"
+}
+
+# raid ROBBER VICTIM: three raid symbols, until the server names the victim, whom the robber's picks then rob; prints
+# what they took from the victim and from everyone, bots included. The server picks another player half of the time,
+# and raids come no faster than every five seconds after the first three.
+raid() {
+    local name title stolen total=0
+    name=$(ask "$2" "account name")
+    for _ in $(seq 12); do
+        tell "$1" "next-spin Raid Raid Raid" "until tappable SpinButton" "tap SpinButton" "until tappable spot1"
+        title=$(ask "$1" "text raidTitle")
+        tell "$1" "wait 1.5" "tap spot1" "wait 2" "tap spot2" "wait 2" "tap spot3" "until tappable raidWin/ok"
+        stolen=$(ask "$1" "text raidWin/total" | sed 's/<[^>]*>//g')
+        tell "$1" "tap raidWin/ok" "until idle" "until tappable SpinButton"
+        total=$((total + stolen))
+        if [[ $title == *"$name"* ]]; then
+            ((stolen > 0)) || fail "$1's raid on $2 took nothing"
+            echo "$stolen $total"
+            return
+        fi
+        sleep 5
+    done
+    fail "no raid of $1's found $2"
+}
+
 start_server 0
 for game in ann bea; do
     start_game $game
@@ -89,25 +119,17 @@ expect bea "score $bea" 30
 expect ann "score $bea" 30
 expect bea "score $ann" 12
 
-# The server picks the victim of each raid, another player half of the time, so ann raids until it is bea. Raids
-# come no faster than every five seconds after the first three.
-victim=$(ask bea "account name")
-for raid in $(seq 12); do
-    tell ann "next-spin Raid Raid Raid" "until tappable SpinButton" "tap SpinButton" "until tappable spot1"
-    title=$(ask ann "text raidTitle")
-    tell ann "wait 1.5" "tap spot1" "wait 2" "tap spot2" "wait 2" "tap spot3" "until tappable raidWin/ok"
-    stolen=$(ask ann "text raidWin/total" | sed 's/<[^>]*>//g')
-    tell ann "tap raidWin/ok" "until idle" "until tappable SpinButton"
-    [[ $title == *"$victim"* ]] && break
-    ((raid < 12)) || fail "no raid of ann's found bea"
-    sleep 5
-done
-((stolen > 0)) || fail "ann's raid on bea took nothing"
+# One robs the other, and the other robs back, each by raids; each victim finds the robber in the mail and the loss in
+# the hack attack's balance.
+raided=$(raid ann bea)
+read -r stolen ann_took <<<"$raided"
 robbery="$stolen by $(ask ann "account name")"
 expect bea robbery "$robbery"
-tell bea "until tappable hackAttackButton" "tap hackAttackButton" "until open HackAttackWindow"
-expect bea BitCoins $((40 - stolen))
-tell bea "tap HackAttackWindow/close" "until closed HackAttackWindow"
+expect_bitcoins bea $((40 - stolen))
+raided=$(raid bea ann)
+read -r back bea_took <<<"$raided"
+expect ann robbery "$back by $(ask bea "account name")"
+expect_bitcoins ann $((ann_took - back))
 
 # A name that the other player has is refused, the account keeps its own, and the avatar chosen with it still arrives.
 own=$(ask ann "account name")
@@ -135,6 +157,6 @@ tell bea reinstall
 expect ann "score $bea" 30
 expect bea Money 4242
 expect bea robbery "$robbery"
-expect bea BitCoins $((40 - stolen))
+expect bea BitCoins $((40 - stolen + bea_took))
 expect bea "score $ann" 12
 echo "Two games met, and the server kept all that it had"
