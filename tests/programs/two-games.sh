@@ -77,7 +77,7 @@ expect_bitcoins() {
 raid() {
     local name title stolen total=0
     name=$(ask "$2" "account name")
-    for _ in $(seq 12); do
+    for _ in $(seq 16); do
         tell "$1" "next-spin Raid Raid Raid" "until tappable SpinButton" "tap SpinButton" "until tappable spot1"
         title=$(ask "$1" "text raidTitle")
         tell "$1" "wait 1.5" "tap spot1" "wait 2" "tap spot2" "wait 2" "tap spot3" "until tappable raidWin/ok"
