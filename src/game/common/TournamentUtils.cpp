@@ -1,7 +1,6 @@
 #include "game/common/TournamentUtils.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -22,15 +21,6 @@ void ReplaceWithStored(bool isPlayer, std::string_view key, std::string& value) 
     if (auto stored = GetManager<DataStorage>().TryGetData<std::string>(key); stored && !stored->empty()) {
         value = std::move(*stored);
     }
-}
-
-/// The same number for the same name in every run, so that a player keeps one face.
-std::uint32_t NameHash(std::string_view name) {
-    std::uint32_t hash = 2166136261U;
-    for (const char letter : name) {
-        hash = (hash ^ static_cast<unsigned char>(letter)) * 16777619U;
-    }
-    return hash;
 }
 
 int NumberOr(std::string_view text, int fallback) {
@@ -66,7 +56,7 @@ std::string TournamentUtils::GetSpriteFromName(std::string_view name, const std:
     if (spriteNames.empty()) {
         return {};
     }
-    std::string sprite = spriteNames[NameHash(name) % spriteNames.size()];
+    std::string sprite = spriteNames[StableHash(name) % spriteNames.size()];
     if (const auto clone = sprite.find("(Clone)"); clone != std::string::npos) {
         sprite.erase(clone, std::string_view("(Clone)").size());
     }

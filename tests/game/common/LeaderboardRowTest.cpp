@@ -114,5 +114,17 @@ TEST_F(LeaderboardRowTest, RecordsComeByPlaceWithThePlayersOwnChoicesAndAFaceFor
     EXPECT_EQ(entries[1].name, "Bot \u2039b\u203A");
 }
 
+// Players keep the face that they have had in every earlier version of the game.
+TEST_F(LeaderboardRowTest, ANameKeepsItsFace) {
+    const std::vector<std::string> faces = {"f0", "f1", "f2", "f3", "f4", "f5", "f6"};
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Ada", "f0"}, {"Bea", "f3"}, {"Dora", "f4"}, {"Eve", "f5"}, {"Late", "f1"}, {"", "f2"},
+    };
+    for (const auto& [name, face] : cases) {
+        EXPECT_EQ(TournamentUtils::GetSpriteFromName(name, faces), face) << name;
+    }
+    EXPECT_EQ(TournamentUtils::GetSpriteFromName("Ada", {}), "");
+}
+
 }  // namespace
 }  // namespace hollyfen
