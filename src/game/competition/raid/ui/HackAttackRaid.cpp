@@ -60,15 +60,11 @@ void HackAttackRaid::Describe(Fields& fields) {
 }
 
 void HackAttackRaid::OnCreated() {
-    Signals::Subscribe<HideMainUISignal>(*this,
-                                         [this](const HideMainUISignal& signal) { _mainUIShown = !signal.value; });
+    _mainUI.Follow(*this);
 }
 
-/// The last window to close brings the main screen's interface back, but the raid goes on.
 void HackAttackRaid::OnLateUpdate() {
-    if (_mainUIShown && canvas->IsActive()) {
-        Signals::Fire(HideMainUISignal{true});
-    }
+    _mainUI.KeepHiddenWhile(canvas->IsActive());
 }
 
 Task<> HackAttackRaid::StartRaid(int multiplier, Action onRaidCompleted) {

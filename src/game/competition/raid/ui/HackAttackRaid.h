@@ -9,6 +9,7 @@
 #include "engine/draw/SpriteAtlas.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "game/competition/raid/ui/RaidSteps.h"
 
 namespace hollyfen {
 
@@ -53,7 +54,7 @@ private:
 
     BigInteger _totalWinMoney;
     Tween _winMoneySequence;
-    bool _mainUIShown = true;
+    MainUIHiding _mainUI;
 };
 
 }  // namespace hollyfen

@@ -99,15 +99,11 @@ void RaidController::Describe(Fields& fields) {
 }
 
 void RaidController::OnCreated() {
-    Signals::Subscribe<HideMainUISignal>(*this,
-                                         [this](const HideMainUISignal& signal) { _mainUIShown = !signal.value; });
+    _mainUI.Follow(*this);
 }
 
-/// The last window to close brings the main screen's interface back, but the raid goes on.
 void RaidController::OnLateUpdate() {
-    if (_mainUIShown && canvas->IsActive()) {
-        Signals::Fire(HideMainUISignal{true});
-    }
+    _mainUI.KeepHiddenWhile(canvas->IsActive());
 }
 
 Task<> RaidController::StartRaid(int multiplier, Action onRaidCompleted, bool halloween,

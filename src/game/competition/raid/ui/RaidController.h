@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "game/competition/raid/PresetOpponents.h"
 #include "game/competition/raid/RaidRewardsProvider.h"
+#include "game/competition/raid/ui/RaidSteps.h"
 
 namespace hollyfen {
 
@@ -74,7 +75,7 @@ private:
 
     BigInteger _totalWinMoney;
     Tween _winMoneySequence;
-    bool _mainUIShown = true;
+    MainUIHiding _mainUI;
 };
 
 }  // namespace hollyfen

@@ -11,6 +11,8 @@
 #include "game/common/ui/FlightToCounter.h"
 #include "game/competition/raid/ui/RaidItem.h"
 #include "game/competition/raid/ui/RaidLocation.h"
+#include "game/framework/FrameworkSignals.h"
+#include "game/framework/Signals.h"
 #include "game/framework/assets/ResourceLoadTask.h"
 #include "game/framework/assets/ResourceStorage.h"
 #include "game/framework/ui/CountUp.h"
@@ -22,6 +24,17 @@ namespace {
 constexpr Seconds FadeTime = 0.3s;
 
 }  // namespace
+
+void MainUIHiding::Follow(Owner& raid) {
+    Signals::Subscribe<HideMainUISignal>(raid,
+                                         [this](const HideMainUISignal& signal) { _mainUIShown = !signal.value; });
+}
+
+void MainUIHiding::KeepHiddenWhile(bool raidShows) const {
+    if (_mainUIShown && raidShows) {
+        Signals::Fire(HideMainUISignal{true});
+    }
+}
 
 Task<Prefab> LoadRaidScene(int number) {
     const std::string path = fmt::format("Prefabs/Locations/RaidLocation_{}", number);

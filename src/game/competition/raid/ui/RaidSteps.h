@@ -17,8 +17,21 @@ class Label;
 class RaidItem;
 class RaidLocation;
 
-// What the two raids do alike: the scene, the spots and the icons that pop in, the picks, and loot that flies to the
-// counter.
+// What the two raids do alike: the main screen's interface out of the way, the scene, the spots and the icons that pop
+// in, the picks, and loot that flies to the counter.
+
+/// Keeps the main screen's interface hidden while a raid shows: the last window to close brings it back, but the raid
+/// goes on.
+class MainUIHiding {
+public:
+    /// From the raid's creation on.
+    void Follow(Owner& raid);
+    /// In every late update.
+    void KeepHiddenWhile(bool raidShows) const;
+
+private:
+    bool _mainUIShown = true;
+};
 
 /// The numbered raid scene, from the game's files or else from the downloaded content; none when neither has it.
 Task<Prefab> LoadRaidScene(int number);
