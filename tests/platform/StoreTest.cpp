@@ -158,7 +158,23 @@ TEST_F(StoreTest, TheShippedProductsAreDistinctAndHaveATitleAndAPrice) {
         EXPECT_TRUE(Translation::Current().Has(entry.title)) << entry.id;
         EXPECT_GT(entry.price, 0) << entry.id;
     }
-    EXPECT_EQ(store->FindProduct(Coins)->localizedPriceString, "¤ 1.99");
+}
+
+TEST_F(StoreTest, APriceReadsAsThePlayersLanguageWritesMoney) {
+    const struct {
+        std::string_view language;
+        std::string_view id;
+        std::string_view shown;
+    } cases[] = {
+        {"en", Coins, "¤1.99"},
+        {"en", "com.velkor.hollyfen.coins6", "¤99.99"},
+        {"es", Coins, "1,99 ¤"},
+        {"es", "com.velkor.hollyfen.coins6", "99,99 ¤"},
+    };
+    for (const auto& [language, id, shown] : cases) {
+        Translation::Current().SetLanguageCode(language);
+        EXPECT_EQ(store->FindProduct(id)->localizedPriceString, shown) << language;
+    }
 }
 
 }  // namespace

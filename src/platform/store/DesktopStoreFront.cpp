@@ -4,7 +4,6 @@
 #include "core/io/Files.h"
 #include "core/math/Random.h"
 #include "core/records/Json.h"
-#include "core/text/Format.h"
 #include "engine/scene/Stage.h"
 #include "platform/SaveFile.h"
 #include "platform/store/StoreSheet.h"
@@ -42,7 +41,8 @@ std::optional<Product> DesktopStoreFront::FindProduct(std::string_view productId
     product.localizedTitle = Translate(entry->title);
     product.localizedDescription = Translate("Store/NoCharge");
     product.localizedPrice = entry->price;
-    product.localizedPriceString = FormatText(_catalog.priceFormat, entry->price);
+    // As the player's language writes an amount of money: "¤1.99" in English, "1,99 ¤" in Spanish.
+    product.localizedPriceString = Translate("Store/Price", entry->price, _catalog.currencySymbol);
     product.isoCurrencyCode = _catalog.currencyCode;
     return product;
 }

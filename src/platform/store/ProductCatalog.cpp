@@ -24,7 +24,7 @@ void ProductCatalog::Entry::Describe(Fields& fields) {
 
 void ProductCatalog::Describe(Fields& fields) {
     fields("currencyCode", currencyCode);
-    fields("priceFormat", priceFormat);
+    fields("currencySymbol", currencySymbol);
     fields("products", products);
 }
 

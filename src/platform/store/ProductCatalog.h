@@ -30,8 +30,8 @@ struct ProductCatalog {
     void Describe(Fields& fields);
 
     std::string currencyCode;
-    /// How a price reads: {0} is its value.
-    std::string priceFormat;
+    /// What a price shows of its currency; the player's language places it ("Store/Price").
+    std::string currencySymbol;
     std::vector<Entry> products;
 };
 
