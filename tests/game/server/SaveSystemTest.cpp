@@ -264,6 +264,40 @@ TEST_F(Saves, ThePlayerIsAskedOnlyWhenProgressDiffersAndAMinuteLiesBetween) {
     }
 }
 
+// A day in the background, or a clock set forward, must not make the game's own copy look like another game's.
+TEST_F(Saves, TheFileGoesOnFromTheCopyThatItSentLastHoweverLongAfter) {
+    server.Connect();
+    DefineWindow("ProgressChoiceWindow");
+    StartPlaying();
+    SaveTimes(7);
+    ASSERT_EQ(CoinsOnServer(), 7);
+    clock.Advance(24h);
+    SaveTimes(1);
+    const auto load = [this] {
+        SaveFile::Current().WaitForWrites();
+        const Task<> loading = saves.Load();
+        StepUntil([&] { return loading.IsDone() || windows.IsOpenAnyWindow(); });
+        const bool asked = windows.IsOpenAnyWindow();
+        windows.CloseAllWindows();
+        if (asked) {
+            EXPECT_THROW(Await(loading), Error);
+        }
+        return asked;
+    };
+    EXPECT_FALSE(load());
+    EXPECT_EQ(CoinsIn(saves.GetContainer()), 8);
+
+    // Another game's copy, or one that a failed upload did not replace, is compared as before.
+    PutOnServer(BytesOf({.coins = 500, .age = 1h}));
+    server.interceptHttp = [](const HttpRequest& request) {
+        return request.method == "PUT" ? std::optional(HttpResponse{.status = 500, .body = ""}) : std::nullopt;
+    };
+    SaveTimes(7);
+    EXPECT_EQ(CoinsOnServer(), 500);
+    EXPECT_TRUE(load());
+    EXPECT_EQ(CoinsIn(saves.GetContainer()), 15);
+}
+
 TEST_F(Saves, OnlyAConfirmedChoiceClosesTheWindow) {
     server.Connect();
     Files::Write(path, BytesOf({.coins = 1}));

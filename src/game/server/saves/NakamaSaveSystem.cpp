@@ -55,7 +55,7 @@ void NakamaSaveSystem::OnLocalSaveComplete() {
     } else if (++_saveCounter > CountIterationToStoreSave) {
         _saveCounter = 0;
         Log::Info("Save game progress on server!!!");
-        _serverCopy.Upload(_local.SavedBytes());
+        _serverCopy.Upload(_local.SavedBytes(), _local.GetSaveTime());
     }
 }
 
@@ -67,6 +67,9 @@ Task<> NakamaSaveSystem::Load() {
 Task<bool> NakamaSaveSystem::GetRemoteAndCheckWithLocal() {
     const SaveContainer server = co_await _serverCopy.ReadForComparison();
     const bool isNewGame = GetContainer().containers.empty();
+    if (isNewGame) {
+        ServerSaveCopy::ForgetOwnUploads();
+    }
     const bool takeServer = co_await PrefersServer(server);
     StoredSettings& settings = StoredSettings::Current();
     if (_serverCopy.IsUnread() && isNewGame) {
@@ -92,7 +95,10 @@ Task<bool> NakamaSaveSystem::PrefersServer(SaveContainer server) {
     const auto chosen = std::make_shared<std::optional<SaveSide>>();
     const ProgressChoice choice{SavedProgress::Of(local), SavedProgress::Of(server),
                                 [chosen](SaveSide side) { *chosen = side; }};
-    if (IsSameSitting(local, server, choice) || !CheckSaveData(choice.local, choice.server)) {
+    // The file has gone on from the copy that this game sent last, however far apart in time a day in the background
+    // or a clock set forward puts the two.
+    const bool wentOnFromCopy = ServerSaveCopy::IsOwnLastUpload(server) && local.saveTime >= server.saveTime;
+    if (wentOnFromCopy || IsSameSitting(local, server, choice) || !CheckSaveData(choice.local, choice.server)) {
         co_return false;
     }
     Log::Info("[NakamaSaveSystem][GetRemoteAndCheckWithLocal]rContainer.saveTime: {}; lContainer.saveTime: {}",

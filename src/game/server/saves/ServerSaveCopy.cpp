@@ -7,11 +7,14 @@
 #include "core/text/Base64.h"
 #include "game/server/NakamaServer.h"
 #include "game/server/saves/SavedProgress.h"
+#include "platform/StoredSettings.h"
 
 namespace hollyfen {
 namespace {
 
 constexpr const char* ObjectKey = "SaveContainer";
+/// The save time of the last copy that the server took from this device, in ticks.
+constexpr const char* UploadedSaveTimeKey = "UploadedSaveTime";
 
 SaveContainer DecodeOrEmpty(const std::string& bytes) {
     try {
@@ -49,8 +52,18 @@ Task<std::optional<SaveContainer>> ServerSaveCopy::Read() {
     co_return stored.bytes ? DecodeOrEmpty(*stored.bytes) : SaveContainer();
 }
 
-void ServerSaveCopy::Upload(SaveFile::Bytes bytes) {
+bool ServerSaveCopy::IsOwnLastUpload(const SaveContainer& copy) {
+    return !copy.containers.empty() &&
+           StoredSettings::Current().GetString(UploadedSaveTimeKey) == std::to_string(copy.saveTime.Ticks());
+}
+
+void ServerSaveCopy::ForgetOwnUploads() {
+    StoredSettings::Current().SetString(UploadedSaveTimeKey, "");
+}
+
+void ServerSaveCopy::Upload(SaveFile::Bytes bytes, DateTime saveTime) {
     _waiting = std::move(bytes);
+    _waitingSaveTime = saveTime;
     if (!_uploading.IsRunning()) {
         _uploading = UploadWhileWaiting();
     }
@@ -58,11 +71,13 @@ void ServerSaveCopy::Upload(SaveFile::Bytes bytes) {
 
 Task<> ServerSaveCopy::UploadWhileWaiting() {
     while (const SaveFile::Bytes bytes = std::exchange(_waiting, nullptr)) {
+        const DateTime saveTime = _waitingSaveTime;
         try {
             if (co_await MayReplaceWith(bytes)) {
                 const auto encode = [bytes] { return R"({"value":")" + Base64::Encode(*bytes) + R"("})"; };
                 std::string object = co_await _encoder.Run(encode);
                 co_await _server->WriteBytesAsync(std::move(object), ObjectKey);
+                StoredSettings::Current().SetString(UploadedSaveTimeKey, std::to_string(saveTime.Ticks()));
             }
         } catch (const Error& error) {
             Log::Warning("{}", error.what());

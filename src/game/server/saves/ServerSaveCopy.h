@@ -22,8 +22,15 @@ public:
     Task<SaveContainer> ReadForComparison();
     bool IsUnread() const { return _state == State::Unread; }
 
-    /// One upload runs at a time, and the newest of those asked for meanwhile follows it.
-    void Upload(SaveFile::Bytes bytes);
+    /// One upload runs at a time, and the newest of those asked for meanwhile follows it. `saveTime` is the one in the
+    /// bytes.
+    void Upload(SaveFile::Bytes bytes, DateTime saveTime);
+
+    /// Whether the copy is the last one that this device put there, so that the local save can only have gone on from
+    /// it, however long ago it was made.
+    static bool IsOwnLastUpload(const SaveContainer& copy);
+    /// For a game that starts without the file, which has gone on from nothing.
+    static void ForgetOwnUploads();
 
     /// Waits for an upload under way, which would otherwise bring the copy back.
     Task<> Delete();
@@ -44,6 +51,7 @@ private:
     GameManagerReference<NakamaServer> _server;
     State _state = State::Unread;
     SaveFile::Bytes _waiting;
+    DateTime _waitingSaveTime;
     Task<> _uploading;
     Worker _encoder;
 };
