@@ -139,5 +139,28 @@ TEST_F(TournamentViewsTest, TheButtonShowsNoIconForAJoinedKindThatHasNoRow) {
     }
 }
 
+TEST_F(TournamentViewsTest, AtAStartTheButtonWaitsUntilItKnowsWhetherTheJoinedTournamentStillRuns) {
+    server.SkipTo(Tournament::StrawberryTournament);
+    Launch();
+    Signals::Fire(AddTournamentItemsSignal{15, false});
+    Advance(1s);
+    ASSERT_TRUE(tournaments->HaveTournamentId());
+
+    // The next start finds the joined cup at once, and the schedule that says it still runs only later.
+    tournaments->EndLifetime();
+    server.cannedReplies[ServerCommand::GetEventsList] = {.error = "busy"};
+    ManagersHolder::Create<TournamentManager>(ShippedConfig<TournamentConfig>("TournamentConfig"));
+    Show(R"(<Use template="Competition/Button"/>)");
+    Advance(2s);
+    ASSERT_TRUE(tournaments->HaveTournamentId());
+    EXPECT_FALSE(Shown("tournamentButton")) << "not \"Completed\" while the cup runs";
+
+    server.cannedReplies.clear();
+    Advance(6s);
+    ASSERT_NE(tournaments->CurrentTournament(), Tournament::None);
+    EXPECT_TRUE(Shown("tournamentButton"));
+    EXPECT_NE(Named("label").Require<Label>().Text(), Translate("Body/Completed"));
+}
+
 }  // namespace
 }  // namespace hollyfen

@@ -50,9 +50,11 @@ private:
     void OnUpdate() override { CheckVisibility(); }
 
     void CheckVisibility() {
-        const bool rewardWaits = _tournamentManager && _tournamentManager->HasActiveReward();
-        const bool joined = _tournamentManager && _tournamentManager->HaveTournamentId();
-        const bool current = _tournamentManager && _tournamentManager->CurrentTournament() != Tournament::None;
+        // Until then a start knows the tournament that was joined but not yet that it still runs.
+        const bool settled = _tournamentManager && _tournamentManager->Settled();
+        const bool rewardWaits = settled && _tournamentManager->HasActiveReward();
+        const bool joined = settled && _tournamentManager->HaveTournamentId();
+        const bool current = settled && _tournamentManager->CurrentTournament() != Tournament::None;
         button->SetActive(rewardWaits || joined || current);
         rewardAvailableObject->SetActive(rewardWaits);
         if (button->GetNode().IsActive()) {
