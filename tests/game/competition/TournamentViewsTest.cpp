@@ -25,6 +25,15 @@ public:
         Advance(1s);
     }
 
+    /// The Strawberry Cup, joined with the points of three trophies.
+    void JoinStrawberryCup() {
+        server.SkipTo(Tournament::StrawberryTournament);
+        Launch();
+        Signals::Fire(AddTournamentItemsSignal{15, false});
+        Advance(1s);
+        ASSERT_TRUE(tournaments->HaveTournamentId());
+    }
+
     bool Shown(std::string_view name) const { return Named(name).IsActive(); }
 
     GameManagerReference<TournamentManager> tournaments;
@@ -114,11 +123,7 @@ TEST_F(TournamentViewsTest, TheFullScreenShowFliesOneIconLessThanItsItemsToTheBu
 }
 
 TEST_F(TournamentViewsTest, TheButtonShowsNoIconForAJoinedKindThatHasNoRow) {
-    server.SkipTo(Tournament::StrawberryTournament);
-    Launch();
-    Signals::Fire(AddTournamentItemsSignal{15, false});
-    Advance(1s);
-    ASSERT_TRUE(tournaments->HaveTournamentId());
+    ASSERT_NO_FATAL_FAILURE(JoinStrawberryCup());
     Show(R"(<Use template="Competition/Button"/>)");
     Advance(0.1s);
     EXPECT_TRUE(Shown("icon0"));
@@ -140,11 +145,7 @@ TEST_F(TournamentViewsTest, TheButtonShowsNoIconForAJoinedKindThatHasNoRow) {
 }
 
 TEST_F(TournamentViewsTest, AtAStartTheButtonWaitsUntilItKnowsWhetherTheJoinedTournamentStillRuns) {
-    server.SkipTo(Tournament::StrawberryTournament);
-    Launch();
-    Signals::Fire(AddTournamentItemsSignal{15, false});
-    Advance(1s);
-    ASSERT_TRUE(tournaments->HaveTournamentId());
+    ASSERT_NO_FATAL_FAILURE(JoinStrawberryCup());
 
     // The next start finds the joined cup at once, and the schedule that says it still runs only later.
     tournaments->EndLifetime();
