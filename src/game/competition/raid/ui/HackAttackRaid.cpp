@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "core/text/Format.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/common/PlainName.h"
@@ -55,11 +56,14 @@ void HackAttackRaid::Describe(Fields& fields) {
     fields("youStoleParent", youStoleParent);
     fields("moneyWinText", moneyWinText);
     fields("winPanel", winPanel);
+    fields("winParticles", winParticles);
+    fields("okButton", okButton);
     fields("itemSelectedAudio", itemSelectedAudio);
     fields("shutters", shutters);
 }
 
 void HackAttackRaid::OnCreated() {
+    okButton->onClick.Add(*this, &HackAttackRaid::OnOkButtonClicked);
     _mainUI.Follow(*this);
 }
 
@@ -68,71 +72,118 @@ void HackAttackRaid::OnLateUpdate() {
 }
 
 Task<> HackAttackRaid::StartRaid(int multiplier, Action onRaidCompleted) {
+    _multiplier = multiplier;
+    _onRaidCompleted = std::move(onRaidCompleted);
     Signals::Fire(HideMainUISignal{true});
-    const auto handBack = [&] {
-        canvas->SetActive(false);
-        winPanel->SetActive(false);
-        sceneParent->DestroyChildren();
-        RunIfSet(onRaidCompleted);
-        Signals::Fire(HideMainUISignal{false});
-        Signals::Fire(SwitchMusicSignal{MusicClip::Default});
-    };
 
     HackAttackManager* hackAttack = ManagersHolder::TryGetManager<HackAttackManager>();
     const auto target = hackAttack != nullptr ? hackAttack->CurrentHackAttackTarget() : std::nullopt;
-    const Prefab scene =
-        co_await LoadRaidScene(DrawHackAttackRaidScene(GetManager<LocationsProgress>().MaxLocationIndex()));
+    _raidCompletePressed = false;
+    _currentLocationId = GetManager<LocationsProgress>().MaxLocationIndex();
+    okButton->SetInteractable(false);
+    const Prefab scene = co_await LoadRaidScene(DrawHackAttackRaidScene(_currentLocationId));
     if (!scene || !target) {
         Log::Warning("[HackAttackRaid] There is no raid scene, or nobody to rob");
-        handBack();
+        CompleteAnimation();
         co_return;
     }
-    const int cap =
-        HackAttackLootCap(hackAttack->Config().maxStealPercent, target->score, hackAttack->GetRandomSteal(multiplier));
-    const auto parts = SplitHackAttackLoot(cap);
+    _attackTarget = *target;
+    _rewards = SplitHackAttackLoot(HackAttackLootCap(hackAttack->Config().maxStealPercent, _attackTarget.score,
+                                                     hackAttack->GetRandomSteal(multiplier)));
+    _currentReward = 0;
+    _totalWinMoney = 0;
 
     auto& location = scene.Instantiate<RaidLocation>(*sceneParent);
     location.Initialize();
+    location.onItemSelected.Add(*this, &HackAttackRaid::RaidItemSelected);
+    FillInterface();
+    co_await AppearPicks(location, moveIcons);
+}
+
+void HackAttackRaid::FillInterface() const {
     canvas->SetActive(true);
     rewardsPanel->SetActive(true);
     winPanel->SetActive(false);
-    titleText->SetText(Translate(titleTextAlias, PlainName(target->userName)));
-    const Sprite avatar = target->avatar.empty() ? Sprite() : avatarAtlas.Find(target->avatar);
+    titleText->SetText(Translate(titleTextAlias, PlainName(_attackTarget.userName)));
+    const Sprite avatar = _attackTarget.avatar.empty() ? Sprite() : avatarAtlas.Find(_attackTarget.avatar);
     opponentsAvatar->SetSprite(avatar ? avatar : defaultAvatar);
-    opponentsMoneyText->SetText(FormatNumber(target->score, "#,##0"));
-    winMultiplierText->SetText("X" + std::to_string(multiplier));
+    opponentsMoneyText->SetText(FormatNumber(_attackTarget.score, "#,##0"));
+    winMultiplierText->SetText("X" + std::to_string(_multiplier));
     rewardsTotalWinText->SetText("0");
     for (const auto& icon : moveIcons) {
         icon->GetNode().SetScale(0.0F);
         icon->SetActive(true);
     }
-    co_await AppearPicks(location, moveIcons);
+}
 
-    _totalWinMoney = 0;
-    Task<> search;
-    for (std::size_t pick = 0; pick < parts.size(); ++pick) {
-        // A spot cannot be picked while the last find is still flying.
-        co_await _winMoneySequence;
-        const Weak<RaidItem> spot = co_await NextPick(*this, location);
-        AudioCommands::Play(itemSelectedAudio);
-        if (pick < moveIcons.size()) {
-            moveIcons[pick]->SetActive(false);
-        }
-        Node& flyer = MakeLootFlyer(*moneyWinText, *canvas, std::to_string(parts[pick]));
-        BigInteger before = std::exchange(_totalWinMoney, _totalWinMoney + parts[pick]);
-        _winMoneySequence = FlyLoot(*this, flyer, {*youStoleParent, *rewardsTotalWinText, PlainDigits},
-                                    std::move(before), _totalWinMoney);
-        Signals::Fire<RaidItemSelectedSignal>();
-        search = spot->Activate(true, false);
+/// A spot cannot be picked while the last find is still flying.
+void HackAttackRaid::RaidItemSelected(const Weak<RaidItem>& spot) {
+    if (_winMoneySequence.IsPlaying() || _currentReward >= RewardsCount || _raidCompletePressed) {
+        return;
     }
-    co_await search;
-    co_await _winMoneySequence;
+    AudioCommands::Play(itemSelectedAudio);
+    if (_currentReward < moveIcons.size()) {
+        moveIcons[_currentReward]->SetActive(false);
+    }
+    const int part = _rewards[_currentReward];
+    Node& flyer = MakeLootFlyer(*moneyWinText, *canvas, std::to_string(part));
+    const int before = std::exchange(_totalWinMoney, _totalWinMoney + part);
+    _winMoneySequence =
+        FlyLoot(*this, flyer, {*youStoleParent, *rewardsTotalWinText, PlainDigits}, before, _totalWinMoney);
+    Signals::Fire<RaidItemSelectedSignal>();
+    ++_currentReward;
+    Search(spot);
+}
 
+Task<> HackAttackRaid::Search(Weak<RaidItem> spot) {
+    co_await spot->Activate(true, false);
+    CheckRaidComplete();
+}
+
+Task<> HackAttackRaid::CheckRaidComplete() {
+    if (_currentReward < RewardsCount) {
+        co_return;
+    }
+    co_await _winMoneySequence;
+    GetRewards();
+}
+
+void HackAttackRaid::GetRewards() {
     rewardsPanel->SetActive(false);
-    const int total = cap;
-    co_await winPanel->ShowLoot(total, [hackAttack, id = target->id, total] { hackAttack->StealCoins(id, total); });
+    winParticles->SetActive(true);
+    winPanel->ShowLoot(_totalWinMoney);
+    GetManager<HackAttackManager>().StealCoins(_attackTarget.id, _totalWinMoney);
+    okButton->SetInteractable(true);
+}
+
+void HackAttackRaid::OnOkButtonClicked() {
+    CompleteRaid();
+}
+
+Task<> HackAttackRaid::CompleteRaid() {
+    if (_raidCompletePressed) {
+        co_return;
+    }
+    _raidCompletePressed = true;
+    _currentReward = 0;
+    _totalWinMoney = 0;
+    for (const auto& icon : moveIcons) {
+        icon->GetNode().SetScale(0.0F);
+    }
     co_await Delay(PauseBeforeShutters);
-    co_await shutters->Blink(ShuttersClosedTime, Guarded(*this, handBack), ShuttersCloseTime, ShuttersOpenTime);
+    co_await shutters->Blink(ShuttersClosedTime, Guarded(*this, [this] { CompleteAnimation(); }), ShuttersCloseTime,
+                             ShuttersOpenTime);
+}
+
+/// Behind the closed shutters: the slot machine takes the screen back.
+void HackAttackRaid::CompleteAnimation() {
+    winParticles->SetActive(false);
+    canvas->SetActive(false);
+    winPanel->SetActive(false);
+    sceneParent->DestroyChildren();
+    RunIfSet(std::exchange(_onRaidCompleted, {}));
+    Signals::Fire(HideMainUISignal{false});
+    Signals::Fire(SwitchMusicSignal{MusicClip::Default});
 }
 
 }  // namespace hollyfen

@@ -8,6 +8,7 @@
 #include "core/math/Random.h"
 #include "core/text/Format.h"
 #include "engine/tween/Sequence.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/collection/vip/VipClubManager.h"
@@ -94,11 +95,15 @@ void RaidController::Describe(Fields& fields) {
     fields("youStoleParent", youStoleParent);
     fields("moneyWinText", moneyWinText);
     fields("winPanel", winPanel);
+    fields("winParticles", winParticles);
+    fields("okButton", okButton);
     fields("itemSelectedAudio", itemSelectedAudio);
     fields("shutters", shutters);
 }
 
 void RaidController::OnCreated() {
+    okButton->onClick.Add(*this, &RaidController::OnOkButtonClicked);
+    _playerDatas = PresetOpponents();
     _mainUI.Follow(*this);
 }
 
@@ -108,58 +113,41 @@ void RaidController::OnLateUpdate() {
 
 Task<> RaidController::StartRaid(int multiplier, Action onRaidCompleted, bool halloween,
                                  std::function<void(bool rewarded)> halloweenRaidCompleted) {
-    const RaidRoll roll = Roll(multiplier, halloween);
-    bool wonCostumePiece = false;
-    const auto handBack = [&] {
-        canvas->SetActive(false);
-        sceneParent->DestroyChildren();
-        RunIfSet(onRaidCompleted);
-        if (halloweenRaidCompleted) {
-            halloweenRaidCompleted(wonCostumePiece);
-        }
-        Signals::Fire(HideMainUISignal{false});
-        Signals::Fire(SwitchMusicSignal{MusicClip::Default});
-    };
+    _raidCompletePressed = false;
+    okButton->SetInteractable(false);
+    _multiplier = multiplier;
+    RaidRoll roll = Roll(multiplier, halloween);
+    _rewards = std::move(roll.rewards);
+    _maxReward = roll.opponentMoney;
+    _onRaidCompleted = std::move(onRaidCompleted);
+    _halloweenRaidCompleted = std::move(halloweenRaidCompleted);
+    _currentReward = 0;
+    _totalWinMoney = 0;
+    _animationActive = false;
+    _halloweenReward = false;
 
-    const auto opponents = PresetOpponents();
-    ShowOpponent(Random::Pick(opponents));
+    _opponentsData = Random::Pick(_playerDatas);
+    ShowOpponent(_opponentsData);
     const Prefab scene = co_await LoadRaidScene(DrawRaidScene(GetManager<LocationsProgress>().CurrentLocationIndex()));
-    if (!scene || roll.rewards.empty()) {
+    if (!scene || _rewards.empty()) {
         Log::Warning("[RaidController] There is no raid scene, or no prize to find in it");
-        handBack();
+        CompleteAnimation();
         co_return;
     }
     auto& location = scene.Instantiate<RaidLocation>(*sceneParent);
     location.Initialize();
-    FillInterface(roll, multiplier, halloween);
+    location.onItemSelected.Add(*this, &RaidController::RaidItemSelected);
+    FillInterface(halloween);
     Signals::Fire(HideMainUISignal{true});
     co_await AppearPicks(location, moveIcons);
-
-    _totalWinMoney = 0;
-    for (std::size_t pick = 0; pick < roll.rewards.size(); ++pick) {
-        const Weak<RaidItem> spot = co_await NextPick(*this, location);
-        if (pick < moveIcons.size()) {
-            moveIcons[pick]->SetActive(false);
-        }
-        wonCostumePiece = wonCostumePiece || roll.rewards[pick].type == RaidRewardType::Halloween;
-        co_await Uncover(*spot, roll.rewards[pick]);
-    }
-    co_await _winMoneySequence;
-
-    rewardsPanel->SetActive(false);
-    const BigInteger payout = RaidPayout(roll.rewards, multiplier, GetVipClubMultiplier(GetManager<VipClubManager>()));
-    co_await winPanel->Show(_totalWinMoney, multiplier, payout,
-                            [payout] { GetManager<TavelWallet>().Increase(TavelCurrencyType::Money, payout); });
-    co_await Delay(PauseBeforeShutters);
-    co_await shutters->Blink(ShuttersClosedTime, Guarded(*this, handBack));
 }
 
-void RaidController::FillInterface(const RaidRoll& roll, int multiplier, bool halloween) const {
+void RaidController::FillInterface(bool halloween) const {
     canvas->SetActive(true);
     rewardsPanel->SetActive(true);
     winPanel->SetActive(false);
-    opponentsMoneyText->SetText(FormatNumber(roll.opponentMoney, "#,##0"));
-    winMultiplierText->SetText("X" + std::to_string(multiplier));
+    opponentsMoneyText->SetText(FormatNumber(_maxReward, "#,##0"));
+    winMultiplierText->SetText("X" + std::to_string(_multiplier));
     rewardsTotalWinText->SetText("0");
     for (const auto& icon : moveIcons) {
         icon->SetSprite(halloween ? halloweenImage : defaultImage);
@@ -177,18 +165,94 @@ void RaidController::ShowOpponent(const PlayerData& opponent) const {
 }
 
 /// Only a prize with a window holds up the next pick.
-Task<> RaidController::Uncover(RaidItem& spot, RaidReward prize) {
+void RaidController::RaidItemSelected(const Weak<RaidItem>& spot) {
+    if (_animationActive || _currentReward >= _rewards.size() || _raidCompletePressed) {
+        return;
+    }
     AudioCommands::Play(itemSelectedAudio);
+    if (_currentReward < moveIcons.size()) {
+        moveIcons[_currentReward]->SetActive(false);
+    }
+    const RaidReward prize = _rewards[_currentReward++];
     Signals::Fire<RaidItemSelectedSignal>();
-    const Task<> search = spot.Activate(prize.type != RaidRewardType::None, prize.type == RaidRewardType::Money);
+    Task<> search = spot->Activate(prize.type != RaidRewardType::None, prize.type == RaidRewardType::Money);
     if (const auto chestId = ChestIdOf(prize.type)) {
-        co_await search;
-        co_await ShowPrizeWindow(WindowsList::RaidChestRewardWindow, *chestId);
+        _animationActive = true;
+        OpenChestWindow(std::move(search), *chestId);
     } else if (prize.type == RaidRewardType::Halloween) {
-        co_await ShowPrizeWindow(WindowsList::RaidHalloweenRewardWindow);
+        _animationActive = true;
+        _halloweenReward = true;
+        OpenCostumeWindow();
     } else {
         _winMoneySequence = prize.type == RaidRewardType::Money ? FlyMoney(prize.amount) : ShowNoMoney();
+        CheckRaidComplete();
     }
+}
+
+/// The chest is announced once the spot has been searched.
+Task<> RaidController::OpenChestWindow(Task<> search, int chestId) {
+    co_await search;
+    co_await ShowPrizeWindow(WindowsList::RaidChestRewardWindow, chestId);
+    CheckRaidComplete();
+    _animationActive = false;
+}
+
+Task<> RaidController::OpenCostumeWindow() {
+    co_await ShowPrizeWindow(WindowsList::RaidHalloweenRewardWindow);
+    if (_animationActive) {
+        _animationActive = false;
+        CheckRaidComplete();
+    }
+}
+
+Task<> RaidController::CheckRaidComplete() {
+    if (_currentReward < _rewards.size()) {
+        co_return;
+    }
+    co_await _winMoneySequence;
+    co_await GetRewards();
+}
+
+Task<> RaidController::GetRewards() {
+    rewardsPanel->SetActive(false);
+    winParticles->SetActive(true);
+    const BigInteger total = _totalWinMoney;
+    _totalWinMoney = RaidPayout(_rewards, _multiplier, GetVipClubMultiplier(GetManager<VipClubManager>()));
+    co_await winPanel->Show(total, _multiplier, _totalWinMoney, [payout = _totalWinMoney] {
+        GetManager<TavelWallet>().Increase(TavelCurrencyType::Money, payout);
+    });
+    okButton->SetInteractable(true);
+}
+
+void RaidController::OnOkButtonClicked() {
+    CompleteRaid();
+}
+
+Task<> RaidController::CompleteRaid() {
+    if (_raidCompletePressed) {
+        co_return;
+    }
+    _raidCompletePressed = true;
+    _currentReward = 0;
+    _totalWinMoney = 0;
+    for (const auto& icon : moveIcons) {
+        icon->GetNode().SetScale(0.0F);
+    }
+    co_await Delay(PauseBeforeShutters);
+    co_await shutters->Blink(ShuttersClosedTime, Guarded(*this, [this] { CompleteAnimation(); }));
+}
+
+/// Behind the closed shutters: the slot machine takes the screen back.
+void RaidController::CompleteAnimation() {
+    winParticles->SetActive(false);
+    canvas->SetActive(false);
+    sceneParent->DestroyChildren();
+    RunIfSet(std::exchange(_onRaidCompleted, {}));
+    if (const auto halloweenRaidCompleted = std::exchange(_halloweenRaidCompleted, {})) {
+        halloweenRaidCompleted(std::exchange(_halloweenReward, false));
+    }
+    Signals::Fire(HideMainUISignal{false});
+    Signals::Fire(SwitchMusicSignal{MusicClip::Default});
 }
 
 Tween RaidController::ShowNoMoney() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 
 namespace hollyfen {
 
+class Button;
 class Image;
 class Label;
 class RaidItem;
@@ -44,9 +46,20 @@ private:
     void OnCreated() override;
     void OnLateUpdate() override;
 
-    void FillInterface(const RaidRoll& roll, int multiplier, bool halloween) const;
+    void FillInterface(bool halloween) const;
     void ShowOpponent(const PlayerData& opponent) const;
-    Task<> Uncover(RaidItem& spot, RaidReward prize);
+    /// A touch on a spot: the next prize shows there, unless a prize's window is still open or all are found.
+    void RaidItemSelected(const Weak<RaidItem>& spot);
+    Task<> OpenChestWindow(Task<> search, int chestId);
+    Task<> OpenCostumeWindow();
+    /// After the last prize, and once its amount has landed, the win panel.
+    Task<> CheckRaidComplete();
+    /// The win panel: the total, the bet's badge that multiplies it, and the payout.
+    Task<> GetRewards();
+    void OnOkButtonClicked();
+    /// The shutters close over the raid, and the slot machine is back when they open.
+    Task<> CompleteRaid();
+    void CompleteAnimation();
     Tween ShowNoMoney();
     Tween FlyMoney(const BigInteger& amount);
 
@@ -69,12 +82,28 @@ private:
     /// The amount that each pick shows, and that flies to the counter, is a copy of this label.
     Ref<Label> moneyWinText;
     Ref<RaidWinPanel> winPanel;
+    Ref<Node> winParticles;
+    Ref<Button> okButton;
     AudioClip itemSelectedAudio;
     /// Outside this node, which is hidden before they open again.
     Ref<Shutters> shutters;
 
+    std::span<const PlayerData> _playerDatas;
+    Action _onRaidCompleted;
+    std::function<void(bool rewarded)> _halloweenRaidCompleted;
+    std::vector<RaidReward> _rewards;
+    /// The opponent's money, from which the prizes were drawn.
+    int _maxReward = 0;
+    std::size_t _currentReward = 0;
+    int _multiplier = 0;
+    PlayerData _opponentsData;
+    /// The money found so far; once the badge has multiplied it, the payout.
     BigInteger _totalWinMoney;
     Tween _winMoneySequence;
+    bool _raidCompletePressed = false;
+    /// A prize's window is open, and the next pick waits for it.
+    bool _animationActive = false;
+    bool _halloweenReward = false;
     MainUIHiding _mainUI;
 };
 

@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/common/ui/FlightToCounter.h"
-#include "game/competition/raid/ui/RaidItem.h"
 #include "game/competition/raid/ui/RaidLocation.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
@@ -22,6 +21,7 @@ namespace hollyfen {
 namespace {
 
 constexpr Seconds FadeTime = 0.3s;
+constexpr std::string_view RaidLocationsPath = "Prefabs/Locations/RaidLocation_{}";
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void MainUIHiding::KeepHiddenWhile(bool raidShows) const {
 }
 
 Task<Prefab> LoadRaidScene(int number) {
-    const std::string path = fmt::format("Prefabs/Locations/RaidLocation_{}", number);
+    const std::string path = fmt::format(RaidLocationsPath, number);
     if (const Prefab packaged = co_await ResourceLoadTask<Prefab>::LoadAsync(path)) {
         co_return packaged;
     }
@@ -50,17 +50,7 @@ Task<> AppearPicks(RaidLocation& location, std::span<const Ref<Image>> moveIcons
         PopScale(*icon, PopPeak, 0.4s, 0.2s);
         co_await Delay(RaidLocation::IconInterval);
     }
-}
-
-Task<Weak<RaidItem>> NextPick(const Component& owner, RaidLocation& location) {
-    const Completion<Weak<RaidItem>> picked;
-    const Subscription listening =
-        location.onItemSelected.Add(owner, [picked](const Weak<RaidItem>& spot) { picked.Complete(spot); });
     location.SetPicksEnabled(true);
-    const Weak<RaidItem> spot = co_await picked;
-    location.SetPicksEnabled(false);
-    listening.Cancel();
-    co_return spot;
 }
 
 Node& MakeLootFlyer(const Label& sample, Node& parent, std::string text) {

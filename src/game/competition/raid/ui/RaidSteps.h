@@ -14,7 +14,6 @@ namespace hollyfen {
 
 class Image;
 class Label;
-class RaidItem;
 class RaidLocation;
 
 // What the two raids do alike: the main screen's interface out of the way, the scene, the spots and the icons that pop
@@ -36,11 +35,8 @@ private:
 /// The numbered raid scene, from the game's files or else from the downloaded content; none when neither has it.
 Task<Prefab> LoadRaidScene(int number);
 
-/// The spots pop in, then the icons of the picks left, from the last.
+/// The spots pop in, then the icons of the picks left, from the last; then the spots can be picked.
 Task<> AppearPicks(RaidLocation& location, std::span<const Ref<Image>> moveIcons);
-
-/// Waits for the player to pick a spot. No other spot can be picked meanwhile.
-Task<Weak<RaidItem>> NextPick(const Component& owner, RaidLocation& location);
 
 /// A copy of `sample`, transparent, in `parent`, which shows the amount found.
 Node& MakeLootFlyer(const Label& sample, Node& parent, std::string text);

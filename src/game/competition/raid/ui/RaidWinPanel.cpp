@@ -3,7 +3,6 @@
 #include "core/async/Wait.h"
 #include "core/text/Format.h"
 #include "engine/tween/Sequence.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/framework/sound/AudioCommands.h"
 #include "platform/translation/Translation.h"
@@ -19,52 +18,45 @@ constexpr Seconds BeatTime = 0.25s;
 HOLLYFEN_COMPONENT(RaidWinPanel);
 
 void RaidWinPanel::Describe(Fields& fields) {
-    fields("multiplierText", multiplierText);
-    fields("totalWinText", totalWinText);
-    fields("totalWinAlias", totalWinAlias);
-    fields("totalWinStyleModifier", totalWinStyleModifier);
-    fields("multiplierParent", multiplierParent);
-    fields("multiplierAnimationEndPosition", multiplierAnimationEndPosition);
-    fields("okButton", okButton);
+    fields("winPanelMultiplierText", winPanelMultiplierText);
+    fields("winPanelTotalWinText", winPanelTotalWinText);
+    fields("winPanelTotalWinAlias", winPanelTotalWinAlias);
+    fields("winPanelTotalWinStyleModifier", winPanelTotalWinStyleModifier);
+    fields("winPanelMultiplierParent", winPanelMultiplierParent);
+    fields("winPanelMultiplierAnimationEndPosition", winPanelMultiplierAnimationEndPosition);
     fields("payoutAudio", payoutAudio);
 }
 
 void RaidWinPanel::OnCreated() {
-    _multiplierPos = multiplierParent->Position();
+    _winPanelMultiplierPos = winPanelMultiplierParent->Position();
 }
 
 Task<> RaidWinPanel::Show(BigInteger total, int multiplier, BigInteger payout, Action credit) {
-    okButton->SetInteractable(false);
-    multiplierText->SetText("X" + std::to_string(multiplier));
-    multiplierParent->SetPosition(_multiplierPos);
-    multiplierParent->SetActive(true);
+    winPanelMultiplierText->SetText("X" + std::to_string(multiplier));
+    winPanelMultiplierParent->SetPosition(_winPanelMultiplierPos);
+    winPanelMultiplierParent->SetActive(true);
     ShowTotal(total);
     FadeIn();
 
     co_await Delay(1s);
-    co_await Tween::MoveWorld(*multiplierParent, totalWinText->GetNode().WorldPosition(), FadeTime)
+    co_await Tween::MoveWorld(*winPanelMultiplierParent, winPanelTotalWinText->GetNode().WorldPosition(), FadeTime)
         .SetEase(Ease::InQuad);
-    multiplierParent->SetScale(0.0F);
-    multiplierParent->SetWorldPosition(multiplierAnimationEndPosition->WorldPosition());
+    winPanelMultiplierParent->SetScale(0.0F);
+    winPanelMultiplierParent->SetWorldPosition(winPanelMultiplierAnimationEndPosition->WorldPosition());
     ShowTotal(payout);
     credit();
     AudioCommands::Play(payoutAudio);
 
     co_await Sequence(*this)
-        .Append(Tween::Scale(*totalWinText, 1.1F, BeatTime))
-        .Append(Tween::Scale(*multiplierParent, 1.0F, BeatTime))
-        .Append(Tween::Scale(*totalWinText, 1.0F, BeatTime));
-    okButton->SetInteractable(true);
-    co_await WaitFor(okButton->onClick);
+        .Append(Tween::Scale(*winPanelTotalWinText, 1.1F, BeatTime))
+        .Append(Tween::Scale(*winPanelMultiplierParent, 1.0F, BeatTime))
+        .Append(Tween::Scale(*winPanelTotalWinText, 1.0F, BeatTime));
 }
 
-Task<> RaidWinPanel::ShowLoot(BigInteger total, Action report) {
-    multiplierParent->SetActive(false);
+void RaidWinPanel::ShowLoot(const BigInteger& total) {
+    winPanelMultiplierParent->SetActive(false);
     ShowTotal(total);
     FadeIn();
-    report();
-    okButton->SetInteractable(true);
-    co_await WaitFor(okButton->onClick);
 }
 
 void RaidWinPanel::FadeIn() {
@@ -74,8 +66,8 @@ void RaidWinPanel::FadeIn() {
 }
 
 void RaidWinPanel::ShowTotal(const BigInteger& total) const {
-    const std::string number = FormatText(totalWinStyleModifier, total.ToString());
-    totalWinText->SetText(totalWinAlias.empty() ? number : Translate(totalWinAlias, number));
+    const std::string number = FormatText(winPanelTotalWinStyleModifier, total.ToString());
+    winPanelTotalWinText->SetText(winPanelTotalWinAlias.empty() ? number : Translate(winPanelTotalWinAlias, number));
 }
 
 }  // namespace hollyfen

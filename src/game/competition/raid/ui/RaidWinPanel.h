@@ -9,7 +9,6 @@
 
 namespace hollyfen {
 
-class Button;
 class Label;
 
 /// The end of a raid: the bet's badge flies into the total and multiplies it.
@@ -17,25 +16,27 @@ class RaidWinPanel final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// Calls `credit` as the total turns into the payout, and ends when the player presses OK.
+    /// Calls `credit` as the total turns into the payout, and ends when the badge has settled.
     Task<> Show(BigInteger total, int multiplier, BigInteger payout, Action credit);
-    /// The total alone, without the bet's badge; `report` is called as it shows. Ends when the player presses OK.
-    Task<> ShowLoot(BigInteger total, Action report);
+    /// The total alone, without the bet's badge.
+    void ShowLoot(const BigInteger& total);
 
 private:
     void OnCreated() override;
     void ShowTotal(const BigInteger& total) const;
     void FadeIn();
 
-    Ref<Label> multiplierText;
-    Ref<Label> totalWinText;
-    std::string totalWinAlias;
-    std::string totalWinStyleModifier;
-    Ref<Node> multiplierParent;
-    Ref<Node> multiplierAnimationEndPosition;
-    Ref<Button> okButton;
+    Ref<Label> winPanelMultiplierText;
+    Ref<Label> winPanelTotalWinText;
+    /// Translation key of the total's text, which takes the number in its style.
+    std::string winPanelTotalWinAlias;
+    /// What the number is wrapped in.
+    std::string winPanelTotalWinStyleModifier;
+    /// The bet's badge.
+    Ref<Node> winPanelMultiplierParent;
+    Ref<Node> winPanelMultiplierAnimationEndPosition;
     AudioClip payoutAudio;
-    Vec2 _multiplierPos;
+    Vec2 _winPanelMultiplierPos;
 };
 
 }  // namespace hollyfen
