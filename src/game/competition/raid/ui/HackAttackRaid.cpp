@@ -27,8 +27,6 @@
 namespace hollyfen {
 namespace {
 
-constexpr Seconds PauseBeforeShutters = 0.5s;
-constexpr Seconds ShuttersClosedTime = 0.35s;
 constexpr Seconds ShuttersCloseTime = 0.65s;
 constexpr Seconds ShuttersOpenTime = 0.5s;
 
@@ -160,19 +158,15 @@ void HackAttackRaid::OnOkButtonClicked() {
     CompleteRaid();
 }
 
-Task<> HackAttackRaid::CompleteRaid() {
+void HackAttackRaid::CompleteRaid() {
     if (_raidCompletePressed) {
-        co_return;
+        return;
     }
     _raidCompletePressed = true;
     _currentReward = 0;
     _totalWinMoney = 0;
-    for (const auto& icon : moveIcons) {
-        icon->GetNode().SetScale(0.0F);
-    }
-    co_await Delay(PauseBeforeShutters);
-    co_await shutters->Blink(ShuttersClosedTime, Guarded(*this, [this] { CompleteAnimation(); }), ShuttersCloseTime,
-                             ShuttersOpenTime);
+    CloseRaid(moveIcons, *shutters, Guarded(*this, [this] { CompleteAnimation(); }), ShuttersCloseTime,
+              ShuttersOpenTime);
 }
 
 /// Behind the closed shutters: the slot machine takes the screen back.

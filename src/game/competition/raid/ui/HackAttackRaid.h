@@ -46,7 +46,7 @@ private:
     void GetRewards();
     void OnOkButtonClicked();
     /// The shutters close over the raid, and the slot machine is back when they open.
-    Task<> CompleteRaid();
+    void CompleteRaid();
     void CompleteAnimation();
 
     Ref<Node> canvas;

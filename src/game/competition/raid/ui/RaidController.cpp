@@ -33,8 +33,6 @@ namespace hollyfen {
 namespace {
 
 constexpr Seconds FadeTime = 0.3s;
-constexpr Seconds PauseBeforeShutters = 0.5s;
-constexpr Seconds ShuttersClosedTime = 0.35s;
 constexpr NumberStyle DottedGroups{.groupSeparator = ".", .decimalSeparator = ","};
 
 std::optional<int> ChestIdOf(RaidRewardType type) {
@@ -228,18 +226,14 @@ void RaidController::OnOkButtonClicked() {
     CompleteRaid();
 }
 
-Task<> RaidController::CompleteRaid() {
+void RaidController::CompleteRaid() {
     if (_raidCompletePressed) {
-        co_return;
+        return;
     }
     _raidCompletePressed = true;
     _currentReward = 0;
     _totalWinMoney = 0;
-    for (const auto& icon : moveIcons) {
-        icon->GetNode().SetScale(0.0F);
-    }
-    co_await Delay(PauseBeforeShutters);
-    co_await shutters->Blink(ShuttersClosedTime, Guarded(*this, [this] { CompleteAnimation(); }));
+    CloseRaid(moveIcons, *shutters, Guarded(*this, [this] { CompleteAnimation(); }));
 }
 
 /// Behind the closed shutters: the slot machine takes the screen back.

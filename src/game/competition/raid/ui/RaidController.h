@@ -58,7 +58,7 @@ private:
     Task<> GetRewards();
     void OnOkButtonClicked();
     /// The shutters close over the raid, and the slot machine is back when they open.
-    Task<> CompleteRaid();
+    void CompleteRaid();
     void CompleteAnimation();
     Tween ShowNoMoney();
     Tween FlyMoney(const BigInteger& amount);

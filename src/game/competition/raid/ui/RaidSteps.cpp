@@ -22,6 +22,14 @@ namespace {
 
 constexpr Seconds FadeTime = 0.3s;
 constexpr std::string_view RaidLocationsPath = "Prefabs/Locations/RaidLocation_{}";
+constexpr Seconds PauseBeforeShutters = 0.5s;
+constexpr Seconds ShuttersClosedTime = 0.35s;
+
+/// On the shutters, which outlive the raid's view.
+Task<> ShutterRoutine(Shutters& shutters, Action whileClosed, Seconds closeTime, Seconds openTime) {
+    co_await Delay(PauseBeforeShutters);
+    co_await shutters.Blink(ShuttersClosedTime, std::move(whileClosed), closeTime, openTime);
+}
 
 }  // namespace
 
@@ -51,6 +59,14 @@ Task<> AppearPicks(RaidLocation& location, std::span<const Ref<Image>> moveIcons
         co_await Delay(RaidLocation::IconInterval);
     }
     location.SetPicksEnabled(true);
+}
+
+void CloseRaid(std::span<const Ref<Image>> moveIcons, Shutters& shutters, Action whileClosed, Seconds closeTime,
+               Seconds openTime) {
+    for (const auto& icon : moveIcons) {
+        icon->GetNode().SetScale(0.0F);
+    }
+    ShutterRoutine(shutters, std::move(whileClosed), closeTime, openTime);
 }
 
 Node& MakeLootFlyer(const Label& sample, Node& parent, std::string text) {

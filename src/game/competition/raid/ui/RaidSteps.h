@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/templates/Prefab.h"
 #include "engine/tween/Tween.h"
+#include "game/competition/raid/ui/Shutters.h"
 
 namespace hollyfen {
 
@@ -37,6 +38,11 @@ Task<Prefab> LoadRaidScene(int number);
 
 /// The spots pop in, then the icons of the picks left, from the last; then the spots can be picked.
 Task<> AppearPicks(RaidLocation& location, std::span<const Ref<Image>> moveIcons);
+
+/// The icons of the picks go, the shutters close over the raid, `whileClosed` hands the screen back behind them, and
+/// they open on it.
+void CloseRaid(std::span<const Ref<Image>> moveIcons, Shutters& shutters, Action whileClosed,
+               Seconds closeTime = Shutters::CloseTime, Seconds openTime = Shutters::OpenTime);
 
 /// A copy of `sample`, transparent, in `parent`, which shows the amount found.
 Node& MakeLootFlyer(const Label& sample, Node& parent, std::string text);
