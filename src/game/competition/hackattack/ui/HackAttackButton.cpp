@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/common/SlotSignals.h"
+#include "game/common/ui/Countdown.h"
 #include "game/competition/hackattack/HackAttackManager.h"
 #include "game/framework/Signals.h"
 #include "game/framework/format/FormatExtensions.h"
@@ -28,6 +29,12 @@ private:
         CallEveryFrame(*this, [this] { UpdateVisibility(); });
         CallRepeatedly(*this, 0s, 1s, [this] { _connectionExist = Device::Current().isOnline; });
         _button->onClick.Add(*this, &HackAttackButton::OnButtonClicked);
+        Countdown& countdown = Countdown::On(*timer);
+        countdown.SetPattern(TotalHoursCountdownPattern);
+        countdown.Follow([] {
+            const auto* hackAttack = ManagersHolder::TryGetManager<HackAttackManager>();
+            return hackAttack != nullptr ? hackAttack->TimeLeft() : TimeSpan::Zero();
+        });
         Signals::Subscribe<SlotMachineStateSignal>(*this, &HackAttackButton::OnSlotMachineState);
     }
 
@@ -36,9 +43,6 @@ private:
         const bool shown = hackAttack != nullptr && hackAttack->IsTournamentActive() &&
                            !(additionalButton && additionalButton->IsActive());
         SetActive(shown);
-        if (shown) {
-            timer->SetText(FormatCountdown(hackAttack->TimeLeft(), TotalHoursCountdownPattern));
-        }
     }
 
     void OnSlotMachineState(const SlotMachineStateSignal& signal) const {

@@ -3,6 +3,7 @@
 #include "core/async/Scheduler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/common/ui/Countdown.h"
 #include "game/competition/hackattack/HackAttackManager.h"
 #include "game/framework/format/FormatExtensions.h"
 #include "platform/translation/Translation.h"
@@ -20,6 +21,13 @@ void HackAttackProtectionPopup::Describe(Fields& fields) {
 
 void HackAttackProtectionPopup::OnCreated() {
     popupButton->onClick.Add(*this, &HackAttackProtectionPopup::Hide);
+    Countdown& countdown = Countdown::On(*timer);
+    countdown.SetPattern(TotalHoursCountdownPattern);
+    countdown.SetWording([this](const std::string& time) { return Translate(timerKey, time); });
+    countdown.Follow([] {
+        const auto* hackAttack = ManagersHolder::TryGetManager<HackAttackManager>();
+        return hackAttack != nullptr ? hackAttack->ProtectionTimeLeft() : TimeSpan::Zero();
+    });
 }
 
 void HackAttackProtectionPopup::Show() {
@@ -45,9 +53,6 @@ void HackAttackProtectionPopup::Switch() {
 }
 
 void HackAttackProtectionPopup::OnUpdate() {
-    const auto* hackAttack = ManagersHolder::TryGetManager<HackAttackManager>();
-    const TimeSpan left = hackAttack != nullptr ? hackAttack->ProtectionTimeLeft() : TimeSpan::Zero();
-    timer->SetText(Translate(timerKey, FormatCountdown(left, TotalHoursCountdownPattern)));
     if (_active) {
         _hideTime -= Scheduler::Current().DeltaTime();
         if (_hideTime <= Seconds::zero()) {
