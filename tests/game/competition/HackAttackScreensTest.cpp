@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/text/Format.h"
+#include "game/common/PlainName.h"
 #include "support/game/GameTest.h"
 
 namespace hollyfen {
@@ -151,9 +152,10 @@ TEST_F(HackAttackScreensTest, ABotsRobberyArrivesAsMail) {
 TEST_F(HackAttackScreensTest, TheNextStartAfterTheEndPaysThePlaceOnceAsTheResultCloses) {
     ReplaceAsset("server/rota.json", UntilSunday);
     LaunchPayer();
-    Play("set data WasHackTutorialShown true \n rob 30 \n wait 2 \n relaunch +543600");
+    Play("set data WasHackTutorialShown true \n set data Username <b>Ann</b> \n rob 30 \n wait 2 \n relaunch +543600");
     Play("until open RewardCalendarWindow \n key Escape \n until open HackAttackRewardWindow");
     EXPECT_EQ(Get("text result/score"), "30");
+    EXPECT_EQ(Get("text result/name"), PlainName("<b>Ann</b>")) << "a chosen name opens no tag";
     const int money = std::stoi(Get("Money"));
     Play("tap HackAttackRewardWindow/close \n until closed HackAttackRewardWindow");
     EXPECT_EQ(std::stoi(Get("Money")), money + 40000) << "the reward of a place past the list, paid as it closed";

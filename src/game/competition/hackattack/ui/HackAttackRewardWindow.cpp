@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/common/HackAttackSignals.h"
+#include "game/common/PlainName.h"
 #include "game/common/SlotAnimationManager.h"
 #include "game/common/TournamentUtils.h"
 #include "game/common/ui/FlightToCounter.h"
@@ -63,7 +64,7 @@ public:
         }
         _userReward = _hackAttack->Config().RewardOf(result.place);
         Signals::Fire(HackAttackFinished{result.score});
-        item->Init(result.place, result.score, atlas.Find(avatarName), name, &_userReward, true);
+        item->Init(result.place, result.score, atlas.Find(avatarName), PlainName(name), &_userReward, true);
         ShowAccountAvatar();
     }
 
