@@ -73,5 +73,24 @@ TEST_F(QuestMapPopupTest, ATournamentRoutesChestOpensTheTournamentsPopupWithItsP
     EXPECT_EQ(Named("SummerChestInfoPopup").Find("cost"), nullptr) << "the summer quest's chests need no points";
 }
 
+/// The map itself shows what the next gift pays, as its chests' popups do, and nothing past the last gift.
+TEST_F(QuestMapPopupTest, TheMapShowsTheNextGiftsPrizesUntilTheRouteEnds) {
+    const auto nextPrizes = [this](int questIndex) {
+        windows.Open("SummerQuestMapWindow", {questIndex, Route()});
+        Advance(1s);
+        ExpectOpen("SummerQuestMapWindow");
+        std::vector<std::string> shown;
+        for (const std::string_view prize : {"nextCoins", "nextEnergy", "nextPiece"}) {
+            shown.push_back(!Shown(prize) ? "-" : prize == "nextPiece" ? "piece" : TextOf(prize));
+        }
+        windows.CloseAllWindows();
+        Advance(1s);
+        return shown;
+    };
+    EXPECT_EQ(nextPrizes(-1), (std::vector<std::string>{"12.500", "20", "piece"}));
+    EXPECT_EQ(nextPrizes(0), (std::vector<std::string>{"-", "15", "piece"})) << "a gift of no coins shows none";
+    EXPECT_EQ(nextPrizes(1), (std::vector<std::string>{"-", "-", "-"})) << "past the last gift";
+}
+
 }  // namespace
 }  // namespace hollyfen

@@ -20,6 +20,37 @@ std::string MapPrizeAmount(int amount) {
     return FormatGrouped(amount, {.groupSeparator = ".", .decimalSeparator = ","});
 }
 
+void GiftPrizes::Show(const TournamentQuestGift* gift) const {
+    bucksPrize.SetActive(false);
+    energyPrize.SetActive(false);
+    puzzlePrize.SetActive(false);
+    if (gift == nullptr) {
+        return;
+    }
+    for (const QuestRewardConfig& reward : gift->rewards) {
+        if (reward.rewardType == QuestRewardType::Money && reward.amount > 0) {
+            SetActiveBucksPrize(reward.amount);
+        } else if (reward.rewardType == QuestRewardType::Energy && reward.amount > 0) {
+            SetActiveEnergyPrize(reward.amount);
+        }
+    }
+    SetActivePuzzlePrize();
+}
+
+void GiftPrizes::SetActiveBucksPrize(int amount) const {
+    bucksPrize.SetActive(true);
+    bucksAmount.SetText(MapPrizeAmount(amount));
+}
+
+void GiftPrizes::SetActiveEnergyPrize(int amount) const {
+    energyPrize.SetActive(true);
+    energyAmount.SetText(std::to_string(amount));
+}
+
+void GiftPrizes::SetActivePuzzlePrize() const {
+    puzzlePrize.SetActive(true);
+}
+
 void MapInfoPopup::Describe(Fields& fields) {
     AnimatedWindow::Describe(fields);
     fields("root", root);
@@ -46,18 +77,7 @@ void MapInfoPopup::Init(IWindowManager& windows, const WindowArgs& args) {
     arrow.GetNode().SetActive(true);
     root->SetPosition({chest.x - sx * popupShift.x, chest.y - sy * popupShift.y});
 
-    bucksPrize->SetActive(false);
-    energyPrize->SetActive(false);
-    for (const QuestRewardConfig& reward : gift.rewards) {
-        if (reward.rewardType == QuestRewardType::Money && reward.amount > 0) {
-            bucksPrize->SetActive(true);
-            bucksAmount->SetText(MapPrizeAmount(reward.amount));
-        } else if (reward.rewardType == QuestRewardType::Energy && reward.amount > 0) {
-            energyPrize->SetActive(true);
-            energyAmount->SetText(std::to_string(reward.amount));
-        }
-    }
-    puzzlePrize->SetActive(true);
+    GiftPrizes{*bucksPrize, *bucksAmount, *energyPrize, *energyAmount, *puzzlePrize}.Show(&gift);
     if (costText) {
         costText->SetText(std::to_string(gift.pointsRequired));
     }

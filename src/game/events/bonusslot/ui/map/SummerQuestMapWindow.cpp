@@ -151,35 +151,10 @@ void SummerQuestMapWindow::OnChestClick(int chestIndex, const Node& chest) {
 }
 
 void SummerQuestMapWindow::InitNextRewardInfo(int questIndex) {
-    bucksPrize->SetActive(false);
-    energyPrize->SetActive(false);
-    puzzlePrize->SetActive(false);
     const int next = questIndex + 1;
-    if (next < 0 || next >= std::ssize(_questData.gifts)) {
-        return;
-    }
-    for (const QuestRewardConfig& reward : _questData.gifts[static_cast<std::size_t>(next)].rewards) {
-        if (reward.rewardType == QuestRewardType::Money && reward.amount > 0) {
-            SetActiveBucksPrize(reward.amount);
-        } else if (reward.rewardType == QuestRewardType::Energy && reward.amount > 0) {
-            SetActiveEnergyPrize(reward.amount);
-        }
-    }
-    SetActivePuzzlePrize();
-}
-
-void SummerQuestMapWindow::SetActiveBucksPrize(int amount) const {
-    bucksPrize->SetActive(true);
-    bucksAmount->SetText(MapPrizeAmount(amount));
-}
-
-void SummerQuestMapWindow::SetActiveEnergyPrize(int amount) const {
-    energyPrize->SetActive(true);
-    energyAmount->SetText(std::to_string(amount));
-}
-
-void SummerQuestMapWindow::SetActivePuzzlePrize() const {
-    puzzlePrize->SetActive(true);
+    const bool exists = next >= 0 && next < std::ssize(_questData.gifts);
+    GiftPrizes{*bucksPrize, *bucksAmount, *energyPrize, *energyAmount, *puzzlePrize}.Show(
+        exists ? &_questData.gifts[static_cast<std::size_t>(next)] : nullptr);
 }
 
 void SummerQuestMapWindow::PlayOpenNextChestAnimation() {

@@ -44,9 +44,6 @@ private:
     void OpenAnimationWindow();
     void OnAnimationFinished();
     void OnChestClick(int chestIndex, const Node& chest);
-    void SetActiveBucksPrize(int amount) const;
-    void SetActiveEnergyPrize(int amount) const;
-    void SetActivePuzzlePrize() const;
     /// Whether the map runs a reward show now.
     bool InShow() const { return _animated && !_showFinished; }
 
