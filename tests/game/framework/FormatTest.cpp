@@ -34,6 +34,13 @@ TEST(AmountFormat, RepeatsKForEachThousand) {
     EXPECT_EQ(FormatThousands(-2000), "-2000");
 }
 
+TEST(AmountFormat, WritesAPrizeInWholeThousands) {
+    EXPECT_EQ(FormatPrizeThousands(2500), "2k");
+    EXPECT_EQ(FormatPrizeThousands(999), "0k");
+    EXPECT_EQ(FormatPrizeThousands(1000), "1k");
+    EXPECT_EQ(FormatPrizeThousands(40'000'000'000), "40000000k") << "past a 32-bit amount";
+}
+
 TEST(TimeFormat, CountsTotalHours) {
     EXPECT_EQ(FormatTotalHours(100h + 3min + 5s), "100:03:05");
     EXPECT_EQ(FormatTotalHours(-5min), "00:05:00");

@@ -8,6 +8,7 @@
 #include "game/common/PlayerProgress.h"
 #include "game/common/RewardItem.h"
 #include "game/common/TournamentUtils.h"
+#include "game/framework/format/FormatExtensions.h"
 
 namespace hollyfen {
 namespace {
@@ -49,7 +50,7 @@ void TournamentRecord::Init(int place, int score, Sprite avatarSprite, std::stri
     if (rewards == nullptr) {
         return;
     }
-    moneyAmount->SetText(std::to_string(rewards->moneyAmount / 1000) + "k");
+    moneyAmount->SetText(FormatPrizeThousands(rewards->moneyAmount));
     energyAmount->SetText(std::to_string(rewards->energyAmount));
     energyItem->SetActive(rewards->energyAmount > 0);
     const int photos =

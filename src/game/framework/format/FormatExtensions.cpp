@@ -33,6 +33,10 @@ std::string FormatThousands(const BigInteger& number) {
     return number < 1000 ? number.ToString() : FormatThousands(number / 1000) + "K";
 }
 
+std::string FormatPrizeThousands(std::int64_t amount) {
+    return fmt::format("{}k", amount / 1000);
+}
+
 std::string FormatWholeThousands(std::int64_t amount, std::int64_t largestInFull) {
     return amount > largestInFull ? fmt::format("{}K", amount / 1000) : std::to_string(amount);
 }

@@ -35,6 +35,9 @@ std::string FormatCounter(const BigInteger& amount);
 /// One "K" for every thousand cut off: "999K", "2KK".
 std::string FormatThousands(const BigInteger& number);
 
+/// A prize's coins in whole thousands, cut toward nothing, with a small "k": 2500 as "2k" and 999 as "0k".
+std::string FormatPrizeThousands(std::int64_t amount);
+
 /// In full up to `largestInFull`, and above it in whole thousands with one "K": with 1000, "1000" and then "1K".
 std::string FormatWholeThousands(std::int64_t amount, std::int64_t largestInFull);
 

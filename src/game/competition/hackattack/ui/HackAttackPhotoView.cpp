@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/competition/TournamentConfig.h"
+#include "game/framework/format/FormatExtensions.h"
 
 namespace hollyfen {
 
@@ -46,7 +47,7 @@ void HackAttackPhotoView::SetReward(const RewardItem* reward) const {
     if (reward == nullptr) {
         return;
     }
-    moneyAmount->SetText(std::to_string(reward->moneyAmount / 1000) + "k");
+    moneyAmount->SetText(FormatPrizeThousands(reward->moneyAmount));
     energyAmount->SetText(std::to_string(reward->energyAmount));
 }
 

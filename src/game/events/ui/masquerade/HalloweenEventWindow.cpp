@@ -273,8 +273,7 @@ private:
         if (opened->clothId) {
             piece = atlas.Find(_masquerade->Config().clothes.at(static_cast<std::size_t>(*opened->clothId)).alias);
         }
-        const std::vector<std::string> texts{std::to_string(opened->money / 1000) + "k",
-                                             std::to_string(opened->energy)};
+        const std::vector<std::string> texts{FormatPrizeThousands(opened->money), std::to_string(opened->energy)};
         const bool dropped = opened->clothId.has_value();
         WindowArgs args{texts, Guarded(*this, [this, dropped] { OnChestShown(dropped); })};
         if (piece) {
