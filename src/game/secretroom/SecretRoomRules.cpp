@@ -30,6 +30,26 @@ LevelPurchase BuyLevel(TeacherBonusNew& teacher, TavelWallet& wallet, const std:
     return purchase;
 }
 
+TeacherBonusType ActiveTeacher(DataStorage& storage) {
+    return storage.TryGetData<TeacherBonusType>(ActiveTeacherKey).value_or(TeacherBonusType::MaxEnergy);
+}
+
+void RememberActiveTeacher(DataStorage& storage, TeacherBonusType type) {
+    storage.PutData(ActiveTeacherKey, type);
+}
+
+int UnreadDossierLevels(DataStorage& storage) {
+    return storage.TryGetData<int>(UnreadDossierLevelsKey).value_or(0);
+}
+
+void AddUnreadDossierLevel(DataStorage& storage) {
+    storage.PutData(UnreadDossierLevelsKey, UnreadDossierLevels(storage) + 1);
+}
+
+void MarkDossierRead(DataStorage& storage) {
+    storage.PutData(UnreadDossierLevelsKey, 0);
+}
+
 DateTime FreeActivationAvailableFrom(DataStorage& storage) {
     return storage.TryGetData<DateTime>(FreeBonusExpirationDateKey, DateTime::MinValue());
 }

@@ -28,6 +28,7 @@ inline constexpr TimeSpan PaidActivationLength = std::chrono::hours(4);
 inline constexpr TimeSpan FreeActivationCooldown = std::chrono::hours(24);
 inline constexpr std::string_view ActiveTeacherKey = "ActiveTeacher";
 inline constexpr std::string_view FreeBonusExpirationDateKey = "FreeBonusExpirationDate";
+inline constexpr std::string_view UnreadDossierLevelsKey = "DossierUnreadMessages";
 
 enum class LevelPurchase {
     Bought,
@@ -40,6 +41,15 @@ enum class LevelPurchase {
 LevelPurchase CheckLevelPurchase(const TeacherBonusNew& teacher, const BigInteger& crystals);
 /// Pays her next level, runs `onSuccess`, then raises her level. Anything but `Bought` changes nothing.
 LevelPurchase BuyLevel(TeacherBonusNew& teacher, TavelWallet& wallet, const std::function<void()>& onSuccess = {});
+
+/// The teacher selected last, whom the room selects again when it shows; the Coach at first.
+TeacherBonusType ActiveTeacher(DataStorage& storage);
+void RememberActiveTeacher(DataStorage& storage, TeacherBonusType type);
+
+/// How many levels have been bought since the dossier was last opened.
+int UnreadDossierLevels(DataStorage& storage);
+void AddUnreadDossierLevel(DataStorage& storage);
+void MarkDossierRead(DataStorage& storage);
 
 /// The free activation may be started from this moment.
 DateTime FreeActivationAvailableFrom(DataStorage& storage);

@@ -63,6 +63,19 @@ TEST_F(SecretRoomRulesTest, TheFreeSessionComesBackADayAfterItsIconLands) {
     EXPECT_EQ(FreeActivationAvailableFrom(storage), next);
 }
 
+TEST_F(SecretRoomRulesTest, TheRoomRemembersItsTeacherAndTheDossierCountsLevelsUntilItIsOpened) {
+    EXPECT_EQ(ActiveTeacher(storage), MaxEnergy);
+    RememberActiveTeacher(storage, Money);
+    EXPECT_EQ(ActiveTeacher(storage), Money);
+
+    EXPECT_EQ(UnreadDossierLevels(storage), 0);
+    AddUnreadDossierLevel(storage);
+    AddUnreadDossierLevel(storage);
+    EXPECT_EQ(UnreadDossierLevels(storage), 2);
+    MarkDossierRead(storage);
+    EXPECT_EQ(UnreadDossierLevels(storage), 0);
+}
+
 TEST_F(SecretRoomRulesTest, CrystalsGoToTheLastTeacherWhoseNextLevelTheyPay) {
     EXPECT_THAT(TeacherToSpendOn(teachers, 5), testing::FieldsAre(MaxEnergy, false));
     EXPECT_THAT(TeacherToSpendOn(teachers, 10), testing::FieldsAre(Money, true));

@@ -9,6 +9,7 @@
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/WindowsList.h"
+#include "game/secretroom/SecretRoomRules.h"
 
 namespace hollyfen {
 
@@ -22,7 +23,7 @@ void DossierButtonBubble::Describe(Fields& fields) {
 void DossierButtonBubble::OnCreated() {
     Signals::Subscribe<WindowOpenedSignal>(*this, [this](const WindowOpenedSignal& signal) {
         if (signal.windowKey == WindowsList::DossierWindow) {
-            GetManager<DataStorage>().PutData(UnreadMessagesCountKey, 0);
+            SecretRoomRules::MarkDossierRead(GetManager<DataStorage>());
             UpdateBubble();
         }
     });
@@ -30,14 +31,13 @@ void DossierButtonBubble::OnCreated() {
 }
 
 void DossierButtonBubble::UpdateBubble() const {
-    const int count = GetManager<DataStorage>().TryGetData<int>(UnreadMessagesCountKey).value_or(0);
+    const int count = SecretRoomRules::UnreadDossierLevels(GetManager<DataStorage>());
     bubble->SetActive(count > 0);
     text->SetText(std::to_string(count));
 }
 
 void DossierButtonBubble::LevelUp() const {
-    auto& storage = GetManager<DataStorage>();
-    storage.PutData(UnreadMessagesCountKey, storage.TryGetData<int>(UnreadMessagesCountKey).value_or(0) + 1);
+    SecretRoomRules::AddUnreadDossierLevel(GetManager<DataStorage>());
     Signals::Fire(TeacherBonusIncreaseSignal{});
     UpdateBubble();
 }

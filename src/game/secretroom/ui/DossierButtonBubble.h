@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/scene/Component.h"
 
 namespace hollyfen {
@@ -11,8 +9,6 @@ class Label;
 /// Beside the room's dossier button: how many levels have been bought since the dossier was last opened.
 class DossierButtonBubble final : public Component {
 public:
-    static constexpr std::string_view UnreadMessagesCountKey = "DossierUnreadMessages";
-
     void Describe(Fields& fields) override;
 
     void UpdateBubble() const;

@@ -214,8 +214,7 @@ private:
             bubbleController->SetBubbleActive();
         }
         Tween::Fade(GetNode(), 1.0F, RoomFade);
-        const auto active =
-            GetManager<DataStorage>().TryGetData<TeacherBonusType>(ActiveTeacherKey).value_or(MaxEnergy);
+        const TeacherBonusType active = ActiveTeacher(GetManager<DataStorage>());
         for (const auto& view : teacherViews) {
             view->selected = false;
             view->Activate(false);
@@ -252,7 +251,7 @@ private:
         }
         FillInfo(chosen.BonusType());
         RefreshLevelButton();
-        GetManager<DataStorage>().PutData(ActiveTeacherKey, chosen.BonusType());
+        RememberActiveTeacher(GetManager<DataStorage>(), chosen.BonusType());
     }
 
     void SetInfo(std::size_t index, std::string_view key, std::optional<std::string> value = std::nullopt) const {
