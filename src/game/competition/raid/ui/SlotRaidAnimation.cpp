@@ -54,8 +54,9 @@ Task<> SlotRaidAnimation::Animate(Parameters parameters, Action handOver) {
         hidden->SetScale(0.0F);
         hidden->SetAlpha(1.0F);
     }
-    const Tween firstPulse = Pulse(*fxLight1);
-    const Tween secondPulse = Pulse(*fxLight2);
+    AnimationCompleteEvent = std::move(handOver);
+    _scaleLightSequence1 = Pulse(*fxLight1);
+    _scaleLightSequence2 = Pulse(*fxLight2);
 
     co_await Show(0.2s);
     co_await PopScale(*robberyIcon, PopPeak, 0.2s, 0.1s);
@@ -63,13 +64,13 @@ Task<> SlotRaidAnimation::Animate(Parameters parameters, Action handOver) {
     const bool inTournament = GetManager<TournamentManager>().CurrentTournament() != Tournament::None;
     co_await (inTournament ? ShowTournamentPoints() : Delay(0.5s));
 
-    co_await shutters->Blink(ShuttersClosedTime, Guarded(*this, [this, handOver] {
+    co_await shutters->Blink(ShuttersClosedTime, Guarded(*this, [this] {
                                  robberyIcon->SetScale(0.0F);
                                  backgroundImage->SetAlpha(0.0F);
-                                 RunIfSet(handOver);
+                                 RunIfSet(AnimationCompleteEvent);
                              }));
-    firstPulse.Kill();
-    secondPulse.Kill();
+    _scaleLightSequence1.Kill();
+    _scaleLightSequence2.Kill();
 }
 
 Task<> SlotRaidAnimation::ShowTournamentPoints() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/Sprite.h"
+#include "engine/tween/Tween.h"
 #include "game/common/ui/SlotAnimation.h"
 
 namespace hollyfen {
@@ -32,6 +33,11 @@ private:
     Sprite robberySprite;
     Sprite hackAttackSprite;
     Sprite halloweenSprite;
+
+    Tween _scaleLightSequence1;
+    Tween _scaleLightSequence2;
+    /// Hands the screen over to the raid, behind the closed shutters.
+    Action AnimationCompleteEvent;
 };
 
 }  // namespace hollyfen
