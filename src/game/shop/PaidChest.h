@@ -10,6 +10,7 @@ struct PaidChest {
         int max = 0;
     };
 
+    static PaidChest Draw(Range money, Range energy);
     /// Draws both amounts and credits them.
     static PaidChest Grant(Range money, Range energy);
 

@@ -192,13 +192,19 @@ void HackAttackManager::AddBitcoins(int amount, bool silent) {
     Signals::Fire<HackAttackBitcoinsPurchased>();
 }
 
-void HackAttackManager::GrantPaidChest() {
+HackAttackChestOpenedSignal HackAttackManager::CalculateChestRewards() {
     const HackAttackChestRewardsConfig chest = ReadChestRewards();
-    const auto [money, energy] = PaidChest::Grant({chest.minMoney, chest.maxMoney}, {chest.minEnergy, chest.maxEnergy});
+    const auto [money, energy] = PaidChest::Draw({chest.minMoney, chest.maxMoney}, {chest.minEnergy, chest.maxEnergy});
     const auto* row = PickWeighted(chest.bitcoinChances, &BitcoinChestRewardChance::chance, RollPercent());
-    const int bitcoins = row != nullptr ? row->amount : 0;
-    AddBitcoins(bitcoins, false);
-    Signals::Fire(HackAttackChestOpenedSignal{money, energy, bitcoins});
+    return {money, energy, row != nullptr ? row->amount : 0};
+}
+
+void HackAttackManager::GrantPaidChest() {
+    const HackAttackChestOpenedSignal chest = CalculateChestRewards();
+    _wallet->Increase(TavelCurrencyType::Money, chest.money);
+    _wallet->Increase(TavelCurrencyType::Energy, chest.energy);
+    AddBitcoins(chest.bitcoins, false);
+    Signals::Fire(chest);
 }
 
 void HackAttackManager::SpendBitcoins(int amount) {
@@ -227,25 +233,25 @@ void HackAttackManager::UnlockPhoto(int position) {
     Signals::Fire(HackAttackPhotoPurchased{position});
 }
 
-int HackAttackManager::PhotoPrice(int owned) const {
+int HackAttackManager::GetPhotoPrice(int owned) const {
     return owned >= 0 && owned < std::ssize(_config.prices) ? _config.prices[static_cast<std::size_t>(owned)] : 0;
 }
 
-const RewardItem* HackAttackManager::PhotoReward(int owned) const {
+const RewardItem* HackAttackManager::GetPhotoReward(int owned) const {
     return owned >= 0 && owned < std::ssize(_config.photosRewards)
                ? &_config.photosRewards[static_cast<std::size_t>(owned)]
                : nullptr;
 }
 
 bool HackAttackManager::BuyPhoto(int position, int owned) {
-    const int price = PhotoPrice(owned);
+    const int price = GetPhotoPrice(owned);
     if (position < 0 || position >= std::ssize(_currentPhotoIds) ||
         _wallet->GetCurrency(TavelCurrencyType::BitCoins) < price) {
         return false;
     }
     SpendBitcoins(price);
     _photos->AddMessage(_currentPhotoIds[static_cast<std::size_t>(position)], true);
-    if (const RewardItem* reward = PhotoReward(owned)) {
+    if (const RewardItem* reward = GetPhotoReward(owned)) {
         _wallet->Increase(TavelCurrencyType::Money, reward->moneyAmount);
         _wallet->Increase(TavelCurrencyType::Energy, reward->energyAmount);
     }

@@ -8,6 +8,7 @@
 #include "core/async/Task.h"
 #include "core/wire/CommonRecords.h"
 #include "core/wire/TournamentRecords.h"
+#include "game/common/HackAttackSignals.h"
 #include "game/competition/LeaderboardTable.h"
 #include "game/competition/ServerTournamentInfo.h"
 #include "game/competition/hackattack/BitcoinMirror.h"
@@ -88,9 +89,9 @@ public:
     /// Announces the purchase of the photo at that position of the list. The caller grants it.
     static void UnlockPhoto(int position);
     /// The price of the next photo for a player who owns that many of those listed: free past the end of the prices.
-    int PhotoPrice(int owned) const;
+    int GetPhotoPrice(int owned) const;
     /// What the next photo pays besides itself; none past the end of the list.
-    const RewardItem* PhotoReward(int owned) const;
+    const RewardItem* GetPhotoReward(int owned) const;
     /// Buys the photo at that position of the list with bitcoins: grants it, pays its coins and energy at once, and
     /// announces it. False, and nothing spent, when the balance falls short.
     bool BuyPhoto(int position, int owned);
@@ -117,6 +118,8 @@ private:
     void Update();
     void Initialize();
     void Join();
+    /// The chest's coins, energy and bitcoins; nothing without its configuration.
+    static HackAttackChestOpenedSignal CalculateChestRewards();
     void GrantPaidChest();
     void OnJoinHackAttack(const StringDTO& reply);
     Task<> GetResult();

@@ -112,12 +112,12 @@ private:
         return sprite;
     }
 
-    void ShowPrice() const {
-        const int price = _hackAttack->PhotoPrice(_unlockedPhotoCount);
-        const RewardItem* reward = _hackAttack->PhotoReward(_unlockedPhotoCount);
+    void ShowPrice() {
+        _currentPhotoPrice = _hackAttack->GetPhotoPrice(_unlockedPhotoCount);
+        _currentPhotoReward = _hackAttack->GetPhotoReward(_unlockedPhotoCount);
         for (const auto& view : photoViews) {
-            view->SetPrice(price);
-            view->SetReward(reward);
+            view->SetPrice(_currentPhotoPrice);
+            view->SetReward(_currentPhotoReward);
         }
     }
 
@@ -129,18 +129,23 @@ private:
         }
         if (_photos->IsPhotoUnlocked(_currentPhotos[static_cast<std::size_t>(slot)].messageId)) {
             ShowPhotoPreview(slot, false);
-        } else if (_hackAttack->PhotoPrice(_unlockedPhotoCount) <= Bitcoins()) {
-            UnlockPhoto(slot);
+        } else if (_currentPhotoPrice <= Bitcoins()) {
+            TryUnlockPhoto(slot);
         } else {
             chestIapButton->Purchase();
             Signals::Fire<IapStartedSignal>();
         }
     }
 
-    void UnlockPhoto(int slot) {
-        if (!_hackAttack->BuyPhoto(slot, _unlockedPhotoCount)) {
-            return;
+    /// The manager spends the bitcoins, grants the photo and pays its coins and energy; nothing when the balance falls
+    /// short.
+    void TryUnlockPhoto(int slot) {
+        if (_hackAttack->BuyPhoto(slot, _unlockedPhotoCount)) {
+            UnlockPhoto(slot);
         }
+    }
+
+    void UnlockPhoto(int slot) {
         _lastUnlockedPhoto = slot;
         ++_unlockedPhotoCount;
         ShowPrice();
@@ -200,7 +205,7 @@ private:
 
     /// The coins and energy that the photo paid as it was bought.
     Task<> ShowRewardAnimation() {
-        const RewardItem* reward = _hackAttack->PhotoReward(_unlockedPhotoCount - 1);
+        const RewardItem* reward = _hackAttack->GetPhotoReward(_unlockedPhotoCount - 1);
         if (reward == nullptr) {
             co_return;
         }
@@ -282,6 +287,9 @@ private:
     GameManagerReference<TavelWallet> _wallet;
     std::vector<HackAttackConfig::Photo> _currentPhotos;
     int _unlockedPhotoCount = 0;
+    int _currentPhotoPrice = 0;
+    /// None past the end of the rewards.
+    const RewardItem* _currentPhotoReward = nullptr;
     int _lastUnlockedPhoto = -1;
     bool _previewing = false;
     bool _closed = false;
