@@ -147,6 +147,8 @@ private:
     Task<> GetTournamentResult();
     ClaimResult ResetTournament(Tournament claimed);
     Payout Settle(const HistoryRecord& result, const std::vector<TournamentQuestGift>& gifts, bool payPlace);
+    /// Owes the place's photos that the player lacks, as many as it gives.
+    std::vector<OwedRewards::Debt> ClaimPhotoReward(const RewardItem& place) const;
 
     GameManagerReference<NakamaServer> _server;
     GameManagerReference<DataStorage> _dataStorage;

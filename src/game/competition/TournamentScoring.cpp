@@ -142,13 +142,7 @@ TournamentManager::Payout TournamentManager::Settle(const HistoryRecord& result,
         payout.place = place;
         payout.money = OwedRewards::Note(OwedReward::Currency(TavelCurrencyType::Money, place.moneyAmount));
         payout.energy = OwedRewards::Note(OwedReward::Currency(TavelCurrencyType::Energy, place.energyAmount));
-        int granted = 0;
-        for (const int photo : place.photoId) {
-            if (granted < place.photoCount && !(_photos && _photos->IsPhotoUnlocked(photo))) {
-                payout.photos.push_back(OwedRewards::Note(OwedReward::Photo(photo)));
-                ++granted;
-            }
-        }
+        payout.photos = ClaimPhotoReward(place);
         if (place.chestId > 0 && _collection && _collection->AnySetUnlocked()) {
             payout.chest = OwedRewards::Note(OwedReward::Chest(place.chestId));
         }
@@ -163,6 +157,18 @@ TournamentManager::Payout TournamentManager::Settle(const HistoryRecord& result,
     }
     Signals::Fire(SaveGameSignal{});
     return payout;
+}
+
+std::vector<OwedRewards::Debt> TournamentManager::ClaimPhotoReward(const RewardItem& place) const {
+    std::vector<OwedRewards::Debt> photos;
+    int granted = 0;
+    for (const int photo : place.photoId) {
+        if (granted < place.photoCount && !(_photos && _photos->IsPhotoUnlocked(photo))) {
+            photos.push_back(OwedRewards::Note(OwedReward::Photo(photo)));
+            ++granted;
+        }
+    }
+    return photos;
 }
 
 TournamentManager::ClaimResult TournamentManager::ResetTournament(Tournament claimed) {

@@ -102,11 +102,16 @@ private:
             co_return;
         }
         _payout = claim.payout;
+        co_await OnRewardClaimed(claim.kind);
+    }
+
+    /// All is owed already: the window only shows it.
+    Task<> OnRewardClaimed(Tournament kind) {
         if (noReward) {
             Close();
             co_return;
         }
-        co_await ShowQuestMap(claim.kind);
+        co_await ShowQuestMap(kind);
         co_await OpenChest();
         co_await StartFlyAnimation();
         Close();
