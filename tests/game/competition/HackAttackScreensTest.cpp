@@ -1,5 +1,11 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 
+#include "core/Log.h"
+#include "core/io/Files.h"
 #include "core/text/Format.h"
 #include "game/common/PlainName.h"
 #include "support/game/GameTest.h"
@@ -121,6 +127,31 @@ expect photo 15 = read
 )");
     EXPECT_GE(std::stoi(Get("Money")), money + 50000) << "the photo's coins";
     EXPECT_EQ(Get("text photo2/costLabel"), "200") << "the next photo's price";
+}
+
+TEST_F(HackAttackScreensTest, APhotoThatTheAtlasLacksIsLookedForInTheDownloadsForItsTileAndItsPreview) {
+    std::string photos = Files::Read("assets/configs/PhotoConfig.json");
+    const std::string first = R"("id": 15, "textMessageAlias": "Chat/Photo_15", "spriteName": "15")";
+    ASSERT_NE(photos.find(first), std::string::npos);
+    photos.replace(photos.find(first), first.size(),
+                   R"("id": 15, "textMessageAlias": "Chat/Photo_15", "spriteName": "lost")");
+    ReplaceAsset("configs/PhotoConfig.json", photos);
+    LaunchPayer();
+    // Owned, its tile is the last.
+    Play("set data WasHackTutorialShown true \n give-photo 15");
+    std::vector<std::string> lines;
+    {
+        const Log::Capture capture([&lines](LogLevel /*level*/, std::string_view line) { lines.emplace_back(line); });
+        OpenHackAttack();
+        EXPECT_THAT(lines, testing::Contains("[GirlPhoto][Init] Error: Failed to load sprite name : lost!"));
+        EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("[ShowPhotoPreview]"))));
+        Play("tap photo6 \n until tappable previewButton");
+    }
+    EXPECT_THAT(lines, testing::Contains("[HackAttackWindow][ShowPhotoPreview]spriteName: lost"));
+    EXPECT_EQ(std::ranges::count(lines, "[GirlPhoto][Init] Error: Failed to load sprite name : lost!"), 2)
+        << "the tile's, then the preview's";
+    EXPECT_EQ(std::ranges::count(lines, "[GirlPhoto][Init]imageAlias: lost"), 2) << "each asked the downloads";
+    Play("tap previewButton \n until hidden previewButton \n expect windows = HackAttackWindow");
 }
 
 TEST_F(HackAttackScreensTest, OfflineTheWindowWaitsForAPurchaseUnderWayBeforeItCloses) {

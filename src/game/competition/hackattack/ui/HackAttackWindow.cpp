@@ -13,6 +13,7 @@
 #include "game/common/ShopSignals.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/ui/InAppPurchaseButton.h"
+#include "game/common/ui/PhotoSprite.h"
 #include "game/competition/hackattack/HackAttackManager.h"
 #include "game/competition/hackattack/ui/HackAttackPanelView.h"
 #include "game/competition/hackattack/ui/HackAttackPhotoView.h"
@@ -77,8 +78,8 @@ public:
             _currentPhotos.push_back(FindPhoto(messageId));
             const GirlView* girl = _locations->Config().FindGirl(_currentPhotos.back().girlId);
             const auto* chat = _photos->GetChatConfig(_currentPhotos.back().girlId);
-            view.Init(girl != nullptr ? Translate(girl->name) : "",
-                      chat != nullptr ? avatarAtlas.Find(chat->spriteName) : Sprite(), PhotoSprite(messageId));
+            InitPhotoView(slot, girl != nullptr ? Translate(girl->name) : "",
+                          chat != nullptr ? avatarAtlas.Find(chat->spriteName) : Sprite(), messageId);
             const bool owned = _photos->IsPhotoUnlocked(messageId);
             view.SetUnlocked(owned);
             _unlockedPhotoCount += owned ? 1 : 0;
@@ -102,14 +103,15 @@ private:
         return found != photos.end() ? *found : HackAttackConfig::Photo{};
     }
 
-    Sprite PhotoSprite(int messageId) const {
+    std::string PhotoName(int messageId) const {
         const auto* message = _photos->GetMsgConfig(messageId);
-        const std::string name = message != nullptr ? message->spriteName : std::to_string(messageId);
-        const Sprite sprite = photoAtlas.Find(name);
-        if (!sprite) {
-            Log::Error("[GirlPhoto][Init] Error: Failed to load sprite name : {}!", name);
-        }
-        return sprite;
+        return message != nullptr ? message->spriteName : std::to_string(messageId);
+    }
+
+    /// A photo that the atlas lacks comes from the downloads, and the tile waits for it.
+    Task<> InitPhotoView(std::size_t slot, std::string name, Sprite avatar, int messageId) {
+        const Sprite photo = co_await LoadPhotoSprite(photoAtlas, PhotoName(messageId));
+        photoViews[slot]->Init(name, avatar, photo);
     }
 
     void ShowPrice() {
@@ -155,7 +157,11 @@ private:
 
     Task<> ShowPhotoPreview(int slot, bool unlock) {
         _previewing = true;
-        photoPreview->SetSprite(PhotoSprite(_currentPhotos[static_cast<std::size_t>(slot)].messageId));
+        const std::string name = PhotoName(_currentPhotos[static_cast<std::size_t>(slot)].messageId);
+        if (!photoAtlas.Find(name)) {
+            Log::Info("[HackAttackWindow][ShowPhotoPreview]spriteName: {}", name);
+        }
+        photoPreview->SetSprite(co_await LoadPhotoSprite(photoAtlas, name));
         Node& preview = photoPreview->GetNode();
         preview.SetScale(0.0F);
         photoPreviewButton->SetActive(true);
