@@ -2,12 +2,14 @@
 
 #include "core/Log.h"
 #include "game/common/PlayerProgress.h"
+#include "game/common/SaveSignals.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/ui/SlotMachineWin.h"
 #include "game/common/ui/SlotOverlays.h"
 #include "game/common/ui/SlotRewardsAnimation.h"
 #include "game/common/ui/SpinButton.h"
+#include "game/framework/OwedRewards.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/slot/SlotBranchTable.h"
@@ -23,12 +25,19 @@ int PlayerLevel() {
     return GetManager<LocationsProgress>().PlayerLocationLevel();
 }
 
+/// A game that ends while the win is on show pays it at the next start, so the debt is saved at once.
+OwedRewards::Debt NoteOwed(TavelCurrencyType currency, const BigInteger& amount) {
+    const OwedRewards::Debt debt = OwedRewards::Note(OwedReward::Currency(currency, amount));
+    Signals::Fire<SaveGameSignal>();
+    return debt;
+}
+
 Task<> PayEnergy(SlotBranches& slot, SlotWin win) {
     const BigInteger energy =
         GetManager<ISlotRewardProvider>().GetReward(SlotMachineItem::Energy, PlayerLevel(), ReelCount) * win.bet;
     Signals::Fire(BlockInteractableButtonsSignal{true});
-    const auto credit =
-        Guarded(slot, [energy] { GetManager<TavelWallet>().Increase(TavelCurrencyType::Energy, energy); });
+    const OwedRewards::Debt debt = NoteOwed(TavelCurrencyType::Energy, energy);
+    const auto credit = Guarded(slot, [debt] { OwedRewards::Pay(debt); });
     const Task<> flight = SlotRewardsAnimation::Fly(slot, WindowsList::SlotFlyAnimationEnergy, {energy, credit});
     Signals::Fire(OnSlotRewarded{SlotMachineItem::Energy});
     co_await flight;
@@ -46,8 +55,9 @@ Task<> PayJackpot(SlotBranches& slot, SlotWin win) {
     const BigInteger coins = JackpotPerBet(GetManager<ISlotRewardProvider>(), PlayerLevel()) * win.bet;
     slot.WinAmount().SetJackpot();
     slot.WinAmount().Show();
-    co_await GetManager<SlotOverlays>().jackpot->Play(
-        {coins}, Guarded(slot, [coins] { GetManager<TavelWallet>().Increase(TavelCurrencyType::Money, coins); }));
+    // The overlay waits for a tap, and a player who leaves the game meanwhile has won it all the same.
+    const OwedRewards::Debt debt = NoteOwed(TavelCurrencyType::Money, coins);
+    co_await GetManager<SlotOverlays>().jackpot->Play({coins}, Guarded(slot, [debt] { OwedRewards::Pay(debt); }));
 
     Signals::Fire<SpinRewardCollectedSignal>();
     spinButton.SetBlocked(false);
