@@ -83,6 +83,33 @@ until closed HackAttackWindow
     EXPECT_EQ(Get("windows"), "HackAttackWindow") << "no intro the second time";
 }
 
+TEST_F(HackAttackScreensTest, ASpotTouchedWhileTheLastFindStillFliesStaysUnsearched) {
+    LaunchPayer();
+    Play(R"(
+set data WasHackTutorialShown true
+next-spin Raid Raid Raid
+tap SpinButton
+until tappable spot1
+wait 1.5
+tap spot1
+wait 0.5
+tap spot2
+wait 0.5
+expect visible move1 = 0
+expect visible move2 = 1
+wait 1.5
+tap spot2
+wait 2
+tap spot3
+expect visible move3 = 0
+until tappable raidWin/ok
+tap raidWin/ok
+tap raidWin/ok
+until idle
+until tappable hackAttackButton
+)");
+}
+
 TEST_F(HackAttackScreensTest, WithTooFewBitcoinsAPhotoSellsTheChestAndThenItsBitcoinsBuyThePhoto) {
     LaunchPayer();
     Play("set data WasHackTutorialShown true");
