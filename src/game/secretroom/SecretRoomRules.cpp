@@ -30,6 +30,15 @@ LevelPurchase BuyLevel(TeacherBonusNew& teacher, TavelWallet& wallet, const std:
     return purchase;
 }
 
+BigInteger PayForVisit(TavelWallet& wallet, const BigInteger& price) {
+    const BigInteger money = wallet.GetCurrency(TavelCurrencyType::Money);
+    if (money < price) {
+        return price - money;
+    }
+    wallet.Decrease(TavelCurrencyType::Money, price);
+    return BigInteger(0);
+}
+
 TeacherBonusType ActiveTeacher(DataStorage& storage) {
     return storage.TryGetData<TeacherBonusType>(ActiveTeacherKey).value_or(TeacherBonusType::MaxEnergy);
 }

@@ -42,6 +42,10 @@ LevelPurchase CheckLevelPurchase(const TeacherBonusNew& teacher, const BigIntege
 /// Pays her next level, runs `onSuccess`, then raises her level. Anything but `Bought` changes nothing.
 LevelPurchase BuyLevel(TeacherBonusNew& teacher, TavelWallet& wallet, const std::function<void()>& onSuccess = {});
 
+/// A visit through the door for a player whom the room has not let in yet: it takes the price when the wallet's coins
+/// reach it and gives nothing back; otherwise it takes nothing and gives the coins that are missing.
+BigInteger PayForVisit(TavelWallet& wallet, const BigInteger& price);
+
 /// The teacher selected last, whom the room selects again when it shows; the Coach at first.
 TeacherBonusType ActiveTeacher(DataStorage& storage);
 void RememberActiveTeacher(DataStorage& storage, TeacherBonusType type);

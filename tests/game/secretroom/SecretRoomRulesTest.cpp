@@ -63,6 +63,19 @@ TEST_F(SecretRoomRulesTest, TheFreeSessionComesBackADayAfterItsIconLands) {
     EXPECT_EQ(FreeActivationAvailableFrom(storage), next);
 }
 
+TEST_F(SecretRoomRulesTest, TheDoorTakesAVisitsPriceOnlyWhenTheCoinsReachIt) {
+    const struct {
+        int money;
+        int missing;
+        int left;
+    } cases[] = {{1000, 0, 0}, {1500, 0, 500}, {999, 1, 999}, {0, 1000, 0}};
+    for (const auto& each : cases) {
+        wallet.SetCurrency(TavelCurrencyType::Money, each.money);
+        EXPECT_EQ(PayForVisit(wallet, 1000), BigInteger(each.missing)) << each.money;
+        EXPECT_EQ(Balance(TavelCurrencyType::Money), each.left) << each.money;
+    }
+}
+
 TEST_F(SecretRoomRulesTest, TheRoomRemembersItsTeacherAndTheDossierCountsLevelsUntilItIsOpened) {
     EXPECT_EQ(ActiveTeacher(storage), MaxEnergy);
     RememberActiveTeacher(storage, Money);

@@ -5,6 +5,7 @@
 #include "game/framework/format/FormatExtensions.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/WindowsList.h"
+#include "game/secretroom/SecretRoomRules.h"
 #include "game/shop/AutumnPackManager.h"
 
 namespace hollyfen {
@@ -31,13 +32,11 @@ public:
 
 private:
     void OnClick() {
-        auto& wallet = GetManager<TavelWallet>();
-        const BigInteger money = wallet.GetCurrency(TavelCurrencyType::Money);
-        if (money >= BigInteger(moneyRequired)) {
-            wallet.Decrease(TavelCurrencyType::Money, moneyRequired);
+        const BigInteger missing = SecretRoomRules::PayForVisit(GetManager<TavelWallet>(), BigInteger(moneyRequired));
+        if (missing == BigInteger(0)) {
             RunIfSet(std::exchange(_callback, nullptr));
         } else if (!AutumnPackManager::TryStartAutumnPack()) {
-            Windows().Open(WindowsList::OutOfMoneyWindow, {BigInteger(moneyRequired) - money});
+            Windows().Open(WindowsList::OutOfMoneyWindow, {missing});
         }
         Close();
     }
