@@ -13,9 +13,9 @@
 #include "game/common/TutorialSignals.h"
 #include "game/common/ui/Countdown.h"
 #include "game/common/ui/TournamentRecord.h"
+#include "game/competition/TournamentDialogs.h"
 #include "game/competition/TournamentManager.h"
 #include "game/competition/quest/TournamentQuest.h"
-#include "game/competition/ui/TournamentDialogs.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
@@ -124,8 +124,7 @@ public:
         if (joined) {
             Signals::Fire<TournamentWindowOpened>();
             _windowOpenedFired = true;
-            const bool tutorialShown =
-                _storage->TryGetData<bool>(TournamentDialogs::WasTutorialShownKey).value_or(false);
+            const bool tutorialShown = TournamentDialogs::WasTutorialShown(*_storage);
             _currentDialogWindow = _tournaments->CurrentTournamentVariant()->dialogKey;
             if (args.Count() > 0 || !tutorialShown) {
                 ShowTable(false);

@@ -8,8 +8,8 @@
 #include "game/common/TournamentSignals.h"
 #include "game/common/TournamentUtils.h"
 #include "game/common/ui/TournamentRecord.h"
+#include "game/competition/TournamentDialogs.h"
 #include "game/competition/TournamentManager.h"
-#include "game/competition/ui/TournamentDialogs.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/AnimatedWindow.h"
@@ -35,12 +35,12 @@ public:
         AnimatedWindow::Init(windows, args);
         const bool resultMode = args.GetOr<bool>(0, false);
         _callback = args.GetOr<Action>(1);
-        _tutorialShown = _storage->TryGetData<bool>(TournamentDialogs::WasTutorialShownKey).value_or(false);
+        _tutorialShown = TournamentDialogs::WasTutorialShown(*_storage);
         if (bg) {
             bg->SetActive(!_tutorialShown);
         }
         if (!_tutorialShown) {
-            _storage->PutData(TournamentDialogs::WasTutorialShownKey, true);
+            TournamentDialogs::MarkTutorialShown(*_storage);
             ShowTutorialPage(0);
             return;
         }
