@@ -15,10 +15,11 @@
 #include "core/wire/Tournament.h"
 #include "game/common/BonusSlotMachineItem.h"
 #include "game/common/SlotMachineItem.h"
-#include "game/events/bonusslot/BonusSpinResultProvider.h"
-#include "game/slot/ISpinProvider.h"
 
 namespace hollyfen {
+
+struct BonusSpinResultWeights;
+struct SpinResultWeights;
 
 /// What a developer can change and do from the options panel. The application holds one set for as long as it runs,
 /// so its values outlive a restart of the game; they are never saved. Nothing in the game reads them.
