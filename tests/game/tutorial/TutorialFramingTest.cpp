@@ -1,8 +1,18 @@
+#include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "core/math/Affine.h"
 #include "core/math/Rect.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Stage.h"
+#include "game/framework/GameManagerReference.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialEvent.h"
 #include "play/Screen.h"
 #include "support/game/GameTest.h"
 
@@ -11,6 +21,64 @@ namespace {
 
 /// The guide's figure is drawn in a frame much wider than she is: her body and arms take its middle part.
 constexpr float GuideBodyShare = 0.55F;
+/// Where the tapping hand is drawn around its fingertip, which is its node's place, over the whole of its tap.
+const Rect HandPicture{{-69.0F, -272.0F}, {121.0F, 10.0F}};
+
+std::string Show(const Rect& rect) {
+    return fmt::format("({:.0f} {:.0f})-({:.0f} {:.0f})", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+}
+
+float Dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+
+/// The hand's picture on the screen, turned as it is.
+struct Hand {
+    explicit Hand(const Node& node) {
+        const Affine world = node.WorldTransform();
+        const Rect& p = HandPicture;
+        corners = {world.Apply(p.min), world.Apply({p.max.x, p.min.y}), world.Apply(p.max),
+                   world.Apply({p.min.x, p.max.y})};
+    }
+
+    /// Whether the picture and the rectangle share a point: no side of either parts them.
+    bool Covers(const Rect& rect) const {
+        const std::array<Vec2, 4> box = {rect.min, Vec2{rect.max.x, rect.min.y}, rect.max,
+                                         Vec2{rect.min.x, rect.max.y}};
+        const auto apart = [&](Vec2 axis) {
+            const auto spread = [axis](const std::array<Vec2, 4>& points) {
+                float low = Dot(points[0], axis);
+                float high = low;
+                for (const Vec2& point : points) {
+                    low = std::min(low, Dot(point, axis));
+                    high = std::max(high, Dot(point, axis));
+                }
+                return std::pair{low, high};
+            };
+            const auto [a0, a1] = spread(corners);
+            const auto [b0, b1] = spread(box);
+            return a1 <= b0 || b1 <= a0;
+        };
+        const Vec2 along = corners[1] - corners[0];
+        const Vec2 across = corners[3] - corners[0];
+        return !apart({1.0F, 0.0F}) && !apart({0.0F, 1.0F}) && !apart(along) && !apart(across);
+    }
+
+    std::string Describe() const {
+        return fmt::format("({:.0f} {:.0f}) turned to ({:.0f} {:.0f})", corners[0].x, corners[0].y, corners[2].x,
+                           corners[2].y);
+    }
+
+    std::array<Vec2, 4> corners;
+};
+
+/// What a step shows: the control under its hand, and what it points at or speaks of.
+struct Framing {
+    std::string step;
+    std::vector<std::string> shown;
+    /// The hand lies on this one, on what is inside it and on what holds it. Without one, hands are not looked at.
+    std::string pointedAt;
+};
 
 class TutorialFramingTest : public GameTest, public testing::WithParamInterface<const char*> {
 public:
@@ -22,21 +90,91 @@ public:
         return {{frame.min.x + cut, frame.min.y}, {frame.max.x - cut, frame.max.y}};
     }
 
-    /// Neither the guide nor her bubble covers any of these, nor each other's place on the screen.
-    void ExpectInView(const std::string& step, const std::vector<std::string>& shown) {
-        SCOPED_TRACE(step);
-        EXPECT_EQ(Get("step"), step);
-        const Rect speech = Screen::RequireVisible("speech").WorldRect();
-        const auto guides = Screen::FindVisible("guide");
-        for (const std::string& query : shown) {
+    /// The bubble and all that it shows, her name on its edge too.
+    static void ExpectOnScreen(const Node& node) {
+        const Rect rect = node.WorldRect();
+        EXPECT_EQ(rect.Intersection(Stage::Current().View()), rect)
+            << Screen::Describe(node) << " leaves the screen: " << Show(rect);
+        for (const Node* child : node.Children()) {
+            if (child->IsActiveInScene()) {
+                ExpectOnScreen(*child);
+            }
+        }
+    }
+
+    /// The side event on top, or else the running step.
+    std::string Shown() {
+        const GameManagerReference<TutorialController> tutorial;
+        if (tutorial && !tutorial->CurrentEvents().empty()) {
+            return tutorial->CurrentEvents().back()->Name();
+        }
+        return Get("step");
+    }
+
+    /// Neither the guide, her bubble nor the hand covers what the step shows, nor one another, and the bubble is on
+    /// the screen. The hand may only lie on the control that it taps.
+    void ExpectFramed(const Framing& framing) {
+        SCOPED_TRACE(framing.step);
+        // A step whose overlay is up counts as shown even where a later step's end has cleared the list of events.
+        ASSERT_TRUE(Shown() == framing.step || Get("visible " + framing.step) != "0") << "it is " << Shown();
+        std::vector<std::pair<std::string, Rect>> cover;
+        for (const Node* speech : Screen::FindVisible("speech")) {
+            cover.emplace_back("the bubble", speech->WorldRect());
+            ExpectOnScreen(*speech);
+            for (const Node* face : Screen::FindVisible("speech/face")) {
+                EXPECT_EQ(face->WorldRect().Intersection(speech->WorldRect()), face->WorldRect())
+                    << "her head " << Show(face->WorldRect()) << " stands out of the bubble";
+            }
+        }
+        for (const Node* guide : Screen::FindVisible("guide")) {
+            cover.emplace_back("the guide", GuideBody(*guide));
+        }
+        std::vector<Hand> hands;
+        if (!framing.pointedAt.empty()) {
+            for (const Node* hand : Screen::FindVisible("hand")) {
+                hands.emplace_back(*hand);
+            }
+            EXPECT_FALSE(hands.empty()) << "no hand points at " << framing.pointedAt;
+        }
+        for (const Hand& hand : hands) {
+            for (const auto& [what, rect] : cover) {
+                EXPECT_FALSE(hand.Covers(rect))
+                    << "the hand " << hand.Describe() << " lies on " << what << " " << Show(rect);
+            }
+        }
+        for (std::size_t i = 0; i < cover.size(); ++i) {
+            for (std::size_t j = i + 1; j < cover.size(); ++j) {
+                EXPECT_FALSE(Overlap(cover[i].second, cover[j].second))
+                    << cover[i].first << " " << Show(cover[i].second) << " lies on " << cover[j].first << " "
+                    << Show(cover[j].second);
+            }
+        }
+        const auto pointed = framing.pointedAt.empty() ? std::vector<Node*>{} : Screen::FindVisible(framing.pointedAt);
+        const auto isPointed = [&pointed](const Node* node) {
+            return std::ranges::any_of(
+                pointed, [node](const Node* target) { return node->IsWithin(*target) || target->IsWithin(*node); });
+        };
+        for (const std::string& query : framing.shown) {
             SCOPED_TRACE(query);
-            for (const Node* node : Screen::FindVisible(query)) {
-                EXPECT_FALSE(Overlap(speech, node->WorldRect())) << "the bubble covers it";
-                for (const Node* guide : guides) {
-                    EXPECT_FALSE(Overlap(GuideBody(*guide), node->WorldRect())) << "the guide covers it";
+            const auto nodes = Screen::FindVisible(query);
+            EXPECT_FALSE(nodes.empty()) << "it is not in view";
+            for (const Node* node : nodes) {
+                const Rect rect = node->WorldRect();
+                for (const auto& [what, over] : cover) {
+                    EXPECT_FALSE(Overlap(over, rect)) << what << " " << Show(over) << " covers it " << Show(rect);
+                }
+                if (isPointed(node)) {
+                    continue;
+                }
+                for (const Hand& hand : hands) {
+                    EXPECT_FALSE(hand.Covers(rect)) << "the hand " << hand.Describe() << " covers it " << Show(rect);
                 }
             }
         }
+    }
+
+    void ExpectInView(const std::string& step, const std::vector<std::string>& shown) {
+        ExpectFramed({step, shown, {}});
     }
 };
 
@@ -50,7 +188,7 @@ TEST_P(TutorialFramingTest, TheGuideLeavesInViewWhatSheShowsAndTheWomenSheSpeaks
     Play("tap continue \n until tappable fileButton \n wait 1");
     auto withFiles = women;
     withFiles.emplace_back("fileButton");
-    ExpectInView("Step2_GirlsInfo", withFiles);
+    ExpectFramed({"Step2_GirlsInfo", withFiles, "fileButton"});
 
     Play("tap fileButton \n until open GirlsFileWindow \n until tappable continue \n wait 1");
     const std::vector<std::string> file = {"GirlsFileWindow/girl", "GirlsFileWindow/previous", "GirlsFileWindow/next",
@@ -71,7 +209,9 @@ TEST_P(TutorialFramingTest, TheGuideLeavesInViewWhatSheShowsAndTheWomenSheSpeaks
     ExpectInView("Step1_Menu", withDate);
 
     Play("tap purchasesButton \n until open LocationPurchasesWindow \n wait 1");
-    ExpectInView("Step2_BuyGift", {"LocationPurchasesItemView[1]", "LocationPurchasesItemView[1]/buy"});
+    ExpectFramed({"Step2_BuyGift",
+                  {"LocationPurchasesItemView[1]", "LocationPurchasesItemView[1]/buy"},
+                  "LocationPurchasesItemView[1]/buy"});
 
     Play(
         "tap LocationPurchasesItemView[1]/buy \n until tappable purchasesButton \n tap purchasesButton \n"
@@ -87,6 +227,86 @@ TEST_P(TutorialFramingTest, TheGuideLeavesInViewWhatSheShowsAndTheWomenSheSpeaks
     auto withPlay = women;
     withPlay.emplace_back("toSlot");
     ExpectInView("Step7_Swipe", withPlay);
+}
+
+/// The teachers of the secret room, and what else of it a step speaks of.
+std::vector<std::string> Teachers(std::vector<std::string> more = {}) {
+    for (const char* teacher : {"coach", "principal", "nurse"}) {
+        more.push_back(std::string(teacher) + "/figure");
+        more.push_back(std::string(teacher) + "/name");
+    }
+    return more;
+}
+
+TEST_P(TutorialFramingTest, TheRoomsTourLeavesInViewWhatItShows) {
+    Launch();
+    Play(std::string("size ") + GetParam() + "\n relaunch \n relaunch \n wait 2");
+    ExpectFramed({"SecretRoom1_rework", {"secretRoomButton"}, "secretRoomButton"});
+
+    Play("tap secretRoomButton \n until tappable coach/pick \n wait 1");
+    ExpectFramed({"SecretRoom2_rework", Teachers(), "coach"});
+
+    Play("tap coach/pick \n until tappable free \n wait 1");
+    ExpectFramed({"SecretRoom3_rework", Teachers({"free", "coach/level"}), "free"});
+
+    Play("tap free \n until tappable roomTold \n wait 1");
+    ExpectFramed(
+        {"SecretRoom4_rework", Teachers({"about", "levelUp", "coach/level", "crystals", "roomTold/TapPrompt"}), ""});
+
+    Play("tap roomTold \n until tappable dossier \n wait 1");
+    ExpectFramed({"SecretRoom5_rework", Teachers({"dossier", "coach/level"}), "dossier"});
+
+    Play("tap dossier \n until open DossierWindow \n until tappable DossierWindow/close \n wait 1");
+    ExpectFramed({"SecretRoom6_rework",
+                  {"DossierWindow/close", "DossierWindow/Card", "DossierWindow/locked", "DossierWindow/level",
+                   "DossierWindow/next", "DossierWindow/tab1", "DossierWindow/tab2", "DossierWindow/tab3"},
+                  "DossierWindow/close"});
+
+    Play("tap DossierWindow/close \n until closed DossierWindow \n until tappable back \n wait 1");
+    ExpectFramed({"SecretRoom7_rework", Teachers({"back"}), "back"});
+}
+
+TEST_P(TutorialFramingTest, TheCardGamesGuideLeavesInViewWhatItShows) {
+    Launch();
+    Play(std::string("size ") + GetParam() +
+         "\n set data tEvent_SecretRoomRework true \n relaunch \n relaunch \n wait 2 \n tap secretRoomButton \n"
+         "until tappable dossier \n set Crystals 30 \n tap dossier \n until tappable DossierWindow/buy \n"
+         "tap DossierWindow/buy \n until open DossierWindow \n until tappable DossierWindow/next \n"
+         "tap DossierWindow/next \n until tappable DossierWindow/buy \n tap DossierWindow/buy \n"
+         "until open DossierWindow \n until tappable DossierWindow/close \n tap DossierWindow/close \n"
+         "until closed DossierWindow \n until tappable cardGame \n wait 1");
+    ExpectFramed({"CardGameTeacher1", Teachers({"cardGame"}), "cardGame"});
+
+    Play("tap cardGame \n until open CardGameWindow \n until tappable opponent1/play \n wait 1");
+    ExpectFramed({"CardGame2", {"opponent1", "opponent2", "opponent3"}, "opponent1"});
+
+    Play("tap opponent1/play \n until tappable card2 \n wait 1");
+    ExpectFramed({"CardGame3", {"card1", "card2", "card3", "card4"}, "card1"});
+}
+
+TEST_P(TutorialFramingTest, TheCrystalsGuideLeavesInViewWhatItShows) {
+    Launch();
+    Play(std::string("size ") + GetParam() +
+         "\n set data tEvent_Raid true \n set data tEvent_Dressing true \n set data tEvent_Jackpot true \n"
+         "set data tEvent_SecretRoomRework true \n relaunch \n relaunch \n set TeachersDayCoins 10 \n"
+         "until visible teachersDayButton \n tap teachersDayButton \n until open TeachersDayWindow \n"
+         "until tappable spin \n tap spin \n wait 8 \n until open CrystalsWinPopup \n"
+         "until tappable CrystalsWinPopup/spend \n wait 1");
+    ExpectFramed({"TeachersDayEvent0",
+                  {"CrystalsWinPopup/crystalText", "CrystalsWinPopup/continue", "CrystalsWinPopup/spend"},
+                  "CrystalsWinPopup/spend"});
+
+    Play("tap CrystalsWinPopup/spend \n until open DossierWindow \n until tappable DossierWindow/buy \n wait 1");
+    ExpectFramed({"TeachersDayEvent1",
+                  {"DossierWindow/buy", "DossierWindow/locked", "DossierWindow/currentLevel", "DossierWindow/nextLevel",
+                   "DossierWindow/Card", "DossierWindow/level"},
+                  "DossierWindow/buy"});
+
+    Play(
+        "tap DossierWindow/buy \n until closed DossierWindow \n until open DossierWindow \n wait 1 \n"
+        "until tappable DossierWindow/close \n tap DossierWindow/close \n until closed DossierWindow \n"
+        "until tappable tasksButton \n wait 3");
+    ExpectFramed({"TeachersDayEvent2", Teachers({"tasksButton"}), "tasksButton"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialFramingTest, testing::Values("1280x720", "1024x768", "2520x1080"));

@@ -56,6 +56,10 @@ private:
             _lineAt = line->Position();
             _lineSize = line->SizeDelta();
         }
+        if (portrait) {
+            _portraitAt = portrait->Position();
+            _portraitSize = portrait->Size();
+        }
     }
 
     void OnActivated() override {
@@ -68,20 +72,33 @@ private:
         guide->SetPosition(place.guideAt);
         guide->SetScale(place.guideScale);
         guide->SetActive(!place.portrait);
-        if (portrait) {
-            portrait->SetActive(place.portrait);
-        }
         if (tail) {
             tail->SetActive(!place.portrait);
         }
         bubble->SetPosition(place.bubbleAt);
         bubble->SetSize(place.bubbleSize.x > 0.0F ? place.bubbleSize : _default.bubbleSize);
+        if (portrait) {
+            portrait->SetActive(place.portrait);
+            FitPortrait(bubble->Size().y);
+        }
         if (line) {
             // The text makes room for the head on the bubble's left.
             const float inset = place.portrait ? PortraitRoom : 0.0F;
             line->SetPosition(_lineAt + Vec2{inset / 2.0F, 0.0F});
             line->SetSizeDelta(_lineSize - Vec2{inset, 0.0F});
         }
+    }
+
+    /// A bubble too low for her head keeps it below her name on the bubble's edge, a little smaller.
+    void FitPortrait(float bubbleHeight) const {
+        const float room = bubbleHeight - NameDepth - PortraitMargin;
+        if (room >= _portraitSize.y) {
+            portrait->SetPosition(_portraitAt);
+            portrait->SetSize(_portraitSize);
+            return;
+        }
+        portrait->SetSize(_portraitSize * (room / _portraitSize.y));
+        portrait->SetPosition({_portraitAt.x, (PortraitMargin - NameDepth) / 2.0F});
     }
 
     /// The newest side event, or else the running step.
@@ -95,6 +112,9 @@ private:
     }
 
     static constexpr float PortraitRoom = 150.0F;
+    /// How far her name reaches into the bubble from its top edge, and the gap left below her head.
+    static constexpr float NameDepth = 36.0F;
+    static constexpr float PortraitMargin = 8.0F;
 
     Ref<Node> guide;
     Ref<Node> bubble;
@@ -106,6 +126,8 @@ private:
     Place _default;
     Vec2 _lineAt;
     Vec2 _lineSize;
+    Vec2 _portraitAt;
+    Vec2 _portraitSize;
 };
 
 }  // namespace

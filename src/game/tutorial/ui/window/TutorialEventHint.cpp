@@ -6,6 +6,7 @@
 #include "game/common/TutorialSignals.h"
 #include "game/framework/Signals.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/tutorial/ui/TutorialComponent.h"
 
 namespace hollyfen {
 namespace {
@@ -25,6 +26,10 @@ private:
             SetActive(false);
         }
         HintDisable();
+        // A window that opens while its event runs shows the hand at once: the event fired before it was there.
+        if (RunningEvent(eventName) != nullptr) {
+            Show();
+        }
         Follow<TutorialEventFiredSignal>(&TutorialEventHint::Show);
         Follow<TutorialEventHintTriggeredSignal>(&TutorialEventHint::HintDisable);
         Follow<TutorialEventHintCompletedSignal>(&TutorialEventHint::HintDisable);
