@@ -42,11 +42,14 @@ private:
     }
 
     void OnRewardReceived() override {
-        const auto moveOn = Guarded(*this, [this] {
-            Ladder().Advance();
-            Signals::Fire<FreeEnergyButtonUpdatedSignal>();
-        });
-        GetManager<SlotOverlays>().energy->StartAnimation(moveOn, {}, {Ladder().CurrentAmount()});
+        // Watched, so credited at once: the overlay only shows the energy arriving.
+        const WatchLadder ladder = Ladder();
+        const BigInteger energy = ladder.CurrentAmount();
+        _wallet->Increase(TavelCurrencyType::Energy, energy);
+        ladder.Advance();
+        GetManager<SlotOverlays>().energy->StartAnimation(
+            Guarded(*this, [] { Signals::Fire<FreeEnergyButtonUpdatedSignal>(); }), {},
+            {.amount = energy, .displayOnly = true});
     }
 
     OptionalRef<Node> dailyBonusButton;

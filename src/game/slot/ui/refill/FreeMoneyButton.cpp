@@ -32,12 +32,12 @@ bool FreeMoneyButton::IsWanted() const {
 void FreeMoneyButton::OnRewardReceived() {
     const WatchLadder ladder = Ladder();
     const BigInteger coins = ladder.CurrentAmount();
-    const auto credit = [ladder, coins] {
-        GetManager<TavelWallet>().Increase(TavelCurrencyType::Money, coins);
-        ladder.Advance();
-        Signals::Fire<FreeMoneyButtonUpdatedSignal>();
-    };
-    GetManager<SlotOverlays>().coins->StartAnimation(Guarded(*this, [this] { OpenWindow(); }), credit, {coins});
+    // Watched, so credited at once: the overlay only shows the coins arriving.
+    GetManager<TavelWallet>().Increase(TavelCurrencyType::Money, coins);
+    ladder.Advance();
+    Signals::Fire<FreeMoneyButtonUpdatedSignal>();
+    GetManager<SlotOverlays>().coins->StartAnimation(Guarded(*this, [this] { OpenWindow(); }), {},
+                                                     {.amount = coins, .displayOnly = true});
 }
 
 }  // namespace hollyfen

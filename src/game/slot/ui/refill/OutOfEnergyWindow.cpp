@@ -76,12 +76,13 @@ private:
     }
 
     Task<> PayVideo(BigInteger amount, WatchLadder ladder) override {
+        // Watched, so credited at once: the overlay only shows the energy arriving.
         ladder.Advance();
+        GetManager<TavelWallet>().Increase(TavelCurrencyType::Energy, amount);
         if (auto* energyAnimation = FindTagged<SlotAnimation>(OverlayTag)) {
-            co_await energyAnimation->Play({amount});
+            co_await energyAnimation->Play({.amount = amount, .displayOnly = true});
         } else {
             Log::Error("FreeEnergyAnimation animation object not found");
-            GetManager<TavelWallet>().Increase(TavelCurrencyType::Energy, amount);
         }
     }
 
