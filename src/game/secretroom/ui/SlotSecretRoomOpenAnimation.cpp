@@ -3,12 +3,12 @@
 #include "engine/tween/Tween.h"
 #include "game/common/ui/SlotAnimation.h"
 #include "game/framework/sound/AudioCommands.h"
+#include "game/framework/ui/PopScale.h"
 
 namespace hollyfen {
 namespace {
 
 constexpr Seconds BackgroundFade = 0.5s;
-constexpr float Peak = 1.2F;
 constexpr Seconds Grow = 0.2s;
 constexpr Seconds Settle = 0.1s;
 
@@ -30,14 +30,12 @@ private:
             part->SetScale(0.0F);
         }
         AudioCommands::Play(openAudio);
+        // The picture grows while the title settles, and the words once the picture has settled.
         co_await Sequence(*this)
             .Append(Show(BackgroundFade))
-            .Append(Tween::Scale(*header, Peak, Grow))
-            .Append(Tween::Scale(*header, 1.0F, Settle))
-            .Join(Tween::Scale(*image, Peak, Grow))
-            .Append(Tween::Scale(*image, 1.0F, Settle))
-            .Append(Tween::Scale(*text, Peak, Grow))
-            .Append(Tween::Scale(*text, 1.0F, Settle));
+            .Insert(BackgroundFade, PopScale(*header, PopPeak, Grow, Settle))
+            .Insert(BackgroundFade + Grow, PopScale(*image, PopPeak, Grow, Settle))
+            .Insert(BackgroundFade + Grow * 2 + Settle, PopScale(*text, PopPeak, Grow, Settle));
         // From here the screen is free, and the overlay waits for the tap that leads into the room.
         OnComplete();
         co_await WaitForTap();
