@@ -6,11 +6,11 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/framework/ui/PopScale.h"
 
 namespace hollyfen {
 namespace {
 
-constexpr float IconPeak = 1.2F;
 constexpr float TextPeak = 1.3F;
 constexpr float LightHigh = 1.2F;
 constexpr float LightLow = 0.8F;
@@ -51,10 +51,8 @@ Task<> TournamentItemsAnimation::Animate(Parameters parameters, Action /*addRewa
         pulse.SetLoops(Tween::Forever);
     }
     co_await Sequence(*this)
-        .Append(Tween::Scale(tournamentImage->GetNode(), IconPeak, 0.2s))
-        .Append(Tween::Scale(tournamentImage->GetNode(), 1.0F, 0.1s))
-        .Append(Tween::Scale(tournamentText->GetNode(), TextPeak, 0.4s))
-        .Append(Tween::Scale(tournamentText->GetNode(), 1.0F, 0.2s));
+        .Append(PopScale(tournamentImage->GetNode(), PopPeak, 0.2s, 0.1s))
+        .Append(PopScale(tournamentText->GetNode(), TextPeak, 0.4s, 0.2s));
     Tween::Fade(*tournamentText, 0.0F, FadeOut);
     co_await Tween::Fade(*tournamentImage, 0.0F, FadeOut);
     for (const Sequence& pulse : pulses) {
