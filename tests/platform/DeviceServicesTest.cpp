@@ -82,11 +82,13 @@ TEST_F(DeviceServicesTest, SpanishGroupsEveryNumberOneWayWhileEnglishKeepsEachWi
     EXPECT_EQ(Translate("Coins", 50000), "50.000 monedas");
     EXPECT_EQ(FormatGrouped(50000), "50.000");
     EXPECT_EQ(FormatGrouped(1000000, Blank), "1.000.000");
+    EXPECT_EQ(FormatGrouped(300000, InFull), "300.000");
 
     translation->SetLanguageCode("en");
     EXPECT_EQ(Translate("Coins", 50000), "50,000 coins");
     EXPECT_EQ(FormatGrouped(50000), "50,000");
     EXPECT_EQ(FormatGrouped(1000000, Blank), "1 000 000");
+    EXPECT_EQ(FormatGrouped(300000, InFull), "300000");
 }
 
 TEST_F(DeviceServicesTest, ABrokenTextFileIsNamedOnceAndCostsOnlyItsOwnTexts) {

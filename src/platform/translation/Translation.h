@@ -76,4 +76,7 @@ std::string Translate(std::string_view key, const Values&... values) {
 /// every other language groups as it does everywhere, so that Spanish always reads "12.345".
 std::string FormatGrouped(const BigInteger& amount, const NumberStyle& englishStyle = {});
 
+/// The English style of the windows that write an amount in full, "+300000", where Spanish still reads "+300.000".
+inline constexpr NumberStyle InFull{.groupSeparator = ""};
+
 }  // namespace hollyfen

@@ -80,6 +80,20 @@ TEST_F(PayerPackWindowTest, APurchaseThatOutlivesThePackPaysItAllAndCannotBeCutS
     EXPECT_EQ(seen.size(), 1U);
 }
 
+TEST_F(PayerPackWindowTest, ItsRewardsLeaveTheirTilesAtTheTilesSize) {
+    Open(1h);
+    const float tile = Named("coins").WorldRect().Width();
+    Tap(Named("buy"));
+    Advance(1s);
+    Tap(Named("confirm"));
+    Advance(0.5s);
+    const Node& flights = Named("flights");
+    ASSERT_EQ(flights.ChildCount(), 3);
+    for (const Node* item : flights.Children()) {
+        EXPECT_LE(item->WorldRect().Width(), tile);
+    }
+}
+
 TEST_F(PayerPackWindowTest, ItsIconCountsPastADayAndGivesWayToAnOutfitOfferInALocation) {
     pack.activityTimeSeconds = 30 * 3600;
     ManagersHolder::Create<TempPacksManager>(configs, nullptr).ActivatePack(pack.packId, false);

@@ -216,7 +216,7 @@ Task<> TrueFalseManager::PayStep(TakenStep step) {
             _photos->AddMessage(reward.amount, true);
         } else {
             OwedRewards::Pay(step.debts[i]);
-            amounts.push_back(std::to_string(reward.amount));
+            amounts.push_back(FormatGrouped(reward.amount, InFull));
         }
     }
 

@@ -31,6 +31,8 @@ public:
         fields("cardItems", cardItems);
         fields("textColor", textColor);
         fields("rewardText", rewardText);
+        fields("rewardPlate", rewardPlate);
+        fields("completeText", completeText);
         fields("previousSetButton", previousSetButton);
         fields("nextSetButton", nextSetButton);
         fields("currentSetId", currentSetId);
@@ -58,6 +60,8 @@ private:
     void InitFromData(const CardSetData& data) {
         _setId = data.set.id;
         title->SetKey(data.set.nameAlias);
+        rewardPlate->SetActive(!data.isSetComplete);
+        completeText->SetActive(data.isSetComplete);
         rewardText->SetActive(!data.isSetComplete);
         if (!data.isSetComplete && !data.set.collectionRewards.empty()) {
             rewardText->SetText(SetRewardText(Translate(rewardKeyFirst), textColor,
@@ -79,10 +83,10 @@ private:
         }
         const Sprite picture = CardItem::FindPicture(cardAtlas, card->spriteAlias);
         const bool isOwned = _cardCollectionManager->IsCardCollected(cardId);
-        slot.onClick =
-            isOwned ? Action(Guarded(*this, [this, picture] { Windows().Open(WindowsList::LargeCardView, {picture}); }))
-                    : Action();
-        slot.Init(picture, isOwned, card->localId, false);
+        const int stars = card->localId;
+        const auto enlarge = [this, picture, stars] { Windows().Open(WindowsList::LargeCardView, {picture, stars}); };
+        slot.onClick = isOwned ? Action(Guarded(*this, enlarge)) : Action();
+        slot.Init(picture, isOwned, stars, false);
     }
 
     std::string rewardKeyFirst;
@@ -90,6 +94,9 @@ private:
     std::vector<Ref<CardItem>> cardItems;
     Color textColor;
     Ref<Label> rewardText;
+    /// Under the text; a complete set shows neither, but says that it is complete.
+    Ref<Node> rewardPlate;
+    Ref<Node> completeText;
     Ref<Button> previousSetButton;
     Ref<Button> nextSetButton;
     Ref<Label> currentSetId;
@@ -101,23 +108,34 @@ private:
     int _setId = 0;
 };
 
-/// One owned card, large. Takes its picture.
+/// One owned card or photo, large. Takes its picture, and a card's stars.
 class LargeCardWindow final : public AnimatedWindow {
 public:
     void Describe(Fields& fields) override {
         AnimatedWindow::Describe(fields);
+        fields("card", card);
         fields("cardImg", cardImg);
     }
 
     void Init(IWindowManager& windows, const WindowArgs& args) override {
         AnimatedWindow::Init(windows, args);
-        if (const auto* picture = args.TryGet<Sprite>(0)) {
+        const auto* picture = args.TryGet<Sprite>(0);
+        if (picture == nullptr) {
+            return;
+        }
+        if (card) {
+            card->Init(*picture, true, args.GetOr<int>(1), false);
+        }
+        if (cardImg) {
             cardImg->SetSprite(*picture);
         }
     }
 
 private:
-    Ref<Image> cardImg;
+    /// A card shows in the album's own tile, with its frame and stars.
+    OptionalRef<CardItem> card;
+    /// A photo fills its frame.
+    OptionalRef<Image> cardImg;
 };
 
 /// The three pictures of a weekly offer, large. Takes them as a list, an empty picture for one still locked.

@@ -213,7 +213,7 @@ private:
                 rewardView.rewardType == VipClubLevelRewardType::Chest && !_cardCollectionManager->AnySetUnlocked();
             rewardView.view->SetActive(reward != nullptr && !lockedChest);
             if (reward != nullptr && rewardView.text) {
-                rewardView.text->SetText("+" + std::to_string(reward->rewardAmount));
+                rewardView.text->SetText("+" + FormatGrouped(reward->rewardAmount, InFull));
             }
         }
     }

@@ -144,7 +144,7 @@ void RaidController::FillInterface(bool halloween) const {
     canvas->SetActive(true);
     rewardsPanel->SetActive(true);
     winPanel->SetActive(false);
-    opponentsMoneyText->SetText(FormatNumber(_maxReward, "#,##0"));
+    opponentsMoneyText->SetText(FormatGrouped(_maxReward));
     winMultiplierText->SetText("X" + std::to_string(_multiplier));
     rewardsTotalWinText->SetText("0");
     for (const auto& icon : moveIcons) {

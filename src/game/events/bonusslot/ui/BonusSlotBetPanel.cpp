@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/common/BonusSlotSignals.h"
@@ -10,6 +9,7 @@
 #include "game/events/bonusslot/QuestSystem.h"
 #include "game/framework/Signals.h"
 #include "game/framework/config/ConfigManager.h"
+#include "platform/translation/Translation.h"
 
 namespace hollyfen {
 
@@ -63,7 +63,7 @@ void BonusSlotBetPanel::OnQuestCompleted() {
 }
 
 void BonusSlotBetPanel::UpdateText() const {
-    text->SetText(FormatText("{0:n0}", CurrentBet()));
+    text->SetText(FormatGrouped(CurrentBet()));
 }
 
 }  // namespace hollyfen

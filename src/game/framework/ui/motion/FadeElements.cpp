@@ -15,6 +15,11 @@ Sequence FadeInElement::FadeIn() const {
     return sequence;
 }
 
+void FadeInElement::Show() const {
+    GetNode().SetScale(1.0F);
+    GetNode().Require<Graphic>().SetAlpha(1.0F);
+}
+
 void FadeInElement::OnCreated() {
     GetNode().SetScale(2.0F);
     GetNode().Require<Graphic>().SetAlpha(0.0F);

@@ -11,6 +11,8 @@ public:
     void Describe(Fields& fields) override;
 
     Sequence FadeIn() const;
+    /// As it is once faded in, at once.
+    void Show() const;
 
 private:
     void OnCreated() override;

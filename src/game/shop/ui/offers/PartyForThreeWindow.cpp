@@ -51,6 +51,12 @@ public:
         co_await Delay(0.25s);
     }
 
+    /// A step taken before the window opened: ticked and dimmed without the flip.
+    void ShowTaken() const {
+        checkFade->Show();
+        fader->GetNode().SetActive(true);
+    }
+
 private:
     Ref<FadeInElement> checkFade;
     Ref<Image> fader;
@@ -76,7 +82,7 @@ public:
 
     void Init(const std::vector<int>& rewards, Action onClick) {
         for (std::size_t i = 0; i < rewards.size() && i < items.size(); ++i) {
-            items[i]->SetText(std::to_string(rewards[i]));
+            items[i]->SetText(FormatGrouped(rewards[i], InFull));
         }
         if (button) {
             button->onClick.Add(*this, std::move(onClick));
@@ -110,6 +116,9 @@ public:
     void SetCheck(bool checked) const {
         if (check) {
             check->SetActive(checked);
+        }
+        if (checked) {
+            buyItem->ShowTaken();
         }
         for (const auto& shownUnchecked : {chest, text, background}) {
             if (shownUnchecked) {

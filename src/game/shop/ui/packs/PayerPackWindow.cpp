@@ -133,7 +133,13 @@ Task<> PayerPackWindow::OnPurchaseCompleted(const Product& product) {
     const std::vector<Action> chestShows = _packs->GrantPaidPackShowingChestsLater(*_packInfo);
     OnExpired();
     for (Node* item : {&*moneyItem, &*energyItem, &*photoItem}) {
-        item->SetParentKeepingWorldPosition(*animationRoot);
+        // The icons stretch over their reward's tile: they keep its size, not the whole screen's, once they leave it.
+        const Vec2 size = item->Size();
+        const Vec2 place = item->WorldPosition();
+        item->SetParent(*animationRoot);
+        item->SetAnchors(Vec2::All(0.5F), Vec2::All(0.5F));
+        item->SetSize(size);
+        item->SetWorldPosition(place);
     }
     co_await Tween::Fade(*windowFade, 0.0F, FadeTime);
     co_await Delay(PauseBeforeFlight);

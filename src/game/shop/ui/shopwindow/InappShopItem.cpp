@@ -50,7 +50,7 @@ void InappShopItem::ShowAmount() const {
 
 void InappShopItem::ShowVipPoints() const {
     const GameManagerReference<VipClubManager> vip;
-    vipText->SetText(fmt::format("+{}", vip ? vip->GetPurchasePoints(_model.productId) : 0));
+    vipText->SetText("+" + FormatGrouped(vip ? vip->GetPurchasePoints(_model.productId) : 0));
     vipObject->SetActive(vip && vip->IsUnlocked());
 }
 

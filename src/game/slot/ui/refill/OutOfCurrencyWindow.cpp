@@ -53,7 +53,7 @@ void OutOfCurrencyWindow::CloseForGood() {
 
 void OutOfCurrencyWindow::Offer(std::string productId, const BigInteger& amount) const {
     iapButton->Init(std::move(productId));
-    amountText->SetText("+" + amount.ToString());
+    amountText->SetText("+" + FormatGrouped(amount, InFull));
 }
 
 Task<> OutOfCurrencyWindow::HidePages() {

@@ -11,6 +11,7 @@
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/sound/AudioCommands.h"
+#include "platform/translation/Translation.h"
 
 namespace hollyfen {
 namespace {
@@ -76,7 +77,7 @@ void SummerQuestCollectRewardAnimation::StartAnimation(Action done, const std::v
         item.SetWorldPosition(chest.WorldPosition());
         item.SetScale(0.0F);
         if (Label* amount = item.GetComponentInChildren<Label>(true)) {
-            amount->SetText(std::to_string(rewards[j].amount));
+            amount->SetText(FormatGrouped(rewards[j].amount, InFull));
         }
         _flyItems.emplace_back(item);
         const Seconds at = FirstItemDelay + static_cast<double>(j) * betweenItemsInDelay;
