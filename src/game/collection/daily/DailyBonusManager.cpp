@@ -7,6 +7,7 @@
 #include "core/async/Wait.h"
 #include "core/time/Clock.h"
 #include "game/common/PlayerProgress.h"
+#include "game/common/SaveSignals.h"
 #include "game/common/TavelWallet.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
@@ -85,6 +86,8 @@ void DailyBonusManager::Spin() {
     _dataStorage->PutData(RestoreCollectedDailyBonusRewardKey, RestoreReward{true, _rewardAmount});
     _dataStorage->PutData(RestoreCollectedDailyBonusDateKey,
                           RestoreDate{true, _isFreeSpin ? Clock::Now() : _collectedTime});
+    // Saved at once, or a game that ends while the wheel turns would offer the same spin again.
+    Signals::Fire<SaveGameSignal>();
 }
 
 void DailyBonusManager::ApplyReward() {
