@@ -1,20 +1,13 @@
 #include "engine/scene/Component.h"
-#include "engine/tween/Sequence.h"
+#include "game/common/ui/BadgePulse.h"
 
 namespace hollyfen {
 namespace {
 
-/// A badge that throbs while it shows: a quick swell, and a second's rest.
+/// A badge that throbs while it shows, with the beat of every badge that wants attention.
 class TeachersDayNotification final : public Component {
 public:
-    void OnActivated() override {
-        Sequence pulse(*this);
-        pulse.Append(Tween::Scale(*this, PulseScale, PulseTime))
-            .Append(Tween::Scale(*this, 1.0F, PulseTime))
-            .AppendInterval(Rest)
-            .SetLoops(Tween::Forever);
-        _pulse = pulse;
-    }
+    void OnActivated() override { _pulse = BadgePulse(GetNode()); }
 
     void OnDeactivated() override {
         _pulse.Kill();
@@ -22,10 +15,6 @@ public:
     }
 
 private:
-    static constexpr float PulseScale = 1.3F;
-    static constexpr Seconds PulseTime = 0.1s;
-    static constexpr Seconds Rest = 1s;
-
     Tween _pulse;
 };
 
