@@ -1,7 +1,8 @@
 #include "engine/ui/Label.h"
 #include "game/common/ui/Countdown.h"
 #include "game/framework/format/FormatExtensions.h"
-#include "support/engine/EngineTest.h"
+#include "platform/translation/Translation.h"
+#include "support/game/ViewTest.h"
 
 namespace hollyfen {
 namespace {
@@ -30,7 +31,7 @@ TEST(CountdownFormatTest, AWaitReadsInTheGamesOneFormAndNeverBelowNothing) {
     }
 }
 
-class CountdownTest : public EngineTest {
+class CountdownTest : public ViewTest {
 public:
     Label& label = Show(R"(<Label/>)").Require<Label>();
     Countdown& countdown = Countdown::On(label);
@@ -105,6 +106,18 @@ TEST_F(CountdownTest, AFollowedSourceIsWordedInItsPatternAndStopEndsIt) {
     StepFrames(1);
     EXPECT_EQ(label.Text(), "+1 in 00:30");
     EXPECT_EQ(zeros, 1);
+}
+
+// Out of sight a countdown is not updated, so the change of language itself must reword it, or it would show the old
+// language for a frame when it comes back.
+TEST_F(CountdownTest, AChangeOfLanguageRewordsTheCountdownAtOnceEvenOutOfSight) {
+    countdown.SetPattern(ShortCountdownPattern);
+    countdown.SetWording([](const std::string& time) { return Translate("Slot/EnergyTimer", 5, time); });
+    countdown.Follow([] { return TimeSpan::FromSeconds(125); });
+    EXPECT_EQ(label.Text(), "+5 in 02:05");
+    label.GetNode().SetActive(false);
+    Translation::Current().SetLanguageCode("es");
+    EXPECT_EQ(label.Text(), "+5 en 02:05");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/time/Clock.h"
 #include "engine/ui/Label.h"
+#include "platform/translation/Translation.h"
 
 namespace hollyfen {
 
@@ -19,6 +20,12 @@ Countdown& Countdown::On(Label& label) {
 void Countdown::Describe(Fields& fields) {
     fields("label", label);
     fields("pattern", pattern);
+}
+
+void Countdown::OnCreated() {
+    // The wording is mostly a text of the player's language, and a countdown out of sight writes nothing until it is
+    // back.
+    Translation::Current().onLanguageChanged.Add(*this, &Countdown::Refresh);
 }
 
 void Countdown::CountTo(DateTime end, Action onZero) {

@@ -46,6 +46,7 @@ public:
     void Refresh();
 
 private:
+    void OnCreated() override;
     void OnUpdate() override;
 
     OptionalRef<Label> label;

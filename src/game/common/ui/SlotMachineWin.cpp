@@ -34,14 +34,25 @@ void SlotMachineWin::OnCreated() {
     text->GetNode().SetPosition(showWaypoints.at(0)->Position());
     text->GetNode().SetScale(startScale);
     Signals::Subscribe<MaxLocationUpdatedSignal>(*this, &SlotMachineWin::Hide);
+    Translation::Current().onLanguageChanged.Add(*this, [this] {
+        if (_isShown) {
+            Write();
+        }
+    });
 }
 
-void SlotMachineWin::SetText(const BigInteger& amount) const {
-    text->SetText(FormatGrouped(amount));
+void SlotMachineWin::SetText(const BigInteger& amount) {
+    _amount = amount;
+    Write();
 }
 
-void SlotMachineWin::SetJackpot() const {
-    text->SetText(Translate("Slot/Jackpot"));
+void SlotMachineWin::SetJackpot() {
+    _amount.reset();
+    Write();
+}
+
+void SlotMachineWin::Write() const {
+    text->SetText(_amount ? FormatGrouped(*_amount) : Translate("Slot/Jackpot"));
 }
 
 void SlotMachineWin::Show() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/math/BigInteger.h"
@@ -14,8 +15,8 @@ class SlotMachineWin final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void SetText(const BigInteger& amount) const;
-    void SetJackpot() const;
+    void SetText(const BigInteger& amount);
+    void SetJackpot();
 
     void Show();
     void Hide();
@@ -27,6 +28,8 @@ private:
 
     void OnCreated() override;
     Tween Follow(const Waypoints& waypoints, Ease ease, float endScale) const;
+    /// In the player's language, which may change while the win is up.
+    void Write() const;
 
     Ref<Label> text;
     /// Each path starts at its first point.
@@ -37,6 +40,8 @@ private:
     Seconds scaleDuration = 0.8s;
     float startScale = 0.8F;
 
+    /// None for the jackpot.
+    std::optional<BigInteger> _amount;
     bool _isShown = false;
     Tween _motion;
 };

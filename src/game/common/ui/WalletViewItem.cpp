@@ -13,6 +13,7 @@
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/ui/CountUp.h"
 #include "game/framework/ui/PopScale.h"
+#include "platform/translation/Translation.h"
 
 namespace hollyfen {
 namespace {
@@ -57,6 +58,8 @@ void WalletViewItem::OnCreated() {
             Redraw(counting.animated && flight.landed);
         }
     });
+    // Mid-count the count goes on in the new language; a frozen counter keeps its number.
+    Translation::Current().onLanguageChanged.Add(*this, [this] { Write(_currentValue); });
 }
 
 void WalletViewItem::UpdateView() {
