@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <fmt/core.h>
 
 #include "engine/scene/Stage.h"
@@ -10,24 +13,53 @@ namespace {
 
 class ShopOverlayLayoutTest : public GameTest {};
 
+constexpr const char* Sizes[] = {"1280x720", "1024x768", "2520x1080"};
+
+/// What the shop offers to tap on its first page: the tabs, the packs' prices, the free gifts and the close. The
+/// special offer's button, which shows only while there is one, is checked when it does.
+std::vector<std::string> ShopButtons() {
+    std::vector<std::string> buttons{"coinsTab",  "energyTab",  "chestsTab",
+                                     "freeCoins", "freeEnergy", "InappShopWindow/close"};
+    for (int pack = 1; pack <= 6; ++pack) {
+        buttons.push_back(fmt::format("coins{}/buy", pack));
+    }
+    return buttons;
+}
+
 /// Where the label's text is drawn, which a label without a size of its own may overflow.
 Rect TextRect(const Node& node) {
     return node.WorldTransform().Bounds(Rect::Around(node.LocalRect().Center(), node.Require<Label>().PreferredSize()));
 }
 
-// The overlay's hint must read on its own, clear of the buttons along the shop's foot, on every shape of screen.
-TEST_F(ShopOverlayLayoutTest, TheFreeCoinsHintStaysClearOfTheShopsFreeButtons) {
+/// An overlay's control or hint must read on its own, on the screen and clear of every button of the shop under it.
+void ExpectClearOfTheShop(const Rect& part) {
+    EXPECT_FALSE(part.IsEmpty());
+    EXPECT_EQ(part.Intersection(Stage::Current().Root().WorldRect()), part) << "it leaves the screen";
+    for (const std::string& button : ShopButtons()) {
+        EXPECT_TRUE(part.Intersection(Screen::RequireVisible(button).WorldRect()).IsEmpty()) << button;
+    }
+    for (const Node* offer : Screen::FindVisible("specialOffer")) {
+        EXPECT_TRUE(part.Intersection(offer->WorldRect()).IsEmpty()) << "specialOffer";
+    }
+}
+
+TEST_F(ShopOverlayLayoutTest, TheFreeCoinsHintStaysClearOfTheShopsButtons) {
     Launch();
     Play("open InappShopWindow \n until tappable freeCoins \n tap freeCoins \n wait 3");
-    for (const char* size : {"1280x720", "1024x768", "2520x1080"}) {
+    for (const char* size : Sizes) {
         SCOPED_TRACE(size);
         Play(fmt::format("size {} \n wait 0.5", size));
-        const Rect hint = TextRect(Screen::RequireVisible("freeCoinOverlay/hint"));
-        EXPECT_FALSE(hint.IsEmpty());
-        EXPECT_EQ(hint.Intersection(Stage::Current().Root().WorldRect()), hint) << "it leaves the screen";
-        for (const char* button : {"freeCoins", "freeEnergy"}) {
-            EXPECT_TRUE(hint.Intersection(Screen::RequireVisible(button).WorldRect()).IsEmpty()) << button;
-        }
+        ExpectClearOfTheShop(TextRect(Screen::RequireVisible("freeCoinOverlay/hint")));
+    }
+}
+
+TEST_F(ShopOverlayLayoutTest, TheFreeEnergysCollectButtonStaysClearOfTheShopsButtons) {
+    Launch();
+    Play("open InappShopWindow \n until tappable freeEnergy \n tap freeEnergy \n until tappable energyOverlay/collect");
+    for (const char* size : Sizes) {
+        SCOPED_TRACE(size);
+        Play(fmt::format("size {} \n wait 0.5", size));
+        ExpectClearOfTheShop(Screen::RequireVisible("energyOverlay/collect").WorldRect());
     }
 }
 
