@@ -116,7 +116,7 @@ void FrameAgainstReplay(MeasuredGame& game, benchmark::UserCounters& figures) {
 void QuizTypingFrame(MeasuredGame& game, benchmark::UserCounters& figures) {
     game.Launch();
     game.Run("set data tEvent_Vip1 true; set data MaxLocationIndex 1; relaunch");
-    game.Run("until tappable TrueFalseChestWindow/CloseButton; tap TrueFalseChestWindow/CloseButton");
+    game.Run(CloseQuizEntry);
     game.Run("until tappable SpinButton; next-spin TrueOrFalse TrueOrFalse TrueOrFalse; tap SpinButton");
     game.Run("until open TrueFalseWindow");
     game.Render();
@@ -280,6 +280,11 @@ void MemoryOverTenThousandSpins(MeasuredGame& game, benchmark::UserCounters& fig
             QueueSpins(game, 100);
             for (int each = 0; each < 100; ++each) {
                 game.Run("until idle");
+                // A guide that begins on the way, as the slot event's does at the fourteenth spin, is tapped away as a
+                // player would, and what it opens is closed with the rest.
+                if (!Screen::FindVisible("closeHint").empty()) {
+                    game.Run("tap closeHint; wait 2; until idle");
+                }
                 GetManager<IWindowManager>().CloseAllWindows();
                 game.Run("until tappable SpinButton");
                 game.Run("tap SpinButton");

@@ -49,21 +49,28 @@ struct MeasuredGame {
                          .logFrom = LogLevel::Error}};
 };
 
+/// The quiz's entry, which every start from the second location opens, closed by its button.
+inline const std::string CloseQuizEntry =
+    "until tappable TrueFalseChestWindow/CloseButton; tap TrueFalseChestWindow/CloseButton; "
+    "until closed TrueFalseChestWindow";
+
 /// A late game: every location reached, and all but one card of every set owned.
 inline void ReachLateAlbum(MeasuredGame& game) {
     constexpr int Sets = 45;
     // The VIP club that the last location opens would start its guide over the album.
     game.Run("set data tEvent_Vip1 true; set data MaxLocationIndex 14; relaunch; unlock-collection");
+    game.Run(CloseQuizEntry);
     for (int set = 1; set <= Sets; ++set) {
         game.Run("stack-chests " + std::to_string(set * 10 + 1));
     }
 }
 
-/// The third location reached on a new game's Monday, with the summer quest's welcome gift taken, and the clock on to
-/// the Tuesday, when the quest opens.
-inline constexpr std::string_view SummerQuestDue =
+/// The third location reached on a new game's Monday, with the summer quest's welcome gift taken and the quiz's entry
+/// closed, and the clock on to the Tuesday, when the quest opens.
+inline const std::string SummerQuestDue =
     "set config PartyForThreeConfig offers []; set data tEvent_Vip1 true; set data MaxLocationIndex 2; "
-    "set data SummerQuestStarterBonus true; relaunch; clock +86400; wait 1";
+    "set data SummerQuestStarterBonus true; relaunch; " +
+    CloseQuizEntry + "; clock +86400; wait 1";
 /// From there to its intro window.
 inline constexpr std::string_view SummerQuestIntro = "tap summerQuestButton; until open SummerQuestIntroWindow";
 
