@@ -1,10 +1,13 @@
+#include "engine/ui/Label.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/locations/photos/PhotoConfig.h"
 #include "game/minigames/true_false/DividedProgress.h"
 #include "game/minigames/true_false/TrueFalseManager.h"
 #include "game/minigames/true_false/TrueOrFalseEventManager.h"
+#include "game/minigames/true_false/ui/TurnTimer.h"
 #include "platform/store/DesktopStoreFront.h"
 #include "platform/store/Store.h"
+#include "platform/translation/Translation.h"
 #include "support/game/ProgressTest.h"
 #include "support/game/ShippedConfig.h"
 
@@ -153,6 +156,35 @@ TEST_F(QuizTest, GirlsTakeTurnsFromTheFirstQuizButNotUnderAnOpenWindow) {
     EXPECT_EQ(quiz->CurrentGirlId(), 2);
     EXPECT_EQ(Balance(TrueFalseCurrency), 0);
     EXPECT_NEAR(quiz->TimeLeft().TotalHours(), 12, 0.01);
+}
+
+TEST_F(QuizTest, TheEntrysTimerShowsTheHostsTurnOnlyWhileItRuns) {
+    Label& timer = Show("<Label/>").Require<Label>();
+    FollowQuizTurn(timer, true);
+    const auto shows = [&](std::string_view time) { return Translate("Body/Timeleft") + " " + std::string(time); };
+
+    // No turn runs before the first quiz, however long the game has been played.
+    clock.Advance(100h);
+    StepFrames(2);
+    EXPECT_EQ(timer.Text(), "--:--:--");
+
+    Play(3);
+    clock.Advance(90min);
+    StepFrames(1);
+    EXPECT_EQ(timer.Text(), shows("10:29:59"));
+    Restart();
+    StepFrames(1);
+    EXPECT_EQ(timer.Text(), shows("10:29:59"));
+
+    // Under the open quiz the host stays past her twelve hours, and the time is not shown as running.
+    Play(3);
+    clock.Advance(11h);
+    StepFrames(2);
+    EXPECT_EQ(timer.Text(), "--:--:--");
+    windows.Close(QuizWindow);
+    StepFrames(3);
+    EXPECT_EQ(quiz->CurrentGirlId(), 2);
+    EXPECT_EQ(timer.Text(), shows("11:59:59"));
 }
 
 TEST_F(QuizTest, RunsFromTheSecondLocationUntilThreeGirlsAreCompleted) {
