@@ -31,16 +31,25 @@ Rect TextRect(const Node& node) {
     return node.WorldTransform().Bounds(Rect::Around(node.LocalRect().Center(), node.Require<Label>().PreferredSize()));
 }
 
-/// An overlay's control or hint must read on its own, on the screen and clear of every button of the shop under it.
-void ExpectClearOfTheShop(const Rect& part) {
+/// An overlay's control or hint must read on its own, on the screen and clear of every control of the window under it
+/// that is in sight.
+void ExpectClearOf(const Rect& part, const std::vector<std::string>& controls) {
     EXPECT_FALSE(part.IsEmpty());
     EXPECT_EQ(part.Intersection(Stage::Current().Root().WorldRect()), part) << "it leaves the screen";
+    for (const std::string& control : controls) {
+        for (const Node* node : Screen::FindVisible(control)) {
+            EXPECT_TRUE(part.Intersection(node->WorldRect()).IsEmpty()) << control;
+        }
+    }
+}
+
+void ExpectClearOfTheShop(const Rect& part) {
     for (const std::string& button : ShopButtons()) {
-        EXPECT_TRUE(part.Intersection(Screen::RequireVisible(button).WorldRect()).IsEmpty()) << button;
+        Screen::RequireVisible(button);
     }
-    for (const Node* offer : Screen::FindVisible("specialOffer")) {
-        EXPECT_TRUE(part.Intersection(offer->WorldRect()).IsEmpty()) << "specialOffer";
-    }
+    std::vector<std::string> controls = ShopButtons();
+    controls.emplace_back("specialOffer");
+    ExpectClearOf(part, controls);
 }
 
 TEST_F(ShopOverlayLayoutTest, TheFreeCoinsHintStaysClearOfTheShopsButtons) {
@@ -60,6 +69,29 @@ TEST_F(ShopOverlayLayoutTest, TheFreeEnergysCollectButtonStaysClearOfTheShopsBut
         SCOPED_TRACE(size);
         Play(fmt::format("size {} \n wait 0.5", size));
         ExpectClearOfTheShop(Screen::RequireVisible("energyOverlay/collect").WorldRect());
+    }
+}
+
+/// The boutique's offer, with the photo that its last item grants at its foot and its items' buttons above.
+TEST_F(ShopOverlayLayoutTest, TheOffersHintsStayClearOfTheOffersPhotoAndButtons) {
+    Launch();
+    Play(
+        "set data tEvent_SecretRoomRework true \n set data tEvent_Vip1 true \n skip-stages 1 4 \n relaunch \n"
+        "until tappable locationOffer \n tap locationOffer \n until tappable LocationOfferWindow/girl2/upBuy \n"
+        "tap LocationOfferWindow/girl2/upBuy \n until tappable StoreSheet/confirm \n tap StoreSheet/confirm");
+    Screen::RequireVisible("LocationOfferWindow/photo");
+    const std::vector<std::string> controls{"LocationOfferWindow/photo", "LocationOfferWindow/close",
+                                            "LocationOfferWindow/upBuy", "LocationOfferWindow/downBuy"};
+    for (const char* overlay : {"coinOverlay", "energyOverlay"}) {
+        SCOPED_TRACE(overlay);
+        Play(fmt::format("size 1280x720 \n until visible LocationOfferWindow/{}/hint \n wait 1.5", overlay));
+        for (const char* size : Sizes) {
+            SCOPED_TRACE(size);
+            Play(fmt::format("size {} \n wait 0.5", size));
+            ExpectClearOf(TextRect(Screen::RequireVisible(fmt::format("LocationOfferWindow/{}/hint", overlay))),
+                          controls);
+        }
+        Play(fmt::format("tap LocationOfferWindow/{}/dim", overlay));
     }
 }
 
