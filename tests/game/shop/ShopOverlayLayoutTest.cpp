@@ -11,7 +11,10 @@
 namespace hollyfen {
 namespace {
 
-class ShopOverlayLayoutTest : public GameTest {};
+class ShopOverlayLayoutTest : public GameTest {
+protected:
+    void ExpectTheOffersHintsClear(const std::string& window);
+};
 
 constexpr const char* Sizes[] = {"1280x720", "1024x768", "2520x1080"};
 
@@ -72,27 +75,42 @@ TEST_F(ShopOverlayLayoutTest, TheFreeEnergysCollectButtonStaysClearOfTheShopsBut
     }
 }
 
-/// The boutique's offer, with the photo that its last item grants at its foot and its items' buttons above.
-TEST_F(ShopOverlayLayoutTest, TheOffersHintsStayClearOfTheOffersPhotoAndButtons) {
-    Launch();
+/// The boutique's and the teachers' offers, with the photo that their last item grants at their foot and their items'
+/// buttons above.
+void ShopOverlayLayoutTest::ExpectTheOffersHintsClear(const std::string& window) {
     Play(
-        "set data tEvent_SecretRoomRework true \n set data tEvent_Vip1 true \n skip-stages 1 4 \n relaunch \n"
-        "until tappable locationOffer \n tap locationOffer \n until tappable LocationOfferWindow/girl2/upBuy \n"
-        "tap LocationOfferWindow/girl2/upBuy \n until tappable StoreSheet/confirm \n tap StoreSheet/confirm");
-    Screen::RequireVisible("LocationOfferWindow/photo");
-    const std::vector<std::string> controls{"LocationOfferWindow/photo", "LocationOfferWindow/close",
-                                            "LocationOfferWindow/upBuy", "LocationOfferWindow/downBuy"};
+        fmt::format("until tappable {0}/girl2/upBuy \n tap {0}/girl2/upBuy \n until tappable StoreSheet/confirm \n"
+                    "tap StoreSheet/confirm",
+                    window));
+    Screen::RequireVisible(window + "/photo");
+    const std::vector<std::string> controls{window + "/photo", window + "/close", window + "/upBuy",
+                                            window + "/downBuy"};
     for (const char* overlay : {"coinOverlay", "energyOverlay"}) {
         SCOPED_TRACE(overlay);
-        Play(fmt::format("size 1280x720 \n until visible LocationOfferWindow/{}/hint \n wait 1.5", overlay));
+        Play(fmt::format("size 1280x720 \n until visible {}/{}/hint \n wait 1.5", window, overlay));
         for (const char* size : Sizes) {
             SCOPED_TRACE(size);
             Play(fmt::format("size {} \n wait 0.5", size));
-            ExpectClearOf(TextRect(Screen::RequireVisible(fmt::format("LocationOfferWindow/{}/hint", overlay))),
-                          controls);
+            ExpectClearOf(TextRect(Screen::RequireVisible(fmt::format("{}/{}/hint", window, overlay))), controls);
         }
-        Play(fmt::format("tap LocationOfferWindow/{}/dim", overlay));
+        Play(fmt::format("tap {}/{}/dim", window, overlay));
     }
+}
+
+TEST_F(ShopOverlayLayoutTest, TheBoutiquesHintsStayClearOfItsPhotoAndButtons) {
+    Launch();
+    Play(
+        "set data tEvent_SecretRoomRework true \n set data tEvent_Vip1 true \n skip-stages 1 4 \n relaunch \n"
+        "until tappable locationOffer \n tap locationOffer");
+    ExpectTheOffersHintsClear("LocationOfferWindow");
+}
+
+TEST_F(ShopOverlayLayoutTest, TheTeachersOffersHintsStayClearOfItsPhotoAndButtons) {
+    Launch();
+    Play(
+        "set data tEvent_SecretRoomRework true \n set data tEvent_TeachersDay true \n relaunch \n relaunch \n"
+        "wait 2 \n tap secretRoomButton \n until tappable Room/offer \n tap Room/offer");
+    ExpectTheOffersHintsClear("BadTeachersOfferWindow");
 }
 
 }  // namespace
