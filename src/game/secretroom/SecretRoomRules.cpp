@@ -48,15 +48,15 @@ void RememberActiveTeacher(DataStorage& storage, TeacherBonusType type) {
 }
 
 int UnreadDossierLevels(DataStorage& storage) {
-    return storage.TryGetData<int>(UnreadDossierLevelsKey).value_or(0);
+    return storage.TryGetData<int>(UnreadMessagesCountKey).value_or(0);
 }
 
 void AddUnreadDossierLevel(DataStorage& storage) {
-    storage.PutData(UnreadDossierLevelsKey, UnreadDossierLevels(storage) + 1);
+    storage.PutData(UnreadMessagesCountKey, UnreadDossierLevels(storage) + 1);
 }
 
 void MarkDossierRead(DataStorage& storage) {
-    storage.PutData(UnreadDossierLevelsKey, 0);
+    storage.PutData(UnreadMessagesCountKey, 0);
 }
 
 DateTime FreeActivationAvailableFrom(DataStorage& storage) {

@@ -28,7 +28,7 @@ inline constexpr TimeSpan PaidActivationLength = std::chrono::hours(4);
 inline constexpr TimeSpan FreeActivationCooldown = std::chrono::hours(24);
 inline constexpr std::string_view ActiveTeacherKey = "ActiveTeacher";
 inline constexpr std::string_view FreeBonusExpirationDateKey = "FreeBonusExpirationDate";
-inline constexpr std::string_view UnreadDossierLevelsKey = "DossierUnreadMessages";
+inline constexpr std::string_view UnreadMessagesCountKey = "DossierUnreadMessages";
 
 enum class LevelPurchase {
     Bought,
