@@ -4,6 +4,9 @@
 
 #include "engine/ui/Label.h"
 #include "game/collection/ChestRewardManager.h"
+#include "game/common/SaveSignals.h"
+#include "game/framework/OwedRewards.h"
+#include "game/framework/Signals.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "platform/translation/Translation.h"
 
@@ -27,6 +30,9 @@ public:
         }
         _chestId = args.Get<int>(0);
         _continuation = args.GetOr<Action>(1);
+        // The chest is found: a game that ends before it is opened opens it at the next start.
+        _debt = OwedRewards::Note(OwedReward::Chest(*_chestId));
+        Signals::Fire<SaveGameSignal>();
         for (const ChestView& view : chestViews) {
             view.chest->SetActive(view.chestId == _chestId);
             if (view.chestId == _chestId) {
@@ -49,7 +55,7 @@ private:
     };
 
     void OnCloseRequested() override {
-        if (_chestId) {
+        if (_chestId && OwedRewards::StrikeOff(_debt)) {
             GetManager<ChestRewardManager>().ChestRewardProvider().OpenChest(*_chestId, 1, _continuation);
         }
         AnimatedWindow::OnCloseRequested();
@@ -58,6 +64,7 @@ private:
     std::vector<ChestView> chestViews;
     Ref<Label> chestTitle;
     std::optional<int> _chestId;
+    OwedRewards::Debt _debt{};
     Action _continuation;
 };
 

@@ -14,6 +14,7 @@
 #include "game/collection/vip/VipClubManager.h"
 #include "game/common/PlayerProgress.h"
 #include "game/common/RaidSignals.h"
+#include "game/common/SaveSignals.h"
 #include "game/common/TavelWallet.h"
 #include "game/competition/raid/RaidPayout.h"
 #include "game/competition/raid/ui/RaidItem.h"
@@ -22,6 +23,7 @@
 #include "game/competition/raid/ui/RaidWinPanel.h"
 #include "game/competition/raid/ui/Shutters.h"
 #include "game/framework/FrameworkSignals.h"
+#include "game/framework/OwedRewards.h"
 #include "game/framework/Signals.h"
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/sound/SoundSignals.h"
@@ -117,6 +119,7 @@ Task<> RaidController::StartRaid(int multiplier, Action onRaidCompleted, bool ha
     RaidRoll roll = Roll(multiplier, halloween);
     _rewards = std::move(roll.rewards);
     _maxReward = roll.opponentMoney;
+    NotePayoutOwed();
     _onRaidCompleted = std::move(onRaidCompleted);
     _halloweenRaidCompleted = std::move(halloweenRaidCompleted);
     _currentReward = 0;
@@ -129,6 +132,7 @@ Task<> RaidController::StartRaid(int multiplier, Action onRaidCompleted, bool ha
     const Prefab scene = co_await LoadRaidScene(DrawRaidScene(GetManager<LocationsProgress>().CurrentLocationIndex()));
     if (!scene || _rewards.empty()) {
         Log::Warning("[RaidController] There is no raid scene, or no prize to find in it");
+        OwedRewards::StrikeOff(std::exchange(_owedPayout, {}));
         CompleteAnimation();
         co_return;
     }
@@ -138,6 +142,17 @@ Task<> RaidController::StartRaid(int multiplier, Action onRaidCompleted, bool ha
     FillInterface(halloween);
     Signals::Fire(HideMainUISignal{true});
     co_await AppearPicks(location, moveIcons);
+}
+
+/// Every prize is found before the raid ends, so its coins are won from the roll on: a game that ends during the picks
+/// or the win panel pays them at the next start.
+void RaidController::NotePayoutOwed() {
+    _payout = RaidPayout(_rewards, _multiplier, GetVipClubMultiplier(GetManager<VipClubManager>()));
+    _owedPayout = {};
+    if (_payout > 0) {
+        _owedPayout = OwedRewards::Note(OwedReward::Currency(TavelCurrencyType::Money, _payout));
+        Signals::Fire<SaveGameSignal>();
+    }
 }
 
 void RaidController::FillInterface(bool halloween) const {
@@ -215,10 +230,9 @@ Task<> RaidController::GetRewards() {
     rewardsPanel->SetActive(false);
     winParticles->SetActive(true);
     const BigInteger total = _totalWinMoney;
-    _totalWinMoney = RaidPayout(_rewards, _multiplier, GetVipClubMultiplier(GetManager<VipClubManager>()));
-    co_await winPanel->Show(total, _multiplier, _totalWinMoney, [payout = _totalWinMoney] {
-        GetManager<TavelWallet>().Increase(TavelCurrencyType::Money, payout);
-    });
+    _totalWinMoney = _payout;
+    co_await winPanel->Show(total, _multiplier, _totalWinMoney,
+                            [debt = std::exchange(_owedPayout, {})] { OwedRewards::Pay(debt); });
     okButton->SetInteractable(true);
 }
 

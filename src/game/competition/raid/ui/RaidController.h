@@ -14,6 +14,7 @@
 #include "game/competition/raid/PresetOpponents.h"
 #include "game/competition/raid/RaidRewardsProvider.h"
 #include "game/competition/raid/ui/RaidSteps.h"
+#include "game/framework/OwedRewards.h"
 
 namespace hollyfen {
 
@@ -46,6 +47,7 @@ private:
     void OnCreated() override;
     void OnLateUpdate() override;
 
+    void NotePayoutOwed();
     void FillInterface(bool halloween) const;
     void ShowOpponent(const PlayerData& opponent) const;
     /// A touch on a spot: the next prize shows there, unless a prize's window is still open or all are found.
@@ -99,6 +101,9 @@ private:
     PlayerData _opponentsData;
     /// The money found so far; once the badge has multiplied it, the payout.
     BigInteger _totalWinMoney;
+    /// The coins that the win panel credits, owed from the roll on.
+    BigInteger _payout;
+    OwedRewards::Debt _owedPayout{};
     Tween _winMoneySequence;
     bool _raidCompletePressed = false;
     /// A prize's window is open, and the next pick waits for it.

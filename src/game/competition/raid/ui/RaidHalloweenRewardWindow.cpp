@@ -1,6 +1,8 @@
 #include "engine/draw/SpriteAtlas.h"
 #include "engine/ui/Image.h"
+#include "game/common/SaveSignals.h"
 #include "game/events/HalloweenManager.h"
+#include "game/framework/Signals.h"
 #include "game/framework/windows/AnimatedWindow.h"
 
 namespace hollyfen {
@@ -21,6 +23,8 @@ public:
         auto& masquerade = GetManager<HalloweenManager>();
         const int piece = masquerade.GetPhotoIndex();
         masquerade.AddCloth(piece);
+        // Kept at once, so that a game that ends while the piece is on show has it all the same.
+        Signals::Fire<SaveGameSignal>();
         image->SetSprite(spriteAtlas.Find(masquerade.Config().clothes.at(piece).alias));
     }
 
