@@ -3,6 +3,7 @@
 #include "engine/ui/Label.h"
 #include "game/common/DailyBonusSignals.h"
 #include "game/common/SlotSignals.h"
+#include "game/common/ui/Countdown.h"
 #include "game/events/bonusslot/SummerQuestManager.h"
 #include "game/framework/Signals.h"
 #include "game/framework/format/FormatExtensions.h"
@@ -26,6 +27,12 @@ private:
         button->onClick.Add(*this, &SummerQuestButton::OnButtonClicked);
         Signals::Subscribe<SlotMachineStateSignal>(*this, &SummerQuestButton::OnSlotMachineState);
         Signals::Subscribe<DailyBonusStateUpdatedSignal>(*this, &SummerQuestButton::OnDailyBonusState);
+        Countdown& countdown = Countdown::On(*timer);
+        countdown.SetPattern(TotalHoursCountdownPattern);
+        countdown.Follow([] {
+            const auto* summerQuest = ManagersHolder::TryGetManager<SummerQuestManager>();
+            return summerQuest != nullptr ? summerQuest->GetTimeLeft() : TimeSpan::Zero();
+        });
         // Runs while the button is hidden too, so that it comes back by itself.
         UpdateVisibility();
         CallEveryFrame(*this, [this] { UpdateVisibility(); });
@@ -61,9 +68,6 @@ private:
             _summerQuest && _summerQuest->IsActive() && !(additionalButton && additionalButton->IsActive());
         GetNode().SetActive(shown);
         button->SetInteractable(_isInteractable && !GetManager<IWindowManager>().IsOpenAnyWindow());
-        if (shown) {
-            timer->SetText(FormatTotalHours(_summerQuest->GetTimeLeft()));
-        }
     }
 
     Ref<Button> button;
