@@ -50,11 +50,11 @@ TeachersDayManager::TeachersDayManager() {
 }
 
 std::string TeachersDayManager::ClothesKey(int teacher) {
-    return fmt::format("TeachersDayClothes_{}", teacher);
+    return fmt::format(fmt::runtime(GirlClothesFormat), teacher);
 }
 
 std::string TeachersDayManager::CollectedRewardsKey(int teacher) {
-    return fmt::format("TeachersDayCollectedRewards_{}", teacher);
+    return fmt::format(fmt::runtime(CollectedRewardsData), teacher);
 }
 
 DateTime TeachersDayManager::GetTime() {
@@ -84,7 +84,7 @@ void TeachersDayManager::Update() {
 
 void TeachersDayManager::Reset() {
     _tasks->Reset();
-    _dataStorage->PutData(SpinsKey, 0);
+    _dataStorage->PutData(SpinsData, 0);
     for (int teacher = 0; teacher < TeacherCount; ++teacher) {
         _dataStorage->PutData(ClothesKey(teacher), std::vector<int>());
     }

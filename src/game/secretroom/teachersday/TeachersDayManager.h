@@ -27,7 +27,9 @@ public:
 
     static constexpr std::string_view TeachersDateKey = "TeachersDateKey";
     static constexpr std::string_view TeacherIdKey = "TeacherDayId";
-    static constexpr std::string_view SpinsKey = "TeachersDaySpins";
+    static constexpr std::string_view SpinsData = "TeachersDaySpins";
+    static constexpr std::string_view GirlClothesFormat = "TeachersDayClothes_{}";
+    static constexpr std::string_view CollectedRewardsData = "TeachersDayCollectedRewards_{}";
     static constexpr std::string_view FinishDialogShownKey = "TeacherDialogFinishShown";
     /// The clothes that a teacher wears on the wheel page.
     static std::string ClothesKey(int teacher);

@@ -30,7 +30,7 @@ int TeachersWheel::Teacher() const {
 }
 
 int TeachersWheel::Price() const {
-    return PriceFor(_storage->TryGetData(TeachersDayManager::SpinsKey, 0));
+    return PriceFor(_storage->TryGetData(TeachersDayManager::SpinsData, 0));
 }
 
 std::vector<int> TeachersWheel::Clothes(int teacher) const {
@@ -63,7 +63,7 @@ std::optional<WheelSpin> TeachersWheel::Spin(const TeacherWheelConfig& wheel) co
     }
     const int teacher = Teacher();
     _wallet->Decrease(TavelCurrencyType::TeachersDayCoins, price);
-    _storage->PutData(TeachersDayManager::SpinsKey, _storage->TryGetData(TeachersDayManager::SpinsKey, 0) + 1);
+    _storage->PutData(TeachersDayManager::SpinsData, _storage->TryGetData(TeachersDayManager::SpinsData, 0) + 1);
 
     WheelSpin spin;
     spin.index = wheel.Draw();
@@ -113,7 +113,7 @@ void TeachersWheel::Finish(int teacher) const {
         }
     }
     _storage->PutData(TeachersDayManager::TeacherIdKey, next);
-    _storage->PutData(TeachersDayManager::SpinsKey, 0);
+    _storage->PutData(TeachersDayManager::SpinsData, 0);
 }
 
 }  // namespace hollyfen
