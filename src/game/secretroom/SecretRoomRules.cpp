@@ -30,13 +30,27 @@ LevelPurchase BuyLevel(TeacherBonusNew& teacher, TavelWallet& wallet, const std:
     return purchase;
 }
 
-BigInteger PayForVisit(TavelWallet& wallet, const BigInteger& price) {
+BigInteger PayForVisit(TavelWallet& wallet, DataStorage& storage, const BigInteger& price) {
+    if (IsVisitOwed(storage)) {
+        return BigInteger(0);
+    }
     const BigInteger money = wallet.GetCurrency(TavelCurrencyType::Money);
     if (money < price) {
         return price - money;
     }
+    storage.PutData(PaidVisitKey, true);
     wallet.Decrease(TavelCurrencyType::Money, price);
     return BigInteger(0);
+}
+
+bool IsVisitOwed(DataStorage& storage) {
+    return storage.TryGetData<bool>(PaidVisitKey).value_or(false);
+}
+
+void RecordVisitMade(DataStorage& storage) {
+    if (IsVisitOwed(storage)) {
+        storage.PutData(PaidVisitKey, false);
+    }
 }
 
 TeacherBonusType ActiveTeacher(DataStorage& storage) {

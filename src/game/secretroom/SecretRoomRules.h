@@ -42,9 +42,16 @@ LevelPurchase CheckLevelPurchase(const TeacherBonusNew& teacher, const BigIntege
 /// Pays her next level, runs `onSuccess`, then raises her level. Anything but `Bought` changes nothing.
 LevelPurchase BuyLevel(TeacherBonusNew& teacher, TavelWallet& wallet, const std::function<void()>& onSuccess = {});
 
+inline constexpr std::string_view PaidVisitKey = "SecretRoomPaidVisit";
+
 /// A visit through the door for a player whom the room has not let in yet: it takes the price when the wallet's coins
-/// reach it and gives nothing back; otherwise it takes nothing and gives the coins that are missing.
-BigInteger PayForVisit(TavelWallet& wallet, const BigInteger& price);
+/// reach it and gives nothing back; otherwise it takes nothing and gives the coins that are missing. The visit is owed
+/// from the same moment, so that it is saved with the coins it took, and a visit still owed is not paid for again.
+BigInteger PayForVisit(TavelWallet& wallet, DataStorage& storage, const BigInteger& price);
+/// A paid visit whose room has not opened yet, in this run or an earlier one.
+bool IsVisitOwed(DataStorage& storage);
+/// The room has opened: the visit paid for is over.
+void RecordVisitMade(DataStorage& storage);
 
 /// The teacher selected last, whom the room selects again when it shows; the Coach at first.
 TeacherBonusType ActiveTeacher(DataStorage& storage);

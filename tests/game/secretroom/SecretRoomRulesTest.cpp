@@ -71,9 +71,24 @@ TEST_F(SecretRoomRulesTest, TheDoorTakesAVisitsPriceOnlyWhenTheCoinsReachIt) {
     } cases[] = {{1000, 0, 0}, {1500, 0, 500}, {999, 1, 999}, {0, 1000, 0}};
     for (const auto& each : cases) {
         wallet.SetCurrency(TavelCurrencyType::Money, each.money);
-        EXPECT_EQ(PayForVisit(wallet, 1000), BigInteger(each.missing)) << each.money;
+        EXPECT_EQ(PayForVisit(wallet, storage, 1000), BigInteger(each.missing)) << each.money;
         EXPECT_EQ(Balance(TavelCurrencyType::Money), each.left) << each.money;
+        EXPECT_EQ(IsVisitOwed(storage), each.missing == 0) << each.money;
+        RecordVisitMade(storage);
     }
+}
+
+TEST_F(SecretRoomRulesTest, AVisitPaidForIsOwedUntilTheRoomOpensAndNotPaidForAgain) {
+    wallet.SetCurrency(TavelCurrencyType::Money, 3000);
+    EXPECT_EQ(PayForVisit(wallet, storage, 1000), BigInteger(0));
+    EXPECT_EQ(PayForVisit(wallet, storage, 1000), BigInteger(0));
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), 2000);
+    EXPECT_TRUE(IsVisitOwed(storage));
+
+    RecordVisitMade(storage);
+    EXPECT_FALSE(IsVisitOwed(storage));
+    EXPECT_EQ(PayForVisit(wallet, storage, 1000), BigInteger(0));
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), 1000);
 }
 
 TEST_F(SecretRoomRulesTest, TheRoomRemembersItsTeacherAndTheDossierCountsLevelsUntilItIsOpened) {

@@ -11,12 +11,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/common/PlayerProgress.h"
+#include "game/common/SaveSignals.h"
 #include "game/common/SecretRoomSignals.h"
 #include "game/common/ShopSignals.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/TournamentSignals.h"
 #include "game/common/TutorialSignals.h"
 #include "game/common/ui/Countdown.h"
+#include "game/framework/DataStorage.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/config/ConfigManager.h"
@@ -208,6 +210,10 @@ private:
 
     void Show(const ShowSecretRoomSignal& signal) {
         _secretRoom->roomViewOn = true;
+        if (IsVisitOwed(GetManager<DataStorage>())) {
+            RecordVisitMade(GetManager<DataStorage>());
+            Signals::Fire<SaveGameSignal>();
+        }
         GetNode().SetActive(true);
         Signals::Fire(HideMainUISignal{true});
         if (signal.showBubble) {

@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/common/TavelWallet.h"
+#include "game/framework/DataStorage.h"
 #include "game/framework/format/FormatExtensions.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/WindowsList.h"
@@ -32,7 +33,12 @@ public:
 
 private:
     void OnClick() {
-        const BigInteger missing = SecretRoomRules::PayForVisit(GetManager<TavelWallet>(), BigInteger(moneyRequired));
+        // A second tap while the window goes is the same visit.
+        if (IsClosing()) {
+            return;
+        }
+        const BigInteger missing = SecretRoomRules::PayForVisit(GetManager<TavelWallet>(), GetManager<DataStorage>(),
+                                                                BigInteger(moneyRequired));
         if (missing == BigInteger(0)) {
             RunIfSet(std::exchange(_callback, nullptr));
         } else if (!AutumnPackManager::TryStartAutumnPack()) {

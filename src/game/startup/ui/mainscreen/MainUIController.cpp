@@ -20,11 +20,13 @@
 #include "game/common/VipSignals.h"
 #include "game/common/ui/SlotAnimation.h"
 #include "game/common/ui/WalletViewItem.h"
+#include "game/framework/DataStorage.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/framework/windows/WindowsManager.h"
 #include "game/secretroom/SecretRoomManager.h"
+#include "game/secretroom/SecretRoomRules.h"
 #include "game/shop/WeeklyOffer.h"
 #include "game/startup/CheckConnectionManager.h"
 #include "game/startup/Restart.h"
@@ -201,7 +203,8 @@ void MainUIController::OnCollectionButtonClicked() {
 
 void MainUIController::OnSecretRoomButtonClicked() {
     Log::Info("[OnSecretRoomButtonClicked]");
-    if (IsSecretRoomOpen()) {
+    if (IsSecretRoomOpen() || SecretRoomRules::IsVisitOwed(GetManager<DataStorage>())) {
+        // A visit paid for in a run that ended before the room opened leads straight in.
         Signals::Fire<ShowSecretRoomSignal>();
     } else {
         _windowsManager->Open(WindowsList::SecretRoomWindow, {Guarded(*this, [this] { OpenSecretRoom(); })});
