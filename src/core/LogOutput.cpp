@@ -53,11 +53,15 @@ void LogOutput::OpenFile() {
     const std::filesystem::path current = _options.folder / FileName;
     std::error_code failure;
     std::filesystem::create_directories(_options.folder, failure);
-    if (std::filesystem::exists(current, failure)) {
+    // A link in its place is neither followed nor kept, as it could lead anywhere.
+    const std::filesystem::file_status found = std::filesystem::symlink_status(current, failure);
+    if (std::filesystem::is_symlink(found)) {
+        std::filesystem::remove(current, failure);
+    } else if (std::filesystem::exists(found)) {
         std::filesystem::rename(current, _options.folder / PreviousFileName, failure);
     }
-    // Like the save, the log is the player's alone.
-    const int descriptor = ::open(current.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // Like the save, the log is the player's alone, and a new file: whatever took its place since is not written to.
+    const int descriptor = ::open(current.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     _file = descriptor >= 0 ? ::fdopen(descriptor, "w") : nullptr;
     if (_file == nullptr && descriptor >= 0) {
         ::close(descriptor);

@@ -113,5 +113,23 @@ TEST(LogOutput, LinesAfterTheEndGoBackToWhereTheyWentBefore) {
     EXPECT_EQ(captured, "after");
 }
 
+TEST(LogOutput, ALinkInThePlaceOfTheLogIsNotFollowedOutOfTheFolder) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    fs::create_symlink(folder / "outside.txt", data / LogOutput::FileName);
+    fs::create_symlink(folder / "outside-previous.txt", data / LogOutput::PreviousFileName);
+    {
+        LoggedRun run(data);
+        Log::Info("kept inside");
+        EXPECT_EQ(run.End(), "");
+    }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "outside.txt")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "outside-previous.txt")));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / LogOutput::FileName)));
+    EXPECT_THAT(Files::Read(data / LogOutput::FileName), HasSubstr("kept inside"));
+}
+
 }  // namespace
 }  // namespace hollyfen

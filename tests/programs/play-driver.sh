@@ -40,4 +40,24 @@ if head -c 200000 /dev/zero | tr '\0' 'x' | "$play" --quiet --bare --assets "$as
     fail "an endless line was taken"
 fi
 grep -q "input:1: the line is longer than" "$scratch/long.log" || fail "the long line said: $(cat "$scratch/long.log")"
+# A folder given as the script is refused, not run as an empty one.
+mkdir "$scratch/folder"
+if "$play" --quiet --skip-intro --assets "$assets" --data "$scratch/d-folder" "$scratch/folder" >/dev/null \
+    2>"$scratch/folder.log"; then
+    fail "a folder was run as a script"
+fi
+grep -q "it is a folder" "$scratch/folder.log" || fail "the folder said: $(cat "$scratch/folder.log")"
+
+# stack-chests on a collection without card data is an error of the script, not a crash.
+cp -r "$assets" "$scratch/assets"
+python3 - "$scratch/assets/configs/collectionConfig.json" <<'PY'
+import json, sys
+d = json.load(open(sys.argv[1])); d["cardData"] = []; json.dump(d, open(sys.argv[1], "w"))
+PY
+status=0
+printf 'unlock-collection\nstack-chests 16\n' |
+    "$play" --quiet --skip-intro --assets "$scratch/assets" --data "$scratch/d-cards" >/dev/null 2>"$scratch/cards.log" ||
+    status=$?
+[[ $status == 1 ]] || fail "stack-chests with no card data ended with $status: $(tail -3 "$scratch/cards.log")"
+grep -q "lists no card data" "$scratch/cards.log" || fail "stack-chests said: $(tail -3 "$scratch/cards.log")"
 echo "passed"

@@ -1,5 +1,6 @@
 // hollyfen-play: the real game without a window, driven by a script. docs/play-scripts.md tells how.
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -72,6 +73,10 @@ void Play(CommandLine& arguments) {
     // A script may come from a pipe as well as from a file.
     std::ifstream script;
     if (file) {
+        // A folder opens like a file, and then reads as if it were empty.
+        if (std::filesystem::is_directory(*file)) {
+            throw Error("cannot read the script " + *file + ": it is a folder");
+        }
         script.open(*file);
         if (!script) {
             throw Error("cannot read the script " + *file);

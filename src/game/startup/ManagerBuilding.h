@@ -79,10 +79,9 @@ namespace hollyfen {
 
 template <class T>
 auto ManagerConstruction::Required(std::string_view configName, auto... tags) {
+    // A missing file is told only where its manager says so; a refused one, by its check, with file and field.
     building::Needed<T> needed{building::Optional<T>(configName, tags...)};
     if (!needed.config) {
-        Log::Error("[ManagerConstruction] {} holds no configuration that can be used",
-                   ConfigManager::FileName(configName));
         _missingConfigs.emplace_back(configName);
     }
     return needed;

@@ -60,7 +60,8 @@ void ManagerConstruction::CreateRemainingManagers() {
     Create<TutorialController>();
     Create<PhotoManager>(Optional<PhotoConfig>("PhotoConfig").value_or(PhotoConfig()), Saved<MessageSaveContainer>());
     Create<WeeklyOfferManager>(Saved<WeeklyOfferManager::SaveContainer>());
-    Build<WeeklyOfferPurchases>("", Required<PartyForThreeConfig>("PartyForThreeConfig"));
+    // The starter pack is paid here too, so it is built without the party offers, which then sell nothing.
+    Create<WeeklyOfferPurchases>(Optional<PartyForThreeConfig>("PartyForThreeConfig").value_or(PartyForThreeConfig{}));
     Build<CoinPackFallback>("", Required<OutOfMoneyConfig>("OutOfMoneyConfig"),
                             Required<InappShopConfig>("InappShopConfig"));
     Build<DicePurchases>("", Required<DiceGameConfig>("DiceGameConfig"));

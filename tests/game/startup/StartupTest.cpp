@@ -164,8 +164,9 @@ TEST_F(StartupTest, AMissingConfigurationSkipsItsManagerAndKeepsItsRecord) {
     const auto loaded = GetManager<ISaveSystem>().TryGetSave<TempPacksSaveContainer>();
     GetManager<ISaveSystem>().SaveAndWait();
 
-    EXPECT_THAT(session.TakeErrors(), testing::IsSupersetOf({"Unable to find bonus slot weights config!",
-                                                             "Unable to find temp packs config!"}));
+    // Only the errors that the construction gives for these; the collection's and the photos' say nothing.
+    EXPECT_THAT(session.TakeErrors(), testing::UnorderedElementsAre("Unable to find bonus slot weights config!",
+                                                                    "Unable to find temp packs config!"));
     EXPECT_TRUE(IsRegistered<ISpinProvider>() && IsRegistered<PhotoManager>());
     EXPECT_FALSE(IsRegistered<IBonusSpinProvider>() || IsRegistered<CardCollectionManager>() ||
                  IsRegistered<ChestRewardManager>() || IsRegistered<TempPacksManager>());
@@ -192,18 +193,40 @@ TEST_F(StartupTest, ABrokenConfigurationEndsInANoticeThatNamesIt) {
 }
 
 TEST_F(StartupTest, AConfigurationOfNullOrWithAFatalValueIsNamedByItsFile) {
-    for (const char* text : {"null", R"({"maxEnergy": 40, "cooldownSeconds": 0, "tickEnergyAmount": 5})"}) {
+    const struct {
+        const char* text;
+        std::vector<std::string> configErrors;
+    } cases[]{
+        {"null", {"Unable to find energy config!"}},
+        {R"({"maxEnergy": 40, "cooldownSeconds": 0, "tickEnergyAmount": 5})",
+         {"[ConfigManager] EnergyConfig.json: cooldownSeconds is 0, and must be above 0; the configuration is not used",
+          "Unable to find energy config!"}},
+    };
+    for (const auto& [text, configErrors] : cases) {
         ReplaceAsset("configs/EnergyConfig.json", text);
         Launch();
 
         EXPECT_EQ(Get("text reason"), "These game files are missing: EnergyConfig") << text;
-        EXPECT_THAT(
-            session.TakeErrors(),
-            testing::IsSupersetOf({"[ManagerConstruction] EnergyConfig.json holds no configuration that can be used",
-                                   "Unable to find energy config!"}))
-            << text;
+        std::vector<std::string> errors = session.TakeErrors();
+        std::erase_if(errors, [](const std::string& line) { return !Contains(line, "nergy"); });
+        EXPECT_EQ(errors, configErrors) << text;
         session.Quit();
         session.TakeErrors();
+    }
+}
+
+TEST_F(StartupTest, WithoutThePartyOffersTheMainScreenPlaysOnAndTheStarterPackStillPays) {
+    for (const char* text : {"", "null"}) {
+        ReplaceAsset("configs/PartyForThreeConfig.json", text);
+        Launch();
+        Play(
+            "wait 3 \n set Money 1000 \n open StarterPackWindow \n until tappable StarterPackWindow/buy \n"
+            "tap StarterPackWindow/buy \n until tappable StoreSheet/confirm \n tap StoreSheet/confirm \n wait 5");
+
+        EXPECT_EQ(Get("scene"), "Main") << text;
+        EXPECT_EQ(Get("Money"), "41000") << text;
+        session.Quit();
+        Files::Remove(dataFolder / "save.dat");
     }
 }
 

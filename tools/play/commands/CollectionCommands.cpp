@@ -38,8 +38,13 @@ void StackChests(PlaySession& /*session*/, PlayArguments& arguments) {
     }
     auto& configs = GetManager<ConfigManager>();
     auto stacked = configs.TryGetConfig<CollectionConfig>("collectionConfig").value();
-    FindBy(stacked.cardSets, &CollectionConfig::CardSet::id, set->id)->dropWeight = Certain;
-    FindBy(stacked.cardData, &CollectionConfig::CardData::id, lastCard)->dropWeight = Certain;
+    auto* stackedSet = FindBy(stacked.cardSets, &CollectionConfig::CardSet::id, set->id);
+    auto* stackedCard = FindBy(stacked.cardData, &CollectionConfig::CardData::id, lastCard);
+    if (stackedSet == nullptr || stackedCard == nullptr) {
+        throw Error("collectionConfig.json lists no card data for that card");
+    }
+    stackedSet->dropWeight = Certain;
+    stackedCard->dropWeight = Certain;
     ManagersHolder::Create<ChestRewardManager>(configs.TryGetConfig<ChestConfig>("chestConfig").value(), stacked);
 }
 

@@ -95,8 +95,8 @@ private:
         Signals::Subscribe<TryShowStarterPackSignal>(*this, [this](const auto&) { TryShowStarterPack(); });
 
         auto& weeklyOffers = GetManager<WeeklyOfferManager>();
-        _weeklyOffers = &weeklyOffers.Offers();
         _purchases = &GetManager<WeeklyOfferPurchases>();
+        _weeklyOffers = &weeklyOffers.Offers();
         for (const auto& item : weeklyOfferItems) {
             _itemsDictionary[item->GetNode().Name()] = item.Get();
         }
