@@ -7,6 +7,7 @@
 #include "game/common/TavelWallet.h"
 #include "game/framework/DataStorage.h"
 #include "game/locations/PhotoManager.h"
+#include "platform/translation/Translation.h"
 
 namespace hollyfen {
 namespace {
@@ -152,6 +153,17 @@ int TournamentQuest::GetMaxPoints() const {
 void TournamentQuestConfig::Describe(Fields& fields) {
     fields("gifts", gifts);
     fields("puzzles", puzzles);
+}
+
+std::string QuestFigure(int points, const std::vector<TournamentQuestGift>& gifts) {
+    int next = 0;
+    for (const TournamentQuestGift& gift : gifts) {
+        next = gift.pointsRequired;
+        if (gift.pointsRequired > points) {
+            break;
+        }
+    }
+    return Translate("Tournament/QuestFigure", FormatGrouped(points), FormatGrouped(next));
 }
 
 }  // namespace hollyfen

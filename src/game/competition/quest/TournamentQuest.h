@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/wire/Tournament.h"
@@ -60,5 +61,9 @@ private:
     bool _hasTrack = false;
     bool _questStarted = false;
 };
+
+/// The figure on the quest bar: the points, and those at which the next gift is reached, or the last gift's once all
+/// are behind.
+std::string QuestFigure(int points, const std::vector<TournamentQuestGift>& gifts);
 
 }  // namespace hollyfen

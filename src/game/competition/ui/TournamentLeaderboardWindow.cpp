@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/common/StartupSignals.h"
+#include "game/common/TavelWallet.h"
 #include "game/common/TournamentSignals.h"
 #include "game/common/TournamentUtils.h"
 #include "game/common/TutorialSignals.h"
@@ -42,6 +43,7 @@ public:
         fields("mapButton", mapButton);
         fields("puzzleButton", puzzleButton);
         fields("MapPopupName", MapPopupName);
+        fields("figure", figure);
     }
 
 private:
@@ -51,6 +53,10 @@ private:
         }
         _shown = true;
         slider->SetValue(_quest->GetProgress());
+        if (figure) {
+            figure->SetText(QuestFigure(_wallet->GetCurrency(TavelCurrencyType::TournamentPoints).ToInt32(),
+                                        _quest->GetQuestData().gifts));
+        }
         mapButton->onClick.Add(*this, &TournamentProgressbar::OpenMap);
         puzzleButton->onClick.Add(*this, &TournamentProgressbar::OpenPuzzle);
         const auto gifts = _quest->UpdateGiftsStatus();
@@ -79,10 +85,13 @@ private:
     Ref<Button> mapButton;
     Ref<Button> puzzleButton;
     std::string MapPopupName;
+    /// The points, and those of the next gift.
+    OptionalRef<Label> figure;
     bool _shown = false;
     GameManagerReference<TournamentManager> _tournaments;
     GameManagerReference<TournamentQuest> _quest;
     GameManagerReference<IWindowManager> _windows;
+    GameManagerReference<TavelWallet> _wallet;
 };
 
 HOLLYFEN_COMPONENT(TournamentProgressbar);
@@ -108,6 +117,8 @@ public:
         fields("view", view);
         fields("playerView", playerView);
         fields("questProgressbar", questProgressbar);
+        fields("cutoffText", cutoffText);
+        fields("tableParts", tableParts);
     }
 
     void Init(IWindowManager& windows, const WindowArgs& args) override {
@@ -127,6 +138,7 @@ public:
             const bool tutorialShown = TournamentDialogs::WasTutorialShown(*_storage);
             _currentDialogWindow = _tournaments->CurrentTournamentVariant()->dialogKey;
             if (args.Count() > 0 || !tutorialShown) {
+                _tableHidden = true;
                 ShowTable(false);
                 Windows().Open(_currentDialogWindow, {false, Guarded(*this, [this] { ShowTable(true); })});
             }
@@ -138,8 +150,12 @@ public:
             yourScore->SetText(Translate("Event/YourScore", "0 <sprite=0>"));
         }
         tournamentPrerequisite->SetActive(!joined);
+        // The quest bar's first showing may start the map's show of gifts, which waits for the girl to finish.
         if (questProgressbar) {
-            questProgressbar->SetActive(joined);
+            questProgressbar->SetActive(joined && !_tableHidden);
+        }
+        if (cutoffText) {
+            cutoffText->SetText(Translate("Tournament/Cutoff", Variant().cutoff));
         }
         infoButton->onClick.Add(*this, &StrawberryTournamentWindow::OnInfoClicked);
         Countdown& countdown = Countdown::On(*timeRemaining);
@@ -171,7 +187,7 @@ private:
             return;
         }
         if (_referenceRecord) {
-            const bool inView = view->WorldRect().Contains(_referenceRecord->GetNode().WorldPosition());
+            const bool inView = _tableHidden || view->WorldRect().Contains(_referenceRecord->GetNode().WorldPosition());
             for (const Ref<Node>& part : playerView) {
                 part->SetActive(!inView);
             }
@@ -203,12 +219,20 @@ private:
         Close();
     }
 
-    void ShowTable(bool shown) const {
+    /// While the girl speaks over it the board shows none of its parts, rather than a half-built one.
+    void ShowTable(bool shown) {
+        _tableHidden = !shown;
         rowRoot->SetActive(shown);
         if (prizeRowRoot) {
             prizeRowRoot->SetActive(shown);
         }
         timeRemaining->GetNode().SetActive(shown);
+        for (const Ref<Node>& part : tableParts) {
+            part->SetActive(shown);
+        }
+        if (shown && questProgressbar && _tournaments->HaveTournamentId()) {
+            questProgressbar->SetActive(true);
+        }
     }
 
     void SetValues() {
@@ -253,6 +277,11 @@ private:
     Ref<Node> view;
     std::vector<Ref<Node>> playerView;
     OptionalRef<Node> questProgressbar;
+    /// On a qualifying's board: the score that takes a player into the finale.
+    OptionalRef<Label> cutoffText;
+    /// Hidden with the table while the girl speaks: the timer's pill, the list's well.
+    std::vector<Ref<Node>> tableParts;
+    bool _tableHidden = false;
 
     std::vector<std::string> _spriteNames;
     Weak<TournamentRecord> _referenceRecord;

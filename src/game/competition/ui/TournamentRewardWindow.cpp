@@ -9,8 +9,10 @@
 #include "game/collection/ChestRewardManager.h"
 #include "game/common/BonusSlotSignals.h"
 #include "game/common/PlainName.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/TournamentUtils.h"
 #include "game/common/ui/FlightToCounter.h"
+#include "game/common/ui/PlacePrizes.h"
 #include "game/common/ui/TournamentRecord.h"
 #include "game/competition/TournamentManager.h"
 #include "game/framework/OwedRewards.h"
@@ -51,6 +53,7 @@ public:
         fields("windowFade", windowFade);
         fields("avatar", avatar);
         fields("noReward", noReward);
+        fields("prizes", prizes);
     }
 
     void Init(IWindowManager& windows, const WindowArgs& args) override {
@@ -76,8 +79,16 @@ public:
         }
         const RewardItem* reward = variant != nullptr && !noReward ? &variant->RewardOf(_rank) : nullptr;
         item->Init(_rank, score, atlas.Find(avatarName), PlainName(name), reward, true);
+        if (reward != nullptr) {
+            prizes->Show(*reward, _photos ? TournamentRecord::PhotosToGrant(*reward, *_photos) : reward->photoCount);
+        }
+        _qualified = variant != nullptr && score >= variant->cutoff;
         ShowAccountAvatar();
     }
+
+protected:
+    /// Whether the result's score reached its variant's cutoff.
+    bool Qualified() const { return _qualified; }
 
 private:
     Task<> ShowAccountAvatar() {
@@ -196,20 +207,23 @@ protected:
     Ref<Image> avatar;
     /// Only the quest gifts are paid: the place's prize belongs to another window.
     bool noReward = false;
+    Ref<PlacePrizes> prizes;
 
 private:
     int _rank = 0;
     Tournament _lastTournamentType = Tournament::None;
     bool _blockClaim = false;
+    bool _qualified = false;
     TournamentManager::Payout _payout;
     GameManagerReference<TournamentManager> _tournaments;
     GameManagerReference<NakamaServer> _server;
     GameManagerReference<CheckConnectionManager> _connection;
+    GameManagerReference<PhotoProgress> _photos;
 };
 
 HOLLYFEN_COMPONENT(TournamentRewardWindow);
 
-/// The qualification's result, with a button that only closes it.
+/// The qualification's result: whether the score took the player into the finale, with a button that only closes it.
 class TournamentQualificationResultWindow final : public TournamentRewardWindow {
 public:
     void Describe(Fields& fields) override {
@@ -222,6 +236,7 @@ public:
     void Init(IWindowManager& windows, const WindowArgs& args) override {
         TournamentRewardWindow::Init(windows, args);
         okButton->onClick.Add(*this, [this] { Close(); });
+        SetQualified(Qualified());
     }
 
     void SetQualified(bool qualified) const {

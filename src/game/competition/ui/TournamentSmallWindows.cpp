@@ -107,7 +107,8 @@ private:
 
 HOLLYFEN_COMPONENT(StrawberryTournamentDialogWindow);
 
-/// The rules, with the points of a girl's step and of a teacher's level.
+/// The rules, with the points of a girl's step and of a teacher's level; a qualifying's also name the score that
+/// takes a player into its finale.
 class StrawberryTournamentInfoWindow final : public AnimatedWindow {
 public:
     void Describe(Fields& fields) override {
@@ -115,6 +116,7 @@ public:
         fields("girlProgressReward", girlProgressReward);
         fields("secretGirlLevelReward", secretGirlLevelReward);
         fields("rewards", rewards);
+        fields("cutoffRules", cutoffRules);
     }
 
     void Init(IWindowManager& windows, const WindowArgs& args) override {
@@ -122,12 +124,19 @@ public:
         const std::string points = "+" + std::to_string(TournamentManager::GirlProgressRewardValue);
         girlProgressReward->SetText(points);
         secretGirlLevelReward->SetText(points);
+        const TournamentItem* variant = _tournaments ? _tournaments->CurrentTournamentVariant() : nullptr;
+        if (cutoffRules && variant != nullptr) {
+            cutoffRules->SetText(Translate("Tournament/Qualifying/Rules", variant->cutoff));
+        }
     }
 
 private:
     Ref<Label> girlProgressReward;
     Ref<Label> secretGirlLevelReward;
     OptionalRef<Label> rewards;
+    /// The rules of a qualifying, which speak of its cutoff.
+    OptionalRef<Label> cutoffRules;
+    GameManagerReference<TournamentManager> _tournaments;
 };
 
 HOLLYFEN_COMPONENT(StrawberryTournamentInfoWindow);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "game/common/ui/FlightToCounter.h"
 #include "game/framework/ui/motion/PresentAnimation.h"
 #include "game/framework/windows/AnimatedWindow.h"
+#include "platform/translation/LocalizedText.h"
 
 namespace hollyfen {
 namespace {
@@ -34,6 +36,7 @@ public:
         fields("rewardItems", rewardItems);
         fields("rewardsParent", rewardsParent);
         fields("rewardPositions", rewardPositions);
+        fields("title", title);
         fields.Method("OnBackgroundClick", *this, &CalendarChestAnimationWindow::OnBackgroundClick);
     }
 
@@ -47,6 +50,10 @@ public:
         _rewards = *rewards;
         _callback = args.GetOr<Action>(1);
         _isChest = args.GetOr<bool>(2, true);
+        // Others than the calendar name what they pay, as the hack attack does a photo's bonus.
+        if (const auto* titleKey = args.TryGet<std::string>(3)) {
+            title->Require<LocalizedText>().SetKey(*titleKey);
+        }
         chestAnimation->SetActive(_isChest);
         presentAnimation->SetActive(!_isChest);
     }
@@ -107,6 +114,7 @@ private:
     std::vector<Prefab> rewardItems;
     Ref<Node> rewardsParent;
     std::vector<Ref<Node>> rewardPositions;
+    Ref<Node> title;
 
     std::vector<CalendarReward> _rewards;
     Action _callback;

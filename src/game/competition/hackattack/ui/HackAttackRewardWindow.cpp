@@ -7,9 +7,11 @@
 #include "engine/ui/Image.h"
 #include "game/common/HackAttackSignals.h"
 #include "game/common/PlainName.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/SlotAnimationManager.h"
 #include "game/common/TournamentUtils.h"
 #include "game/common/ui/FlightToCounter.h"
+#include "game/common/ui/PlacePrizes.h"
 #include "game/common/ui/TournamentRecord.h"
 #include "game/competition/hackattack/HackAttackManager.h"
 #include "game/framework/DataStorage.h"
@@ -44,6 +46,7 @@ public:
         fields("photoItem", photoItem);
         fields("windowFade", windowFade);
         fields("avatar", avatar);
+        fields("prizes", prizes);
     }
 
     void Init(IWindowManager& windows, const WindowArgs& args) override {
@@ -65,6 +68,8 @@ public:
         _userReward = _hackAttack->Config().RewardOf(result.place);
         Signals::Fire(HackAttackFinished{result.score});
         item->Init(result.place, result.score, atlas.Find(avatarName), PlainName(name), &_userReward, true);
+        prizes->Show(_userReward,
+                     _photos ? TournamentRecord::PhotosToGrant(_userReward, *_photos) : _userReward.photoCount);
         ShowAccountAvatar();
     }
 
@@ -158,8 +163,10 @@ private:
     Ref<Node> photoItem;
     Ref<Node> windowFade;
     Ref<Image> avatar;
+    Ref<PlacePrizes> prizes;
 
     GameManagerReference<HackAttackManager> _hackAttack;
+    GameManagerReference<PhotoProgress> _photos;
     GameManagerReference<NakamaServer> _server;
     RewardItem _userReward;
     std::vector<std::string> _spriteNames;

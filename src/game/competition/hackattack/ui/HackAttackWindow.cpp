@@ -32,6 +32,7 @@ namespace hollyfen {
 namespace {
 
 constexpr std::string_view ChestWindow = "HackAttackChestWindow";
+constexpr std::string_view PhotoBonusTitle = "HackAttack/PhotoBonusTitle";
 constexpr Seconds WaitAfterPurchase = 0.3s;
 /// Whose photos leave the figure beside the store as it is.
 constexpr int GirlWithoutFigure = 2;
@@ -220,7 +221,7 @@ private:
                                                 {Meta::RewardType::Energy, 0, reward->energyAmount, "EnergyItem"}};
         const Completion<> closed;
         Windows().Open(WindowsList::CalendarChestAnimationWindow,
-                       {shown, Action([closed] { closed.Complete(); }), false});
+                       {shown, Action([closed] { closed.Complete(); }), false, std::string(PhotoBonusTitle)});
         co_await closed;
     }
 

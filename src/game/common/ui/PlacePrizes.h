@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "game/framework/GameManagerReference.h"
+
+namespace hollyfen {
+
+class CollectionProgress;
+class Label;
+class PhotoProgress;
+struct RewardItem;
+
+/// The big prizes of a final place, each with its amount, in a result window: only what the place pays shows, and a
+/// chest only once the collection has cards for it.
+class PlacePrizes final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// `photos` is the number of photos the place still grants the player.
+    void Show(const RewardItem& reward, int photos);
+
+private:
+    Ref<Node> money;
+    Ref<Label> moneyAmount;
+    Ref<Node> energy;
+    Ref<Label> energyAmount;
+    Ref<Node> photo;
+    Ref<Label> photoAmount;
+    /// The golden chest, then the diamond one.
+    std::vector<Ref<Node>> chests;
+
+    GameManagerReference<CollectionProgress> _collection;
+};
+
+}  // namespace hollyfen

@@ -1,0 +1,196 @@
+#include <string>
+#include <utility>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "engine/scene/Node.h"
+#include "play/Screen.h"
+#include "support/game/GameTest.h"
+#include "support/game/LayoutChecks.h"
+
+namespace hollyfen {
+namespace {
+
+/// A week's tournament that the player joins with a few points and that then ends: its result waits at the next start.
+class ResultWindowsLayoutTest : public GameTest {
+protected:
+    /// The tournament of the shipped rota's first week, or of a later one, from the Friday afternoon of its start.
+    void FinishTheTournamentOfWeek(int week) {
+        constexpr int FirstFridayAfternoon = ((4 * 24) + 3) * 3600;  // from Monday at ten in the morning
+        constexpr int Week = 7 * 24 * 3600;
+        Launch();
+        Play(fmt::format(
+            "set data tEvent_SecretRoomRework true \n skip-stages 1 4 \n skip-stages 2 4 \n skip-stages 3 4 \n"
+            "relaunch +{} \n wait 2 \n score 5 \n"
+            "join-players 6 \n wait 2 \n relaunch +216000 \n wait 3",
+            FirstFridayAfternoon + (week * Week)));
+        // The session's other popups make way, and the girl's two pages on tournaments are read.
+        for (int step = 0; step < 8; ++step) {
+            const std::string windows = Get("windows");
+            if (windows.find("DialogWindow") != std::string::npos) {
+                Play("tap next \n wait 1");
+            } else if (windows.find("Calendar") != std::string::npos ||
+                       windows.find("ChangeName") != std::string::npos) {
+                Play(fmt::format("close {} \n wait 2", windows.substr(0, windows.find(' '))));
+            }
+        }
+    }
+};
+
+TEST_F(ResultWindowsLayoutTest, TheTournamentsResultShowsTheAmountsThatThePlaceWinsInsideItsFrame) {
+    FinishTheTournamentOfWeek(0);
+    const std::string window = "StrawberryTournamentRewardWindow";
+    Play("until open " + window);
+    // Place 34 wins coins and energy, and no photo.
+    EXPECT_EQ(Get(fmt::format("text {}/prizes/money", window)), "40,000");
+    EXPECT_EQ(Get(fmt::format("text {}/prizes/energyPrize", window)), "10");
+    EXPECT_EQ(Get(fmt::format("visible {}/prizes/photo", window)), "0");
+    for (const char* size : LayoutSizes) {
+        SCOPED_TRACE(size);
+        Play(fmt::format("size {} \n wait 0.5", size));
+        const Rect panel = VisibleRect(window + "/panel");
+        EXPECT_TRUE(IsInside(panel, ScreenRect()));
+        EXPECT_TRUE(IsInside(VisibleRect(window + "/collect"), panel));
+        EXPECT_TRUE(IsInside(VisibleRect(window + "/result"), panel));
+        for (const char* prize : {"money", "energyPrize"}) {
+            SCOPED_TRACE(prize);
+            const std::string item = fmt::format("{}/prizes/{}", window, prize);
+            EXPECT_TRUE(IsInside(VisibleRect(item), panel));
+            EXPECT_TRUE(IsInside(VisibleTextRect(item + "/label"), VisibleRect(item)));
+        }
+        // The face shows on the row alone.
+        for (const Node* ring : Screen::FindVisible(window + "/ring")) {
+            EXPECT_TRUE(IsInside(ring->WorldRect(), VisibleRect(window + "/result"))) << "the face is the row's";
+        }
+    }
+}
+
+TEST_F(ResultWindowsLayoutTest, TheQualifyingResultSaysWhetherThePlayerQualifiedWithItsButtonsApart) {
+    FinishTheTournamentOfWeek(2);
+    const std::string window = "TurboGirlsTournamentQualificationResultWindow";
+    Play("until open " + window);
+    // Five points are far below the cutoff.
+    EXPECT_EQ(Get(fmt::format("visible {}/notQualified", window)), "1");
+    EXPECT_EQ(Get(fmt::format("visible {}/qualified", window)), "0");
+    for (const char* size : LayoutSizes) {
+        SCOPED_TRACE(size);
+        Play(fmt::format("size {} \n wait 0.5", size));
+        const Rect panel = VisibleRect(window + "/panel");
+        const Rect collect = VisibleRect(window + "/collect");
+        EXPECT_TRUE(IsInside(panel, ScreenRect()));
+        EXPECT_TRUE(IsInside(collect, panel));
+        EXPECT_TRUE(IsInside(VisibleTextRect(window + "/notQualified"), panel));
+        const Rect ok = VisibleRect(window + "/ok");
+        EXPECT_TRUE(IsInside(ok, ScreenRect()));
+        EXPECT_TRUE(IsApart(ok, collect));
+        EXPECT_NEAR(collect.Center().x, panel.Center().x, 1.0F) << "the main button stands in the middle";
+    }
+    Play(fmt::format("tap {}/ok \n until closed {}", window, window));
+}
+
+/// The board of a week's tournament, which the player has just joined with a few points among thirty others.
+class TournamentBoardLayoutTest : public GameTest {
+protected:
+    void JoinTheTournamentOfWeek(int week) {
+        constexpr int FirstFridayAfternoon = ((4 * 24) + 3) * 3600;
+        constexpr int Week = 7 * 24 * 3600;
+        Launch();
+        Play(fmt::format(
+            "set data tEvent_SecretRoomRework true \n skip-stages 1 4 \n skip-stages 2 4 \n skip-stages 3 4 \n"
+            "relaunch +{} \n wait 2 \n score 5 \n join-players 30 \n wait 2",
+            FirstFridayAfternoon + (week * Week)));
+        // The session's other popups make way, and the board opens with the girl's words.
+        for (int step = 0; step < 8; ++step) {
+            const std::string windows = Get("windows");
+            if (windows.find("DialogWindow") != std::string::npos) {
+                Play("wait 1");
+                return;
+            }
+            if (windows.find("Calendar") != std::string::npos || windows.find("ChangeName") != std::string::npos) {
+                Play(fmt::format("close {} \n wait 2", windows.substr(0, windows.find(' '))));
+            } else if (windows.empty()) {
+                Play("tap tournamentButton \n wait 2");
+            } else {
+                Play("wait 1");
+            }
+        }
+    }
+
+    /// Past the girl's two pages on tournaments, which the first board opens with.
+    void ReadTheGirlsPages() { Play("tap next \n wait 0.5 \n tap next \n wait 2"); }
+};
+
+TEST_F(TournamentBoardLayoutTest, TheGirlExplainsOverNoHalfBuiltBoardAndWhollyOnTheScreen) {
+    JoinTheTournamentOfWeek(0);
+    for (const char* size : LayoutSizes) {
+        SCOPED_TRACE(size);
+        Play(fmt::format("size {} \n wait 0.5", size));
+        EXPECT_EQ(Get("visible StrawberryTournamentWindow/time"), "0") << "an empty timer's pill";
+        EXPECT_EQ(Get("visible StrawberryTournamentWindow/well"), "0");
+        EXPECT_EQ(Get("visible StrawberryTournamentWindow/quest"), "0");
+        const Rect girl = VisibleRect("speaker1/SkeletonGraphic");
+        EXPECT_LE(girl.max.y, ScreenRect().max.y) << "her hair is cut by the top of the screen";
+    }
+    ReadTheGirlsPages();
+    EXPECT_EQ(Get("visible StrawberryTournamentWindow/time"), "1");
+    EXPECT_EQ(Get("visible StrawberryTournamentWindow/quest"), "1");
+}
+
+TEST_F(TournamentBoardLayoutTest, ThePinnedRowCoversNoRowAndTheQuestBarShowsItsFigureClearOfItsButtons) {
+    JoinTheTournamentOfWeek(0);
+    ReadTheGirlsPages();
+    const std::string window = "StrawberryTournamentWindow";
+    EXPECT_EQ(Get(fmt::format("text {}/bar/label", window)), "5 / 20");
+    for (const char* size : LayoutSizes) {
+        SCOPED_TRACE(size);
+        Play(fmt::format("size {} \n wait 0.5", size));
+        const Rect pinned = VisibleRect(window + "/pinned");
+        EXPECT_TRUE(IsApart(pinned, VisibleRect(window + "/rows")));
+        const Rect bar = VisibleRect(window + "/bar");
+        EXPECT_TRUE(IsInside(VisibleTextRect(window + "/bar/label"), bar));
+        EXPECT_TRUE(IsApart(bar, VisibleRect(window + "/map")));
+        EXPECT_TRUE(IsApart(pinned, VisibleRect(window + "/map")));
+    }
+}
+
+TEST_F(TournamentBoardLayoutTest, AQualifyingsBoardAndRulesNameItsCutoff) {
+    JoinTheTournamentOfWeek(2);
+    ReadTheGirlsPages();
+    const std::string window = "TurboGirlsTournamentWindow";
+    EXPECT_EQ(Get(fmt::format("text {}/cutoff", window)), "Reach 300 points to race in the finale");
+    for (const char* size : LayoutSizes) {
+        SCOPED_TRACE(size);
+        Play(fmt::format("size {} \n wait 0.5", size));
+        const Rect cutoff = VisibleTextRect(window + "/cutoff");
+        EXPECT_TRUE(IsInside(cutoff, VisibleRect(window + "/panel")));
+        EXPECT_TRUE(IsApart(cutoff, VisibleRect(window + "/rows")));
+        EXPECT_TRUE(IsApart(cutoff, VisibleRect(window + "/title")));
+    }
+    Play(fmt::format("tap {}/info \n until open TurboGirlsTournamentInfoWindow", window));
+    EXPECT_EQ(Get("text TurboGirlsTournamentInfoWindow/title/label"), "Turbo Qualifying");
+    EXPECT_THAT(Get("text TurboGirlsTournamentInfoWindow/rules"), testing::HasSubstr("300"));
+}
+
+/// Every kind of tournament has rules of its own, with its own title, which its board bears too.
+TEST_F(TournamentBoardLayoutTest, EachKindOfTournamentExplainsItself) {
+    Launch();
+    const std::pair<const char*, const char*> kinds[] = {
+        {"StrawberryTournamentInfoWindow", "Strawberry Cup"},
+        {"ImperialTournamentInfoWindow", "Imperial Tournament"},
+        {"TurboGirlsTournamentInfoWindow", "Turbo Qualifying"},
+        {"TurboGirlsTournamentFinalInfoWindow", "Turbo Finale"},
+        {"WinterTournamentInfoWindow", "Winter Cup"},
+        {"IceRaceTournamentInfoWindow", "Ice Race Qualifying"},
+        {"IceRaceTournamentFinalInfoWindow", "Ice Race Finale"},
+    };
+    for (const auto& [key, title] : kinds) {
+        SCOPED_TRACE(key);
+        Play(fmt::format("open {} \n wait 1", key));
+        EXPECT_EQ(Get(fmt::format("text {}/title/label", key)), title);
+        Play(fmt::format("close {} \n wait 0.5", key));
+    }
+}
+
+}  // namespace
+}  // namespace hollyfen
