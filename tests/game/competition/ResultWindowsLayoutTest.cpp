@@ -192,5 +192,60 @@ TEST_F(TournamentBoardLayoutTest, EachKindOfTournamentExplainsItself) {
     }
 }
 
+/// The hack attack's window of a player who has bought something, with bitcoins for two photos, in a hack attack that
+/// runs all week.
+class HackAttackWindowLayoutTest : public GameTest {
+protected:
+    HackAttackWindowLayoutTest() {
+        ReplaceAsset("server/rota.json",
+                     R"({"weekMinutes": 10080, "events": [], "weekdayEvents": [{"kinds": ["HackAttack"], "startHour": 0,
+                         "hours": 168}]})");
+        Launch();
+        Play(
+            "set data tEvent_Vip1 true \n set data WasHackTutorialShown true \n start-pack AchievementPack0 \n"
+            "until open AchievementPackWindow \n tap AchievementPackWindow/buy \n tap StoreSheet/confirm \n"
+            "until visible energyOverlay \n relaunch \n until tappable hackAttackButton \n"
+            "tap hackAttackButton \n until open HackAttackWindow \n wait 1.5");
+    }
+};
+
+TEST_F(HackAttackWindowLayoutTest, ThePhotosStayInTheirWellAndTheOwnRowCoversNoOther) {
+    for (const char* size : LayoutSizes) {
+        SCOPED_TRACE(size);
+        Play(fmt::format("size {} \n wait 0.5", size));
+        const Rect well = VisibleRect("HackAttackWindow/well");
+        for (int photo = 1; photo <= 6; ++photo) {
+            EXPECT_TRUE(IsInside(VisibleRect(fmt::format("HackAttackWindow/photo{}", photo)), well)) << photo;
+        }
+    }
+    Play("tap chartTab \n wait 2 \n until visible ownRow");
+    for (const char* size : LayoutSizes) {
+        SCOPED_TRACE(size);
+        Play(fmt::format("size {} \n wait 0.5", size));
+        const Rect board = VisibleRect("HackAttackWindow/board");
+        EXPECT_TRUE(IsApart(VisibleRect("HackAttackWindow/ownRow"), board));
+        EXPECT_TRUE(IsApart(VisibleRect("HackAttackWindow/ownShade"), board));
+    }
+}
+
+TEST_F(HackAttackWindowLayoutTest, TheProtectionBubbleSpeaksFromTheShieldAndCoversNoPrice) {
+    Play(
+        "tap HackAttackWindow/plus \n wait 1 \n tap packBuy \n until tappable StoreSheet/confirm \n"
+        "tap StoreSheet/confirm \n wait 6 \n tap storeTab \n wait 1 \n tap shield \n wait 0.3");
+    for (const char* size : LayoutSizes) {
+        SCOPED_TRACE(size);
+        Play(fmt::format("size {} \n wait 0.2", size));
+        const Rect bubble = VisibleRect("protectionPopup");
+        EXPECT_TRUE(IsInside(bubble, ScreenRect()));
+        const Rect tail = VisibleRect("protectionPopup/tail");
+        EXPECT_FALSE(IsApart(tail.Expanded({8.0F, 8.0F}), VisibleRect("shield"))) << "the tail reaches the shield";
+        for (int photo = 1; photo <= 6; ++photo) {
+            EXPECT_TRUE(IsApart(bubble, VisibleRect(fmt::format("photo{}/cost", photo)))) << photo;
+        }
+        EXPECT_TRUE(IsApart(bubble, VisibleRect("HackAttackWindow/title")));
+        EXPECT_TRUE(IsApart(bubble, VisibleRect("HackAttackWindow/close")));
+    }
+}
+
 }  // namespace
 }  // namespace hollyfen
