@@ -39,6 +39,15 @@ std::string SystemLanguage() {
     return "English";
 }
 
+std::string SystemMoneyLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MONETARY", "LANG"}) {
+        if (const char* locale = std::getenv(variable); locale != nullptr && *locale != '\0') {
+            return locale;
+        }
+    }
+    return "";
+}
+
 }  // namespace
 
 Device Device::Detect(const std::filesystem::path& dataFolder) {
@@ -48,6 +57,7 @@ Device Device::Detect(const std::filesystem::path& dataFolder) {
             .model = fmt::format("Desktop ({})", system.machine),
             .operatingSystem = fmt::format("{} {}", system.sysname, system.release),
             .language = SystemLanguage(),
+            .moneyLocale = SystemMoneyLocale(),
             .dataFolder = dataFolder,
             .appVersion = HOLLYFEN_VERSION};
 }

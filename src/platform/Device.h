@@ -30,6 +30,8 @@ struct Device {
     std::string operatingSystem;
     /// The system language's English name, such as "Spanish".
     std::string language = "English";
+    /// The system locale that writes money, such as "en_GB.UTF-8"; empty when the system names none.
+    std::string moneyLocale;
     std::filesystem::path dataFolder;
     std::string appVersion;
     bool isDebugBuild = false;

@@ -15,7 +15,7 @@ Platform::Platform(Device thisDevice, Links::Opener openLink)
       ads(&PlaceholderVideo::Play),
       notifications(device->dataFolder),
       analytics(device->dataFolder),
-      storeFront(ProductCatalog::Load(), device->dataFolder),
+      storeFront(ProductCatalog::Load(), device->dataFolder, LocaleMoneyStyle(device->moneyLocale)),
       store(*storeFront) {}
 
 }  // namespace hollyfen

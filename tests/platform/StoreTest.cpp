@@ -1,6 +1,7 @@
 #include <set>
 
 #include "core/io/Files.h"
+#include "platform/store/Money.h"
 #include "platform/store/Store.h"
 #include "support/core/CoreTest.h"
 #include "support/platform/TestPlatform.h"
@@ -160,21 +161,71 @@ TEST_F(StoreTest, TheShippedProductsAreDistinctAndHaveATitleAndAPrice) {
     }
 }
 
-TEST_F(StoreTest, APriceReadsAsThePlayersLanguageWritesMoney) {
+TEST_F(StoreTest, WithoutTheSystemsMoneyAPriceIsInTheMoneyOfThePlayersLanguage) {
     const struct {
         std::string_view language;
         std::string_view id;
         std::string_view shown;
     } cases[] = {
-        {"en", Coins, "¤1.99"},
-        {"en", "com.velkor.hollyfen.coins6", "¤99.99"},
-        {"es", Coins, "1,99 ¤"},
-        {"es", "com.velkor.hollyfen.coins6", "99,99 ¤"},
+        {"en", Coins, "$1.99"},
+        {"en", "com.velkor.hollyfen.coins6", "$99.99"},
+        {"es", Coins, "1,99 €"},
+        {"es", "com.velkor.hollyfen.coins6", "99,99 €"},
     };
     for (const auto& [language, id, shown] : cases) {
         Translation::Current().SetLanguageCode(language);
-        EXPECT_EQ(store->FindProduct(id)->localizedPriceString, shown) << language;
+        const auto product = store->FindProduct(id);
+        EXPECT_EQ(product->localizedPriceString, shown) << language;
+        EXPECT_EQ(product->isoCurrencyCode, language == "en" ? "USD" : "EUR");
     }
+}
+
+TEST_F(StoreTest, TheSystemsMoneyOutranksThePlayersLanguage) {
+    const MoneyStyle pounds{.currencyCode = "GBP", .symbol = "£"};
+    const DesktopStoreFront british(ProductCatalog::Load(), platform.dataFolder.Path(), pounds);
+    Translation::Current().SetLanguageCode("es");
+    EXPECT_EQ(british.FindProduct(Coins)->localizedPriceString, "£1.99");
+    EXPECT_EQ(british.FindProduct(Coins)->isoCurrencyCode, "GBP");
+}
+
+TEST(MoneyTest, AnAmountIsWrittenAsItsPlaceWritesIt) {
+    const MoneyStyle dollars = LanguageMoneyStyle("en");
+    const MoneyStyle euros = LanguageMoneyStyle("es");
+    const MoneyStyle yen{.currencyCode = "JPY", .symbol = "¥", .digits = 0};
+    const MoneyStyle francs{
+        .currencyCode = "CHF", .symbol = "CHF", .spaced = true, .decimalPoint = ".", .thousandsSeparator = "'"};
+    const struct {
+        double amount;
+        const MoneyStyle& style;
+        std::string_view shown;
+    } cases[] = {
+        {1.99, dollars, "$1.99"},          {0.5, dollars, "$0.50"},
+        {1299.0, dollars, "$1,299.00"},    {1234567.891, dollars, "$1,234,567.89"},
+        {1.99, euros, "1,99 €"},           {1299.0, euros, "1.299,00 €"},
+        {99.99, euros, "99,99 €"},         {120.4, yen, "¥120"},
+        {1999.95, francs, "CHF 1'999.95"}, {-2.5, dollars, "-$2.50"},
+    };
+    for (const auto& [amount, style, shown] : cases) {
+        EXPECT_EQ(FormatMoney(amount, style), shown) << amount;
+    }
+}
+
+TEST(MoneyTest, ALocaleThatNamesNoCountryHasNoMoney) {
+    for (const std::string locale : {"", "C", "POSIX", "C.UTF-8", "xx_QQ.UTF-8"}) {
+        EXPECT_EQ(LocaleMoneyStyle(locale), std::nullopt) << locale;
+    }
+}
+
+TEST(MoneyTest, AnInstalledLocaleGivesItsCountrysMoney) {
+    const auto american = LocaleMoneyStyle("en_US.UTF-8");
+    const auto spanish = LocaleMoneyStyle("es_ES.UTF-8");
+    if (!american || !spanish) {
+        GTEST_SKIP() << "this computer lacks the locales en_US.UTF-8 and es_ES.UTF-8";
+    }
+    EXPECT_EQ(FormatMoney(1.99, *american), "$1.99");
+    EXPECT_EQ(american->currencyCode, "USD");
+    EXPECT_EQ(FormatMoney(1.99, *spanish), "1,99 €");
+    EXPECT_EQ(spanish->currencyCode, "EUR");
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ void DesktopStoreFront::Transaction::Describe(Fields& fields) {
     fields("productId", productId);
 }
 
-DesktopStoreFront::DesktopStoreFront(ProductCatalog catalog, const std::filesystem::path& dataFolder)
-    : _catalog(std::move(catalog)), _journal(dataFolder / "purchases.json") {
+DesktopStoreFront::DesktopStoreFront(ProductCatalog catalog, const std::filesystem::path& dataFolder,
+                                     std::optional<MoneyStyle> systemMoney)
+    : _catalog(std::move(catalog)), _systemMoney(std::move(systemMoney)), _journal(dataFolder / "purchases.json") {
     LogFailure([this] {
         const auto text = Files::TryRead(_journal);
         try {
@@ -41,9 +42,9 @@ std::optional<Product> DesktopStoreFront::FindProduct(std::string_view productId
     product.localizedTitle = Translate(entry->title);
     product.localizedDescription = Translate("Store/NoCharge");
     product.localizedPrice = entry->price;
-    // As the player's language writes an amount of money: "¤1.99" in English, "1,99 ¤" in Spanish.
-    product.localizedPriceString = Translate("Store/Price", entry->price, _catalog.currencySymbol);
-    product.isoCurrencyCode = _catalog.currencyCode;
+    const MoneyStyle money = _systemMoney.value_or(LanguageMoneyStyle(Translation::Current().LanguageCode()));
+    product.localizedPriceString = FormatMoney(entry->price, money);
+    product.isoCurrencyCode = money.currencyCode;
     return product;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Ambient.h"
+#include "platform/store/Money.h"
 #include "platform/store/ProductCatalog.h"
 #include "platform/store/StoreFront.h"
 
@@ -17,7 +18,9 @@ class DesktopStoreFront final : public StoreFront {
 public:
     static DesktopStoreFront& Current() { return Ambient<DesktopStoreFront>::Get(); }
 
-    DesktopStoreFront(ProductCatalog catalog, const std::filesystem::path& dataFolder);
+    /// Prices are in the system's money, or else in the one that goes with the player's language.
+    DesktopStoreFront(ProductCatalog catalog, const std::filesystem::path& dataFolder,
+                      std::optional<MoneyStyle> systemMoney = std::nullopt);
 
     bool IsInitialized() const override { return isInitialized; }
     std::optional<Product> FindProduct(std::string_view productId) const override;
@@ -42,6 +45,7 @@ private:
     std::optional<Product> Receipted(const Transaction& transaction) const;
 
     ProductCatalog _catalog;
+    std::optional<MoneyStyle> _systemMoney;
     std::filesystem::path _journal;
     std::vector<Transaction> _unconfirmed;
     Completion<bool> _answer;

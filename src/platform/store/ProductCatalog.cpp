@@ -23,8 +23,6 @@ void ProductCatalog::Entry::Describe(Fields& fields) {
 }
 
 void ProductCatalog::Describe(Fields& fields) {
-    fields("currencyCode", currencyCode);
-    fields("currencySymbol", currencySymbol);
     fields("products", products);
 }
 

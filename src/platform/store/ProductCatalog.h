@@ -29,9 +29,6 @@ struct ProductCatalog {
 
     void Describe(Fields& fields);
 
-    std::string currencyCode;
-    /// What a price shows of its currency; the player's language places it ("Store/Price").
-    std::string currencySymbol;
     std::vector<Entry> products;
 };
 

@@ -32,7 +32,7 @@ protected:
 TEST_F(PurchaseButtonTest, ATapLeadsThroughTheSheetToOneOutcome) {
     const auto& starts = Listen<IapStartedSignal>();
     const InAppPurchaseButton& button = ShowButton();
-    EXPECT_EQ(Price(button), "¤1.99");
+    EXPECT_EQ(Price(button), "$1.99");
     Tap(button.GetNode());
     Tap(button.GetNode());
     Tap(Named("cancel"));
