@@ -192,6 +192,10 @@ TimeSpan SlotEventsManager::TimeLeft() const {
     return _expiryDate - Clock::Now();
 }
 
+bool SlotEventsManager::HasEnd() const {
+    return _currentEvent != nullptr && _expiryDate != DateTime::MaxValue();
+}
+
 int SlotEventsManager::ActivityReward() const {
     return _currentEvent != nullptr ? _currentEvent->RewardFor(SlotEventActivityType::Event) : 0;
 }

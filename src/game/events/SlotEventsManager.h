@@ -55,6 +55,8 @@ public:
     /// Which picture the event's symbol has; 0 for an event that has none of its own.
     int CurrentEventSpriteId() const;
     TimeSpan TimeLeft() const;
+    /// Whether an event runs that ends at a time: the candy layer's lasts as long as the layer does.
+    bool HasEnd() const;
     /// Event points per unit of bet for three event symbols, while the candy layer is off.
     int ActivityReward() const;
 

@@ -32,7 +32,7 @@ protected:
     }
 
     /// The timer reads under the title, and the title, the timer and the photo to be won are clear of every card that
-    /// the window shows; all of them stay on the screen, on every shape of screen.
+    /// the window shows; all of them stay on the screen, on every shape of screen, and so do both girls, whole.
     void ExpectLaidOut(std::string_view window) {
         Play(fmt::format("open {0} \n until open {0} \n wait 1.5", window));
         for (const char* size : {"1280x720", "1024x768", "2520x1080"}) {
@@ -59,6 +59,16 @@ protected:
                 }
             }
             EXPECT_EQ(cards, 2);
+            int figures = 0;
+            for (const Node* figure : Screen::FindVisible(fmt::format("{}/figure", window))) {
+                ++figures;
+                // Her picture is clipped to the room that she has: she must fit it, shoes and all.
+                const Rect whole = figure->WorldRect();
+                const Rect room = figure->Parent()->WorldRect();
+                EXPECT_EQ(whole.Intersection(room), whole) << Screen::Describe(*figure) << " is cut off";
+                EXPECT_EQ(whole.Intersection(screen), whole) << Screen::Describe(*figure) << " leaves the screen";
+            }
+            EXPECT_EQ(figures, 2);
         }
         Play(fmt::format("size 1280x720 \n tap {0}/close \n until closed {0}", window));
     }

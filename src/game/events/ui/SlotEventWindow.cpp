@@ -50,6 +50,7 @@ public:
         fields("pointsLeft", pointsLeft);
         fields("activityRewardTexts", activityRewardTexts);
         fields("timer", timer);
+        fields("timerPlate", timerPlate);
     }
 
     void Init(IWindowManager& windows, const WindowArgs& args) override {
@@ -76,6 +77,8 @@ public:
                 }
             }
         }
+        // A time left with no end says nothing.
+        timerPlate->SetActive(_events->HasEnd());
         Countdown& countdown = Countdown::On(*timer);
         countdown.SetPattern(TotalHoursCountdownPattern);
         countdown.SetWording([this](const std::string& time) { return Translate(timerLocalizationKey, time); });
@@ -101,6 +104,7 @@ private:
     Ref<Label> pointsLeft;
     std::vector<SlotEventActivityText> activityRewardTexts;
     Ref<Label> timer;
+    Ref<Node> timerPlate;
 
     /// What stands for the event's item in the points left, and the form of the time left.
     const std::string descriptionItemTag = "<sprite=0>";
