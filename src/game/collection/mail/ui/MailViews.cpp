@@ -49,9 +49,11 @@ void MailItem::Describe(Fields& fields) {
     fields("_mailSprite", _mailSprite);
     fields("_giftSprite", _giftSprite);
     fields("_readTextColor", _readTextColor);
+    fields("_selectedTextColor", _selectedTextColor);
 }
 
 void MailItem::OnCreated() {
+    _textColor = _text->GetColor();
     toggle->onValueChanged.Add(*this, &MailItem::Select);
 }
 
@@ -79,7 +81,8 @@ void MailItem::Init(const std::string& messageId, const std::string& label, bool
 }
 
 void MailItem::Read() {
-    _text->SetColor(_readTextColor);
+    _textColor = _readTextColor;
+    _text->SetColor(_selected ? _selectedTextColor : _textColor);
     if (_icon->GetSprite() == _mailSprite) {
         _icon->SetActive(false);
     }
@@ -92,7 +95,9 @@ void MailItem::CollectReward() {
 }
 
 void MailItem::Select(bool selected) {
+    _selected = selected;
     _selection->SetActive(selected);
+    _text->SetColor(selected ? _selectedTextColor : _textColor);
     if (selected) {
         OnSelected.Raise(_messageId, this);
     }

@@ -51,8 +51,13 @@ private:
     Sprite _mailSprite;
     Sprite _giftSprite;
     Color _readTextColor{1.0F, 1.0F, 1.0F, 0.5F};
+    /// The subject on the selection's lighter ground.
+    Color _selectedTextColor{0.114F, 0.059F, 0.2F};
 
     std::string _messageId;
+    /// The subject's colour while not selected: the template's, or once read the read one.
+    Color _textColor;
+    bool _selected = false;
 };
 
 /// The note that someone robbed the player in the hack attack: who, when the server knows, and how much.

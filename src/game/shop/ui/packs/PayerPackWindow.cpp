@@ -142,6 +142,7 @@ Task<> PayerPackWindow::OnPurchaseCompleted(const Product& product) {
         item->SetWorldPosition(place);
     }
     co_await Tween::Fade(*windowFade, 0.0F, FadeTime);
+    photoTarget->SetActive(true);
     co_await Delay(PauseBeforeFlight);
     Fly(*moneyItem, *moneyTarget);
     co_await Delay(FlightTime);
