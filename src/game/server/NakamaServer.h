@@ -25,6 +25,12 @@ enum class LoginType { Unknown = 0, Device = 1, FaceBook = 2 };
 /// How a connection that fails is logged: as a warning, unless the game plays without a server by choice.
 LogLevel ConnectionFailureLevel();
 
+/// A stored object that the account has not written yet: a new player's normal state, not a fault.
+class NoStoredObject : public Error {
+public:
+    using Error::Error;
+};
+
 /// The game's one connection to the game server: the login session, the socket with its command layer, and the
 /// player's stored objects and account. It is registered once it has connected, and outlives restarts.
 class NakamaServer final : public IGameManager {
@@ -150,6 +156,8 @@ template <class T>
 Task<std::optional<T>> NakamaServer::ReadDataAsync(StorageKey where, Action onError) {
     try {
         co_return FromJson<T>(co_await ReadOwnValue(where.collection, where.key));
+    } catch (const NoStoredObject&) {
+        Log::Info("Nothing stored yet under {} {}", where.collection, where.key);
     } catch (const Error& error) {
         Log::Warning("Unable to get storage data: '{}'. {} {}", error.what(), where.collection, where.key);
     }

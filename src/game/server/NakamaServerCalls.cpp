@@ -18,7 +18,7 @@ T ValueOfReply(std::optional<SimpleType<T>> reply, const char* rpcId) {
 
 std::optional<std::string> BytesOf(const std::vector<ApiObject>& objects) {
     if (objects.empty()) {
-        throw Error(NoObjectFound);
+        throw NoStoredObject(NoObjectFound);
     }
     if (objects.front().value.empty()) {
         return std::nullopt;
@@ -72,6 +72,8 @@ Task<NakamaServer::StoredBytes> NakamaServer::ReadBytesAsync(std::string key) {
         const std::vector<ApiObject> objects = co_await ReadObjects({BytesCollection, std::move(key), UserId()});
         stored.wasRead = true;
         stored.bytes = BytesOf(objects);
+    } catch (const NoStoredObject&) {
+        Log::Info("No copy of the save on the server yet");
     } catch (const Error& error) {
         Log::Warning("{}", error.what());
     }
@@ -85,7 +87,7 @@ Task<std::vector<ApiObject>> NakamaServer::ReadObjects(ApiObjectId id) {
 Task<std::string> NakamaServer::ReadOwnValue(std::string collection, std::string key) {
     std::vector<ApiObject> objects = co_await ReadObjects({std::move(collection), std::move(key), UserId()});
     if (objects.empty()) {
-        throw Error(NoObjectFound);
+        throw NoStoredObject(NoObjectFound);
     }
     co_return std::move(objects.front().value);
 }

@@ -104,6 +104,19 @@ TEST_F(StartupTest, WithoutAServerAQuietMinuteWarnsOfNothing) {
     EXPECT_THAT(warnings, IsEmpty());
 }
 
+TEST_F(StartupTest, ANewPlayersFirstMinuteWithTheServerWarnsOfNothing) {
+    std::vector<std::string> warnings;
+    const Log::Capture lines([&](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Info) {
+            warnings.emplace_back(line);
+        }
+    });
+    // Nothing stored on the server yet, neither a copy of the save nor a tournament's history, is the normal state.
+    LaunchAsNewPlayer();
+    Play("until open PrivacyPolicyWindow \n tap accept \n wait 60");
+    EXPECT_THAT(warnings, IsEmpty());
+}
+
 TEST_F(StartupTest, RefusingThePrivacyPolicyQuitsAndAsksAgain) {
     LaunchAsNewPlayer();
     Play("until open PrivacyPolicyWindow \n tap exit");
