@@ -113,5 +113,36 @@ TEST_F(ShopOverlayLayoutTest, TheTeachersOffersHintsStayClearOfItsPhotoAndButton
     ExpectTheOffersHintsClear("BadTeachersOfferWindow");
 }
 
+TEST_F(ShopOverlayLayoutTest, TheTabOfThePageInSightStandsOut) {
+    Launch();
+    Play("open InappShopWindow \n until tappable energyTab \n wait 0.5");
+    const auto standsOut = [](const char* tab) { return Screen::RequireVisible(tab).Alpha() == 1.0F; };
+    EXPECT_TRUE(standsOut("coinsTab"));
+    EXPECT_FALSE(standsOut("energyTab"));
+    Play("tap energyTab \n wait 0.6");
+    EXPECT_FALSE(standsOut("coinsTab"));
+    EXPECT_TRUE(standsOut("energyTab"));
+    EXPECT_FALSE(standsOut("chestsTab"));
+    // A swipe to the next page moves the mark along.
+    Play("drag InappShopWindow/pages -900 0 \n wait 0.8");
+    EXPECT_TRUE(standsOut("chestsTab"));
+    EXPECT_FALSE(standsOut("energyTab"));
+}
+
+TEST_F(ShopOverlayLayoutTest, TheSpecialOffersStickerLeavesItsRaysFreeInEitherLanguage) {
+    Launch();
+    Play("open InappShopWindow \n until open InappShopWindow");
+    for (const char* language : {"en", "es"}) {
+        SCOPED_TRACE(language);
+        Play(fmt::format("language {} \n wait 0.5", language));
+        // The special offer's button shows only while one runs, but its sticker is the same.
+        const Node* sticker = Stage::Current().Root().Find("hot");
+        ASSERT_NE(sticker, nullptr);
+        const Label& words = sticker->Find("label")->Require<Label>();
+        EXPECT_LE(words.Layout().size.x, 0.5F * sticker->Size().x) << words.Text() << " fills its sticker";
+        EXPECT_GE(words.Layout().scale, 0.7F) << words.Text();
+    }
+}
+
 }  // namespace
 }  // namespace hollyfen

@@ -1,6 +1,7 @@
 #include "game/shop/ui/shopwindow/InappShopWindow.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Log.h"
 #include "core/async/Wait.h"
@@ -33,6 +34,8 @@ namespace {
 /// Where the out-of-coins window puts its coin counter: over the shop's own.
 constexpr std::string_view MoneyCounterTag = "shopMoney";
 constexpr Seconds ConnectionCheckInterval = 1s;
+constexpr float UnselectedTabAlpha = 0.55F;
+constexpr float UnselectedTabScale = 0.9F;
 
 std::optional<int> VipPoints(const std::string& productId) {
     const GameManagerReference<VipClubManager> vip;
@@ -86,6 +89,8 @@ void InappShopWindow::Init(IWindowManager& windows, const WindowArgs& args) {
     for (std::size_t page = 0; page < pageButtons.size(); ++page) {
         pageButtons[page]->onClick.Add(*this, [this, page] { ShowPage(static_cast<int>(page)); });
     }
+    pages->onPageChanged.Add(*this, [this](int page) { MarkTab(page); });
+    MarkTab(pages->Page());
     specialOfferButton->onClick.Add(*this, &InappShopWindow::OpenSpecialOffer);
     SetUpMoneyPacks(level);
     SetUpEnergyPacks();
@@ -147,6 +152,17 @@ void InappShopWindow::SetUpChests() {
 
 void InappShopWindow::ShowPage(int page) {
     pages->ScrollToPage(page, 0.3s);
+    MarkTab(page);
+}
+
+void InappShopWindow::MarkTab(int page) const {
+    // The page in sight has its tab standing out; the others step back.
+    for (std::size_t tab = 0; tab < pageButtons.size(); ++tab) {
+        const bool selected = std::cmp_equal(tab, page);
+        Node& node = pageButtons[tab]->GetNode();
+        node.SetAlpha(selected ? 1.0F : UnselectedTabAlpha);
+        node.SetScale(selected ? 1.0F : UnselectedTabScale);
+    }
 }
 
 void InappShopWindow::BlockInput(bool block) const {

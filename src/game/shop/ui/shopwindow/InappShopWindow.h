@@ -49,6 +49,7 @@ private:
     void SetUpEnergyPacks();
     void SetUpChests();
     void ShowPage(int page);
+    void MarkTab(int page) const;
     void BlockInput(bool block) const;
     std::optional<TempPackInfo> RunningSpecialOffer() const;
     void ShowSpecialOffer() const;
