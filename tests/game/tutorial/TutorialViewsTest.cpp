@@ -1,4 +1,6 @@
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Stage.h"
@@ -35,21 +37,52 @@ public:
 };
 
 TEST_F(TutorialViewsTest, EverySubEventOfTheRoomTourHasItsOverlayAndTextAndTheLastLeavesNothingBehind) {
+    // The third start opens the room, and its tour begins.
     Launch();
-    Signals::Fire<SecretRoomShowReworkFinish>();
+    Play("relaunch \n relaunch");
+    // The one control that each sub-event leaves to tap; the fourth only tells something, and a tap anywhere goes on.
+    const std::array<std::string_view, 7> controls{"secretRoomButton", "coach/pick",          "free", "roomTold",
+                                                   "dossier",          "DossierWindow/close", "back"};
     for (int number = 1; number <= 7; ++number) {
         const std::string name = fmt::format("SecretRoom{}_rework", number);
+        const std::string control(controls[number - 1]);
         SCOPED_TRACE(name);
-        Play("wait 0.5");
+        Play("until tappable " + control + " \n wait 0.5");
         EXPECT_TRUE(IsVisible(number < 7 ? name : "SecretRoom6_rework"));
         EXPECT_EQ(Get("text speech"), Translate(RunningEvent(name)->Localization()));
-        // The first points at the key, which alone can be tapped; the fourth only tells something, and a tap anywhere
-        // goes on.
-        EXPECT_EQ(Get("buttons"), number == 1 ? "secretRoomButton" : number == 4 ? "roomTold" : "");
-        Signals::Fire(CompleteEventStep{name});
+        EXPECT_EQ(Get("buttons"), control == "DossierWindow/close" ? "close" : control);
+        Play("tap " + control);
     }
+    Play("wait 1");
     EXPECT_FALSE(IsVisible("speech"));
     Play("tap SpinButton");
+}
+
+TEST_F(TutorialViewsTest, AGuideGivesWayWhileItsControlIsCoveredAndComesBackWithItWhereItWas) {
+    Launch();
+    Play("relaunch \n relaunch \n until tappable secretRoomButton \n wait 0.5");
+    ASSERT_EQ(Get("buttons"), "secretRoomButton");
+
+    // A window over the key: the guide is out of sight and out of the way, and the window can be used.
+    Play("open SettingsWindow \n until tappable SettingsWindow/close \n wait 0.5");
+    EXPECT_FALSE(IsVisible("SecretRoom1_rework"));
+    EXPECT_FALSE(IsVisible("speech"));
+    EXPECT_NE(Get("buttons"), "");
+    Play("tap SettingsWindow/close \n until closed SettingsWindow \n wait 0.5");
+
+    // Back with its control, at the same sub-event.
+    EXPECT_TRUE(IsVisible("SecretRoom1_rework"));
+    EXPECT_EQ(Get("text speech"), Translate(RunningEvent("SecretRoom1_rework")->Localization()));
+    EXPECT_EQ(Get("buttons"), "secretRoomButton");
+    Play("tap secretRoomButton \n until tappable coach/pick \n wait 0.5");
+    EXPECT_TRUE(IsVisible("SecretRoom2_rework"));
+
+    // In the room too, and only until the window is closed.
+    Play("open SettingsWindow \n until tappable SettingsWindow/close \n wait 0.5");
+    EXPECT_FALSE(IsVisible("SecretRoom2_rework"));
+    Play("tap SettingsWindow/close \n until closed SettingsWindow \n wait 0.5");
+    EXPECT_TRUE(IsVisible("SecretRoom2_rework"));
+    EXPECT_EQ(Get("buttons"), "coach/pick");
 }
 
 TEST_F(TutorialViewsTest, TheSlotEventsOverlayGoesWithItsHint) {

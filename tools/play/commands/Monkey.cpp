@@ -9,6 +9,9 @@
 
 #include "core/text/Strings.h"
 #include "game/framework/windows/WindowsManager.h"
+#include "game/tutorial/TutorialStep.h"
+#include "game/tutorial/ui/TutorialComponent.h"
+#include "game/tutorial/ui/highlights/GuideControls.h"
 #include "play/PlayCommand.h"
 #include "play/PlaySession.h"
 #include "play/Screen.h"
@@ -38,6 +41,17 @@ constexpr std::string_view OutageError = "Unable to get account info: The server
 
 bool IsAmong(const auto& names, std::string_view name) {
     return std::ranges::find(names, name) != names.end();
+}
+
+/// The guide on the screen, so that a dead end names the step and the control that it waits for.
+std::string GuideOnScreen() {
+    const TutorialStep* step = RunningStep();
+    const std::string events = GuideControls::Report();
+    if (step == nullptr && events.empty()) {
+        return "no guide is running";
+    }
+    return fmt::format("guide: step {}; events: {}", step != nullptr ? step->Name() : "none",
+                       events.empty() ? "none" : events);
 }
 
 bool IsWayOut(const Screen::Control& control) {
@@ -92,10 +106,10 @@ private:
             }
         }
         if (Since(_lastOffer) > PlaySession::Patience) {
-            throw Error("for a minute the screen has offered nothing to tap");
+            throw Error("for a minute the screen has offered nothing to tap; " + GuideOnScreen());
         }
         if (Since(_lastRest) > LongestExcursion) {
-            throw Error("for ten minutes the game has not come to rest on the main screen");
+            throw Error("for ten minutes the game has not come to rest on the main screen; " + GuideOnScreen());
         }
     }
 

@@ -1,10 +1,13 @@
 #include "game/minigames/card_game/CardGameRules.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
 #include "game/common/TavelWallet.h"
 #include "game/framework/GameManagerReference.h"
+#include "game/framework/utilities/ListExtensions.h"
+#include "game/secretroom/TeacherBonusManager.h"
 
 namespace hollyfen {
 namespace {
@@ -86,6 +89,17 @@ int CardGameLookStage(const CardGameConfig& config, int level) {
         --stage;
     }
     return stage;
+}
+
+bool IsTeacherUnlocked(const CardGameConfig& config, TeacherBonusType type) {
+    const auto* row = FindBy(config.girlConfigs, &CardGameGirlConfig::bonusType, type);
+    const TeacherBonusNew* bonus = GetManager<TeacherBonusManager>().GetBonus(type);
+    return row != nullptr && bonus != nullptr && bonus->CurrentLevel() >= row->unlockLevel;
+}
+
+bool AnyTeacherUnlocked(const CardGameConfig& config) {
+    return std::ranges::any_of(config.girlConfigs,
+                               [&](const CardGameGirlConfig& row) { return IsTeacherUnlocked(config, row.bonusType); });
 }
 
 }  // namespace hollyfen

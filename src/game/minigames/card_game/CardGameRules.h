@@ -38,6 +38,11 @@ bool CanContinueCardGame(const CardGameConfig& config, int tries);
 /// The price of the next continue, which doubles with each one bought.
 int CardGameContinuePrice(const CardGameConfig& config, int tries);
 
+/// Whether the teacher's level lets her play cards.
+bool IsTeacherUnlocked(const CardGameConfig& config, TeacherBonusType type);
+/// Whether some teacher plays cards, so that a card on the selection page can be played.
+bool AnyTeacherUnlocked(const CardGameConfig& config);
+
 /// Which of her looks the opponent has at a level; 0 is the first.
 int CardGameLookStage(const CardGameConfig& config, int level);
 

@@ -17,6 +17,7 @@
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/WindowsList.h"
+#include "game/minigames/card_game/CardGameRules.h"
 #include "game/secretroom/DossierConfig.h"
 #include "game/secretroom/RoomSignals.h"
 #include "game/secretroom/SecretRoomRules.h"
@@ -220,9 +221,11 @@ private:
         } else {
             Signals::Fire(TeacherFade{TeacherBonusType::None, false});
         }
-        const bool aboveFirstLevel = std::ranges::any_of(
-            _teachers->GetAllBonuses(), [](const auto& teacher) { return teacher->CurrentLevel() > 1; });
-        if (aboveFirstLevel && !_tutorial->WasEventCompleted("CardGameTeacher") && !_ignoreTutorial) {
+        // The card game's guide points at a card to play, so it waits until a teacher's level opens her card.
+        const bool cardOpen = AnyTeacherUnlocked(GetManager<ConfigManager>()
+                                                     .TryGetConfig<CardGameConfig>("CardGameConfig", ClassTags::Honour)
+                                                     .value_or(CardGameConfig{}));
+        if (cardOpen && !_tutorial->WasEventCompleted("CardGameTeacher") && !_ignoreTutorial) {
             Signals::Fire(CardGameTeacherShow{});
         }
         _ignoreTutorial = false;

@@ -1,22 +1,10 @@
 #include "game/minigames/card_game/ui/TeacherCard.h"
 
-#include "game/framework/GameManagerReference.h"
-#include "game/framework/utilities/ListExtensions.h"
 #include "game/minigames/card_game/CardGameContext.h"
 #include "game/minigames/card_game/CardGameRules.h"
 #include "game/minigames/card_game/CardGameSchedule.h"
-#include "game/secretroom/TeacherBonusManager.h"
 
 namespace hollyfen {
-namespace {
-
-bool IsTeacherUnlocked(const CardGameConfig& config, TeacherBonusType type) {
-    const auto* row = FindBy(config.girlConfigs, &CardGameGirlConfig::bonusType, type);
-    const TeacherBonusNew* bonus = GetManager<TeacherBonusManager>().GetBonus(type);
-    return row != nullptr && bonus != nullptr && bonus->CurrentLevel() >= row->unlockLevel;
-}
-
-}  // namespace
 
 HOLLYFEN_COMPONENT(TeacherCard);
 

@@ -1,12 +1,9 @@
 #include "game/tutorial/ui/highlights/CompleteEventComponent.h"
 
-#include "core/async/Wait.h"
 #include "core/records/Fields.h"
 #include "game/common/TutorialSignals.h"
 #include "game/framework/Signals.h"
-#include "game/tutorial/TutorialEvent.h"
-#include "game/tutorial/ui/TutorialComponent.h"
-#include "game/tutorial/ui/highlights/Highlight.h"
+#include "game/tutorial/ui/highlights/GuideControls.h"
 
 namespace hollyfen {
 
@@ -14,6 +11,7 @@ HOLLYFEN_COMPONENT(CompleteEventComponent);
 
 void CompleteEventComponent::Describe(Fields& fields) {
     fields("stepName", stepName);
+    fields("inGuide", inGuide);
     fields.Method("CompleteStep", *this, &CompleteEventComponent::CompleteStep);
 }
 
@@ -21,27 +19,13 @@ void CompleteEventComponent::CompleteStep() {
     Signals::Fire(CompleteEventStep{stepName});
 }
 
+// The guide's gate lifts the control, from the frame after its event fires on, while it can be tapped.
 void CompleteEventComponent::OnCreated() {
-    Signals::Subscribe<TutorialEventFiredSignal>(
-        *this, [this](const TutorialEventFiredSignal& signal) { OnFired(signal.tutorialEvent); });
-    Signals::Subscribe<TutorialEventHintCompletedSignal>(
-        *this, [this](const TutorialEventHintCompletedSignal& signal) { OnCompleted(signal.tutorialEvent); });
-    if (const TutorialEvent* event = RunningEvent(stepName)) {
-        OnFired(*event);
-    }
+    GuideControls::Add(stepName, GetNode(), inGuide);
 }
 
-void CompleteEventComponent::OnFired(const TutorialEvent& event) {
-    if (event.Name() == stepName) {
-        _lift = CallAfter(*this, 0s, [this] { SetHighlighted(GetNode(), true); });
-    }
-}
-
-void CompleteEventComponent::OnCompleted(const TutorialEvent& event) {
-    if (event.Name() == stepName) {
-        _lift.Cancel();
-        SetHighlighted(GetNode(), false);
-    }
+void CompleteEventComponent::OnDestroyed() {
+    GuideControls::Remove(GetNode());
 }
 
 }  // namespace hollyfen

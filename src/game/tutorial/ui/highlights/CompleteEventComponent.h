@@ -2,12 +2,9 @@
 
 #include <string>
 
-#include "core/async/Task.h"
 #include "engine/scene/Component.h"
 
 namespace hollyfen {
-
-class TutorialEvent;
 
 /// Highlights its node during one side event or sub-event, and ends that when `CompleteStep` is called.
 class CompleteEventComponent final : public Component {
@@ -19,11 +16,11 @@ public:
 
 private:
     void OnCreated() override;
-    void OnFired(const TutorialEvent& event);
-    void OnCompleted(const TutorialEvent& event);
+    void OnDestroyed() override;
 
     std::string stepName;
-    Task<> _lift;
+    /// Part of the guide itself, as a tap anywhere is, so always there while the guide shows.
+    bool inGuide = false;
 };
 
 }  // namespace hollyfen

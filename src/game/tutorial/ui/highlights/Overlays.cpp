@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "core/records/Fields.h"
 #include "engine/scene/Component.h"
@@ -7,6 +8,7 @@
 #include "game/tutorial/TutorialEvent.h"
 #include "game/tutorial/TutorialStep.h"
 #include "game/tutorial/ui/TutorialComponent.h"
+#include "game/tutorial/ui/highlights/GuideControls.h"
 
 namespace hollyfen {
 namespace {
@@ -27,11 +29,29 @@ protected:
         Signals::Subscribe<TutorialEventHintCompletedSignal>(
             *this, [this](const TutorialEventHintCompletedSignal& signal) { OnEventCompleted(signal.tutorialEvent); });
         if (endsWithHint) {
+            // Its hint, which the guide shows, is what a tap ends.
+            GuideControls::Add(tagName, GetNode(), true);
             Signals::Subscribe<HintClicked>(*this, [this] { SetActive(false); });
         }
     }
 
-    virtual void OnEventFired(const TutorialEvent& event) { Apply(event.Options()); }
+    void OnDestroyed() override { GuideControls::Remove(GetNode()); }
+
+    /// While its event's control cannot be tapped it gives way: out of sight, and every touch passes through.
+    void OnUpdate() override { GiveWay(!_event.empty() && !GuideControls::Holds(_event)); }
+
+    virtual void OnEventFired(const TutorialEvent& event) {
+        Apply(event.Options());
+        _event = OwnOption(event.Options()) != nullptr ? event.Name() : "";
+        GiveWay(false);
+    }
+
+    void GiveWay(bool givesWay) {
+        if (std::exchange(_givesWay, givesWay) != givesWay) {
+            GetNode().SetAlpha(givesWay ? 0.0F : 1.0F);
+            GetNode().SetInteractive(!givesWay);
+        }
+    }
 
     void Apply(const TutorialOptions& options) const {
         const BlockBackground* own = OwnOption(options);
@@ -48,14 +68,19 @@ private:
     }
 
     /// An event may borrow the overlay that is named after another.
-    void OnEventCompleted(const TutorialEvent& event) const {
+    void OnEventCompleted(const TutorialEvent& event) {
         if (event.Name() == tagName || OwnOption(event.Options()) != nullptr) {
             SetActive(false);
+            _event.clear();
+            GiveWay(false);
         }
     }
 
     /// For an event that never completes, and is over when its hint is clicked.
     bool endsWithHint = false;
+    /// The running event that shows it.
+    std::string _event;
+    bool _givesWay = false;
 };
 
 /// The overlay of main steps, which follows the side events too.
@@ -89,7 +114,7 @@ class SetActiveOnEvent final : public Overlay {
     void OnCreated() override {
         Overlay::OnCreated();
         if (const TutorialEvent* event = RunningEvent(tagName)) {
-            Apply(event->Options());
+            OnEventFired(*event);
         }
     }
 };

@@ -7,6 +7,7 @@
 #include "game/framework/Signals.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/ui/TutorialComponent.h"
+#include "game/tutorial/ui/highlights/GuideControls.h"
 
 namespace hollyfen {
 namespace {
@@ -46,13 +47,25 @@ private:
 
     void Show() {
         SetActive(true);
+        _isShowing = true;
         hint->SetActive(true);
     }
 
-    void HintDisable() { hint->SetActive(false); }
+    void HintDisable() {
+        _isShowing = false;
+        hint->SetActive(false);
+    }
+
+    /// The hand waits with the rest of the guide while its control cannot be tapped.
+    void OnUpdate() override {
+        if (_isShowing) {
+            hint->SetActive(GuideControls::Holds(eventName));
+        }
+    }
 
     std::string eventName;
     Ref<Node> hint;
+    bool _isShowing = false;
 };
 
 }  // namespace

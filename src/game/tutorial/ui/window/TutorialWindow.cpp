@@ -1,3 +1,5 @@
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/records/Fields.h"
@@ -7,6 +9,7 @@
 #include "game/tutorial/TutorialEvent.h"
 #include "game/tutorial/TutorialStep.h"
 #include "game/tutorial/ui/TutorialComponent.h"
+#include "game/tutorial/ui/highlights/GuideControls.h"
 
 namespace hollyfen {
 namespace {
@@ -28,36 +31,66 @@ private:
         Signals::Subscribe<CloseTutorialWindowSignal>(*this, &TutorialWindow::HidePanels);
     }
 
-    void ApplyStep(const TutorialStep& step) override { Apply(step.Options()); }
-    void OnTutorialEventFired(const TutorialEvent& event) override { Apply(event.Options()); }
+    void ApplyStep(const TutorialStep& step) override {
+        _event.clear();
+        Apply(step.Options());
+    }
+    void OnTutorialEventFired(const TutorialEvent& event) override {
+        _event = event.Name();
+        Apply(event.Options());
+    }
     void OnTutorialStepCompleted() override { HidePanels(); }
     void OnTutorialCompleted() override { HidePanels(); }
+
+    /// The panel of an event whose control cannot be tapped waits out of sight, and comes back with the control.
+    void OnUpdate() override {
+        const bool givesWay = !_event.empty() && !GuideControls::Holds(_event);
+        if (std::exchange(_givesWay, givesWay) != givesWay && _panel >= 0 && _panel < std::ssize(windows) &&
+            windows[_panel]) {
+            // It stays laid out for its event, out of sight and out of reach.
+            windows[_panel]->SetAlpha(givesWay ? 0.0F : 1.0F);
+            windows[_panel]->SetInteractive(!givesWay);
+        }
+    }
 
     void OnButtonClicked() {
         HidePanels();
         Signals::Fire<HintClicked>();
     }
 
-    void Apply(const TutorialOptions& options) const {
+    void Apply(const TutorialOptions& options) {
         const auto* panel = options.Find<WindowStyleOption>();
         if (panel != nullptr && options.Has<ShowHintOption>()) {
             Signals::Fire<HintOpened>();
         }
-        ShowPanel(panel != nullptr ? static_cast<int>(panel->style) : NoPanel);
+        _panel = panel != nullptr ? static_cast<int>(panel->style) : NoPanel;
+        _givesWay = false;
+        ShowPanel(_panel);
     }
 
-    void HidePanels() const { ShowPanel(NoPanel); }
+    void HidePanels() {
+        _event.clear();
+        _panel = NoPanel;
+        _givesWay = false;
+        ShowPanel(NoPanel);
+    }
 
     void ShowPanel(int shown) const {
         for (int index = 0; index < std::ssize(windows); ++index) {
             if (windows[index]) {
                 windows[index]->SetActive(index == shown);
+                windows[index]->SetAlpha(1.0F);
+                windows[index]->SetInteractive(true);
             }
         }
     }
 
     /// The panels, by `WindowStyle`.
     std::vector<OptionalRef<Node>> windows;
+    /// The event whose panel is up, if an event's is, and that panel.
+    std::string _event;
+    int _panel = NoPanel;
+    bool _givesWay = false;
 };
 
 }  // namespace
