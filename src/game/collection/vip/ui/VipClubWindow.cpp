@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -180,6 +181,8 @@ private:
         footer->SetActive(!finalPage);
         content->SetActive(!finalPage);
         finalPageText->SetActive(finalPage);
+        // Past the last level there is no level to name: its page only says so.
+        vipLevelRewardsTitle->GetNode().SetActive(!finalPage);
         nextPageButton->SetActive(level < FinalPage());
         previousPageButton->SetActive(level > 1);
     }
@@ -192,6 +195,10 @@ private:
                     bonus = &candidate;
                     break;
                 }
+            }
+            // A bonus of nothing is none: "+0%" promises the player nothing.
+            if (bonus != nullptr && std::abs(bonus->bonusAmount) < 0.0005F) {
+                bonus = nullptr;
             }
             bonusView.view->SetActive(bonus != nullptr);
             if (bonus != nullptr) {
