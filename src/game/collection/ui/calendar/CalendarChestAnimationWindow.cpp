@@ -5,6 +5,7 @@
 
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "game/collection/calendar/CalendarRewards.h"
 #include "game/collection/ui/ChestAnimationController.h"
 #include "game/collection/ui/DailyRewardItem.h"
@@ -36,6 +37,7 @@ public:
         fields("rewardItems", rewardItems);
         fields("rewardsParent", rewardsParent);
         fields("rewardPositions", rewardPositions);
+        fields("tapToContinue", tapToContinue);
         fields("title", title);
         fields.Method("OnBackgroundClick", *this, &CalendarChestAnimationWindow::OnBackgroundClick);
     }
@@ -79,6 +81,10 @@ private:
         for (std::size_t index = 0; index < rewardPositions.size(); ++index) {
             rewardPositions[index]->SetActive(index < _rewards.size());
         }
+        // The places that are left close up around the middle now, before the items set off for them.
+        if (!rewardPositions.empty() && rewardPositions.front()->Parent() != nullptr) {
+            RebuildLayout(*rewardPositions.front()->Parent());
+        }
         const FlightToCounter flight{.count = static_cast<int>(std::min(_rewards.size(), rewardPositions.size())),
                                      .start = FirstPause,
                                      .interval = NextPause,
@@ -97,6 +103,7 @@ private:
                 .Join(Tween::Scale(item, 1.0F, GrowTime));
         });
         _completed = true;
+        tapToContinue->SetActive(true);
     }
 
     void OnBackgroundClick() {
@@ -115,6 +122,8 @@ private:
     Ref<Node> rewardsParent;
     std::vector<Ref<Node>> rewardPositions;
     Ref<Node> title;
+    /// Shown once every reward is out, when a tap goes on.
+    Ref<Node> tapToContinue;
 
     std::vector<CalendarReward> _rewards;
     Action _callback;
