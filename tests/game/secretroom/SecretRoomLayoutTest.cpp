@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "engine/scene/Node.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/Label.h"
+#include "platform/translation/Translation.h"
 #include "support/game/GameTest.h"
 #include "support/game/LayoutChecks.h"
 
@@ -51,6 +55,37 @@ TEST_F(SecretRoomLayoutTest, TheDossiersTabsStandInTheRoomsOrderAndItsProfileFit
             EXPECT_TRUE(IsInside(VisibleRect(fmt::format("DossierWindow/{}", line)), card)) << line;
         }
         EXPECT_TRUE(IsInside(VisibleRect("DossierWindow/panel"), ScreenRect()));
+    }
+}
+
+TEST_F(SecretRoomLayoutTest, EachTeachersWordSitsBesideHerHeadClearOfTheBadgesTheCountersAndTheOthers) {
+    Play("language es");
+    const std::string longest = Translate("Bubbles/Comeback_6");
+    const char* teachers[] = {"coach", "principal", "nurse"};
+    for (int speaker = 1; speaker <= 3; ++speaker) {
+        SCOPED_TRACE(speaker);
+        for (int bubble = 1; bubble <= 3; ++bubble) {
+            Node& node = *Stage::Current().Root().Find(fmt::format("bubble{}", bubble));
+            node.SetActive(bubble == speaker);
+            node.Find("label")->Require<Label>().SetText(longest);
+        }
+        for (const char* size : LayoutSizes) {
+            SCOPED_TRACE(size);
+            Play(fmt::format("size {} \n wait 0.5", size));
+            const Rect word = VisibleRect(fmt::format("bubble{}", speaker));
+            EXPECT_TRUE(IsInside(word, ScreenRect()));
+            EXPECT_TRUE(IsApart(word, VisibleRect("SecretRoomView/balance")));
+            for (const char* teacher : teachers) {
+                EXPECT_TRUE(IsApart(word, VisibleRect(fmt::format("{}/level", teacher)))) << teacher;
+            }
+            // Neither the speaker's head nor another's lies under her word: a head is the figure's top seventh.
+            for (const char* teacher : teachers) {
+                const Rect figure = VisibleRect(fmt::format("{}/figure", teacher));
+                const Rect head{{figure.min.x + (figure.Width() / 4.0F), figure.max.y - (figure.Height() / 7.0F)},
+                                {figure.max.x - (figure.Width() / 4.0F), figure.max.y}};
+                EXPECT_TRUE(IsApart(word, head)) << teacher;
+            }
+        }
     }
 }
 
