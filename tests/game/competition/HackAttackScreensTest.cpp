@@ -189,7 +189,7 @@ TEST_F(HackAttackScreensTest, OfflineTheWindowWaitsForAPurchaseUnderWayBeforeItC
     EXPECT_THAT(Get("windows"), testing::HasSubstr("HackAttackWindow"));
     Play("tap StoreSheet/confirm \n until closed HackAttackWindow");
     EXPECT_GE(std::stoi(Get("BitCoins")), 150) << "the chest was paid all the same";
-    EXPECT_THAT(session.TakeErrors(), testing::Contains("Couldn't set bitcoins")) << "to be sent again when online";
+    EXPECT_THAT(session.TakeErrors(), testing::IsEmpty()) << "the bitcoins are kept, to be sent again when online";
 }
 
 TEST_F(HackAttackScreensTest, TheInfoListsTheBetsFromTheHighest) {

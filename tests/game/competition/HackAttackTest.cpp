@@ -99,7 +99,7 @@ TEST_F(HackAttackTest, BitcoinsBoughtOfflineReachTheServerOnceAfterARestart) {
     hack->PurchaseBitcoins();
     hack->SpendBitcoins(100);
     ReadWallet();
-    EXPECT_THAT(TakeErrors(), ElementsAre("Couldn't set bitcoins", "Couldn't set bitcoins"));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "kept, to go again";
 
     server.isUp = true;
     Launch();
@@ -122,7 +122,7 @@ TEST_F(HackAttackTest, BitcoinsThatTheServerRefusedAreNotSentAgain) {
 
 TEST_F(HackAttackTest, BitcoinsBoughtBeforeThereIsAWalletCountOnce) {
     ManagersHolder::Create<HackAttackManager>(ShippedConfig<HackAttackConfig>("HackAttackConfig")).PurchaseBitcoins();
-    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "kept until there is a wallet";
     Launch();
     EXPECT_EQ(ServerScore(hack->TournamentId()), 500);
     EXPECT_EQ(Balance(BitCoins), 500);

@@ -31,13 +31,20 @@ void BitcoinMirror::CheckCurrency() {
 }
 
 void BitcoinMirror::AddServerCurrency(std::int64_t delta) {
-    SendDelta(delta, {}, [] { Log::Error("Couldn't set bitcoins"); });
+    // One that only found the connection down goes again with the next change, as the game expects to happen.
+    SendDelta(delta, {}, [](bool kept) {
+        if (kept) {
+            Log::Warning("Couldn't set bitcoins");
+        } else {
+            Log::Error("Couldn't set bitcoins");
+        }
+    });
 }
 
 void BitcoinMirror::UpdateBitcoins() {
     if (const std::int64_t unsent = UnsentDelta(); unsent != 0) {
         _dataStorage->PutData<std::int64_t>(UnsentDeltaKey, 0);
-        SendDelta(unsent, [this] { UpdateBitcoins(); }, [this] { RecoverFromFailedRead(); });
+        SendDelta(unsent, [this] { UpdateBitcoins(); }, [this](bool /*kept*/) { RecoverFromFailedRead(); });
     } else {
         ReadWallet();
     }
@@ -75,16 +82,17 @@ void BitcoinMirror::CreateWallet() {
         });
 }
 
-void BitcoinMirror::SendDelta(std::int64_t delta, Action onSent, Action onFailed) {
+void BitcoinMirror::SendDelta(std::int64_t delta, Action onSent, std::function<void(bool kept)> onFailed) {
     RPCAsyncRequest<NullDTO>(
         _owner, ServerCommand::UpdateWallet, UpdateWalletDTO{{{BitCoins, delta}}}, OneShotTimeout,
         [onSent = std::move(onSent)](const NullDTO&) { RunIfSet(onSent); },
         [this, delta, onFailed = std::move(onFailed)](const RPCFailure& failure) {
             // Bitcoins that never reached the server go again; those that it refused, not.
-            if (!failure.unanswered && !failure.refused) {
+            const bool kept = !failure.unanswered && !failure.refused;
+            if (kept) {
                 _dataStorage->PutData(UnsentDeltaKey, UnsentDelta() + delta);
             }
-            onFailed();
+            onFailed(kept);
         });
 }
 

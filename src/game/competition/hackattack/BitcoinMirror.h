@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "core/async/Owner.h"
 #include "core/wire/WalletRecords.h"
@@ -34,7 +35,8 @@ private:
     void OnWalletRead(const WalletDTO& wallet);
     void RecoverFromFailedRead();
     void CreateWallet();
-    void SendDelta(std::int64_t delta, Action onSent, Action onFailed);
+    /// `onFailed` hears whether the change was kept, to go again with the next one.
+    void SendDelta(std::int64_t delta, Action onSent, std::function<void(bool kept)> onFailed);
     std::int64_t UnsentDelta() const;
 
     const Owner& _owner;
