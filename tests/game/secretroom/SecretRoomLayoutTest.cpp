@@ -6,6 +6,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Label.h"
 #include "platform/translation/Translation.h"
+#include "play/Screen.h"
 #include "support/game/GameTest.h"
 #include "support/game/LayoutChecks.h"
 
@@ -85,6 +86,32 @@ TEST_F(SecretRoomLayoutTest, EachTeachersWordSitsBesideHerHeadClearOfTheBadgesTh
                                 {figure.max.x - (figure.Width() / 4.0F), figure.max.y}};
                 EXPECT_TRUE(IsApart(word, head)) << teacher;
             }
+        }
+    }
+}
+
+class TeachersWheelLayoutTest : public GameTest {};
+
+/// The teachers' day's wheel on the first afternoon of its weekend, with tickets for two spins.
+TEST_F(TeachersWheelLayoutTest, ThePriceRidesInsideTheSpinButtonAndNoSectorLiesUnderThePointer) {
+    Launch();
+    constexpr int FridayAfternoon = ((4 * 24) + 3) * 3600;
+    Play(fmt::format(
+        "set data tEvent_SecretRoomRework true \n set data tEvent_TeachersDay true \n relaunch +{} \n wait 2 \n"
+        "set TeachersDayCoins 20 \n open TeachersDayWindow \n wait 2",
+        FridayAfternoon));
+    for (const char* size : LayoutSizes) {
+        SCOPED_TRACE(size);
+        Play(fmt::format("size {} \n wait 0.5", size));
+        const Rect spin = VisibleRect("TeachersDayWindow/spin");
+        const Rect price = VisibleRect("spinPrice");
+        EXPECT_TRUE(IsInside(price, spin));
+        EXPECT_TRUE(IsApart(price, VisibleTextRect("spin/label")));
+        const Rect pointer = VisibleRect("TeachersDayWindow/pointer");
+        const auto items = Screen::FindVisible("TeachersWheelItemView/item");
+        EXPECT_EQ(items.size(), 8U);
+        for (const Node* item : items) {
+            EXPECT_TRUE(IsApart(item->WorldRect(), pointer));
         }
     }
 }
