@@ -80,6 +80,24 @@ TEST_F(PayerPackWindowTest, APurchaseThatOutlivesThePackPaysItAllAndCannotBeCutS
     EXPECT_EQ(seen.size(), 1U);
 }
 
+TEST_F(PayerPackWindowTest, AfterACancelledPurchaseThePackIsBoughtOnceAndNotSoldAgainWhileItsRewardsFly) {
+    Open(1h);
+    Tap(Named("buy"));
+    Advance(1s);
+    Tap(Named("cancel"));
+    Advance(1s);
+    EXPECT_TRUE(CanBuy());
+    Tap(Named("buy"));
+    Advance(1s);
+    Tap(Named("confirm"));
+    Advance(0.5s);
+    EXPECT_FALSE(CanBuy());
+    Tap(Named("buy"));
+    Advance(6s);
+    EXPECT_FALSE(windows.IsOpen(Key));
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), 750'000);
+}
+
 TEST_F(PayerPackWindowTest, ItsRewardsLeaveTheirTilesAtTheTilesSize) {
     Open(1h);
     const float tile = Named("coins").WorldRect().Width();

@@ -127,6 +127,8 @@ Task<> PayerPackWindow::OnPurchaseCompleted(const Product& product) {
         co_return;
     }
     _blocked = true;
+    // The pack is sold once: its rewards are already on their way out of the window.
+    buyButton->GetButton().SetInteractable(false);
     AmountInFlight coins(TavelCurrencyType::Money, AmountOf(*_packInfo, TavelCurrencyType::Money));
     AmountInFlight energy(TavelCurrencyType::Energy, AmountOf(*_packInfo, TavelCurrencyType::Energy));
     // What was paid for is granted even if the pack ran out while the store was busy.
