@@ -125,8 +125,9 @@ WalletDTO GetWallet(ServerWorld& world, Call call, const NullDTO& /*request*/) {
     return {.currencies = {{TavelCurrencyType::BitCoins, world.hackAttacks.Balance(call.userId)}}};
 }
 
-void SetWallet(ServerWorld& world, Call call, const WalletDTO& wallet) {
-    world.hackAttacks.CreateWallet(call, BitcoinsIn(wallet.currencies));
+/// Answers with the balance that the wallet has: a new one may start with less than the device holds.
+StringDTO SetWallet(ServerWorld& world, Call call, const WalletDTO& wallet) {
+    return {std::to_string(world.hackAttacks.CreateWallet(call, BitcoinsIn(wallet.currencies)))};
 }
 
 void UpdateWallet(ServerWorld& world, Call call, const UpdateWalletDTO& change) {

@@ -18,6 +18,8 @@ namespace {
 using Reason = Refusal::Reason;
 
 constexpr std::chrono::hours SessionLifetime{1};
+/// A household's phones, and then one more now and then: no player needs accounts faster from one address.
+constexpr Pace AccountsPerAddress{.amount = 1, .interval = std::chrono::minutes(6), .most = 10};
 constexpr std::string_view BearerPrefix = "Bearer ";
 constexpr const char* SetupCollection = "ApplicationSetup";
 
@@ -187,6 +189,9 @@ std::string LocalServer::LogIn(const HttpRequest& request) {
     Transact([&](ServerWorld& world) {
         std::optional<std::string> userId = world.accounts.FindByDevice(deviceHash);
         if (!userId) {
+            if (!request.peer.empty()) {
+                world.allowances.Spend("address " + request.peer, "accounts", AccountsPerAddress, 1, Now());
+            }
             userId = world.accounts.Create(deviceHash);
             world.mail.Welcome(*userId, Now());
             reply.created = true;

@@ -81,8 +81,8 @@ std::string ListTournamentRecords(const Exchange& in) {
 }
 
 std::string WriteLeaderboardRecord(const Exchange& in) {
-    return ToJson(
-        in.world.leaderboards.Write(in.Subject(), in.call.userId, ParseInt64(FromJson<ApiRecordWrite>(in.body).score)));
+    return ToJson(in.world.leaderboards.Write(in.Subject(), in.call.userId,
+                                              ParseInt64(FromJson<ApiRecordWrite>(in.body).score), in.call.now));
 }
 
 std::string ListLeaderboardRecords(const Exchange& in) {

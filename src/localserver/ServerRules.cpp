@@ -59,11 +59,13 @@ ServerRules::HackAttackRules ReadHackAttackRules(const std::filesystem::path& as
         throw ParseError(file.string() + ": inAppAmountFormula: the server takes only a plain number of bitcoins");
     }
     rules.purchaseWorth = *pack;
+    rules.purchaseAmounts.push_back(*pack);
     const std::filesystem::path chest = "configs/HackAttackChestRewardsConfig.json";
     if (std::filesystem::exists(assets / chest)) {
         for (const ChestBitcoins& row :
              FromJsonValue<std::vector<ChestBitcoins>>(ReadAsset<Json>(assets, chest)["bitcoinChances"])) {
             rules.purchaseWorth = std::max<std::int64_t>(rules.purchaseWorth, row.amount);
+            rules.purchaseAmounts.push_back(row.amount);
         }
     }
     return rules;

@@ -77,6 +77,8 @@ struct ServerRules {
         std::vector<StealAmount> stealAmounts;
         /// The most bitcoins that one purchase brings: the pack, or the richest bitcoin chest.
         std::int64_t purchaseWorth = 0;
+        /// What each purchase brings: the pack, and each of the chest's amounts.
+        std::vector<std::int64_t> purchaseAmounts;
     };
 
     /// Reads "server/settings.json", "server/rota.json" and four of the configurations in the assets folder.

@@ -21,7 +21,7 @@ struct ServerWorld {
           allowances(database),
           tournaments(boards, schedule, objects, allowances, rules),
           hackAttacks(database, boards, schedule, mail, allowances, rules, seed),
-          leaderboards(database) {}
+          leaderboards(database, objects, allowances, rules) {}
 
     Accounts accounts;
     ObjectStore objects;

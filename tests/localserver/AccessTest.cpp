@@ -96,6 +96,73 @@ TEST_F(AccessTest, NoPlayerTakesAnotherOnesNameInAnyCase) {
     EXPECT_EQ(rename(ben, "åsa"), 200);
 }
 
+TEST_F(AccessTest, NamesThatOnlyLookDifferentAreOneName) {
+    const auto rename = [](WirePlayer& player, const std::string& name) {
+        return player.Http("PUT", "/v2/account", ToJson(ApiAccountUpdate{.username = name})).status;
+    };
+    ASSERT_EQ(rename(ada, "Alice"), 200);
+    for (const char* lookAlike : {
+             "Al\u200Bice",           // a zero-width space
+             "\u0410lice",            // a Cyrillic capital A
+             "\uFF21lice",            // a fullwidth A
+             "Alice ",                // a trailing space
+             "\u00A0Alice",           // a leading space that does not break
+             "\U0001D400lice",        // a mathematical bold A
+             "Ali\u0441e",            // a Cyrillic small es
+             "\u0391li\u0441\u0435",  // Greek and Cyrillic together
+             "A\u2060lice\uFE0F",     // a word joiner and a variation selector
+         }) {
+        EXPECT_EQ(rename(ben, lookAlike), 409) << lookAlike;
+    }
+    EXPECT_EQ(rename(ben, "\u200B \u200D"), 400) << "a name that shows nothing is no name";
+    EXPECT_EQ(rename(ben, "Alicia"), 200);
+    EXPECT_EQ(rename(ben, "Zoe\u0308"), 200);
+    EXPECT_EQ(rename(ada, "Zo\u00EB"), 409) << "a letter with its accent, or the two apart";
+    EXPECT_EQ(rename(ada, "\uFB01ona"), 200);
+    EXPECT_EQ(rename(ben, "FIONA"), 409) << "a ligature is its letters";
+}
+
+TEST_F(AccessTest, OneAddressMakesAccountsNoFasterThanAHouseholdNeedsThem) {
+    const auto logIn = [this](const std::string& device, const std::string& peer) {
+        HttpRequest request = WirePlayer::LoginRequest(device);
+        request.peer = peer;
+        return server.Handle(request).status;
+    };
+    int made = 0;
+    for (int device = 0; device < 100 && logIn(fmt::format("phone {}", device), "203.0.113.7") == 200; ++device) {
+        ++made;
+    }
+    EXPECT_EQ(made, 10);
+    EXPECT_EQ(logIn("phone 3", "203.0.113.7"), 200) << "an account that exists still logs in";
+    EXPECT_EQ(logIn("another phone", "198.51.100.1"), 200) << "each address has its own allowance";
+    clock.Advance(6min);
+    EXPECT_EQ(logIn("phone 10", "203.0.113.7"), 200);
+    EXPECT_EQ(logIn("phone 11", "203.0.113.7"), 429);
+}
+
+TEST_F(AccessTest, LeaderboardsTakeWhatPlayCanScoreAndCountIntoTheQuota) {
+    const auto write = [](WirePlayer& player, const std::string& board, const std::string& score) {
+        return player.Http("POST", "/v2/leaderboard/" + board, ToJson(ApiRecordWrite{score})).status;
+    };
+    EXPECT_EQ(write(ada, "best", "9223372036854775807"), 429);
+    EXPECT_EQ(write(ada, "best", "-5"), 400);
+    EXPECT_EQ(write(ada, "best", "15000"), 200);
+    EXPECT_EQ(write(ada, "other", "1"), 429) << "one allowance for all of a player's boards";
+    EXPECT_EQ(write(ada, "best", "15000"), 200) << "the same best again costs nothing";
+    clock.Advance(1s);
+    ada.LogIn();
+    EXPECT_EQ(write(ada, "best", "15250"), 200);
+    EXPECT_EQ(FromJson<ApiRecordList>(ada.Http("GET", "/v2/leaderboard/best?limit=1").body).records.at(0).score,
+              "15250");
+
+    int rows = 0;
+    while (rows <= ServerLimits::MaxObjectsPerPlayer && write(ben, fmt::format("board {}", rows), "0") == 200) {
+        ++rows;
+    }
+    EXPECT_EQ(rows, ServerLimits::MaxObjectsPerPlayer - 1) << "boards share the quota with the welcome letter";
+    EXPECT_EQ(Write(ben, {{"Data", "one more", "{}"}}), 429);
+}
+
 TEST_F(AccessTest, APlayersStorageHasAQuotaAndDeletesMakeRoomAgain) {
     const auto count = [this] { return ada.Ask<Int32DTO>(RPCId::CollectionCount, R"({"value":"Data"})").value; };
     std::vector<ApiObjectWrite> many;

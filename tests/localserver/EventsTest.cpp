@@ -146,6 +146,8 @@ TEST_F(EventsTest, AFinalistGetsTwoResultsOfOneWeekAndClaimsOnce) {
     const std::string finalRequest = ToJson(IdVersionDTO{board});
     EXPECT_TRUE(ben.IsRefused(ServerCommand::JoinTournamentFinal, finalRequest));
     Join(ben, 1);
+    EXPECT_TRUE(ben.IsRefused(ServerCommand::JoinTournamentFinal, finalRequest)) << "1 point of a 300-point cutoff";
+    Join(ben, 300);
     const std::string finale = ada.Ask(ServerCommand::JoinTournamentFinal, finalRequest).value;
     Score(ada, finale, 10);
     EXPECT_EQ(ada.Ask(ServerCommand::JoinTournamentFinal, finalRequest).value, finale);
@@ -192,22 +194,27 @@ public:
     static void Change(WirePlayer& player, std::int64_t delta) {
         player.Ask(ServerCommand::UpdateWallet, ToJson(UpdateWalletDTO{{{TavelCurrencyType::BitCoins, delta}}}));
     }
+    static HackAttackTargetDTO Target(WirePlayer& robber, int bet) {
+        return robber.Ask<HackAttackTargetDTO>(ServerCommand::WhoToRob, ToJson(BetDTO{bet}));
+    }
 
-    bool FindsBen(int bet) {
+    /// Asks as often as raids can come, for a few minutes.
+    bool Finds(WirePlayer& robber, const WirePlayer& victim, int bet) {
         for (int attempt = 0; attempt < 40; ++attempt) {
-            if (ada.Ask<HackAttackTargetDTO>(ServerCommand::WhoToRob, ToJson(BetDTO{bet})).id == ben.id) {
+            Skip(5s);
+            if (Target(robber, bet).id == victim.id) {
                 return true;
             }
         }
         return false;
     }
+    bool FindsBen(int bet) { return Finds(ada, ben, bet); }
 
-    void Rob(const std::string& victim, int amount) {
-        ada.Ask(ServerCommand::Robbed, ToJson(CoinsStealDTO{victim, std::to_string(amount)}));
+    static bool Robs(WirePlayer& robber, const std::string& victim, int amount) {
+        return !robber.IsRefused(ServerCommand::Robbed, ToJson(CoinsStealDTO{victim, std::to_string(amount)}));
     }
-    bool Robs(const std::string& victim, int amount) {
-        return !ada.IsRefused(ServerCommand::Robbed, ToJson(CoinsStealDTO{victim, std::to_string(amount)}));
-    }
+    void Rob(const std::string& victim, int amount) { Robs(ada, victim, amount); }
+    bool Robs(const std::string& victim, int amount) { return Robs(ada, victim, amount); }
 
     std::string board;
 };
@@ -215,7 +222,7 @@ public:
 TEST_F(RobberyTest, AWalletIsCreatedOnceAndIsTheScore) {
     EXPECT_EQ(ben.Command(ServerCommand::GetWallet).jsonData,
               R"({"vip":0,"energyTimer":0,"currencies":[{"name":11,"value":400}]})");
-    ben.Ask(ServerCommand::SetWallet, R"({"currencies":[{"name":11,"value":9999}]})");
+    EXPECT_EQ(ben.Ask(ServerCommand::SetWallet, R"({"currencies":[{"name":11,"value":9999}]})").value, "400");
     Change(ben, -150);
     EXPECT_EQ(ScoreOf(ben, board), "250");
     EXPECT_EQ(Score(ben, board, 100).status, 400);
@@ -226,7 +233,7 @@ TEST_F(RobberyTest, AWalletIsCreatedOnceAndIsTheScore) {
     EXPECT_TRUE(ben.IsRefused(ServerCommand::UpdateWallet, R"({"currencies":[{"name":11,"value":1}]})"));
 }
 
-TEST_F(RobberyTest, ARobberyNeedsItsTicketAndIsCappedByBetAndBalance) {
+TEST_F(RobberyTest, ARobberyNeedsItsTicketAndTakesNoMoreThanTheRulesRoundedDown) {
     EXPECT_FALSE(Robs(ben.id, 10));
     ASSERT_TRUE(FindsBen(1));
     Rob(ben.id, -10);
@@ -236,47 +243,67 @@ TEST_F(RobberyTest, ARobberyNeedsItsTicketAndIsCappedByBetAndBalance) {
     Rob(ben.id, 1000);
     EXPECT_FALSE(Robs(ben.id, 1000));
     EXPECT_EQ(ben.frames.back()["notifications"]["notifications"].Items().at(0)["code"], Json(15));
-    EXPECT_EQ(Balance(ben), 360);
-    ASSERT_TRUE(FindsBen(50));
-    Rob(ben.id, 1000);
-    EXPECT_EQ(Balance(ben), 270);
-    EXPECT_EQ(Balance(ada), 130);
-
+    EXPECT_EQ(Balance(ben), 361) << "a cap is drawn from 20 up to but not including 40";
     const MessageDTO note = Own<MessagesDTO>(ben, ServerObjects::Mail).messages.back();
     EXPECT_EQ(note.type, "robbery");
-    EXPECT_EQ(note.text, "90");
+    EXPECT_EQ(note.text, "39");
     EXPECT_EQ(note.metadata.username, Table(ada, board, 1).at(0).username);
+
+    // A quarter of 5 is 1, not 2.
+    WirePlayer cy(server, "cy's phone");
+    cy.Ask(ServerCommand::SetWallet, R"({"currencies":[{"name":11,"value":5}]})");
+    cy.Ask(ServerCommand::JoinHackAttack);
+    ASSERT_TRUE(Finds(ada, cy, 50));
+    EXPECT_TRUE(Robs(cy.id, 5));
+    EXPECT_EQ(Balance(cy), 4);
 }
 
-TEST_F(RobberyTest, BotsAlwaysHaveEnoughForTheBet) {
+TEST_F(RobberyTest, BotsSeemRichEnoughForTheBetAndGetNoRicherForIt) {
     Change(ben, -400);
-    const auto target = ada.Ask<HackAttackTargetDTO>(ServerCommand::WhoToRob, R"({"bet":50})");
-    EXPECT_GE(ParseInt(target.score), 8000);
-    Rob(target.id, 1999);
-    EXPECT_EQ(Balance(ada), 1999);
+    const auto before = Table(ada, board);
+    const auto target = Target(ada, 50);
+    EXPECT_GE(ParseInt(target.score), 7996);
+    EXPECT_EQ(ToJson(Table(ada, board)), ToJson(before)) << "asking alone changes no score";
+    Rob(target.id, 999999);
+    EXPECT_EQ(Balance(ada), 1999) << "a cap is drawn from 1000 up to but not including 2000";
+    const std::vector<ApiRecord> after = Table(ada, board);
+    const auto bot = std::ranges::find(after, target.id, &ApiRecord::ownerId);
+    const auto was = std::ranges::find(before, target.id, &ApiRecord::ownerId);
+    EXPECT_LE(ParseInt(bot->score), std::max(0, ParseInt(was->score) - 1999) + 1);
 }
 
-TEST_F(RobberyTest, APurchaseProtectsFromPlayersAndBotsForAWhile) {
-    Skip(6h);
-    Change(ben, 100);
-    EXPECT_FALSE(FindsBen(1));
-    Skip(3h);
-    EXPECT_EQ(Balance(ben), 500);
-    Skip(9h);
-    EXPECT_EQ(Balance(ben), 460);
-    EXPECT_TRUE(FindsBen(1));
-
-    Skip(48h);
-    EXPECT_THAT(History(ben),
-                ElementsAre(testing::AllOf(Field(&HistoryRecord::type, 89), Field(&HistoryRecord::score, 460))));
-    Rob(ben.id, 10);
-    EXPECT_EQ(Balance(ben), 460);
-    EXPECT_TRUE(ada.IsRefused(ServerCommand::WhoToRob, R"({"bet":1})"));
+TEST_F(RobberyTest, VictimsAreAskedForNoFasterThanRaidsCome) {
+    const auto before = Table(ada, board);
+    int answered = 0;
+    for (int ask = 0; ask < 100; ++ask) {
+        answered += ada.IsRefused(ServerCommand::WhoToRob, R"({"bet":50})") ? 0 : 1;
+    }
+    EXPECT_EQ(answered, 3);
+    EXPECT_EQ(ToJson(Table(ada, board)), ToJson(before));
+    Skip(5s);
+    EXPECT_FALSE(ada.IsRefused(ServerCommand::WhoToRob, R"({"bet":50})"));
+    EXPECT_TRUE(ada.IsRefused(ServerCommand::WhoToRob, R"({"bet":50})"));
 }
-
-// What a scripted client gets from claims that no play is behind.
 
 TEST_F(RobberyTest, ARaidRobsOnlyTheVictimItWasGivenAndNoFasterThanSpins) {
+    const HackAttackTargetDTO first = Target(ada, 50);
+    const HackAttackTargetDTO second = Target(ada, 50);
+    if (first.id != second.id) {
+        EXPECT_FALSE(Robs(first.id, 2000)) << "a later raid's victim replaces the earlier one";
+    }
+    EXPECT_TRUE(Robs(second.id, 2000));
+    Skip(1min);
+    int robberies = 0;
+    for (int raid = 0; raid < 10; ++raid) {
+        const ServerTransportProtocol reply = ada.Command(ServerCommand::WhoToRob, R"({"bet":50})");
+        if (reply.error.empty()) {
+            robberies += Robs(FromJson<HackAttackTargetDTO>(reply.jsonData.value()).id, 2000) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(robberies, 3);
+}
+
+TEST_F(RobberyTest, ARobberTakesFromOneVictimOnceInASpellAndAVictimLosesAtMostAShareADay) {
     for (int purchase = 0; purchase < 4; ++purchase) {
         Skip(1min);
         Change(ben, 1500);
@@ -285,25 +312,48 @@ TEST_F(RobberyTest, ARaidRobsOnlyTheVictimItWasGivenAndNoFasterThanSpins) {
     ASSERT_EQ(Balance(ben), 6400);
 
     ASSERT_TRUE(FindsBen(50));
-    const std::string bot = ada.Ask<HackAttackTargetDTO>(ServerCommand::WhoToRob, R"({"bet":50})").id;
-    if (bot != ben.id) {
-        EXPECT_FALSE(Robs(ben.id, 2000)) << "a later raid's victim replaces the earlier one";
-    }
-
-    // As fast as it likes, for as long as the clock does not move.
-    int robberies = 0;
-    for (int raid = 0; raid < 100 && FindsBen(50); ++raid) {
-        robberies += Robs(ben.id, 2000) ? 1 : 0;
-    }
-    EXPECT_EQ(robberies, 3);
-    const std::int64_t left = Balance(ben);
-    EXPECT_GE(left, 6400 - 3 * 1600);
-    Skip(5s);
-    ASSERT_TRUE(FindsBen(50));
     EXPECT_TRUE(Robs(ben.id, 2000));
-    EXPECT_LT(Balance(ben), left);
+    EXPECT_EQ(Balance(ben), 4800) << "a quarter of what the raid was shown";
+    EXPECT_FALSE(FindsBen(50)) << "not the same victim again so soon";
+
+    // Another robber finds what is left of the day's share, 30 % of 6400.
+    WirePlayer cy(server, "cy's phone");
+    cy.Ask(ServerCommand::JoinHackAttack);
+    ASSERT_TRUE(Finds(cy, ben, 50));
+    EXPECT_TRUE(Robs(cy, ben.id, 2000));
+    EXPECT_EQ(Balance(ben), 4480);
+    WirePlayer dee(server, "dee's phone");
+    dee.Ask(ServerCommand::JoinHackAttack);
+    EXPECT_FALSE(Finds(dee, ben, 50)) << "nothing more to lose today";
+
+    Skip(6h);
+    EXPECT_FALSE(FindsBen(50)) << "a new spell, but the same day";
+    Skip(18h);
     EXPECT_TRUE(FindsBen(50));
-    EXPECT_FALSE(Robs(ben.id, 2000));
+    EXPECT_TRUE(Robs(ben.id, 2000));
+    EXPECT_LT(Balance(ben), 4480);
+}
+
+TEST_F(RobberyTest, APurchaseProtectsFromPlayersAndBotsForAWhile) {
+    EXPECT_TRUE(ben.IsRefused(ServerCommand::UpdateWallet, R"({"currencies":[{"name":11,"value":1501}]})"));
+    Change(ben, 1);
+    EXPECT_TRUE(FindsBen(1)) << "neither a refused purchase nor a bitcoin that no purchase brings protects";
+    Change(ben, -1);
+    Skip(6h);
+    Change(ben, 150);
+    EXPECT_FALSE(FindsBen(1));
+    Skip(3h);
+    EXPECT_EQ(Balance(ben), 550);
+    Skip(9h);
+    EXPECT_EQ(Balance(ben), 511);
+    EXPECT_TRUE(FindsBen(1));
+
+    Skip(48h);
+    EXPECT_THAT(History(ben),
+                ElementsAre(testing::AllOf(Field(&HistoryRecord::type, 89), Field(&HistoryRecord::score, 511))));
+    Rob(ben.id, 10);
+    EXPECT_EQ(Balance(ben), 511);
+    EXPECT_TRUE(ada.IsRefused(ServerCommand::WhoToRob, R"({"bet":1})"));
 }
 
 TEST_F(RobberyTest, AVictimProtectedSinceTheRaidBeganKeepsAll) {
@@ -320,7 +370,6 @@ TEST_F(RobberyTest, AWalletGrowsOnlyByWhatPurchasesBring) {
             << delta;
     }
     EXPECT_EQ(Balance(ben), 400);
-    EXPECT_TRUE(FindsBen(1)) << "a refused purchase protects nothing";
 
     // The wallet's creation took 400 of the two purchases' worth that a player may have made in a minute.
     Change(ben, 1500);
@@ -334,14 +383,20 @@ TEST_F(RobberyTest, AWalletGrowsOnlyByWhatPurchasesBring) {
     // Spending is the player's own affair.
     Change(ben, -3000);
     EXPECT_EQ(Balance(ben), 400);
+}
 
-    // Nor does a new wallet hold more than a purchase brings.
+TEST_F(RobberyTest, ANewWalletStartsWithWhatPurchasesCouldHaveBrought) {
     ben.Ask(ServerCommand::DeleteWallet);
-    EXPECT_TRUE(ben.IsRefused(ServerCommand::SetWallet, R"({"currencies":[{"name":11,"value":100000}]})"));
-    EXPECT_TRUE(ben.IsRefused(ServerCommand::GetWallet));
     Skip(2min);
-    ben.Ask(ServerCommand::SetWallet, R"({"currencies":[{"name":11,"value":1500}]})");
+    EXPECT_EQ(ben.Ask(ServerCommand::SetWallet, R"({"currencies":[{"name":11,"value":100000}]})").value, "1500");
     EXPECT_EQ(Balance(ben), 1500);
+    EXPECT_EQ(ben.Ask(ServerCommand::SetWallet, R"({"currencies":[{"name":11,"value":100000}]})").value, "1500");
+    ben.Ask(ServerCommand::DeleteWallet);
+    EXPECT_EQ(ben.Ask(ServerCommand::SetWallet, R"({"currencies":[{"name":11,"value":100000}]})").value, "1500");
+    ben.Ask(ServerCommand::DeleteWallet);
+    EXPECT_EQ(ben.Ask(ServerCommand::SetWallet, R"({"currencies":[{"name":11,"value":100000}]})").value, "0")
+        << "two purchases' worth in a minute, and no more";
+    EXPECT_EQ(Balance(ben), 0);
 }
 
 TEST_F(EventsTest, PointsComeNoFasterThanSpinsOnEachBoard) {

@@ -114,7 +114,7 @@ ann=$(ask ann "account id")
 bea=$(ask bea "account id")
 
 tell ann "score 12"
-tell bea "score 30" "rob 40"
+tell bea "score 30" "rob 39"
 expect bea "score $bea" 30
 expect ann "score $bea" 30
 expect bea "score $ann" 12
@@ -125,7 +125,7 @@ raided=$(raid ann bea)
 read -r stolen ann_took <<<"$raided"
 robbery="$stolen by $(ask ann "account name")"
 expect bea robbery "$robbery"
-expect_bitcoins bea $((40 - stolen))
+expect_bitcoins bea $((39 - stolen))
 raided=$(raid bea ann)
 read -r back bea_took <<<"$raided"
 expect ann robbery "$back by $(ask bea "account name")"
@@ -157,6 +157,6 @@ tell bea reinstall
 expect ann "score $bea" 30
 expect bea Money 4242
 expect bea robbery "$robbery"
-expect bea BitCoins $((40 - stolen + bea_took))
+expect bea BitCoins $((39 - stolen + bea_took))
 expect bea "score $ann" 12
 echo "Two games met, and the server kept all that it had"

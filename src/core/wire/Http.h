@@ -13,6 +13,8 @@ struct HttpRequest {
     std::string target;
     std::string authorization;
     std::string body;
+    /// The address that the request came from, over a network; empty from the same process.
+    std::string peer;
 };
 
 struct HttpResponse {

@@ -26,8 +26,19 @@ public:
     /// claimed nothing yet starts with the most.
     void Spend(const std::string& userId, const std::string& claim, const Pace& pace, std::int64_t amount,
                DateTime now);
+    /// Takes as much of `amount` as the player has earned, and returns that.
+    std::int64_t TakeUpTo(const std::string& userId, const std::string& claim, const Pace& pace, std::int64_t amount,
+                          DateTime now);
 
 private:
+    struct Level {
+        std::int64_t level = 0;
+        std::int64_t since = 0;
+    };
+
+    Level Earned(const std::string& userId, const std::string& claim, const Pace& pace, DateTime now) const;
+    void Keep(const std::string& userId, const std::string& claim, Level left);
+
     Database& _database;
 };
 

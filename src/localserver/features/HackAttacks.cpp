@@ -15,11 +15,19 @@ constexpr Boards::BotScores BotBalances{.start = 100, .maxGain = 2000};
 constexpr auto BotRaidInterval = 8h;
 /// Bots are gentler than players.
 constexpr int BotRaidBet = 1;
-/// A raid takes a spin with three raid symbols, the banner, three picks and the shutters: longer than this.
+/// A raid takes a spin with three raid symbols, the banner, three picks and the shutters: longer than this. A raid asks
+/// for its victim once, so asking goes no faster.
 constexpr Pace RaidPace{.amount = 1, .interval = 5s, .most = 3};
+/// A robber who finds the same player again within this long is given someone else.
+constexpr auto SameVictimSpell = 6h;
+/// What a player may lose to all robbers together, players and bots, in a day: this share of what they held.
+constexpr auto LossWindow = 24h;
+constexpr std::int64_t DailyLossPercent = 30;
+constexpr std::int64_t Percent = 100;
 /// A purchase goes through the store's sheet, which takes longer than this.
 constexpr auto PurchaseInterval = 60s;
 constexpr int PurchasesSavedUp = 2;
+constexpr const char* PurchasesClaim = "purchases";
 
 const Standing* FindIn(const std::vector<Standing>& standings, const std::string& userId) {
     const auto row = std::ranges::find(standings, userId, &Standing::userId);
@@ -52,11 +60,17 @@ void HackAttacks::SetBalance(const std::string& userId, std::int64_t balance) {
     }
 }
 
-void HackAttacks::CreateWallet(const ServerCall& call, std::int64_t balance) {
-    if (!FindBalance(call.userId)) {
-        SpendPurchase(call, balance);
-        SetBalance(call.userId, balance);
+std::int64_t HackAttacks::CreateWallet(const ServerCall& call, std::int64_t balance) {
+    if (const std::optional<int> existing = FindBalance(call.userId)) {
+        return *existing;
     }
+    // A device may bring bitcoins from elsewhere, which the server cannot tell from bitcoins made up: the wallet starts
+    // with what purchases could have brought by now, and the device keeps the rest.
+    const std::int64_t start =
+        _allowances.TakeUpTo(call.userId, PurchasesClaim, PurchasePace(),
+                             std::clamp<std::int64_t>(balance, 0, _rules.purchaseWorth), call.now);
+    SetBalance(call.userId, start);
+    return start;
 }
 
 void HackAttacks::UpdateWallet(const ServerCall& call, std::int64_t delta) {
@@ -64,7 +78,7 @@ void HackAttacks::UpdateWallet(const ServerCall& call, std::int64_t delta) {
     const int balance = Balance(call.userId);
     SpendPurchase(call, delta);
     SetBalance(call.userId, balance + std::clamp(delta, -Largest, Largest));
-    if (delta > 0) {
+    if (std::ranges::find(_rules.purchaseAmounts, delta) != _rules.purchaseAmounts.end()) {
         _database.Run("UPDATE wallets SET protected_until = ? WHERE user = ?",
                       call.now + std::chrono::seconds(_rules.inAppProtectionDuration), call.userId);
     }
@@ -96,12 +110,13 @@ HackAttackTargetDTO HackAttacks::WhoToRob(const ServerCall& call, int bet) {
     if (boards.empty()) {
         throw Refusal(Refusal::Reason::FailedPrecondition, "The player is in no hack attack");
     }
+    _allowances.Spend(call.userId, "targets", RaidPace, 1, call.now);
     const Board& board = boards.back();
     Standing victim = PickVictim(call, board);
     if (victim.isBot && _rules.maxStealPercent > 0.0F) {
-        // A bot always has enough for the bet's largest robbery.
+        // A bot always seems to have enough for the bet's largest robbery; what it lacks is found only when a
+        // robbery takes it.
         const int enough = static_cast<int>(std::ceil(static_cast<float>(MaxStealAt(bet)) / _rules.maxStealPercent));
-        _boards.AddToBot(board.id, victim.userId, std::max(0, enough - victim.score));
         victim.score = std::max(victim.score, enough);
     }
     _database.Run("DELETE FROM tickets WHERE robber = ?", call.userId);
@@ -115,10 +130,10 @@ Standing HackAttacks::PickVictim(const ServerCall& call, const Board& board) {
     std::vector<Standing> bots;
     std::vector<Standing> players;
     for (Standing& row : _boards.Standings(board, call.now)) {
-        const bool worthRobbing = static_cast<float>(row.score) * _rules.maxStealPercent >= 1.0F;
         if (row.isBot) {
             bots.push_back(std::move(row));
-        } else if (row.userId != call.userId && worthRobbing && !IsProtected(row.userId, call.now)) {
+        } else if (row.userId != call.userId && MayLose(row.userId, row.score, call.now) > 0 &&
+                   !IsProtected(row.userId, call.now) && !RobbedLately(call.userId, row.userId, call.now)) {
             players.push_back(std::move(row));
         }
     }
@@ -141,12 +156,20 @@ void HackAttacks::Rob(const ServerCall& call, const std::string& victimId, int a
         return;
     }
     const std::vector<Standing> standings = _boards.Standings(*board, call.now);
-    const Standing& victim = *FindIn(standings, victimId);
+    Standing victim = *FindIn(standings, victimId);
     if (!victim.isBot && IsProtected(victimId, call.now)) {
         throw Refusal(Refusal::Reason::FailedPrecondition, "The victim has been protected since");
     }
+    if (!victim.isBot && RobbedLately(call.userId, victimId, call.now)) {
+        throw Refusal(Refusal::Reason::FailedPrecondition, "The player has robbed this victim not long ago");
+    }
     _allowances.Spend(call.userId, "raids", RaidPace, 1, call.now);
     const int allowed = std::min({amount, MaxStealAt(ticket->bet), MaxStealFrom(ticket->balance)});
+    if (victim.isBot && victim.score < allowed) {
+        // What the bot seemed to have: it ends no richer than it was.
+        _boards.AddToBot(board->id, victim.userId, allowed - victim.score);
+        victim.score = allowed;
+    }
     Transfer(*board, victim, *FindIn(standings, call.userId), allowed, call.now);
 }
 
@@ -172,11 +195,32 @@ void HackAttacks::RaidByBot(const std::string& userId, const Board& board, DateT
     Transfer(board, victim, PickFrom(rows, _random), std::min(MaxStealAt(BotRaidBet), MaxStealFrom(victim.score)), now);
 }
 
+int HackAttacks::MayLose(const std::string& victimId, int balance, DateTime now) const {
+    const std::int64_t lost =
+        _database
+            .SelectOne<std::int64_t>("SELECT coalesce(sum(amount), 0) FROM robberies WHERE victim = ? AND at > ?",
+                                     victimId, now - LossWindow)
+            .value_or(0);
+    const std::int64_t share = (std::int64_t{balance} + lost) * DailyLossPercent / Percent - lost;
+    return std::min(ClampScore(share), MaxStealFrom(balance));
+}
+
+bool HackAttacks::RobbedLately(const std::string& robberId, const std::string& victimId, DateTime now) const {
+    return _database
+        .SelectOne<int>("SELECT 1 FROM robberies WHERE victim = ? AND robber = ? AND at > ?", victimId, robberId,
+                        now - SameVictimSpell)
+        .has_value();
+}
+
 void HackAttacks::Transfer(const Board& board, const Standing& victim, const Standing& robber, int amount,
                            DateTime now) {
-    amount = std::min(amount, victim.score);
+    amount = std::min(amount, victim.isBot ? victim.score : MayLose(victim.userId, victim.score, now));
     if (amount <= 0) {
         return;
+    }
+    if (!victim.isBot) {
+        _database.Run("DELETE FROM robberies WHERE at <= ?", now - LossWindow);
+        _database.Run("INSERT INTO robberies VALUES (?, ?, ?, ?)", victim.userId, robber.userId, now, amount);
     }
     const auto change = [&](const Standing& member, int delta) {
         if (member.isBot) {
@@ -192,23 +236,29 @@ void HackAttacks::Transfer(const Board& board, const Standing& victim, const Sta
     }
 }
 
+Pace HackAttacks::PurchasePace() const {
+    return {
+        .amount = _rules.purchaseWorth, .interval = PurchaseInterval, .most = PurchasesSavedUp * _rules.purchaseWorth};
+}
+
 void HackAttacks::SpendPurchase(const ServerCall& call, std::int64_t bitcoins) {
     if (bitcoins > _rules.purchaseWorth) {
         throw Refusal(Refusal::Reason::InvalidArgument, "No purchase brings so many bitcoins");
     }
-    _allowances.Spend(
-        call.userId, "purchases",
-        {.amount = _rules.purchaseWorth, .interval = PurchaseInterval, .most = PurchasesSavedUp * _rules.purchaseWorth},
-        bitcoins, call.now);
+    _allowances.Spend(call.userId, PurchasesClaim, PurchasePace(), bitcoins, call.now);
 }
 
+/// The cap is drawn from `min` up to but not including `max`.
 int HackAttacks::MaxStealAt(int bet) const {
     const auto row = std::ranges::find(_rules.stealAmounts, bet, &StealAmount::bet);
-    return row == _rules.stealAmounts.end() ? 0 : row->max;
+    if (row == _rules.stealAmounts.end()) {
+        return 0;
+    }
+    return row->max > row->min ? row->max - 1 : row->min;
 }
 
 int HackAttacks::MaxStealFrom(int balance) const {
-    return ClampScore(static_cast<std::int64_t>(std::ceil(static_cast<double>(_rules.maxStealPercent) * balance)));
+    return ClampScore(static_cast<std::int64_t>(std::floor(static_cast<double>(_rules.maxStealPercent) * balance)));
 }
 
 }  // namespace hollyfen

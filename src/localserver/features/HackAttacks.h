@@ -29,19 +29,22 @@ public:
 
     /// Refuses a player without a wallet.
     int Balance(const std::string& userId) const;
-    /// An existing wallet is left as it is. A new one holds at most what a purchase brings.
-    void CreateWallet(const ServerCall& call, std::int64_t balance);
-    /// Only a purchase adds bitcoins this way, so that also starts the protection. More than one purchase brings, or
-    /// purchases faster than a player makes them, are refused.
+    /// An existing wallet is left as it is. A new one holds at most what purchases can have brought by now. Returns the
+    /// wallet's balance.
+    std::int64_t CreateWallet(const ServerCall& call, std::int64_t balance);
+    /// Only purchases add bitcoins this way: more than one purchase brings, or purchases faster than a player makes
+    /// them, are refused. The very amount of a purchase starts the protection.
     void UpdateWallet(const ServerCall& call, std::int64_t delta);
     void DeleteWallet(const std::string& userId);
 
     /// Returns the board's id, and may be repeated.
     std::string Join(const ServerCall& call);
-    /// Picks a victim, and allows the caller one robbery of that victim in place of any earlier one.
+    /// Picks a victim, and allows the caller one robbery of that victim in place of any earlier one. No faster than
+    /// raids come.
     HackAttackTargetDTO WhoToRob(const ServerCall& call, int bet);
-    /// Moves as much of the amount as the rules allow for the bet. Refuses a victim that `WhoToRob` did not name for
-    /// this raid, one protected since, and raids faster than spins can bring them.
+    /// Moves as much of the amount as the rules allow for the bet and what the victim may still lose today. Refuses a
+    /// victim that `WhoToRob` did not name for this raid, one protected since or robbed by the same player not long
+    /// ago, and raids faster than spins can bring them.
     void Rob(const ServerCall& call, const std::string& victimId, int amount);
     /// Every few hours a bot robs each unprotected member.
     void RunBotRaids(DateTime now);
@@ -52,9 +55,13 @@ private:
     bool IsProtected(const std::string& userId, DateTime now) const;
     int MaxStealAt(int bet) const;
     int MaxStealFrom(int balance) const;
+    /// The most that one robbery may take from a player now.
+    int MayLose(const std::string& victimId, int balance, DateTime now) const;
+    bool RobbedLately(const std::string& robberId, const std::string& victimId, DateTime now) const;
     Standing PickVictim(const ServerCall& call, const Board& board);
     void RaidByBot(const std::string& userId, const Board& board, DateTime now);
     void Transfer(const Board& board, const Standing& victim, const Standing& robber, int amount, DateTime now);
+    Pace PurchasePace() const;
     /// Bitcoins that the player says were bought.
     void SpendPurchase(const ServerCall& call, std::int64_t bitcoins);
 

@@ -69,7 +69,7 @@ std::string Tournaments::JoinFinale(const ServerCall& call, const std::string& q
     const Board qualification = Require(qualificationId);
     const ServerRules::TournamentRules rules = _rules.RulesOf(qualification.kind);
     const std::optional<int> score = _boards.ScoreOf(qualification.id, call.userId);
-    if (!score || rules.finaleId == Tournament::None) {
+    if (!score || *score < rules.cutoff || rules.finaleId == Tournament::None) {
         throw Refusal(Refusal::Reason::FailedPrecondition, "The player has not qualified there");
     }
 
@@ -174,10 +174,13 @@ void Tournaments::ConfirmReward(const ServerCall& call, const std::string& board
     _objects.Store(call.userId, ServerObjects::History, results);
 }
 
+Pace Tournaments::PointsPace(const ServerRules& rules) {
+    const std::int64_t perSpin = std::int64_t{PointsPerBet} * rules.hackAttack.HighestBet();
+    return {perSpin, SpinInterval, SpinsSavedUp * perSpin};
+}
+
 void Tournaments::SpendPoints(const ServerCall& call, const Board& board, std::int64_t points) {
-    const std::int64_t perSpin = std::int64_t{PointsPerBet} * _rules.hackAttack.HighestBet();
-    _allowances.Spend(call.userId, "points " + board.id, {perSpin, SpinInterval, SpinsSavedUp * perSpin}, points,
-                      call.now);
+    _allowances.Spend(call.userId, "points " + board.id, PointsPace(_rules), points, call.now);
 }
 
 Board Tournaments::Require(const std::string& boardId) const {

@@ -18,9 +18,13 @@ public:
                 const ServerRules& rules)
         : _boards(boards), _schedule(schedule), _objects(objects), _allowances(allowances), _rules(rules) {}
 
+    /// The fastest that spins bring points.
+    static Pace PointsPace(const ServerRules& rules);
+
     /// Both joins return the board's id, and may be repeated. Points come no faster than spins can bring them, on
     /// each board: a client writes the same points to a qualification and to its finale.
     std::string Join(const ServerCall& call, int score);
+    /// Only from the qualification's cutoff on.
     std::string JoinFinale(const ServerCall& call, const std::string& qualificationId);
 
     /// Returns the record with the new total.

@@ -121,6 +121,13 @@ awaitable<void> RefuseTooLarge(Stream& stream, http::status status) {
     }
 }
 
+template <class Stream>
+std::string PeerOf(Stream& stream) {
+    boost::system::error_code error;
+    const auto peer = beast::get_lowest_layer(stream).socket().remote_endpoint(error);
+    return error ? std::string("unknown") : peer.address().to_string();
+}
+
 /// Whatever is malformed or too slow throws, which closes the connection; what is too large is answered first.
 template <class Stream>
 awaitable<void> Converse(Stream stream, IServerEndpoint& endpoint, milliseconds patience) {
@@ -152,7 +159,8 @@ awaitable<void> Converse(Stream stream, IServerEndpoint& endpoint, milliseconds 
         HttpResponse response = endpoint.Handle({.method = std::string(request.method_string()),
                                                  .target = std::string(request.target()),
                                                  .authorization = std::string(request[http::field::authorization]),
-                                                 .body = std::move(request.body())});
+                                                 .body = std::move(request.body()),
+                                                 .peer = PeerOf(stream)});
         beast::get_lowest_layer(stream).expires_after(patience);
         co_await Respond(stream, request, std::move(response));
     }

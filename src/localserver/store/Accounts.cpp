@@ -5,10 +5,10 @@
 #include <fmt/core.h>
 
 #include "core/text/Strings.h"
-#include "core/text/Utf8.h"
 #include "localserver/Refusal.h"
 #include "localserver/ServerLimits.h"
 #include "localserver/store/Ids.h"
+#include "localserver/store/NameKeys.h"
 
 namespace hollyfen {
 namespace {
@@ -27,6 +27,9 @@ void Change(std::string& field, const std::optional<std::string>& value) {
 
 /// Made-up names run out long before this, and the account's id then makes one unique.
 constexpr int NameAttempts = 50;
+/// Names were once held by their capitals alone. A file from then has its names held again under their keys.
+constexpr const char* NameRuleCounter = "username rule";
+constexpr int NameRule = 2;
 
 }  // namespace
 
@@ -82,7 +85,10 @@ void Accounts::Update(const std::string& userId, const ApiAccountUpdate& update)
 }
 
 bool Accounts::Reserve(const std::string& userId, const std::string& username) {
-    const std::string folded = Utf8::ToUpper(username);
+    const std::string folded = NameKey(username);
+    if (folded.empty()) {
+        throw Refusal(Refusal::Reason::InvalidArgument, "A name needs something to see");
+    }
     const auto holder = _database.SelectOne<std::string>("SELECT user FROM usernames WHERE folded = ?", folded);
     if (holder) {
         return *holder == userId;
@@ -93,6 +99,11 @@ bool Accounts::Reserve(const std::string& userId, const std::string& username) {
 }
 
 void Accounts::ReserveNames() {
+    if (_database.SelectOne<int>("SELECT value FROM counters WHERE name = ?", NameRuleCounter) != NameRule) {
+        _database.Run("DELETE FROM usernames");
+        _database.Run("INSERT INTO counters VALUES (?1, ?2) ON CONFLICT DO UPDATE SET value = ?2", NameRuleCounter,
+                      NameRule);
+    }
     struct Named {
         std::string id;
         std::string username;
@@ -100,7 +111,9 @@ void Accounts::ReserveNames() {
     // An older file may hold two players of one name; the first keeps it, and the other cannot take it again.
     for (const Named& account : _database.Select<Named, std::string, std::string>(
              "SELECT id, username FROM accounts WHERE id NOT IN (SELECT user FROM usernames) ORDER BY rowid")) {
-        Reserve(account.id, account.username);
+        if (!NameKey(account.username).empty()) {
+            Reserve(account.id, account.username);
+        }
     }
 }
 

@@ -22,9 +22,10 @@ public:
     std::string Create(const std::string& deviceHash);
 
     ApiUser Get(const std::string& userId) const;
-    /// Refuses a username that another player has, whatever its case.
+    /// Refuses a username that another player has, told apart only by case, invisible characters, outer spaces or
+    /// letters drawn alike (`NameKey`), and one that shows nothing.
     void Update(const std::string& userId, const ApiAccountUpdate& update);
-    /// Reserves the names of accounts that are older than the reservations.
+    /// Reserves the names of accounts that are older than the reservations, or than the way they are compared.
     void ReserveNames();
 
 private:

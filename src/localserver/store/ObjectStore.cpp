@@ -69,7 +69,14 @@ void ObjectStore::Write(const std::string& userId, const ApiObjectWrite& object)
     }
     RequireWritable(userId, object.collection, object.key);
     Put(userId, object);
-    if (const Use use = UseOf(userId);
+    Charge(userId, 0, 0);
+}
+
+void ObjectStore::Charge(const std::string& owner, std::int64_t objects, std::int64_t bytes) {
+    UseOf(owner);
+    _database.Run("UPDATE storage_use SET objects = objects + ?, bytes = bytes + ? WHERE owner = ?", objects, bytes,
+                  owner);
+    if (const Use use = UseOf(owner);
         use.objects > ServerLimits::MaxObjectsPerPlayer || use.bytes > ServerLimits::MaxBytesPerPlayer) {
         throw Refusal(Refusal::Reason::ResourceExhausted, "The player's storage is full");
     }
@@ -91,12 +98,13 @@ void ObjectStore::RequireWritable(const std::string& userId, const std::string& 
     }
 }
 
-// An object's bytes are those of its collection, key and value.
+// An object's bytes are those of its collection, key and value; a leaderboard row's those of its board and a score.
 ObjectStore::Use ObjectStore::UseOf(const std::string& owner) {
     _database.Run(
-        "INSERT OR IGNORE INTO storage_use SELECT ?1, count(*), coalesce(sum(length(CAST(collection AS BLOB)) + "
-        "length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0) FROM objects WHERE "
-        "owner = ?1",
+        "INSERT OR IGNORE INTO storage_use SELECT ?1, count(*) + (SELECT count(*) FROM leaderboards WHERE user = ?1), "
+        "coalesce(sum(length(CAST(collection AS BLOB)) + length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0) "
+        "+ (SELECT coalesce(sum(length(CAST(board AS BLOB)) + 8), 0) FROM leaderboards WHERE user = ?1) "
+        "FROM objects WHERE owner = ?1",
         owner);
     return _database
         .SelectOne<Use, std::int64_t, std::int64_t>("SELECT objects, bytes FROM storage_use WHERE owner = ?", owner)

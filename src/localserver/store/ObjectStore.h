@@ -40,6 +40,9 @@ public:
 
     void Remove(const std::string& owner, const std::string& collection, const std::string& key);
 
+    /// Counts something kept elsewhere, such as a leaderboard's row, into the player's quota, and refuses it past that.
+    void Charge(const std::string& owner, std::int64_t objects, std::int64_t bytes);
+
 private:
     struct Use {
         std::int64_t objects = 0;

@@ -11,7 +11,7 @@ CREATE TABLE IF NOT EXISTS accounts (
     display_name TEXT NOT NULL DEFAULT '', avatar_url TEXT NOT NULL DEFAULT '', lang_tag TEXT NOT NULL DEFAULT '',
     location TEXT NOT NULL DEFAULT '', timezone TEXT NOT NULL DEFAULT '');
 
--- Each username in capitals, so that no two players are told apart by case alone.
+-- Each username under its key (NameKey), so that no two players are told apart by case or look-alikes alone.
 CREATE TABLE IF NOT EXISTS usernames (folded TEXT PRIMARY KEY, user TEXT NOT NULL UNIQUE);
 
 CREATE TABLE IF NOT EXISTS objects (
@@ -56,6 +56,12 @@ CREATE TABLE IF NOT EXISTS allowances (
     user TEXT NOT NULL, claim TEXT NOT NULL, level INTEGER NOT NULL, since INTEGER NOT NULL, PRIMARY KEY (user, claim));
 
 CREATE TABLE IF NOT EXISTS bot_raids (user TEXT PRIMARY KEY, due_at INTEGER NOT NULL);
+
+-- What players lost to robbers, players and bots, kept for a day.
+CREATE TABLE IF NOT EXISTS robberies (
+    victim TEXT NOT NULL, robber TEXT NOT NULL, at INTEGER NOT NULL, amount INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS robberies_of ON robberies (victim, at);
+CREATE INDEX IF NOT EXISTS robberies_at ON robberies (at);
 )";
 
 }  // namespace hollyfen

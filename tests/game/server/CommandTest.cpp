@@ -78,7 +78,7 @@ TEST_F(CommandTest, AOneShotTakesOnlyTheOutcomeOfItsOwnCall) {
         OneShot(owner, cmd);
     }
     Advance(20s);
-    EXPECT_THAT(heard, ElementsAre("ok", "ok", "ok", "The player has no wallet"));
+    EXPECT_THAT(heard, ElementsAre("0", "ok", "ok", "The player has no wallet"));
     EXPECT_EQ(failures.size(), 1U);
 }
 

@@ -208,16 +208,19 @@ TEST_F(NetworkTest, AScriptedClientGetsNoMoreThanPlayCouldHaveBrought) {
     // Raid after raid, as fast as it can, each for the most that the bet allows.
     const auto start = std::chrono::steady_clock::now();
     for (int raid = 0; raid < 20; ++raid) {
-        const auto target = Ask<HackAttackTargetDTO>(ada, ServerCommand::WhoToRob, BetDTO{1});
-        refused(ada, ServerCommand::Robbed, CoinsStealDTO{target.id, "40"});
+        const auto target =
+            Await(ada.Communication()->SendRequestAsync<HackAttackTargetDTO>(ServerCommand::WhoToRob, BetDTO{1}));
+        if (target.isSuccess) {
+            refused(ada, ServerCommand::Robbed, CoinsStealDTO{target.result->id, "40"});
+        }
     }
     const auto seconds = [](auto since) {
         return static_cast<int>(
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - since).count());
     };
     const int raids = 3 + seconds(start) / 5 + 1;
-    EXPECT_GE(balance(ben), 1500 - raids * 40) << "40 at most, in each raid that spins allow";
-    EXPECT_LE(balance(ada), 1500 + raids * 40);
+    EXPECT_GE(balance(ben), 1500 - 39) << "39 at most, and from one victim once in a long while";
+    EXPECT_LE(balance(ada), 1500 + raids * 39) << "39 at most, in each raid that spins allow";
 
     Ask(ada, DebugCommand::ClearEventsList);
     Ask(ada, DebugCommand::AddEventToList,
