@@ -5,6 +5,7 @@
 
 #include "core/Log.h"
 #include "core/async/Wait.h"
+#include "core/text/Strings.h"
 #include "game/common/TavelWallet.h"
 #include "game/framework/DataStorage.h"
 #include "game/server/RPCAsyncRequest.h"
@@ -13,7 +14,14 @@ namespace hollyfen {
 namespace {
 
 constexpr const char* UnsentDeltaKey = "HackAttackUnsentBitcoins";
+constexpr const char* KeptBitcoinsKey = "HackAttackBitcoinsKeptOnDevice";
+/// The wallet's start, while the player has not been told of it.
+constexpr const char* KeptNewsKey = "HackAttackKeptBitcoinsNews";
 constexpr Seconds CreateWalletDelay = 500ms;
+/// A server that refuses a wallet is asked again this much later, and only so often in one run: it would refuse the
+/// same again at once.
+constexpr Seconds RefusedCreationDelay = 60s;
+constexpr int MostRefusedCreations = 3;
 constexpr auto BitCoins = TavelCurrencyType::BitCoins;
 
 }  // namespace
@@ -54,7 +62,10 @@ void BitcoinMirror::ReadWallet() {
     RPCAsyncRequest<WalletDTO>(
         _owner, ServerCommand::GetWallet, NullDTO{}, OneShotTimeout,
         [this](const WalletDTO& wallet) { OnWalletRead(wallet); },
-        [this](const RPCFailure&) { RecoverFromFailedRead(); });
+        [this](const RPCFailure& failure) {
+            _noWallet = failure.refused;
+            RecoverFromFailedRead();
+        });
 }
 
 void BitcoinMirror::OnWalletRead(const WalletDTO& wallet) {
@@ -71,15 +82,48 @@ void BitcoinMirror::RecoverFromFailedRead() {
     CallAfter(_owner, CreateWalletDelay, [this] { CreateWallet(); });
 }
 
+/// Offers all that the device has, kept bitcoins too. The server answers with the balance that its wallet has.
 void BitcoinMirror::CreateWallet() {
-    const std::int64_t balance = (_wallet->GetCurrency(BitCoins) - UnsentDelta()).ToInt64();
-    RPCAsyncRequest<NullDTO>(
-        _owner, ServerCommand::SetWallet, WalletDTO{.currencies = {{BitCoins, balance}}}, OneShotTimeout,
-        [this](const NullDTO&) { UpdateBitcoins(); },
-        [this](const RPCFailure& failure) {
-            Log::Warning("Can't set wallet. {}", failure.message);
-            _initWalletRequest = false;
-        });
+    const std::int64_t offered = (_wallet->GetCurrency(BitCoins) - UnsentDelta()).ToInt64() + KeptBitcoins();
+    RPCAsyncRequest<StringDTO>(
+        _owner, ServerCommand::SetWallet, WalletDTO{.currencies = {{BitCoins, offered}}}, OneShotTimeout,
+        [this, offered](const StringDTO& reply) { OnWalletCreated(offered, reply); },
+        [this](const RPCFailure& failure) { OnWalletRefused(failure); });
+}
+
+void BitcoinMirror::OnWalletCreated(std::int64_t offered, const StringDTO& reply) {
+    const std::optional<std::int64_t> started = TryParseInt64(reply.value);
+    if (std::exchange(_noWallet, false) && started && *started < offered) {
+        _dataStorage->PutData<std::int64_t>(KeptBitcoinsKey, offered - *started);
+        _dataStorage->PutData<std::int64_t>(KeptNewsKey, *started);
+        Log::Info("[BitcoinMirror] The server's new wallet holds {} bitcoins; {} stay on this device", *started,
+                  offered - *started);
+    } else if (started && *started >= offered) {
+        _dataStorage->PutData<std::int64_t>(KeptBitcoinsKey, 0);
+    }
+    UpdateBitcoins();
+}
+
+void BitcoinMirror::OnWalletRefused(const RPCFailure& failure) {
+    Log::Warning("Can't set wallet. {}", failure.message);
+    if (!failure.refused) {
+        _initWalletRequest = false;
+    } else if (++_refusedCreations < MostRefusedCreations) {
+        CallAfter(_owner, RefusedCreationDelay, [this] { _initWalletRequest = false; });
+    }
+}
+
+std::optional<BitcoinMirror::KeptOnDevice> BitcoinMirror::TakeKeptNews() {
+    const std::optional<std::int64_t> started = _dataStorage->TryGetData<std::int64_t>(KeptNewsKey);
+    if (!started || *started < 0) {
+        return std::nullopt;
+    }
+    _dataStorage->PutData<std::int64_t>(KeptNewsKey, -1);
+    return KeptOnDevice{*started, KeptBitcoins()};
+}
+
+std::int64_t BitcoinMirror::KeptBitcoins() const {
+    return _dataStorage->TryGetData<std::int64_t>(KeptBitcoinsKey).value_or(0);
 }
 
 void BitcoinMirror::SendDelta(std::int64_t delta, Action onSent, std::function<void(bool kept)> onFailed) {

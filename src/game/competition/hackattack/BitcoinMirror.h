@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "core/async/Owner.h"
+#include "core/wire/CommonRecords.h"
 #include "core/wire/WalletRecords.h"
 #include "game/framework/GameManagerReference.h"
+#include "game/server/ServerCommunication.h"
 
 namespace hollyfen {
 
@@ -16,6 +19,12 @@ class TavelWallet;
 /// made here go to the server as deltas; one that certainly did not arrive is stored and sent before the next read.
 class BitcoinMirror {
 public:
+    /// A first wallet on a server that started it with less than the device held: the rest stays on the device.
+    struct KeptOnDevice {
+        std::int64_t started = 0;
+        std::int64_t kept = 0;
+    };
+
     /// Its requests end with the owner.
     explicit BitcoinMirror(const Owner& owner) : _owner(owner) {}
 
@@ -28,6 +37,10 @@ public:
     void CheckCurrency();
     /// Tells the server of a change. The caller changes the wallet.
     void AddServerCurrency(std::int64_t delta);
+    /// Bitcoins that this device keeps beside the server's wallet, offered to the next server that has no wallet.
+    std::int64_t KeptBitcoins() const;
+    /// What the player has not been told yet, once; it waits through restarts.
+    std::optional<KeptOnDevice> TakeKeptNews();
 
 private:
     void UpdateBitcoins();
@@ -35,6 +48,8 @@ private:
     void OnWalletRead(const WalletDTO& wallet);
     void RecoverFromFailedRead();
     void CreateWallet();
+    void OnWalletCreated(std::int64_t offered, const StringDTO& reply);
+    void OnWalletRefused(const RPCFailure& failure);
     /// `onFailed` hears whether the change was kept, to go again with the next one.
     void SendDelta(std::int64_t delta, Action onSent, std::function<void(bool kept)> onFailed);
     std::int64_t UnsentDelta() const;
@@ -45,6 +60,9 @@ private:
     bool _initWalletRequest = false;
     bool _walletInit = false;
     bool _checkCurrencyRequest = false;
+    /// The last read was answered: the server has no wallet for the player.
+    bool _noWallet = false;
+    int _refusedCreations = 0;
 };
 
 }  // namespace hollyfen

@@ -74,6 +74,8 @@ public:
     void StealCoins(const std::string& userId, int amount);
 
     void CheckCurrency() { _bitcoins.CheckCurrency(); }
+    /// Once, after a server started its new wallet with less than this device held.
+    std::optional<BitcoinMirror::KeptOnDevice> TakeKeptNews() { return _bitcoins.TakeKeptNews(); }
     /// Credits the bitcoin pack. The store calls this, so the button that sells the pack must not.
     void PurchaseBitcoins();
     /// Credits bought bitcoins and restarts the protection. When `silent`, the caller adds them to the wallet itself.
