@@ -16,15 +16,15 @@ namespace {
 class ResultWindowsLayoutTest : public GameTest {
 protected:
     /// The tournament of the shipped rota's first week, or of a later one, from the Friday afternoon of its start.
-    void FinishTheTournamentOfWeek(int week) {
+    void FinishTheTournamentOfWeek(int week, int points = 5) {
         constexpr int FirstFridayAfternoon = ((4 * 24) + 3) * 3600;  // from Monday at ten in the morning
         constexpr int Week = 7 * 24 * 3600;
         Launch();
         Play(fmt::format(
             "set data tEvent_SecretRoomRework true \n skip-stages 1 4 \n skip-stages 2 4 \n skip-stages 3 4 \n"
-            "relaunch +{} \n wait 2 \n score 5 \n"
+            "relaunch +{} \n wait 2 \n score {} \n"
             "join-players 6 \n wait 2 \n relaunch +216000 \n wait 3",
-            FirstFridayAfternoon + (week * Week)));
+            FirstFridayAfternoon + (week * Week), points));
         // The session's other popups make way, and the girl's two pages on tournaments are read.
         for (int step = 0; step < 8; ++step) {
             const std::string windows = Get("windows");
@@ -87,6 +87,23 @@ TEST_F(ResultWindowsLayoutTest, TheQualifyingResultSaysWhetherThePlayerQualified
         EXPECT_NEAR(collect.Center().x, panel.Center().x, 1.0F) << "the main button stands in the middle";
     }
     Play(fmt::format("tap {}/ok \n until closed {}", window, window));
+}
+
+TEST_F(ResultWindowsLayoutTest, TheQuestMapsShowOfAGiftKeepsItsCollectOffEveryChest) {
+    // Twenty-five points reach the first gift of the Imperial Tournament's route, which the claim shows on the map.
+    FinishTheTournamentOfWeek(1, 25);
+    Play("until open ImperialTournamentRewardWindow \n tap collect \n until open ImperialQuestMapWindow \n wait 4");
+    for (const char* size : LayoutSizes) {
+        SCOPED_TRACE(size);
+        Play(fmt::format("size {} \n wait 0.5", size));
+        const Rect collect = VisibleRect("ImperialQuestMapWindow/collect");
+        EXPECT_TRUE(IsInside(collect, ScreenRect()));
+        for (int chest = 0; chest < 9; ++chest) {
+            for (const Node* node : Screen::FindVisible(fmt::format("ImperialQuestMapWindow/chest{}", chest))) {
+                EXPECT_TRUE(IsApart(collect, node->WorldRect())) << chest;
+            }
+        }
+    }
 }
 
 /// The board of a week's tournament, which the player has just joined with a few points among thirty others.
