@@ -32,20 +32,24 @@ void SaveFile::Write(Bytes bytes) {
 
 Task<> SaveFile::WriteAndNote(Bytes bytes) {
     // The worker logs for itself, because no frame follows the save made on quitting.
-    _writeFailure = co_await _worker.Run([path = _path, bytes = std::move(bytes)]() -> std::optional<int> {
-        try {
-            Files::Replace(path, *bytes);
-            return std::nullopt;
-        } catch (const FileError& error) {
-            Log::Write(LogLevel::Error, error.what());
-            return error.SystemError();
-        }
-    });
+    _writeFailure = co_await _worker.Run(
+        [path = _path, bytes = std::move(bytes), failed = _lastWriteFailed]() -> std::optional<int> {
+            try {
+                Files::Replace(path, *bytes);
+                failed->store(false);
+                return std::nullopt;
+            } catch (const FileError& error) {
+                Log::Write(LogLevel::Error, error.what());
+                failed->store(true);
+                return error.SystemError();
+            }
+        });
 }
 
-void SaveFile::WaitForWrites() {
+bool SaveFile::WaitForWrites() {
     _worker.Drain();
     _writing = {};
+    return !_lastWriteFailed->load();
 }
 
 Task<> SaveFile::SetAside() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -31,8 +32,8 @@ public:
     /// worked, or before the first.
     const std::optional<int>& WriteFailure() const { return _writeFailure; }
     bool IsWriting() const { return _writing.IsRunning(); }
-    /// Blocks until everything asked for so far is on disk.
-    void WaitForWrites();
+    /// Blocks until everything asked for so far is on disk, or has failed. False when the last write failed.
+    bool WaitForWrites();
 
     /// Moves a file that has any contents out of the way of the next write, to a name that is not taken yet.
     Task<> SetAside();
@@ -43,6 +44,8 @@ private:
 
     std::filesystem::path _path;
     std::optional<int> _writeFailure;
+    /// Set by the worker itself, so that a wait knows at once how the last write went.
+    std::shared_ptr<std::atomic<bool>> _lastWriteFailed = std::make_shared<std::atomic<bool>>(false);
     Worker _worker;
     Task<> _writing;
 };

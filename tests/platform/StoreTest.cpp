@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "core/io/Files.h"
@@ -119,6 +120,69 @@ TEST_F(StoreTest, AHeldPurchaseComesBackAtEveryStartUntilItIsDeliveredOnce) {
     Launch();
     store->ReleaseCompletions();
     EXPECT_THAT(Heard(), IsEmpty());
+}
+
+/// A save that holds what was handed over. A new start knows only what reached the disk.
+struct SavedLedger final : PurchaseLedger {
+    bool IsHandedOver(std::string_view id) const override { return std::ranges::find(inMemory, id) != inMemory.end(); }
+    void NoteHandedOver(const std::string& id) override { inMemory.push_back(id); }
+    void KeepOnly(const std::vector<std::string>& unconfirmed) override {
+        std::erase_if(inMemory,
+                      [&](const auto& id) { return std::ranges::find(unconfirmed, id) == unconfirmed.end(); });
+    }
+    bool SaveAndWait() override {
+        if (writes) {
+            onDisk = inMemory;
+        }
+        if (diesAfterTheWrite) {
+            throw Error("ended");
+        }
+        return writes;
+    }
+
+    std::vector<std::string> inMemory;
+    std::vector<std::string> onDisk;
+    bool writes = true;
+    bool diesAfterTheWrite = false;
+};
+
+TEST_F(StoreTest, APurchaseIsConfirmedOnlyOnceASaveHoldsItsGoodsAndIsHandedOverOnce) {
+    SavedLedger ledger;
+    const auto launch = [&] {
+        Launch();
+        ledger.inMemory = ledger.onDisk;
+        store->SetLedger(&ledger);
+        store->ReleaseCompletions();
+    };
+    store->SetLedger(&ledger);
+
+    // The save fails: the goods are lost with the run, so the next start hands them over again.
+    ledger.writes = false;
+    store->InitiatePurchase(Coins);
+    front->Answer(true);
+    EXPECT_THAT(Heard(), ElementsAre("grant", "fallback", "complete"));
+    EXPECT_EQ(front->UnconfirmedPurchases().size(), 1U);
+    ledger.writes = true;
+    launch();
+    EXPECT_THAT(Heard(), ElementsAre("grant", "fallback", "complete"));
+    EXPECT_THAT(front->UnconfirmedPurchases(), IsEmpty());
+    EXPECT_EQ(ledger.onDisk.size(), 1U);
+
+    // The save lands and the game ends before the store hears of it: the next start only confirms.
+    ledger.diesAfterTheWrite = true;
+    store->InitiatePurchase(Coins);
+    front->Answer(true);
+    EXPECT_THAT(Heard(), ElementsAre("grant", "fallback", "complete"));
+    EXPECT_EQ(TakeErrors().size(), 1U);
+    EXPECT_EQ(front->UnconfirmedPurchases().size(), 1U);
+    ledger.diesAfterTheWrite = false;
+    launch();
+    EXPECT_THAT(Heard(), IsEmpty());
+    EXPECT_THAT(front->UnconfirmedPurchases(), IsEmpty());
+
+    // Once the store no longer lists them, the ledger forgets them.
+    launch();
+    EXPECT_THAT(ledger.inMemory, IsEmpty());
 }
 
 TEST_F(StoreTest, AnUnreadableRecordOfPurchasesIsKeptAsideAndNotWrittenOver) {

@@ -7,12 +7,17 @@
 #include "core/text/Strings.h"
 #include "game/common/ShopSignals.h"
 #include "game/common/TavelWallet.h"
+#include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
 #include "game/framework/formulas/BigIntegerExtensions.h"
+#include "game/server/saves/ISaveSystem.h"
 #include "platform/store/Store.h"
 
 namespace hollyfen {
 namespace {
+
+/// The transactions handed over, until the store no longer lists them.
+using HandedOver = std::vector<std::string>;
 
 TavelCurrencyType CurrencyNamed(std::string_view name) {
     for (const Enumerator& currency : Enumerators<TavelCurrencyType>()) {
@@ -46,6 +51,35 @@ void AnnounceFailure(const Product& product, PurchaseFailureReason reason) {
 InAppHandler::InAppHandler() {
     Store::Current().onPurchaseComplete.Add(*this, &InAppHandler::OnPurchaseComplete);
     Store::Current().onPurchaseFailed.Add(*this, AnnounceFailure);
+    Store::Current().SetLedger(this);
+}
+
+InAppHandler::~InAppHandler() {
+    if (Store* store = Ambient<Store>::Find()) {
+        store->SetLedger(nullptr);
+    }
+}
+
+bool InAppHandler::IsHandedOver(std::string_view transactionId) const {
+    const auto* storage = ManagersHolder::TryGetManager<DataStorage>();
+    const auto handedOver = storage != nullptr ? storage->TryGetShared<HandedOver>(HandedOverKey) : nullptr;
+    return handedOver && std::ranges::find(*handedOver, transactionId) != handedOver->end();
+}
+
+void InAppHandler::NoteHandedOver(const std::string& transactionId) {
+    GetManager<DataStorage>().GetOrAddShared<HandedOver>(HandedOverKey)->push_back(transactionId);
+}
+
+void InAppHandler::KeepOnly(const std::vector<std::string>& unconfirmed) {
+    auto* storage = ManagersHolder::TryGetManager<DataStorage>();
+    if (const auto handedOver = storage != nullptr ? storage->TryGetShared<HandedOver>(HandedOverKey) : nullptr) {
+        std::erase_if(*handedOver,
+                      [&](const std::string& id) { return std::ranges::find(unconfirmed, id) == unconfirmed.end(); });
+    }
+}
+
+bool InAppHandler::SaveAndWait() {
+    return SaveBeforeConfirming();
 }
 
 void InAppHandler::OnPurchaseComplete(const Product& product) const {

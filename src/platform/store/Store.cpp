@@ -93,6 +93,13 @@ void Store::Fail(const std::string& productId, PurchaseFailureReason reason, con
 
 void Store::ReleaseCompletions() {
     _isHolding = false;
+    if (_ledger != nullptr) {
+        std::vector<std::string> unconfirmed;
+        for (const Product& product : _front.UnconfirmedPurchases()) {
+            unconfirmed.push_back(product.transactionId);
+        }
+        _ledger->KeepOnly(unconfirmed);
+    }
     RestoreTransactions();
 }
 
@@ -116,8 +123,31 @@ void Store::DeliverWaiting() {
     }
 }
 
-/// One listener's error must neither keep the goods from the others nor have them paid again at the next start.
 void Store::Deliver(const Delivery& delivery) {
+    const std::string& transactionId = delivery.product.transactionId;
+    if (_ledger == nullptr) {
+        HandOver(delivery);
+        Confirm(transactionId);
+        return;
+    }
+    if (_ledger->IsHandedOver(transactionId)) {
+        Log::Info("[Store] The purchase {} was handed over before: it is only confirmed", transactionId);
+    } else {
+        HandOver(delivery);
+        _ledger->NoteHandedOver(transactionId);
+    }
+    bool saved = false;
+    LogFailure([&] { saved = _ledger->SaveAndWait(); });
+    if (saved) {
+        Confirm(transactionId);
+    } else {
+        // The store lists it again at the next start, and the ledger then says whether a later save holds the goods.
+        Log::Warning("[Store] The purchase {} stays unconfirmed until a save holds it", transactionId);
+    }
+}
+
+/// One listener's error must neither keep the goods from the others nor have them paid again at the next start.
+void Store::HandOver(const Delivery& delivery) {
     const Product& product = delivery.product;
     LogFailure([&] { Grants(product.id).Raise(product); });
 
@@ -135,7 +165,10 @@ void Store::Deliver(const Delivery& delivery) {
     }
 
     LogFailure([&] { onPurchaseComplete.Raise(product); });
-    LogFailure([&] { _front.ConfirmPurchase(product.transactionId); });
+}
+
+void Store::Confirm(const std::string& transactionId) {
+    LogFailure([&] { _front.ConfirmPurchase(transactionId); });
 }
 
 }  // namespace hollyfen

@@ -22,11 +22,31 @@ public:
     Event<Product, PurchaseFailureReason> onPurchaseFailed;
 };
 
+/// What the game keeps in its own save of the purchases that it has handed over, so that each is handed over once: a
+/// purchase is confirmed to the store only once its goods are on disk, and one that is on disk but was never confirmed
+/// is only confirmed at the next start.
+class PurchaseLedger {
+public:
+    PurchaseLedger() = default;
+    PurchaseLedger(const PurchaseLedger&) = delete;
+    PurchaseLedger& operator=(const PurchaseLedger&) = delete;
+    virtual ~PurchaseLedger() = default;
+
+    /// Handed over already, in this run or in one whose save holds it.
+    virtual bool IsHandedOver(std::string_view transactionId) const = 0;
+    /// Called right after the goods are handed over, so that the save that holds them holds this as well.
+    virtual void NoteHandedOver(const std::string& transactionId) = 0;
+    /// Forgets every purchase but these, which the store still lists as unconfirmed.
+    virtual void KeepOnly(const std::vector<std::string>& unconfirmed) = 0;
+    /// Saves the game and waits for the file. False when the save did not reach the disk.
+    virtual bool SaveAndWait() = 0;
+};
+
 /// The one path of every real-money purchase.
 ///
 /// A purchase ends in exactly one completion or failure, never inside the call that started it. A completion goes to
-/// the product's grants, then to its sellers, then to `onPurchaseComplete`, and only then is it confirmed; until then
-/// it is delivered again at every start.
+/// the product's grants, then to its sellers, then to `onPurchaseComplete`, and only once the ledger has saved them is
+/// it confirmed; until then it is delivered again at every start, and handed over only if no save holds it.
 class Store final : public Owner {
 public:
     static Store& Current() { return Ambient<Store>::Get(); }
@@ -56,6 +76,9 @@ public:
     /// For a product that its window pays: raised in its place when no seller is left to hear the completion.
     Event<Product>& FallbackGrants(const std::string& productId) { return _fallbackGrants[productId]; }
 
+    /// Without one, each purchase is confirmed as soon as it has been handed over.
+    void SetLedger(PurchaseLedger* ledger) { _ledger = ledger; }
+
     /// Completions wait from the beginning of a start-up until its last step, when they can be credited and saved.
     void HoldCompletions() { _isHolding = true; }
     void ReleaseCompletions();
@@ -76,8 +99,11 @@ private:
     void Fail(const std::string& productId, PurchaseFailureReason reason, const Sellers& sellers) const;
     void DeliverWaiting();
     void Deliver(const Delivery& delivery);
+    void HandOver(const Delivery& delivery);
+    void Confirm(const std::string& transactionId);
 
     StoreFront& _front;
+    PurchaseLedger* _ledger = nullptr;
     Sellers _sellers;
     std::deque<Delivery> _waiting;
     std::map<std::string, Event<Product>> _grants;

@@ -239,7 +239,9 @@ TEST_F(StartupTest, WithoutThePartyOffersTheMainScreenPlaysOnAndTheStarterPackSt
         EXPECT_EQ(Get("scene"), "Main") << text;
         EXPECT_EQ(Get("Money"), "41000") << text;
         session.Quit();
+        // A new game, on this device and on the server, which has a copy of the save by now.
         Files::Remove(dataFolder / "save.dat");
+        Files::Remove(dataFolder / "server.db");
     }
 }
 

@@ -4,11 +4,16 @@
 
 namespace hollyfen {
 
-void ISaveSystem::SaveAndWait() {
+bool ISaveSystem::SaveAndWait() {
     SaveFile& file = SaveFile::Current();
     file.WaitForWrites();
-    Save(false);
-    file.WaitForWrites();
+    const bool started = Save(false) == SaveResult::Started;
+    return file.WaitForWrites() && started;
+}
+
+bool SaveBeforeConfirming() {
+    ISaveSystem* saves = ManagersHolder::TryGetManager<ISaveSystem>();
+    return saves == nullptr || saves->SaveAndWait();
 }
 
 }  // namespace hollyfen

@@ -28,8 +28,9 @@ public:
 
     /// Takes the saveables' state now and writes it in the background.
     virtual SaveResult Save(bool ignoreLock) = 0;
-    /// Saves and blocks until the file is on disk, for when no further frame may come: pause, quit and restart.
-    void SaveAndWait();
+    /// Saves and blocks until the file is on disk, for when no further frame may come (pause, quit and restart) and
+    /// before something is confirmed that the save must hold. False when no save was made or its write failed.
+    bool SaveAndWait();
 
     /// Finishes once the container to play from is the current one, which may take a choice by the player. A missing
     /// or unreadable save gives an empty container; it fails only when going on could lose progress.
@@ -53,5 +54,9 @@ public:
 
     virtual Task<> DeleteSaveAndQuit() = 0;
 };
+
+/// Saves the game at once and waits for the file, before something is confirmed to a store or a server that the save
+/// must hold. False when the save did not reach the disk; true where no save system runs, as in a feature's own tests.
+bool SaveBeforeConfirming();
 
 }  // namespace hollyfen
