@@ -145,10 +145,18 @@ private:
     void DropId(std::string& id);
 
     Task<> GetTournamentResult();
+    /// The prize of a claim that went out and was not answered is paid if the history shows it received, and dropped
+    /// if not, so that the result waits to be claimed again.
+    void SettlePendingClaims(const HistoryDTO& results);
     ClaimResult ResetTournament(Tournament claimed);
-    Payout Settle(const HistoryRecord& result, const std::vector<TournamentQuestGift>& gifts, bool payPlace);
-    /// Owes the place's photos that the player lacks, as many as it gives.
-    std::vector<OwedRewards::Debt> ClaimPhotoReward(const RewardItem& place) const;
+    /// Notes the place's prize under the claim, before the claim goes out.
+    Payout NotePlace(const HistoryRecord& result, bool payPlace, const std::string& claim) const;
+    /// Notes under the claim the place's photos that the player lacks, as many as it gives.
+    void ClaimPhotoReward(const RewardItem& place, const std::string& claim) const;
+    /// What the claim noted, as the reward window shows it.
+    Payout PayoutOf(const HistoryRecord& result, const std::string& claim) const;
+    /// What follows the server's yes: the prize is owed, the gifts credited, and the tournament ends here.
+    ClaimResult Conclude(const HistoryRecord& result, const std::string& claim, Payout payout);
 
     GameManagerReference<NakamaServer> _server;
     GameManagerReference<DataStorage> _dataStorage;
@@ -185,6 +193,8 @@ private:
     std::vector<HistoryRecord> _rewardsToClaim;
     /// A poll may have read the history just before one of these was claimed.
     std::set<std::string> _claimedIds;
+    /// Claims sent and not yet answered, which a poll of the history must leave alone.
+    std::set<std::string> _claimsInFlight;
 };
 
 }  // namespace hollyfen

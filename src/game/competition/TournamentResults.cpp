@@ -54,6 +54,16 @@ bool HasResultFor(const HistoryDTO& results, const std::string& tournamentId) {
     return std::ranges::find(results.history, tournamentId, &HistoryRecord::id) != results.history.end();
 }
 
+bool IsRewardReceived(const HistoryDTO& results, const std::string& resultId) {
+    const auto record = std::ranges::find(results.history, resultId, &HistoryRecord::id);
+    return record != results.history.end() && record->reward.is_received;
+}
+
+Task<std::optional<bool>> IsRewardReceived(std::string resultId) {
+    const std::optional<HistoryDTO> results = co_await GetHistory();
+    co_return results ? std::optional(IsRewardReceived(*results, resultId)) : std::nullopt;
+}
+
 std::optional<Listing> FindRunningTournament(const ListingDTO& joined, const HistoryDTO& results) {
     for (const ListingItemDTO& item : joined.listing) {
         auto entry = Listing::FromDTO(item);

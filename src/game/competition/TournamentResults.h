@@ -26,6 +26,11 @@ Task<std::optional<HistoryDTO>> GetHistory();
 
 bool HasResultFor(const HistoryDTO& results, const std::string& tournamentId);
 
+/// Whether the result's reward has been claimed, as the history shows. A claim whose answer was lost is known by it.
+bool IsRewardReceived(const HistoryDTO& results, const std::string& resultId);
+/// The same, read from the server now; nothing when the history cannot be read.
+Task<std::optional<bool>> IsRewardReceived(std::string resultId);
+
 /// The first joined tournament that is no hack attack and has no result yet.
 std::optional<Listing> FindRunningTournament(const ListingDTO& joined, const HistoryDTO& results);
 

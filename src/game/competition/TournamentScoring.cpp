@@ -14,6 +14,7 @@
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
 #include "game/server/ServerCommunicationExtensions.h"
+#include "game/server/saves/ISaveSystem.h"
 #include "game/startup/ApplicationUpdatesManager.h"
 
 namespace hollyfen {
@@ -23,7 +24,13 @@ using ServerCommunicationExtensions::Send;
 using ServerCommunicationExtensions::WaitForRequestSuccess;
 
 constexpr const char* LastFinaleIdKey = "LastFinaleId";
+/// What a tournament's claim of its result is noted under: this and the result's id.
+constexpr std::string_view ClaimPrefix = "tournament/";
 constexpr int SpinsToPollResults = 50;
+
+std::string ClaimOf(const std::string& resultId) {
+    return std::string(ClaimPrefix) + resultId;
+}
 
 std::string CohortOf(PlayerGroup group) {
     return std::to_string(static_cast<int>(group));
@@ -102,6 +109,9 @@ Task<> TournamentManager::GetTournamentResult() {
     }
     Log::Info("Start getting tournament result");
     const std::optional<HistoryDTO> results = co_await GetHistory();
+    if (results) {
+        SettlePendingClaims(*results);
+    }
     auto waiting = results ? FilterRewards(*results, *_config) : std::nullopt;
     if (!waiting) {
         co_return;
@@ -124,51 +134,131 @@ Task<TournamentManager::ClaimResult> TournamentManager::ClaimReward(bool payPlac
         co_return ClaimResult{};
     }
     const HistoryRecord result = _rewardsToClaim.back();
-    if (!(co_await Send(Request{ServerCommand::ConfirmTournamentReward, IdDTO{result.id}})).isSuccess) {
+    const std::string claim = ClaimOf(result.id);
+    if (!_claimsInFlight.insert(claim).second) {
         co_return ClaimResult{};
     }
-    _claimedIds.insert(result.id);
-    ClaimResult claim = ResetTournament(result.Kind());
-    claim.payout = Settle(result, claim.gifts, payPlace);
-    co_return claim;
+    const auto landed = [this, &claim](ClaimResult answer) {
+        _claimsInFlight.erase(claim);
+        return answer;
+    };
+    if (!OwedRewards::ClaimedRewards(claim).empty()) {
+        // An earlier claim of it went out unanswered: the history says whether it went through.
+        const std::optional<bool> received = co_await IsRewardReceived(result.id);
+        if (!received) {
+            co_return landed({});
+        }
+        if (*received) {
+            co_return landed(Conclude(result, claim, PayoutOf(result, claim)));
+        }
+        OwedRewards::Refused(claim);
+    }
+    Payout payout = NotePlace(result, payPlace, claim);
+    // The prize is on disk before the server can commit the claim.
+    if (!SaveBeforeConfirming()) {
+        OwedRewards::Refused(claim);
+        co_return landed({});
+    }
+    if ((co_await Send(Request{ServerCommand::ConfirmTournamentReward, IdDTO{result.id}})).isSuccess) {
+        co_return landed(Conclude(result, claim, std::move(payout)));
+    }
+    // The answer may be lost, or a refusal of a claim that went through before: the history tells.
+    const std::optional<bool> received = co_await IsRewardReceived(result.id);
+    if (received == true) {
+        co_return landed(Conclude(result, claim, std::move(payout)));
+    }
+    if (received) {
+        OwedRewards::Refused(claim);
+    }
+    co_return landed({});
 }
 
-TournamentManager::Payout TournamentManager::Settle(const HistoryRecord& result,
-                                                    const std::vector<TournamentQuestGift>& gifts, bool payPlace) {
-    Payout payout;
-    const TournamentItem* row = GetTournamentConfig(result.Kind());
-    if (payPlace && row != nullptr) {
-        const RewardItem& place = row->RewardOf(result.place);
-        payout.place = place;
-        payout.money = OwedRewards::Note(OwedReward::Currency(TavelCurrencyType::Money, place.moneyAmount));
-        payout.energy = OwedRewards::Note(OwedReward::Currency(TavelCurrencyType::Energy, place.energyAmount));
-        payout.photos = ClaimPhotoReward(place);
-        if (place.chestId > 0 && _collection && _collection->AnySetUnlocked()) {
-            payout.chest = OwedRewards::Note(OwedReward::Chest(place.chestId));
-        }
-    }
+TournamentManager::ClaimResult TournamentManager::Conclude(const HistoryRecord& result, const std::string& claim,
+                                                           Payout payout) {
+    OwedRewards::Granted(claim);
+    _claimedIds.insert(result.id);
+    ClaimResult concluded = ResetTournament(result.Kind());
     if (_quest) {
-        if (!gifts.empty()) {
-            payout.gifts = _quest->ApplyRewardResult(gifts);
+        if (!concluded.gifts.empty()) {
+            payout.gifts = _quest->ApplyRewardResult(concluded.gifts);
             payout.giftIndex = _quest->GetCurrentGiftIndex() - 1;
             payout.questData = _quest->GetQuestData();
         }
         _quest->ResetQuest();
     }
     Signals::Fire(SaveGameSignal{});
+    concluded.payout = std::move(payout);
+    return concluded;
+}
+
+void TournamentManager::SettlePendingClaims(const HistoryDTO& results) {
+    for (const std::string& claim : OwedRewards::PendingClaims()) {
+        if (!claim.starts_with(ClaimPrefix) || _claimsInFlight.contains(claim)) {
+            continue;
+        }
+        const std::string id = claim.substr(ClaimPrefix.size());
+        const auto record = std::ranges::find(results.history, id, &HistoryRecord::id);
+        if (!IsRewardReceived(results, id)) {
+            Log::Info("[TournamentManager] The claim of {} did not reach the server: it waits to be made again", id);
+            OwedRewards::Refused(claim);
+            continue;
+        }
+        Log::Info("[TournamentManager] The claim of {} went through unanswered: its prize is paid now", id);
+        const std::vector<std::pair<OwedRewards::Debt, OwedReward>> owed = OwedRewards::ClaimedRewards(claim);
+        Conclude(*record, claim, {});
+        for (const auto& [debt, reward] : owed) {
+            LogFailure([debt] { OwedRewards::Pay(debt); });
+        }
+    }
+}
+
+TournamentManager::Payout TournamentManager::PayoutOf(const HistoryRecord& result, const std::string& claim) const {
+    Payout payout;
+    const auto owed = OwedRewards::ClaimedRewards(claim);
+    const TournamentItem* row = GetTournamentConfig(result.Kind());
+    if (owed.empty() || row == nullptr) {
+        return payout;
+    }
+    payout.place = row->RewardOf(result.place);
+    for (const auto& [debt, reward] : owed) {
+        if (reward.kind == OwedReward::ChestKind) {
+            payout.chest = debt;
+        } else if (reward.kind == OwedReward::PhotoKind) {
+            payout.photos.push_back(debt);
+        } else if (reward.id == static_cast<int>(TavelCurrencyType::Money)) {
+            payout.money = debt;
+        } else {
+            payout.energy = debt;
+        }
+    }
     return payout;
 }
 
-std::vector<OwedRewards::Debt> TournamentManager::ClaimPhotoReward(const RewardItem& place) const {
-    std::vector<OwedRewards::Debt> photos;
+void TournamentManager::ClaimPhotoReward(const RewardItem& place, const std::string& claim) const {
     int granted = 0;
     for (const int photo : place.photoId) {
         if (granted < place.photoCount && !(_photos && _photos->IsPhotoUnlocked(photo))) {
-            photos.push_back(OwedRewards::Note(OwedReward::Photo(photo)));
+            std::ignore = OwedRewards::NoteClaimed(OwedReward::Photo(photo), claim);
             ++granted;
         }
     }
-    return photos;
+}
+
+TournamentManager::Payout TournamentManager::NotePlace(const HistoryRecord& result, bool payPlace,
+                                                       const std::string& claim) const {
+    const TournamentItem* row = GetTournamentConfig(result.Kind());
+    if (payPlace && row != nullptr) {
+        const RewardItem& place = row->RewardOf(result.place);
+        std::ignore =
+            OwedRewards::NoteClaimed(OwedReward::Currency(TavelCurrencyType::Money, place.moneyAmount), claim);
+        std::ignore =
+            OwedRewards::NoteClaimed(OwedReward::Currency(TavelCurrencyType::Energy, place.energyAmount), claim);
+        ClaimPhotoReward(place, claim);
+        if (place.chestId > 0 && _collection && _collection->AnySetUnlocked()) {
+            std::ignore = OwedRewards::NoteClaimed(OwedReward::Chest(place.chestId), claim);
+        }
+    }
+    return PayoutOf(result, claim);
 }
 
 TournamentManager::ClaimResult TournamentManager::ResetTournament(Tournament claimed) {

@@ -45,6 +45,7 @@ void OwedReward::Describe(Fields& fields) {
 void OwedRewards::Ledger::Entry::Describe(Fields& fields) {
     fields("number", number);
     fields("reward", reward);
+    fields("claim", claim);
 }
 
 void OwedRewards::Ledger::Describe(Fields& fields) {
@@ -60,6 +61,46 @@ OwedRewards::Debt OwedRewards::Note(OwedReward reward) {
     const auto ledger = StoredLedger();
     ledger->entries.push_back({++ledger->lastNumber, std::move(reward)});
     return Debt{ledger->lastNumber};
+}
+
+OwedRewards::Debt OwedRewards::NoteClaimed(OwedReward reward, const std::string& claim) {
+    const auto ledger = StoredLedger();
+    ledger->entries.push_back({++ledger->lastNumber, std::move(reward), claim});
+    return Debt{ledger->lastNumber};
+}
+
+std::vector<std::string> OwedRewards::PendingClaims() {
+    std::vector<std::string> claims;
+    for (const Ledger::Entry& entry : StoredLedger()->entries) {
+        if (!entry.claim.empty() && std::ranges::find(claims, entry.claim) == claims.end()) {
+            claims.push_back(entry.claim);
+        }
+    }
+    return claims;
+}
+
+std::vector<std::pair<OwedRewards::Debt, OwedReward>> OwedRewards::ClaimedRewards(std::string_view claim) {
+    std::vector<std::pair<Debt, OwedReward>> rewards;
+    for (const Ledger::Entry& entry : StoredLedger()->entries) {
+        if (!claim.empty() && entry.claim == claim) {
+            rewards.emplace_back(Debt{entry.number}, entry.reward);
+        }
+    }
+    return rewards;
+}
+
+void OwedRewards::Granted(std::string_view claim) {
+    for (Ledger::Entry& entry : StoredLedger()->entries) {
+        if (!claim.empty() && entry.claim == claim) {
+            entry.claim.clear();
+        }
+    }
+}
+
+void OwedRewards::Refused(std::string_view claim) {
+    if (!claim.empty()) {
+        std::erase_if(StoredLedger()->entries, [claim](const Ledger::Entry& entry) { return entry.claim == claim; });
+    }
 }
 
 bool OwedRewards::StrikeOff(Debt debt) {
@@ -80,8 +121,12 @@ void OwedRewards::Pay(Debt debt) {
 
 void OwedRewards::PayLeftovers() {
     // Paying may add to the ledger: a chest can complete a card set, whose energy is then owed as well.
-    for (const auto ledger = StoredLedger(); !ledger->entries.empty();) {
-        LogFailure([&] { Pay(Debt{ledger->entries.front().number}); });
+    const auto ledger = StoredLedger();
+    const auto owedOutright = [&ledger] {
+        return std::ranges::find_if(ledger->entries, [](const Ledger::Entry& entry) { return entry.claim.empty(); });
+    };
+    for (auto entry = owedOutright(); entry != ledger->entries.end(); entry = owedOutright()) {
+        LogFailure([&] { Pay(Debt{entry->number}); });
     }
 }
 

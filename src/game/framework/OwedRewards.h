@@ -39,6 +39,10 @@ struct OwedReward {
 ///     const auto debt = OwedRewards::Note(OwedReward::Currency(TavelCurrencyType::Energy, 50));
 ///     co_await overlay.Play();
 ///     OwedRewards::Pay(debt);
+///
+/// A reward that a server must first grant is noted under its claim before the claim goes out, so that a game that
+/// ends while the server commits it still has it. It is owed only once the claim is known to have gone through, and
+/// dropped when it is known not to have; until then no start pays it.
 class OwedRewards {
 public:
     static constexpr std::string_view StorageKey = "OwedRewards";
@@ -53,6 +57,8 @@ public:
 
             int number = 0;
             OwedReward reward;
+            /// The claim that has yet to be granted; empty for a reward owed outright.
+            std::string claim;
         };
 
         void Describe(Fields& fields);
@@ -69,6 +75,17 @@ public:
     OwedRewards() = delete;
 
     [[nodiscard]] static Debt Note(OwedReward reward);
+    /// Owed only once `Granted(claim)`.
+    [[nodiscard]] static Debt NoteClaimed(OwedReward reward, const std::string& claim);
+
+    /// The claims whose answers are still unknown, in the order they were first noted.
+    static std::vector<std::string> PendingClaims();
+    /// The rewards of a claim that is still pending, in the order noted.
+    static std::vector<std::pair<Debt, OwedReward>> ClaimedRewards(std::string_view claim);
+    /// The claim went through: its rewards are owed outright, to be paid as any other.
+    static void Granted(std::string_view claim);
+    /// The claim did not go through: its rewards are not owed.
+    static void Refused(std::string_view claim);
 
     /// For a caller that credits the reward itself. False when it is no longer owed.
     static bool StrikeOff(Debt debt);
@@ -76,7 +93,8 @@ public:
     /// Credits the reward, unless it is no longer owed.
     static void Pay(Debt debt);
 
-    /// Pays what an earlier run left owing. The start-up calls it once all managers exist.
+    /// Pays what an earlier run left owing, but for claims still pending. The start-up calls it once all managers
+    /// exist.
     static void PayLeftovers();
 };
 

@@ -71,6 +71,63 @@ TEST_F(HackAttackTest, APlayerJoinsRobsAndClaimsOnlyWhatTheServerConfirms) {
     EXPECT_FALSE(hack->HasActiveReward());
 }
 
+TEST_F(HackAttackTest, APrizeWhoseClaimIsCommittedUnansweredIsPaidOnceAtTheNextStart) {
+    Launch();
+    FinishTutorial();
+    ASSERT_EQ(FindTarget(5), "found");
+    hack->StealCoins(hack->CurrentHackAttackTarget()->id, hack->GetRandomSteal(5));
+    Advance(1s);
+    Skip(hack->TimeLeft() + 1ms);
+    ASSERT_TRUE(hack->HasActiveReward());
+    const BigInteger money = Balance(TavelCurrencyType::Money);
+
+    // It never reaches the server: nothing is paid, and the prize waits.
+    server.isUp = false;
+    EXPECT_FALSE(Await(hack->ClaimAndPayReward()).has_value());
+    server.isUp = true;
+    Launch();
+    OwedRewards::PayLeftovers();
+    ASSERT_TRUE(hack->HasActiveReward());
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), money);
+
+    // The server commits it and the game ends while the answer is on its way: the next start pays it, and once.
+    const auto claim = hack->ClaimAndPayReward();
+    ASSERT_FALSE(claim.IsDone());
+    claim.Cancel();
+    Advance(1s);
+    OwedRewards::PayLeftovers();
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), money);
+    Launch();
+    OwedRewards::PayLeftovers();
+    EXPECT_FALSE(hack->HasActiveReward());
+    const BigInteger paid = Balance(TavelCurrencyType::Money) - money;
+    EXPECT_GT(paid, BigInteger(0));
+    Launch();
+    OwedRewards::PayLeftovers();
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), money + paid);
+}
+
+TEST_F(HackAttackTest, AClaimWhoseAnswerIsLostWhileTheGamePlaysOnIsSettledByTheHistory) {
+    Launch();
+    FinishTutorial();
+    ASSERT_EQ(FindTarget(5), "found");
+    hack->StealCoins(hack->CurrentHackAttackTarget()->id, hack->GetRandomSteal(5));
+    Advance(1s);
+    Skip(hack->TimeLeft() + 1ms);
+    const BigInteger money = Balance(TavelCurrencyType::Money);
+    server.LoseAnswers(true);
+    const auto claim = hack->ClaimAndPayReward();
+    Advance(0.1s);
+    server.LoseAnswers(false);
+    const auto paid = Await(claim);
+    ASSERT_TRUE(paid.has_value());
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), money + paid->moneyAmount);
+    Launch();
+    OwedRewards::PayLeftovers();
+    EXPECT_FALSE(hack->HasActiveReward());
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), money + paid->moneyAmount);
+}
+
 TEST_F(HackAttackTest, ATargetWithABrokenScoreFailsTheSpin) {
     FinishTutorial();
     Launch();

@@ -282,6 +282,63 @@ TEST_F(TournamentTest, TheServersYesOwesThePrizeCreditsTheGiftsAndStartsTheTrack
     EXPECT_EQ(Balance(Points), 0);
 }
 
+TEST_F(TournamentTest, AClaimThatTheServerCommitsUnansweredIsPaidOnceAtTheNextStart) {
+    server.SkipTo(Tournament::StrawberryTournament);
+    Launch();
+    Earn(5000);
+    Skip(72h);
+    const BigInteger prize =
+        tournaments->GetTournamentConfig(Tournament::StrawberryTournament)->RewardOf(1).moneyAmount;
+    const BigInteger money = Balance(TavelCurrencyType::Money);
+
+    // The game ends once the claim has gone out, and the server commits it.
+    const auto claim = tournaments->ClaimReward();
+    ASSERT_FALSE(claim.IsDone());
+    claim.Cancel();
+    Advance(1s);
+    ASSERT_THAT(server.Sent(ServerCommand::ConfirmTournamentReward), SizeIs(1));
+    // Noted before the claim went out, but owed only once the claim is known to have gone through.
+    OwedRewards::PayLeftovers();
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), money);
+
+    Launch();
+    OwedRewards::PayLeftovers();
+    EXPECT_FALSE(tournaments->HasActiveReward());
+    const BigInteger paid = Balance(TavelCurrencyType::Money) - money;
+    EXPECT_GT(paid, prize) << "the prize and the quest's gifts";
+    EXPECT_EQ(Balance(Points), 0);
+    Launch();
+    OwedRewards::PayLeftovers();
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), money + paid);
+}
+
+TEST_F(TournamentTest, AClaimThatNeverReachedTheServerLeavesTheResultToClaimAgainOnce) {
+    server.SkipTo(Tournament::StrawberryTournament);
+    Launch();
+    Earn(5000);
+    Skip(72h);
+    const BigInteger money = Balance(TavelCurrencyType::Money);
+
+    server.isUp = false;
+    EXPECT_FALSE(Await(tournaments->ClaimReward()).success);
+    server.isUp = true;
+    Launch();
+    OwedRewards::PayLeftovers();
+    ASSERT_TRUE(tournaments->HasActiveReward());
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), money);
+
+    const auto claim = Await(tournaments->ClaimReward());
+    ASSERT_TRUE(claim.success && claim.payout.place && claim.payout.gifts);
+    int giftCoins = 0;
+    for (const QuestRewardConfig& sum : claim.payout.gifts->rewards) {
+        giftCoins += sum.rewardType == QuestRewardType::Money ? sum.amount : 0;
+    }
+    OwedRewards::PayLeftovers();
+    Launch();
+    OwedRewards::PayLeftovers();
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), money + claim.payout.place->moneyAmount + giftCoins);
+}
+
 TEST_F(TournamentTest, AResultWithoutItsPlacesPrizeStillPaysTheGiftsAndResetsTheTrack) {
     server.SkipTo(Tournament::TurboTournamentQualification);
     Launch();

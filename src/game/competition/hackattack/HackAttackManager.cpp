@@ -15,6 +15,7 @@
 #include "game/competition/TournamentResults.h"
 #include "game/events/SlotEventsManager.h"
 #include "game/framework/DataStorage.h"
+#include "game/framework/OwedRewards.h"
 #include "game/framework/Signals.h"
 #include "game/framework/WeightedDraw.h"
 #include "game/framework/config/ConfigManager.h"
@@ -23,6 +24,7 @@
 #include "game/locations/PhotoManager.h"
 #include "game/server/RPCAsyncRequest.h"
 #include "game/server/TestPlayer.h"
+#include "game/server/saves/ISaveSystem.h"
 #include "game/shop/PaidChest.h"
 #include "game/shop/PlayerMetaProgress.h"
 #include "game/startup/ApplicationUpdatesManager.h"
@@ -35,6 +37,12 @@ namespace {
 constexpr const char* ProtectionTimeKey = "HackAttackBalanceProtectionTime";
 constexpr const char* TutorialShownKey = "WasHackTutorialShown";
 constexpr const char* PhotoIndexKey = "HackAttackPhotoIndex";
+/// What the claim of a hack attack's result is noted under: this and the result's id.
+constexpr std::string_view ClaimPrefix = "hackattack/";
+
+std::string ClaimOf(const std::string& resultId) {
+    return std::string(ClaimPrefix) + resultId;
+}
 
 VersionDTO ThisVersion() {
     return {ApplicationUpdatesManager::Version(), std::string(ApplicationUpdatesManager::Os)};
@@ -264,6 +272,7 @@ Task<> HackAttackManager::GetResult() {
     if (!results) {
         co_return;
     }
+    SettlePendingClaims(*results);
     if (HasResultFor(*results, _tournamentId)) {
         _tournamentId.clear();
     }
@@ -283,30 +292,105 @@ Task<bool> HackAttackManager::ClaimReward() {
         [answer](const NullDTO&) { answer.Complete(true); }, [answer](const RPCFailure&) { answer.Complete(false); });
     const bool confirmed = co_await answer;
     if (confirmed) {
-        _rewardsToClaim.clear();
-        _dataStorage->PutData(PhotoIndexKey, nullptr);
+        OnClaimed();
     }
     co_return confirmed;
+}
+
+void HackAttackManager::OnClaimed() {
+    _rewardsToClaim.clear();
+    _dataStorage->PutData(PhotoIndexKey, nullptr);
 }
 
 Task<std::optional<RewardItem>> HackAttackManager::ClaimAndPayReward() {
     if (!HasActiveReward()) {
         co_return std::nullopt;
     }
-    const RewardItem reward = _config.RewardOf(_rewardsToClaim.back().place);
-    if (!co_await ClaimReward()) {
+    const HistoryRecord result = _rewardsToClaim.back();
+    const std::string claim = ClaimOf(result.id);
+    if (!_claimsInFlight.insert(claim).second) {
         co_return std::nullopt;
     }
-    _wallet->Increase(TavelCurrencyType::Energy, reward.energyAmount);
-    _wallet->Increase(TavelCurrencyType::Money, reward.moneyAmount);
-    int granted = 0;
-    for (const int photo : reward.photoId) {
-        if (granted < reward.photoCount && !_photos->IsPhotoUnlocked(photo)) {
-            _photos->AddMessage(photo, true);
-            ++granted;
+    const RewardItem reward = _config.RewardOf(result.place);
+    const bool granted = co_await SendClaim(result.id, claim, reward);
+    _claimsInFlight.erase(claim);
+    if (!granted) {
+        co_return std::nullopt;
+    }
+    const auto owed = OwedRewards::ClaimedRewards(claim);
+    OwedRewards::Granted(claim);
+    for (const auto& [debt, each] : owed) {
+        // The window shows the photos, so they are granted as read.
+        if (each.kind != OwedReward::PhotoKind) {
+            OwedRewards::Pay(debt);
+        } else if (OwedRewards::StrikeOff(debt)) {
+            _photos->AddMessage(each.id, true);
         }
     }
     co_return reward;
+}
+
+Task<bool> HackAttackManager::SendClaim(std::string resultId, std::string claim, RewardItem reward) {
+    if (!OwedRewards::ClaimedRewards(claim).empty()) {
+        // An earlier claim went out unanswered: the history says whether it went through.
+        const std::optional<bool> received = co_await IsRewardReceived(resultId);
+        if (!received) {
+            co_return false;
+        }
+        if (*received) {
+            OnClaimed();
+            co_return true;
+        }
+        OwedRewards::Refused(claim);
+    }
+    std::ignore = OwedRewards::NoteClaimed(OwedReward::Currency(TavelCurrencyType::Energy, reward.energyAmount), claim);
+    std::ignore = OwedRewards::NoteClaimed(OwedReward::Currency(TavelCurrencyType::Money, reward.moneyAmount), claim);
+    int granted = 0;
+    for (const int photo : reward.photoId) {
+        if (granted < reward.photoCount && !_photos->IsPhotoUnlocked(photo)) {
+            std::ignore = OwedRewards::NoteClaimed(OwedReward::Photo(photo), claim);
+            ++granted;
+        }
+    }
+    // The prize is on disk before the server can commit the claim.
+    if (!SaveBeforeConfirming()) {
+        OwedRewards::Refused(claim);
+        co_return false;
+    }
+    if (co_await ClaimReward()) {
+        co_return true;
+    }
+    // The answer may be lost, or a refusal of a claim that went through before: the history tells.
+    const std::optional<bool> received = co_await IsRewardReceived(resultId);
+    if (received == true) {
+        OnClaimed();
+        co_return true;
+    }
+    if (received) {
+        OwedRewards::Refused(claim);
+    }
+    co_return false;
+}
+
+void HackAttackManager::SettlePendingClaims(const HistoryDTO& results) {
+    for (const std::string& claim : OwedRewards::PendingClaims()) {
+        if (!claim.starts_with(ClaimPrefix) || _claimsInFlight.contains(claim)) {
+            continue;
+        }
+        const std::string id = claim.substr(ClaimPrefix.size());
+        if (!IsRewardReceived(results, id)) {
+            Log::Info("[HackAttackManager] The claim of {} did not reach the server: it waits to be made again", id);
+            OwedRewards::Refused(claim);
+            continue;
+        }
+        Log::Info("[HackAttackManager] The claim of {} went through unanswered: its prize is paid now", id);
+        const auto owed = OwedRewards::ClaimedRewards(claim);
+        OwedRewards::Granted(claim);
+        _dataStorage->PutData(PhotoIndexKey, nullptr);
+        for (const auto& [debt, each] : owed) {
+            LogFailure([debt] { OwedRewards::Pay(debt); });
+        }
+    }
 }
 
 Task<> HackAttackManager::UpdateTournamentTable() {

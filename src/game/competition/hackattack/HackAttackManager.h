@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,7 +105,9 @@ public:
     /// Confirms the last result with the server. The caller pays after true, and may try again after false.
     Task<bool> ClaimReward();
     /// Confirms the last result and, once the server has, pays its place's coins, energy and photos at once, whatever
-    /// becomes of the window that asked. The reward paid; none when the server did not confirm.
+    /// becomes of the window that asked. The reward paid; none when the server did not confirm. The prize is noted and
+    /// saved before the claim goes out, so that a claim whose answer never comes is paid, once, when the history
+    /// shows it received.
     Task<std::optional<RewardItem>> ClaimAndPayReward();
 
     Task<> UpdateTournamentTable();
@@ -125,6 +128,12 @@ private:
     void GrantPaidChest();
     void OnJoinHackAttack(const StringDTO& reply);
     Task<> GetResult();
+    void OnClaimed();
+    /// Notes the prize under the claim, saves it, and sends the claim. True once the server has granted it, in this
+    /// claim or an earlier one whose answer was lost; the prize is then still noted under the claim.
+    Task<bool> SendClaim(std::string resultId, std::string claim, RewardItem reward);
+    /// The prizes of claims that went out unanswered: paid if the history shows them received, dropped if not.
+    void SettlePendingClaims(const HistoryDTO& results);
     /// The entry that is running, or else the last.
     std::optional<ServerTournamentInfo> ScheduleEntry() const;
     void ListPhotos(const std::vector<HackAttackConfig::Photo>& photos);
@@ -147,6 +156,8 @@ private:
     std::optional<HackAttackTarget> _target;
     std::vector<int> _currentPhotoIds;
     std::vector<HistoryRecord> _rewardsToClaim;
+    /// Claims sent and not yet answered, which a reading of the history must leave alone.
+    std::set<std::string> _claimsInFlight;
     LeaderboardTable _table;
     bool _init = false;
     bool _joined = false;
