@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/ui/Label.h"
 #include "game/common/QuestRecords.h"
 #include "support/game/ViewTest.h"
@@ -74,6 +75,18 @@ TEST_F(QuestMapPopupTest, ATournamentRoutesChestOpensTheTournamentsPopupWithItsP
 }
 
 /// The map itself shows what the next gift pays, as its chests' popups do, and nothing past the last gift.
+TEST_F(QuestMapPopupTest, EscapeClosesTheGiftsPopupAloneAsATapBesideItDoes) {
+    windows.Open("StrawberryQuestMapWindow", {-1, Route()});
+    Advance(1s);
+    TapChest("chest0");
+    ExpectOpen("TournamentMapPopupInfo");
+    Input::Current().PressKey("Escape");
+    Input::Current().ReleaseKey("Escape");
+    Advance(1s);
+    EXPECT_FALSE(windows.IsOpen("TournamentMapPopupInfo"));
+    EXPECT_TRUE(windows.IsOpen("StrawberryQuestMapWindow"));
+}
+
 TEST_F(QuestMapPopupTest, TheMapShowsTheNextGiftsPrizesUntilTheRouteEnds) {
     const auto nextPrizes = [this](int questIndex) {
         windows.Open("SummerQuestMapWindow", {questIndex, Route()});

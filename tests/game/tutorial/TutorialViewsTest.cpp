@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include <gmock/gmock.h>
+
 #include "engine/scene/Node.h"
 #include "engine/scene/Stage.h"
 #include "game/common/SecretRoomSignals.h"
@@ -11,6 +13,7 @@
 #include "game/tutorial/TutorialEvent.h"
 #include "game/tutorial/TutorialScript.h"
 #include "game/tutorial/ui/TutorialComponent.h"
+#include "game/tutorial/ui/highlights/GuideControls.h"
 #include "platform/translation/Translation.h"
 #include "support/game/GameTest.h"
 
@@ -68,6 +71,9 @@ TEST_F(TutorialViewsTest, AGuideGivesWayWhileItsControlIsCoveredAndComesBackWith
     EXPECT_FALSE(IsVisible("SecretRoom1_rework"));
     EXPECT_FALSE(IsVisible("speech"));
     EXPECT_NE(Get("buttons"), "");
+    // What a dead end's report names: the main screen hides its controls under a window.
+    EXPECT_THAT(GuideControls::Report(), testing::HasSubstr("SecretRoom1_rework (gives way) waits for "));
+    EXPECT_THAT(GuideControls::Report(), testing::EndsWith("secretRoomButton: hidden"));
     Play("tap SettingsWindow/close \n until closed SettingsWindow \n wait 0.5");
 
     // Back with its control, at the same sub-event.
