@@ -6,6 +6,7 @@
 #include "game/common/LocationBundles.h"
 #include "game/common/SlotSignals.h"
 #include "game/events/bonusslot/BonusSpinResultProvider.h"
+#include "game/framework/FrameworkSignals.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
@@ -115,6 +116,19 @@ TEST_F(StartupTest, ANewPlayersFirstMinuteWithTheServerWarnsOfNothing) {
     LaunchAsNewPlayer();
     Play("until open PrivacyPolicyWindow \n tap accept \n wait 60");
     EXPECT_THAT(warnings, IsEmpty());
+}
+
+TEST_F(StartupTest, AGreyedMenuButtonShowsNoBadgeUntilItCanBePressedAgain) {
+    Launch();
+    Play("wait 3");
+    const std::string shown = Get("visible menuBadge/badge");
+    ASSERT_EQ(shown, "1") << "the welcome letter waits to be read";
+    Signals::Fire(BlockMainUISignal{true});
+    Play("wait 0.5");
+    EXPECT_EQ(Get("visible menuBadge/badge"), "0");
+    Signals::Fire(BlockMainUISignal{false});
+    Play("wait 0.5");
+    EXPECT_EQ(Get("visible menuBadge/badge"), shown);
 }
 
 TEST_F(StartupTest, RefusingThePrivacyPolicyQuitsAndAsksAgain) {

@@ -72,6 +72,10 @@ MenuOptionView& UIMenuController::AddOption(std::string text, Sprite icon, Actio
 
 void UIMenuController::SetInteractable(bool isInteractable) const {
     menuButton->SetInteractable(isInteractable);
+    // A grey button calls for nothing: its letter's badge waits until it can be pressed.
+    if (notification) {
+        notification->SetActive(isInteractable && !_open);
+    }
 }
 
 void UIMenuController::SetOpen(bool open) {
