@@ -11,8 +11,9 @@ namespace hollyfen {
 class Fields;
 
 /// How components and managers reach a registered manager. It looks the manager up on first use and keeps it while it
-/// lives, also when another takes its place in the registry; after a restart it looks again, and gives the new one. A
-/// miss is not kept: the next use looks again. `T` may be incomplete where it is declared.
+/// lives, also when another takes its place in the registry, until the game restarts; as soon as the restart is
+/// announced it looks again, and gives the new one. One found while no bus was registered hears of no restart, and is
+/// kept until `Reset`. A miss is not kept: the next use looks again. `T` may be incomplete where it is declared.
 ///
 /// Test it where the manager's absence has a defined outcome; otherwise just follow it, and a missing manager raises
 /// an error.
@@ -20,14 +21,18 @@ template <class T>
 class GameManagerReference {
 public:
     T* Value() const {
-        if (T* kept = _manager.Get(); kept != nullptr && _restarts == ManagersHolder::Restarts()) {
+        if (T* kept = _manager.Get(); kept != nullptr && IsCurrent()) {
             return kept;
         }
-        _restarts = ManagersHolder::Restarts();
         T* found = ManagersHolder::TryGetManager<T>();
         _manager = found;
+        _clears = ManagersHolder::Clears();
+        _restarts = ManagersHolder::HasBus() ? ManagersHolder::Restarts() : HearsNoRestart;
         return found;
     }
+
+    /// Forgets the manager, so that the next use looks again.
+    void Reset() { _manager = nullptr; }
 
     explicit operator bool() const { return Value() != nullptr; }
 
@@ -44,8 +49,16 @@ public:
     void Describe(Fields& /*fields*/) {}
 
 private:
+    static constexpr std::uint64_t HearsNoRestart = ~std::uint64_t{0};
+
+    bool IsCurrent() const {
+        return _clears == ManagersHolder::Clears() &&
+               (_restarts == HearsNoRestart || _restarts == ManagersHolder::Restarts());
+    }
+
     mutable Weak<T> _manager;
     mutable std::uint64_t _restarts = 0;
+    mutable std::uint64_t _clears = 0;
 };
 
 /// The registered manager, for code that has nowhere to keep a reference. A missing one raises an error.

@@ -4,7 +4,10 @@
 #include <map>
 #include <optional>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
+
+#include "game/framework/SignalSystem.h"
 
 namespace hollyfen {
 
@@ -27,9 +30,32 @@ struct ManagersHolder::Table {
         return known->second;
     }
 
+    static bool IsLive(const std::optional<Entry>& entry) { return entry && (entry->kept || entry->borrowed); }
+
+    static IGameManager* ObjectOf(const Entry& entry) { return entry.kept ? entry.kept.get() : entry.borrowed.Get(); }
+
+    std::size_t Search(const Key& wanted, GetManagerFilter filter) {
+        for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+            const auto& entry = slots[slot];
+            if (IsLive(entry) && (*entry->key.type == *wanted.type ||
+                                  (filter == GetManagerFilter::AnyAssignable && Fits(entry->key, wanted)))) {
+                return slot;
+            }
+        }
+        return NotFound;
+    }
+
+    /// Any change of the keys may change what a lookup finds.
+    void Changed() { found.clear(); }
+
+    static constexpr std::size_t NotFound = static_cast<std::size_t>(-1);
+
     std::vector<std::optional<Entry>> slots;
     std::vector<std::size_t> freeSlots;
     std::map<std::pair<const std::type_info*, const std::type_info*>, bool> fits;
+    /// The slot that a lookup of a type finds, or `NotFound`, so that a lookup made every frame does not walk the
+    /// table. A miss stays a miss until the keys change; a hit whose borrowed manager has died is looked for again.
+    std::unordered_map<std::type_index, std::size_t> found;
 };
 
 ManagersHolder::Table& ManagersHolder::Managers() {
@@ -50,6 +76,7 @@ void ManagersHolder::Add(const Key& key, IGameManager& manager, std::shared_ptr<
     }
     // The replaced manager goes last, since its destructor may use the registry.
     const auto replaced = std::exchange(table.slots[slot], Table::Entry{key, manager, std::move(keeper)});
+    table.Changed();
 }
 
 void ManagersHolder::RemoveManager(const IGameManager& manager) {
@@ -57,21 +84,27 @@ void ManagersHolder::RemoveManager(const IGameManager& manager) {
     if (const auto slot = table.SlotOf(typeid(manager)); slot != table.slots.end()) {
         table.freeSlots.push_back(static_cast<std::size_t>(slot - table.slots.begin()));
         const auto removed = std::exchange(*slot, std::nullopt);
+        table.Changed();
     }
 }
 
 IGameManager* ManagersHolder::Find(const Key& wanted, GetManagerFilter filter) {
     Table& table = Managers();
-    for (const auto& entry : table.slots) {
-        if (!entry || (!entry->kept && !entry->borrowed)) {
-            continue;
-        }
-        if (*entry->key.type == *wanted.type ||
-            (filter == GetManagerFilter::AnyAssignable && table.Fits(entry->key, wanted))) {
-            return entry->kept ? entry->kept.get() : entry->borrowed.Get();
-        }
+    if (filter != GetManagerFilter::AnyAssignable) {
+        const std::size_t slot = table.Search(wanted, filter);
+        return slot != Table::NotFound ? Table::ObjectOf(*table.slots[slot]) : nullptr;
     }
-    return nullptr;
+    const auto [known, isNew] = table.found.try_emplace(*wanted.type, Table::NotFound);
+    if (!isNew && (known->second == Table::NotFound ||
+                   (known->second < table.slots.size() && Table::IsLive(table.slots[known->second])))) {
+        return known->second != Table::NotFound ? Table::ObjectOf(*table.slots[known->second]) : nullptr;
+    }
+    known->second = table.Search(wanted, filter);
+    return known->second != Table::NotFound ? Table::ObjectOf(*table.slots[known->second]) : nullptr;
+}
+
+bool ManagersHolder::HasBus() {
+    return TryGetManager<ISignalSystem>() != nullptr;
 }
 
 std::shared_ptr<IGameManager> ManagersHolder::FindKept(const std::type_info& key) {
@@ -80,7 +113,6 @@ std::shared_ptr<IGameManager> ManagersHolder::FindKept(const std::type_info& key
 }
 
 void ManagersHolder::EndManagers() {
-    ++_restarts;
     for (const auto& entry : Managers().slots) {
         if (entry && entry->kept) {
             entry->kept->EndLifetime();
@@ -89,12 +121,15 @@ void ManagersHolder::EndManagers() {
 }
 
 void ManagersHolder::Clear() {
+    ++_clears;
     EndManagers();
     Table& table = Managers();
+    table.Changed();
     table.freeSlots.clear();
     while (!table.slots.empty()) {
         const auto last = std::move(table.slots.back());
         table.slots.pop_back();
+        table.Changed();
     }
 }
 

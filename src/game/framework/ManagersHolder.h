@@ -61,8 +61,14 @@ public:
         return std::dynamic_pointer_cast<Key>(FindKept(typeid(Key)));
     }
 
-    /// Counts the restarts, after each of which the references look their managers up again.
+    /// Counts the restarts announced on the bus, after each of which the references look their managers up again.
     static std::uint64_t Restarts() { return _restarts; }
+    /// Called by the bus as it delivers the restart's signal.
+    static void NoteRestart() { ++_restarts; }
+    /// Counts the times that the registry was emptied, after which every reference looks again.
+    static std::uint64_t Clears() { return _clears; }
+    /// Whether a bus is registered, on which a restart would be announced.
+    static bool HasBus();
 
     /// Ends the life of every manager that the registry keeps, for a restart. They can be read until replaced.
     static void EndManagers();
@@ -98,7 +104,8 @@ private:
     static IGameManager* Find(const Key& wanted, GetManagerFilter filter);
     static std::shared_ptr<IGameManager> FindKept(const std::type_info& key);
 
-    static inline std::uint64_t _restarts = 1;
+    static inline std::uint64_t _restarts = 0;
+    static inline std::uint64_t _clears = 0;
 };
 
 }  // namespace hollyfen

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/Errors.h"
+#include "game/framework/FrameworkSignals.h"
 #include "support/game/RulesTest.h"
 
 namespace hollyfen {
@@ -30,36 +31,64 @@ TEST_F(RegistryTest, TheFirstSlotWinsAndAReplacementKeepsIt) {
     auto& second = ManagersHolder::Create<SecondProvider>();
     EXPECT_TRUE(provider);
     auto& replacement = ManagersHolder::Create<FirstProvider>();
-    EXPECT_EQ(provider.Value(), &replacement);
+    EXPECT_EQ(ManagersHolder::TryGetManager<IProvider>(), &replacement);
     EXPECT_EQ(ManagersHolder::TryGetManager<IProvider>(GetManagerFilter::SpecificType), nullptr);
 
     ManagersHolder::RemoveManager(FirstProvider());
-    EXPECT_EQ(provider.Value(), &second);
+    EXPECT_EQ(ManagersHolder::TryGetManager<IProvider>(), &second);
+    auto& again = ManagersHolder::Create<FirstProvider>();
+    EXPECT_EQ(ManagersHolder::TryGetManager<IProvider>(), &again) << "a key added after a removal takes the freed slot";
 }
 
-TEST_F(RegistryTest, AReferenceKeepsAReplacedManagerThatLivesOnUntilARestart) {
+TEST_F(RegistryTest, TheRestartSignalAloneMakesAReferenceLookAgain) {
     const GameManagerReference<IProvider> provider;
     const auto wrapped = std::make_shared<FirstProvider>();
     ManagersHolder::AddManager<IProvider>(wrapped);
     EXPECT_EQ(provider.Value(), wrapped.get());
 
-    auto& wrapper = ManagersHolder::AddManager<IProvider>(std::make_shared<SecondProvider>());
+    const auto wrapperShare = std::make_shared<SecondProvider>();
+    auto& wrapper = ManagersHolder::AddManager<IProvider>(wrapperShare);
     EXPECT_EQ(provider.Value(), wrapped.get());
-    EXPECT_EQ(GameManagerReference<IProvider>().Value(), &wrapper);
-
-    ManagersHolder::EndManagers();
-    auto& restarted = ManagersHolder::AddManager<IProvider>(std::make_shared<SecondProvider>());
+    for (int read = 0; read < 3; ++read) {
+        EXPECT_EQ(provider.Value(), wrapped.get());
+    }
+    Signals::Fire<RestartGameSignal>();
+    EXPECT_EQ(provider.Value(), &wrapper);
+    // It looks once per restart, and then keeps what it found.
+    auto& restarted = ManagersHolder::AddManager<IProvider>(std::make_shared<FirstProvider>());
+    EXPECT_EQ(provider.Value(), &wrapper);
+    Signals::Fire<RestartGameSignal>();
     EXPECT_EQ(provider.Value(), &restarted);
+}
+
+TEST_F(RegistryTest, AReferenceFoundWithoutABusKeepsItsManagerUntilReset) {
+    const auto keptBus = ManagersHolder::TryGetShared<SignalSystem>();
+    ManagersHolder::RemoveManager(*keptBus);
+    GameManagerReference<IProvider> provider;
+    const auto first = std::make_shared<FirstProvider>();
+    ManagersHolder::AddManager(first);
+    EXPECT_EQ(provider.Value(), first.get());
+
+    ManagersHolder::AddManager(keptBus);
+    auto& replacement = ManagersHolder::Create<FirstProvider>();
+    Signals::Fire<RestartGameSignal>();
+    EXPECT_EQ(provider.Value(), first.get());
+    provider.Reset();
+    EXPECT_EQ(provider.Value(), &replacement);
 }
 
 TEST_F(RegistryTest, ABorrowedManagerIsForgottenWhenItDies) {
     const GameManagerReference<IProvider> provider;
+    SecondProvider later;
     {
         FirstProvider component;
         ManagersHolder::AddManager(component);
-        EXPECT_TRUE(provider);
+        ManagersHolder::AddManager(later);
+        EXPECT_EQ(provider.Value(), &component);
+        EXPECT_EQ(ManagersHolder::TryGetManager<IProvider>(), &component);
     }
-    EXPECT_FALSE(provider);
+    EXPECT_EQ(provider.Value(), &later);
+    EXPECT_EQ(ManagersHolder::TryGetManager<FirstProvider>(), nullptr);
 }
 
 struct Ping {};
