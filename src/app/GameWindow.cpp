@@ -49,8 +49,10 @@ bool GameWindow::ShouldQuit() const {
 
 void GameWindow::Draw() {
     LogFailure([this] { DrawScene(_application.GetEngine().GetStage(), _list); });
-    _display.GetRenderer().Draw(_list, _lastFrame);
-    _display.GetRenderer().Present();
+    // A frame like the last one is left on the screen as it is.
+    if (_display.GetRenderer().Draw(_list, _lastFrame)) {
+        _display.GetRenderer().Present();
+    }
 }
 
 Seconds GameWindow::AwaitFrame() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <string_view>
 
@@ -272,6 +273,68 @@ void MemoryAfterAlbum(MeasuredGame& game, benchmark::UserCounters& figures) {
     figures["texturesMB"] = static_cast<double>(game.session.GetRenderer().TextureBytes()) / Megabyte;
 }
 
+/// Every window that opens by its key alone, one after another in one game, each drawn while it is open. The peak,
+/// what is left after them, and what is left once nothing has shown them for a minute.
+void MeasureEveryWindow(MeasuredGame& game, benchmark::UserCounters& figures) {
+    std::vector<std::string> keys;
+    for (const auto& file : std::filesystem::directory_iterator("assets/templates/Prefabs/UI/Windows")) {
+        keys.push_back(file.path().stem().string());
+    }
+    std::ranges::sort(keys);
+    double peak = 0.0;
+    int opened = 0;
+    for (const std::string& key : keys) {
+        try {
+            game.Run(fmt::format("open {}; wait 1", key));
+            game.Render();
+            opened += GetManager<IWindowManager>().IsOpen(key) ? 1 : 0;
+        } catch (const Error&) {
+            // A window that needs more than its key is left out.
+        }
+        peak = std::max(peak, ResidentMegabytes());
+        GetManager<IWindowManager>().CloseAllWindows();
+        game.Run("wait 0.5");
+    }
+    Renderer& renderer = game.session.GetRenderer();
+    figures["windows"] = opened;
+    figures["peakMB"] = peak;
+    figures["afterMB"] = ResidentMegabytes();
+    figures["texturesAfterMB"] = static_cast<double>(renderer.TextureBytes()) / Megabyte;
+    // The renderer's clock a minute on.
+    const auto minuteOn = std::chrono::steady_clock::now() + 61s;
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer.Prepare(game.session.DrawFrame(), minuteOn + std::chrono::seconds(frame));
+    }
+    figures["minuteLaterMB"] = ResidentMegabytes();
+    figures["texturesMinuteLaterMB"] = static_cast<double>(renderer.TextureBytes()) / Megabyte;
+}
+
+void MemoryWithEveryWindow(MeasuredGame& game, benchmark::UserCounters& figures) {
+    game.Launch();
+    game.Run("unlock-collection; wait 1");
+    MeasureEveryWindow(game, figures);
+}
+
+/// The same after every location and every page of the album.
+void MemoryWithEveryWindowLate(MeasuredGame& game, benchmark::UserCounters& figures) {
+    game.Launch();
+    ReachLateAlbum(game);
+    game.Run("tap toLocation; wait 1");
+    for (int index = 0; index < LocationsController::TotalLocationsCount(); ++index) {
+        Signals::Fire(SwitchLocationSignal{index});
+        game.session.Wait(1s);
+        game.Render();
+    }
+    game.Run("open CollectionWindow; wait 1; tap AlbumSet[0]; until open CardViewWindow");
+    for (int page = 0; page < 45; ++page) {
+        game.Run("tap next; wait 0.1");
+        game.Render();
+    }
+    GetManager<IWindowManager>().CloseAllWindows();
+    game.Run("wait 1");
+    MeasureEveryWindow(game, figures);
+}
+
 void MemoryOverTenThousandSpins(MeasuredGame& game, benchmark::UserCounters& figures) {
     game.Launch();
     const auto spin = [&](int hundreds) {
@@ -302,6 +365,8 @@ void MemoryOverTenThousandSpins(MeasuredGame& game, benchmark::UserCounters& fig
     RegisterScenario("LaunchToMain", "500 ms", LaunchToMain);
     RegisterScenario("MemoryAfterAllLocations", "300 MB", MemoryAfterAllLocations);
     RegisterScenario("MemoryAfterAlbum", "300 MB", MemoryAfterAlbum);
+    RegisterScenario("MemoryWithEveryWindow", "300 MB at the peak", MemoryWithEveryWindow);
+    RegisterScenario("MemoryWithEveryWindowLate", "300 MB at the peak", MemoryWithEveryWindowLate);
     RegisterScenario("AutoSpinFrame", "median 0.5 ms, p99 2 ms", AutoSpinFrame);
     RegisterScenario("AlbumFrame", "p99 4 ms", AlbumFrame);
     RegisterScenario("TeachersWheelFrame", "p99 4 ms", TeachersWheelFrame);
@@ -309,7 +374,7 @@ void MemoryOverTenThousandSpins(MeasuredGame& game, benchmark::UserCounters& fig
     RegisterScenario("BonusSpinFrame", "median 0.5 ms, p99 4 ms", BonusSpinFrame);
     RegisterScenario("QuizTypingFrame", "p99 4 ms", QuizTypingFrame);
     RegisterScenario("FrameAgainstReplay", "ratio 1.25, 40 draw calls", FrameAgainstReplay);
-    RegisterScenario("Stepping", "100 times", Stepping);
+    RegisterScenario("Stepping", "800 times", Stepping);
     RegisterScenario("SessionStartToIdle", "10 s", SessionStartToIdle);
     RegisterScenario("MemoryOverTenThousandSpins", "within 2 %", MemoryOverTenThousandSpins);
     return true;

@@ -60,6 +60,10 @@ void EventPump::Deliver(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             Deliver(event.window);
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            _display.GetRenderer().Invalidate();
+            break;
         case SDL_QUIT:
             _closeRequested = true;
             break;
@@ -72,6 +76,10 @@ void EventPump::Deliver(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             _stage.SetScreen(_display.PixelSize());
+            _display.GetRenderer().Invalidate();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            _display.GetRenderer().Invalidate();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             _stage.NotifyFocus(true);
@@ -86,6 +94,7 @@ void EventPump::Deliver(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
             SetMinimized(false);
+            _display.GetRenderer().Invalidate();
             break;
         default:
             break;

@@ -18,6 +18,26 @@ void ReturnLargeBlocksToTheSystem() {
 #endif
 }
 
+/// Where a shape ends at a picture's edge between two pixels, the rasteriser leaves the last row or column a little
+/// transparent. Drawn without blending, that edge comes out a shade darker than it would, which nobody can see.
+constexpr std::uint8_t EdgeAlpha = 240;
+
+/// Whether the picture covers all that lies behind it: every pixel inside, and nearly every pixel of its edge and the
+/// padding round it.
+bool IsOpaque(const Bitmap& bitmap) {
+    constexpr int Edge = 2;
+    for (int y = 0; y < bitmap.height; ++y) {
+        const bool edgeRow = y < Edge || y >= bitmap.height - Edge;
+        for (int x = 0; x < bitmap.width; ++x) {
+            const bool edge = edgeRow || x < Edge || x >= bitmap.width - Edge;
+            if (bitmap.At(x, y).alpha < (edge ? EdgeAlpha : 255)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 RasterPool::RasterPool() {
@@ -49,12 +69,13 @@ std::optional<RasterPool::Result> RasterPool::Take(std::chrono::steady_clock::ti
 void RasterPool::Work(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
     while (_submitted.wait(lock, stop, [this] { return !_queue.empty(); }) && !stop.stop_requested()) {
-        Result result{_queue.front().first, {}, {}};
+        Result result{_queue.front().first, {}, false, {}};
         const RasterJob job = std::move(_queue.front().second);
         _queue.pop_front();
         lock.unlock();
         try {
             result.bitmap = job().Padded();
+            result.opaque = IsOpaque(result.bitmap);
         } catch (const std::exception& error) {
             result.error = error.what();
         }

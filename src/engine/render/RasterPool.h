@@ -26,6 +26,8 @@ public:
     struct Result {
         Order order;
         Bitmap bitmap;
+        /// Whether every pixel covers what lies behind.
+        bool opaque = false;
         /// Empty when it succeeded.
         std::string error;
     };

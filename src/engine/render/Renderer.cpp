@@ -1,7 +1,11 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include <SDL_image.h>
 
@@ -15,13 +19,94 @@ constexpr std::size_t LargePictureBudget = 48U << 20U;
 constexpr SDL_Color NightPlum{0x1D, 0x0F, 0x33, 0xFF};
 constexpr int PixelBytes = sizeof(Bitmap::Pixel);
 
+SDL_BlendMode Premultiplied() {
+    static const SDL_BlendMode mode =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return mode;
+}
+
+/// Mixes words into a running fingerprint; two frames' pieces that differ anywhere differ here.
+struct Fingerprint {
+    void Add(std::uint64_t word) {
+        value ^= word + 0x9E3779B97F4A7C15ULL + (value << 6U) + (value >> 2U);
+        value *= 0xFF51AFD7ED558CCDULL;
+    }
+    void Add(const void* bytes, std::size_t size) {
+        const auto* at = static_cast<const unsigned char*>(bytes);
+        for (; size >= sizeof(std::uint64_t); size -= sizeof(std::uint64_t), at += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, at, sizeof(word));
+            Add(word);
+        }
+        std::uint64_t rest = 0;
+        std::memcpy(&rest, at, size);
+        Add(rest ^ size);
+    }
+
+    std::uint64_t value = 0xCBF29CE484222325ULL;
+};
+
+/// The part of the triangle's area inside the box, in pixels.
+double AreaWithin(std::array<Vec2, 3> triangle, const PixelBox& box) {
+    std::vector<Vec2> polygon(triangle.begin(), triangle.end());
+    std::vector<Vec2> clipped;
+    const auto clip = [&](auto inside, auto cross) {
+        clipped.clear();
+        for (std::size_t corner = 0; corner < polygon.size(); ++corner) {
+            const Vec2 from = polygon[corner];
+            const Vec2 to = polygon[(corner + 1) % polygon.size()];
+            if (inside(to)) {
+                if (!inside(from)) {
+                    clipped.push_back(cross(from, to));
+                }
+                clipped.push_back(to);
+            } else if (inside(from)) {
+                clipped.push_back(cross(from, to));
+            }
+        }
+        std::swap(polygon, clipped);
+    };
+    const auto atX = [](float x) {
+        return [x](Vec2 a, Vec2 b) { return Vec2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+    };
+    const auto atY = [](float y) {
+        return [y](Vec2 a, Vec2 b) { return Vec2{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
+    };
+    const auto left = static_cast<float>(box.x0);
+    const auto right = static_cast<float>(box.x1);
+    const auto top = static_cast<float>(box.y0);
+    const auto bottom = static_cast<float>(box.y1);
+    clip([&](Vec2 p) { return p.x >= left; }, atX(left));
+    clip([&](Vec2 p) { return p.x <= right; }, atX(right));
+    clip([&](Vec2 p) { return p.y >= top; }, atY(top));
+    clip([&](Vec2 p) { return p.y <= bottom; }, atY(bottom));
+    double twice = 0.0;
+    for (std::size_t corner = 0; corner < polygon.size(); ++corner) {
+        const Vec2 a = polygon[corner];
+        const Vec2 b = polygon[(corner + 1) % polygon.size()];
+        twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    }
+    return std::abs(twice) / 2.0;
+}
+
+SDL_Rect ToSdl(const PixelBox& box) {
+    return {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer& device) : _device(device), _textures(device, LargePictureBudget) {}
 
-void Renderer::Draw(const DrawList& list, Time frameStart) {
+Renderer::~Renderer() {
+    if (_frame != nullptr) {
+        SDL_DestroyTexture(_frame);
+    }
+}
+
+bool Renderer::Draw(const DrawList& list, Time frameStart) {
     Prepare(list, frameStart);
-    Submit();
+    return SubmitChanges();
 }
 
 void Renderer::Prepare(const DrawList& list, Time frameStart) {
@@ -31,12 +116,64 @@ void Renderer::Prepare(const DrawList& list, Time frameStart) {
 }
 
 void Renderer::Submit() {
-    ApplyClip(std::nullopt);
+    SDL_SetRenderTarget(&_device, nullptr);
+    DrawBatches({0, 0, _width, _height}, std::nullopt);
+}
+
+bool Renderer::SubmitChanges() {
+    const PixelBox screen{0, 0, _width, _height};
+    if (_wholeFramesOnly || !HasFrameTexture()) {
+        _frameValid = false;
+        CountWholeFrame();
+        Submit();
+        return true;
+    }
+    const bool whole = !_frameValid;
+    const Damage damage = whole ? Damage::Whole(screen) : Damage::Between(_shown, _pieces, screen);
+    _shown = _pieces;
+    _frameValid = true;
+    if (damage.IsEmpty()) {
+        ++_pixels.skipped;
+        return false;
+    }
+    CountWholeFrame();
+    SDL_SetRenderTarget(&_device, _frame);
+    for (const PixelBox& box : damage.Boxes()) {
+        DrawBatches(box, box);
+    }
+    SDL_SetRenderTarget(&_device, nullptr);
+    SDL_RenderSetClipRect(&_device, nullptr);
+    SDL_RenderCopy(&_device, _frame, nullptr, nullptr);
+    _pixels.opaque += _pixels.screen;
+    return true;
+}
+
+void Renderer::DrawBatches(const PixelBox& area, const std::optional<PixelBox>& limit) {
+    const SDL_Rect background = ToSdl(area);
+    SDL_RenderSetClipRect(&_device, limit ? &background : nullptr);
+    SDL_SetRenderDrawBlendMode(&_device, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(&_device, NightPlum.r, NightPlum.g, NightPlum.b, NightPlum.a);
-    SDL_RenderClear(&_device);
+    SDL_RenderFillRect(&_device, &background);
+    if (_countingPixels) {
+        _pixels.opaque += static_cast<double>(area.Area());
+    }
     constexpr int Stride = sizeof(DrawList::Vertex);
     for (const Batch& batch : _batches) {
-        ApplyClip(batch.clip);
+        const PixelBox shown = ClipBox(batch.clip).Intersection(area).Intersection(batch.bounds);
+        if (shown.IsEmpty()) {
+            continue;
+        }
+        if (limit || batch.clip) {
+            const SDL_Rect clip = ToSdl(ClipBox(batch.clip).Intersection(area));
+            SDL_RenderSetClipRect(&_device, &clip);
+        } else {
+            SDL_RenderSetClipRect(&_device, nullptr);
+        }
+        const bool opaque = batch.opaque && !_wholeFramesOnly;
+        if (_countingPixels) {
+            (opaque ? _pixels.opaque : _pixels.blended) += PixelsOf(batch, shown);
+        }
+        SDL_SetTextureBlendMode(batch.texture, opaque ? SDL_BLENDMODE_NONE : Premultiplied());
         // The device checks every vertex that it is given, so each batch gets its own only.
         const DrawList::Vertex& first = _vertices[batch.firstVertex];
         SDL_RenderGeometryRaw(&_device, batch.texture, &first.position.x, Stride,
@@ -44,6 +181,45 @@ void Renderer::Submit() {
                               static_cast<int>(batch.vertexCount), &_indices[batch.firstIndex],
                               static_cast<int>(batch.indexCount), sizeof(std::uint32_t));
     }
+}
+
+void Renderer::CountWholeFrame() {
+    ++_pixels.frames;
+    if (_countingPixels) {
+        _pixels.wholeFrames += _pixels.screen;
+        for (const Batch& batch : _batches) {
+            _pixels.wholeFrames += PixelsOf(batch, ClipBox(batch.clip).Intersection(batch.bounds));
+        }
+    }
+}
+
+double Renderer::PixelsOf(const Batch& batch, const PixelBox& area) const {
+    double pixels = 0.0;
+    for (std::size_t index = batch.firstIndex; index + 2 < batch.firstIndex + batch.indexCount; index += 3) {
+        const auto corner = [&](std::size_t at) { return _vertices[batch.firstVertex + _indices[at]].position; };
+        pixels += AreaWithin({corner(index), corner(index + 1), corner(index + 2)}, area);
+    }
+    return pixels;
+}
+
+bool Renderer::HasFrameTexture() {
+    if (_frame != nullptr && (_frameWidth != _width || _frameHeight != _height)) {
+        SDL_DestroyTexture(std::exchange(_frame, nullptr));
+        _frameTried = false;
+    }
+    if (_frame == nullptr && !_frameTried) {
+        _frameTried = true;
+        _frameValid = false;
+        if (SDL_RenderTargetSupported(&_device) == SDL_TRUE) {
+            _frame = SDL_CreateTexture(&_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, _width, _height);
+        }
+        if (_frame != nullptr) {
+            SDL_SetTextureBlendMode(_frame, SDL_BLENDMODE_NONE);
+            _frameWidth = _width;
+            _frameHeight = _height;
+        }
+    }
+    return _frame != nullptr;
 }
 
 void Renderer::Finish() {
@@ -61,8 +237,16 @@ Bitmap Renderer::Capture(const DrawList& list) {
     _textures.CollectAll();
     BuildBatches(list);
     Submit();
-    Bitmap frame(_width, _height);
-    if (SDL_RenderReadPixels(&_device, nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels.data(), _width * PixelBytes) < 0) {
+    return ReadScreen();
+}
+
+Bitmap Renderer::ReadScreen() {
+    SDL_SetRenderTarget(&_device, nullptr);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&_device, &width, &height);
+    Bitmap frame(width, height);
+    if (SDL_RenderReadPixels(&_device, nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels.data(), width * PixelBytes) < 0) {
         Sdl::Fail("cannot read the frame");
     }
     return frame;
@@ -82,6 +266,7 @@ void Renderer::RequestPictures(const DrawList& list, Time frameStart) {
     _toPixels = {{scale.x, 0.0F}, {0.0F, scale.y}, -Vec2{view.min.x, view.max.y} * scale};
 
     _textures.BeginFrame(scale.x, frameStart);
+    _pixels.screen = static_cast<double>(_width) * _height;
     _levels.clear();
     for (const DrawList::Command& command : list.Commands()) {
         _levels.push_back(_textures.Want(command.sprite, command.magnification, IsComplete(command.whole)));
@@ -111,6 +296,7 @@ void Renderer::BuildBatches(const DrawList& list) {
     _vertices.clear();
     _indices.clear();
     _batches.clear();
+    _pieces.clear();
     auto level = _levels.begin();
     for (const DrawList::Command& command : list.Commands()) {
         const TextureCache::Placement* placement = _textures.Find(command.sprite, *level++);
@@ -122,33 +308,58 @@ void Renderer::BuildBatches(const DrawList& list) {
 
 void Renderer::Append(const DrawList& list, const DrawList::Command& command,
                       const TextureCache::Placement& placement) {
-    if (_batches.empty() || _batches.back().texture != placement.texture || _batches.back().clip != command.clip) {
-        _batches.push_back({placement.texture, command.clip, _vertices.size(), 0, _indices.size(), 0});
+    const auto vertices = list.Vertices().subspan(command.firstVertex, command.vertexCount);
+    const bool opaque = placement.opaque && std::ranges::all_of(vertices, [](const DrawList::Vertex& vertex) {
+                            return vertex.alpha == std::numeric_limits<std::uint8_t>::max();
+                        });
+    if (_batches.empty() || _batches.back().texture != placement.texture || _batches.back().clip != command.clip ||
+        _batches.back().opaque != opaque) {
+        _batches.push_back({placement.texture, command.clip, opaque, _vertices.size(), 0, _indices.size(), 0, {}});
     }
     Batch& batch = _batches.back();
-    for (const std::uint16_t index : list.Indices().subspan(command.firstIndex, command.indexCount)) {
+    const auto indices = list.Indices().subspan(command.firstIndex, command.indexCount);
+    for (const std::uint16_t index : indices) {
         _indices.push_back(static_cast<std::uint32_t>(batch.vertexCount + index));
     }
-    for (DrawList::Vertex vertex : list.Vertices().subspan(command.firstVertex, command.vertexCount)) {
+    Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec2 high = -low;
+    const std::size_t firstVertex = _vertices.size();
+    for (DrawList::Vertex vertex : vertices) {
         const Vec2 fromTop{std::clamp(vertex.uv.x, 0.0F, 1.0F), 1.0F - std::clamp(vertex.uv.y, 0.0F, 1.0F)};
         vertex.position = _toPixels.Apply(vertex.position);
         vertex.uv = placement.origin + placement.extent * fromTop;
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
         _vertices.push_back(vertex);
     }
     batch.vertexCount += command.vertexCount;
     batch.indexCount += command.indexCount;
+
+    // A pixel that the picture touches at all, and the one beyond for the filtering.
+    const PixelBox touched{static_cast<int>(std::floor(low.x)) - 1, static_cast<int>(std::floor(low.y)) - 1,
+                           static_cast<int>(std::ceil(high.x)) + 1, static_cast<int>(std::ceil(high.y)) + 1};
+    DrawnPiece piece{0, touched.Intersection(ClipBox(command.clip))};
+    batch.bounds = batch.bounds.Union(piece.bounds);
+    Fingerprint fingerprint;
+    fingerprint.Add(reinterpret_cast<std::uintptr_t>(placement.texture));
+    fingerprint.Add(placement.serial);
+    fingerprint.Add(std::uint64_t{opaque});
+    fingerprint.Add(std::bit_cast<std::uint64_t>(std::array{piece.bounds.x0, piece.bounds.y0}));
+    fingerprint.Add(std::bit_cast<std::uint64_t>(std::array{piece.bounds.x1, piece.bounds.y1}));
+    fingerprint.Add(&_vertices[firstVertex], vertices.size_bytes());
+    fingerprint.Add(indices.data(), indices.size_bytes());
+    piece.fingerprint = fingerprint.value;
+    _pieces.push_back(piece);
 }
 
-void Renderer::ApplyClip(const std::optional<Rect>& clip) {
+PixelBox Renderer::ClipBox(const std::optional<Rect>& clip) const {
     if (!clip) {
-        SDL_RenderSetClipRect(&_device, nullptr);
-        return;
+        return {0, 0, _width, _height};
     }
     const Rect area = _toPixels.Bounds(*clip);
     const auto whole = [](float pixels) { return static_cast<int>(std::lround(pixels)); };
-    const SDL_Rect rect{whole(area.min.x), whole(area.min.y), whole(area.max.x) - whole(area.min.x),
-                        whole(area.max.y) - whole(area.min.y)};
-    SDL_RenderSetClipRect(&_device, &rect);
+    return PixelBox{whole(area.min.x), whole(area.min.y), whole(area.max.x), whole(area.max.y)}.Intersection(
+        {0, 0, _width, _height});
 }
 
 }  // namespace hollyfen

@@ -31,6 +31,14 @@ constexpr auto Patience = 6ms;
 /// unless it has been put off for this many frames.
 constexpr auto TextureMakingStart = 2ms;
 constexpr int LongestPutOff = 30;
+/// A window's pictures go this long after it has closed, so that one opened again soon opens at once; its spare
+/// textures go sooner, so that all are gone within a minute.
+constexpr auto IdleLifetime = 40s;
+constexpr auto SpareLifetime = 15s;
+constexpr auto ReleaseInterval = 1s;
+constexpr std::size_t MostSpares = 2;
+/// A spare may be this much larger than the picture that it takes.
+constexpr double SpareSlack = 1.3;
 
 int AtlasSideFor(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
@@ -47,10 +55,16 @@ bool BelongsInAtlas(const Bitmap& bitmap, int atlasSide) {
     return bitmap.width * bitmap.height <= LargestAtlasArea && bitmap.height <= atlasSide / 4;
 }
 
-bool HasSize(SDL_Texture& texture, int width, int height) {
+SDL_Point SizeOf(SDL_Texture& texture) {
     SDL_Point size{};
     SDL_QueryTexture(&texture, nullptr, nullptr, &size.x, &size.y);
-    return size.x == width && size.y == height;
+    return size;
+}
+
+/// Whether a texture can take a picture of that size without wasting much of itself.
+bool CanTake(int textureWidth, int textureHeight, int width, int height) {
+    return textureWidth >= width && textureHeight >= height &&
+           static_cast<double>(textureWidth) * textureHeight <= SpareSlack * width * height;
 }
 
 }  // namespace
@@ -72,6 +86,10 @@ void TextureCache::BeginFrame(float pixelsPerUnit, std::chrono::steady_clock::ti
     }
     _frameStart = start;
     _zoom = pixelsPerUnit / _pixelsPerUnit;
+    if (start - _lastRelease >= ReleaseInterval) {
+        _lastRelease = start;
+        ReleaseIdle();
+    }
 }
 
 int TextureCache::Want(Sprite sprite, float magnification, bool essential) {
@@ -85,6 +103,7 @@ int TextureCache::Want(Sprite sprite, float magnification, bool essential) {
         _awaited.push_back(sprite);
     }
     const std::uint64_t idleFrames = _frame - std::exchange(raster.lastUsed, _frame);
+    raster.usedAt = _frameStart;
     if (raster.state != State::Wanted || idleFrames == 0) {
         return level;
     }
@@ -93,6 +112,7 @@ int TextureCache::Want(Sprite sprite, float magnification, bool essential) {
     const auto standIn = NearestReady(levels, level);
     if (standIn != levels.end()) {
         standIn->second.lastUsed = _frame;
+        standIn->second.usedAt = _frameStart;
     }
     // Gathering a job is main-thread work, so a window full of composed pictures is spread over several frames.
     if (!essential && std::chrono::steady_clock::now() > _frameStart + OrderingPatience) {
@@ -164,7 +184,12 @@ const TextureCache::Placement* TextureCache::Find(Sprite sprite, int level) {
     }
     Levels& levels = _pictures[sprite.Source()];
     const auto best = NearestReady(levels, level);
-    return best == levels.end() ? nullptr : &best->second.placement;
+    if (best == levels.end()) {
+        return nullptr;
+    }
+    best->second.lastUsed = _frame;
+    best->second.usedAt = _frameStart;
+    return &best->second.placement;
 }
 
 bool TextureCache::IsToCome(Sprite sprite) {
@@ -175,7 +200,7 @@ bool TextureCache::IsToCome(Sprite sprite) {
 }
 
 std::size_t TextureCache::Bytes() const {
-    return BytesOf(_atlasSide, _atlasSide) + _largeBytes;
+    return BytesOf(_atlasSide, _atlasSide) + _largeBytes + _spareBytes;
 }
 
 int TextureCache::LevelFor(Sprite sprite, float magnification) const {
@@ -232,7 +257,7 @@ void TextureCache::Receive(RasterPool::Result result) {
         Store(raster, result.bitmap);
     } else {
         raster.state = State::Arrived;
-        _uploads.push_back({&raster, std::move(result.bitmap)});
+        _uploads.push_back({&raster, std::move(result.bitmap), result.opaque});
     }
 }
 
@@ -274,10 +299,10 @@ void TextureCache::FinishUploads(const SpriteSource* source) {
 
 void TextureCache::Finish(Upload& upload) {
     --_ordered;
-    Store(*upload.raster, upload.bitmap);
+    Store(*upload.raster, upload.bitmap, upload.opaque);
 }
 
-void TextureCache::Store(Raster& raster, const Bitmap& bitmap) {
+void TextureCache::Store(Raster& raster, const Bitmap& bitmap, bool opaque) {
     SDL_Rect area{0, 0, bitmap.width, bitmap.height};
     Vec2 side{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
     raster.slot = FindAtlasRoom(bitmap);
@@ -285,19 +310,28 @@ void TextureCache::Store(Raster& raster, const Bitmap& bitmap) {
         area.x = raster.slot->x;
         area.y = raster.slot->y;
         side = {static_cast<float>(_atlasSide), static_cast<float>(_atlasSide)};
-    } else if (!raster.texture) {
-        raster.bytes = BytesOf(bitmap.width, bitmap.height);
-        _largeBytes += raster.bytes;
-        raster.texture = FindTexture(bitmap.width, bitmap.height);
+    } else {
+        if (!raster.texture) {
+            raster.bytes = BytesOf(bitmap.width, bitmap.height);
+            _largeBytes += raster.bytes;
+            raster.texture = FindTexture(bitmap.width, bitmap.height);
+        }
+        // A spare may be larger than the picture.
+        const SDL_Point size = SizeOf(*raster.texture);
+        side = {static_cast<float>(size.x), static_cast<float>(size.y)};
     }
     SDL_Texture* texture = raster.slot ? _atlas.get() : raster.texture.get();
     SDL_UpdateTexture(texture, &area, bitmap.pixels.data(), static_cast<int>(BytesOf(bitmap.width, 1)));
 
     const Vec2 origin = bitmap.origin + Vec2{static_cast<float>(area.x), static_cast<float>(area.y)};
-    raster.placement = {
-        texture, {origin.x / side.x, origin.y / side.y}, {bitmap.extent.x / side.x, bitmap.extent.y / side.y}};
+    raster.placement = {texture,
+                        {origin.x / side.x, origin.y / side.y},
+                        {bitmap.extent.x / side.x, bitmap.extent.y / side.y},
+                        opaque && !raster.slot,
+                        ++_stored};
     raster.state = State::Ready;
     raster.lastUsed = _frame;
+    raster.usedAt = _frameStart;
 }
 
 std::optional<ShelfPacker::Slot> TextureCache::FindAtlasRoom(const Bitmap& bitmap) {
@@ -309,12 +343,26 @@ std::optional<ShelfPacker::Slot> TextureCache::FindAtlasRoom(const Bitmap& bitma
 }
 
 TextureCache::Texture TextureCache::FindTexture(int width, int height, bool* made) {
-    // Making a texture can take longer than a frame, so one that has to go anyway is passed on if it fits.
+    // Making a texture can take longer than a frame, so a spare is taken, or one that has to go anyway is passed on
+    // if it fits.
+    const auto fits = [&](const Spare& spare) { return CanTake(spare.width, spare.height, width, height); };
+    if (const auto spare = std::ranges::find_if(_spares, fits); spare != _spares.end()) {
+        Texture taken = std::move(spare->texture);
+        _spareBytes -= BytesOf(spare->width, spare->height);
+        _spares.erase(spare);
+        Evict(false, [this] { return _largeBytes <= _budget; });
+        if (made != nullptr) {
+            *made = false;
+        }
+        return taken;
+    }
     Texture passedOn{nullptr, nullptr};
     if (_largeBytes > _budget) {
         const std::vector<Raster*> idle = IdleRasters(false);
-        const auto twin =
-            std::ranges::find_if(idle, [&](const Raster* raster) { return HasSize(*raster->texture, width, height); });
+        const auto twin = std::ranges::find_if(idle, [&](const Raster* raster) {
+            const SDL_Point size = SizeOf(*raster->texture);
+            return CanTake(size.x, size.y, width, height);
+        });
         if (twin != idle.end()) {
             passedOn = std::move((*twin)->texture);
             Drop(**twin);
@@ -352,12 +400,45 @@ void TextureCache::Evict(bool fromAtlas, const std::function<bool()>& enough) {
     }
 }
 
-void TextureCache::Drop(Raster& raster) {
+void TextureCache::Drop(Raster& raster, bool keepSpare) {
     if (raster.slot) {
         _packer.Free(*raster.slot);
     }
     _largeBytes -= raster.bytes;
+    if (raster.texture && keepSpare) {
+        KeepSpare(std::move(raster.texture));
+    }
     raster = Raster();
+}
+
+void TextureCache::KeepSpare(Texture texture) {
+    const SDL_Point size = SizeOf(*texture);
+    // Spares live within the budget.
+    if (_largeBytes + _spareBytes + BytesOf(size.x, size.y) > _budget) {
+        return;
+    }
+    _spares.push_back({std::move(texture), size.x, size.y, _frameStart});
+    _spareBytes += BytesOf(size.x, size.y);
+    if (_spares.size() > MostSpares) {
+        _spareBytes -= BytesOf(_spares.front().width, _spares.front().height);
+        _spares.erase(_spares.begin());
+    }
+}
+
+void TextureCache::ReleaseIdle() {
+    for (auto& [source, levels] : _pictures) {
+        for (auto& [level, raster] : levels) {
+            if (raster.state == State::Ready && raster.texture && raster.lastUsed < _frame &&
+                _frameStart - raster.usedAt > IdleLifetime) {
+                Drop(raster, false);
+            }
+        }
+    }
+    std::erase_if(_spares, [this](const Spare& spare) {
+        const bool old = _frameStart - spare.since > SpareLifetime;
+        _spareBytes -= old ? BytesOf(spare.width, spare.height) : 0;
+        return old;
+    });
 }
 
 TextureCache::Texture TextureCache::CreateTexture(int width, int height) const {

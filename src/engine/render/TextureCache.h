@@ -28,6 +28,10 @@ public:
         SDL_Texture* texture = nullptr;
         Vec2 origin;
         Vec2 extent;
+        /// A picture of its own without a transparent pixel, which needs no blending at full colour.
+        bool opaque = false;
+        /// Tells apart the pictures that took turns in the same place of a texture.
+        std::uint64_t serial = 0;
     };
 
     /// `budget` bounds the bytes of the large pictures; only what one frame shows may exceed it.
@@ -64,6 +68,7 @@ private:
     struct Raster {
         State state = State::Wanted;
         std::uint64_t lastUsed = 0;
+        std::chrono::steady_clock::time_point usedAt;
         int framesWanted = 0;
         Placement placement;
         std::optional<ShelfPacker::Slot> slot;
@@ -73,10 +78,20 @@ private:
 
     using Levels = std::map<int, Raster>;
 
+    /// The texture of a large picture that is gone, kept for the next one of about its size: making a texture takes
+    /// most of a frame.
+    struct Spare {
+        Texture texture;
+        int width = 0;
+        int height = 0;
+        std::chrono::steady_clock::time_point since;
+    };
+
     /// A large picture on its way to the device.
     struct Upload {
         Raster* raster;
         Bitmap bitmap;
+        bool opaque = false;
         int putOff = 0;
     };
 
@@ -86,7 +101,7 @@ private:
     void WaitForEssentials();
     void Order(Sprite sprite, int level, bool urgent);
     void Receive(RasterPool::Result result);
-    void Store(Raster& raster, const Bitmap& bitmap);
+    void Store(Raster& raster, const Bitmap& bitmap, bool opaque = false);
     /// Takes the next large picture a step further: a frame makes its texture, or fills it.
     void AdvanceUploads();
     /// Stores at once whatever of a sprite has arrived.
@@ -98,7 +113,10 @@ private:
     std::vector<Raster*> IdleRasters(bool inAtlas);
     /// Drops idle pictures of the atlas, or of the others, oldest first, until `enough()`.
     void Evict(bool fromAtlas, const std::function<bool()>& enough);
-    void Drop(Raster& raster);
+    void Drop(Raster& raster, bool keepSpare = true);
+    void KeepSpare(Texture texture);
+    /// Lets go of the large pictures, and the spares, that nothing has shown for a while.
+    void ReleaseIdle();
     Texture CreateTexture(int width, int height) const;
 
     SDL_Renderer& _renderer;
@@ -109,10 +127,14 @@ private:
     Raster _white;
     std::unordered_map<const SpriteSource*, Levels> _pictures;
     std::size_t _largeBytes = 0;
+    std::vector<Spare> _spares;
+    std::size_t _spareBytes = 0;
+    std::chrono::steady_clock::time_point _lastRelease;
     /// Level 0 is the first frame's pixels to a unit; a resized window only moves the zoom, so its pictures stay good.
     float _pixelsPerUnit = 1.0F;
     float _zoom = 1.0F;
     std::uint64_t _frame = 0;
+    std::uint64_t _stored = 0;
     std::chrono::steady_clock::time_point _frameStart;
     int _ordered = 0;
     int _urgent = 0;

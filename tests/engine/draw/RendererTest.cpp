@@ -204,6 +204,90 @@ TEST_F(RendererTest, AThingOfSeveralPartsAppearsWholeAndThenNeverLosesOne) {
     EXPECT_EQ(renderer.DrawCalls(), 2U);
 }
 
+/// A backdrop larger than the screen, so of a texture of its own, a small square and a strip that stands still in
+/// front.
+void Scene(DrawList& list, Sprite backdrop, Vec2 square, Color tint = Color::White()) {
+    list.Reset(Screen);
+    list.Quad(backdrop, {}, Screen.Expanded({400, 400}), {tint});
+    list.Quad({}, {}, Rect::Around(square, {20, 20}), {Red});
+    list.Quad({}, {}, {{0, 0}, {200, 10}}, {Blue.WithAlpha(0.5F)});
+}
+
+Sprite Backdrop() {
+    return Picture(
+        R"(<rect width="700" height="700" fill="#0f0"/><rect y="350" width="350" height="350" fill="#088"/>)",
+        {700, 700});
+}
+
+TEST_F(RendererTest, AFrameDrawnOverTheLastMatchesOneDrawnWholeAndAnUnchangedOneIsNotDrawn) {
+    const Sprite backdrop = Backdrop();
+    renderer.CountPixels(true);
+    Scene(list, backdrop, {40, 40});
+    renderer.Capture(list);
+    EXPECT_TRUE(renderer.Draw(list));
+    static_cast<void>(renderer.TakePixelCounts());
+
+    for (const Vec2 square : {Vec2{150, 150}, Vec2{150, 5}, Vec2{60, 150}}) {
+        Scene(list, backdrop, square);
+        EXPECT_TRUE(renderer.Draw(list));
+        // Where the square was and where it is, and the copy to the screen.
+        const Renderer::PixelCounts counts = renderer.TakePixelCounts();
+        EXPECT_LT(counts.opaque + counts.blended, 1.3 * counts.screen);
+        EXPECT_GT(counts.wholeFrames, 2.0 * counts.screen);
+        const Bitmap drawn = renderer.ReadScreen();
+        EXPECT_TRUE(drawn.pixels == renderer.Capture(list).pixels) << square.x << " " << square.y;
+        static_cast<void>(renderer.TakePixelCounts());
+    }
+
+    EXPECT_FALSE(renderer.Draw(list));
+    const Renderer::PixelCounts counts = renderer.TakePixelCounts();
+    EXPECT_EQ(counts.skipped, 1);
+    EXPECT_EQ(counts.opaque + counts.blended, 0.0);
+
+    renderer.Invalidate();
+    EXPECT_TRUE(renderer.Draw(list));
+}
+
+TEST_F(RendererTest, AnOpaqueBackdropCoversWithoutBlendingUnlessItIsFaded) {
+    const Sprite backdrop = Backdrop();
+    renderer.CountPixels(true);
+    Scene(list, backdrop, {40, 40});
+    renderer.Capture(list);
+    static_cast<void>(renderer.TakePixelCounts());
+    renderer.Invalidate();
+    renderer.Draw(list);
+    Renderer::PixelCounts counts = renderer.TakePixelCounts();
+    // The square and the strip blend, the backdrop does not.
+    EXPECT_NEAR(counts.blended, 20 * 20 + 200 * 10, 50);
+    EXPECT_EQ(At(150, 150), "00FF00");
+
+    Scene(list, backdrop, {40, 40}, Color::White().WithAlpha(0.5F));
+    renderer.Draw(list);
+    counts = renderer.TakePixelCounts();
+    EXPECT_GT(counts.blended, counts.screen);
+    // Half the green over the night behind.
+    const int green = std::stoi(At(150, 150).substr(2, 2), nullptr, 16);
+    EXPECT_GT(green, 0x70);
+    EXPECT_LT(green, 0xA0);
+}
+
+TEST_F(RendererTest, ALargePictureThatNothingShowsIsLetGoWithinAMinute) {
+    Scene(list, Backdrop(), {40, 40});
+    renderer.Capture(list);
+    const std::size_t shown = renderer.TextureBytes();
+    DrawList nothing;
+    nothing.Reset(Screen);
+    // The last frame that shows it was so long ago, and a frame a moment later looks for what has gone unused.
+    const auto unusedFor = [&](int seconds) {
+        renderer.Prepare(list, std::chrono::steady_clock::now() - std::chrono::seconds(seconds));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        renderer.Prepare(nothing);
+        return renderer.TextureBytes();
+    };
+    EXPECT_EQ(unusedFor(20), shown) << "a window opened again soon opens at once";
+    EXPECT_LT(unusedFor(50) + (1U << 20U), shown);
+}
+
 TEST(ShelfPackerTest, FreedSpaceServesAnotherShape) {
     ShelfPacker packer(128);
     std::vector<ShelfPacker::Slot> slots;

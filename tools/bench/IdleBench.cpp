@@ -1,0 +1,147 @@
+// What the game costs at rest, screen by screen, in real time at 60 frames a second, beside what a bare SDL program
+// costs that blends whole layers over the screen. A core is a second of processor time, of every thread of the
+// program, the software rasteriser's included, in each second.
+
+#include <array>
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include "bench/MeasuredGame.h"
+
+namespace hollyfen {
+namespace {
+
+constexpr int FramesPerSecond = 60;
+constexpr auto Settling = 1s;
+constexpr auto Measured = 4s;
+constexpr int ScreenWidth = 1920;
+constexpr int ScreenHeight = 1080;
+
+double ProcessSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+/// Runs a frame at the real pace for that long, and gives the cores that the program took meanwhile.
+template <class Frame>
+double CoresWhile(Seconds span, Frame frame) {
+    const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(1s) / FramesPerSecond;
+    const auto start = std::chrono::steady_clock::now();
+    const double processorAtStart = ProcessSeconds();
+    for (auto next = start; next < start + span; next += period) {
+        frame();
+        std::this_thread::sleep_until(next + period);
+    }
+    const double wall = Seconds(std::chrono::steady_clock::now() - start).count();
+    return (ProcessSeconds() - processorAtStart) / wall;
+}
+
+/// A window of 1920x1080 that blends the same full-screen picture `layers` times a frame, and nothing else.
+void BareFloor(benchmark::State& state) {
+    state.SetLabel("the floor beside the screens");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    SDL_Window* window = SDL_CreateWindow("floor", 0, 0, ScreenWidth, ScreenHeight, 0);
+    SDL_Renderer* device = window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    SDL_Texture* layer = device != nullptr ? SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                               ScreenWidth, ScreenHeight)
+                                           : nullptr;
+    if (layer != nullptr) {
+        std::vector<std::uint32_t> pixels(std::size_t{ScreenWidth} * ScreenHeight, 0xC0806040U);
+        SDL_UpdateTexture(layer, nullptr, pixels.data(), ScreenWidth * 4);
+        SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_BLEND);
+        for ([[maybe_unused]] auto once : state) {
+            for (const int layers : {1, 3, 6}) {
+                const auto frame = [&] {
+                    SDL_RenderClear(device);
+                    for (int each = 0; each < layers; ++each) {
+                        SDL_RenderCopy(device, layer, nullptr, nullptr);
+                    }
+                    SDL_RenderPresent(device);
+                };
+                CoresWhile(Settling, frame);
+                state.counters[fmt::format("cores{}", layers)] = CoresWhile(Measured, frame);
+            }
+        }
+    } else {
+        state.SkipWithError(SDL_GetError());
+    }
+    SDL_DestroyTexture(layer);
+    SDL_DestroyRenderer(device);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+struct Screen {
+    const char* name;
+    /// Play commands that reach it from a new game's main screen.
+    std::string way;
+    bool late = false;
+};
+
+/// The game left alone on a screen: its cores, and those that drawing every frame whole would take; how many times
+/// each pixel would be drawn in a whole frame, and how many pixels were drawn in truth, for each frame, in screens.
+void MeasureIdle(MeasuredGame& game, benchmark::UserCounters& figures) {
+    game.Render();
+    Renderer& renderer = game.session.GetRenderer();
+    const auto frame = [&] {
+        game.session.Step();
+        if (renderer.Draw(game.session.DrawFrame())) {
+            renderer.Present();
+        }
+    };
+    renderer.DrawWholeFrames(true);
+    CoresWhile(Settling, frame);
+    figures["coresWholeFrames"] = CoresWhile(Measured, frame);
+    renderer.DrawWholeFrames(false);
+    CoresWhile(Settling, frame);
+    figures["cores"] = CoresWhile(Measured, frame);
+    renderer.CountPixels(true);
+    static_cast<void>(renderer.TakePixelCounts());
+    CoresWhile(Settling, frame);
+    const Renderer::PixelCounts counts = renderer.TakePixelCounts();
+    renderer.CountPixels(false);
+    const int frames = counts.frames + counts.skipped;
+    figures["overdraw"] = counts.frames > 0 ? counts.wholeFrames / counts.screen / counts.frames : 0.0;
+    figures["drawnPerFrame"] = (counts.opaque + counts.blended) / counts.screen / frames;
+    figures["blendedPerFrame"] = counts.blended / counts.screen / frames;
+    figures["framesDrawn"] = static_cast<double>(counts.frames) / frames;
+}
+
+[[maybe_unused]] const bool Registered = [] {
+    benchmark::RegisterBenchmark("BareFloor", BareFloor)->Iterations(1)->Unit(benchmark::kSecond);
+    const std::array screens{
+        Screen{"SlotScreen", "until tappable SpinButton; wait 2"},
+        Screen{"Location", "tap toLocation; wait 3"},
+        Screen{"LateMainScreen", "wait 2", true},
+        Screen{"Album", "open CollectionWindow; wait 2", true},
+        Screen{"Shop", "open InappShopWindow; wait 2"},
+        Screen{"TournamentBoard",
+               std::string(TournamentJoined) +
+                   "; tap tournamentButton; until visible StrawberryTournamentWindow/pinned; wait 2"},
+    };
+    for (const Screen& screen : screens) {
+        RegisterScenario(fmt::format("Idle/{}", screen.name), "1 core on the slot screen and a location, 1.5 elsewhere",
+                         [screen](MeasuredGame& game, benchmark::UserCounters& figures) {
+                             game.Launch();
+                             if (screen.late) {
+                                 ReachLateAlbum(game);
+                             }
+                             game.Run(screen.way);
+                             MeasureIdle(game, figures);
+                         });
+    }
+    return true;
+}();
+
+}  // namespace
+}  // namespace hollyfen
