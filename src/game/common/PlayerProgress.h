@@ -7,8 +7,8 @@
 namespace hollyfen {
 
 // The read-only view of how far the player has come, for the features that only need a level or a gate. The
-// locations, the tutorial and the collection and the photo chats own and save this state; each answers for its part,
-// and is found by it: `GameManagerReference<LocationsProgress>` or `GetManager<TutorialProgress>()`.
+// locations, the tutorial, the collection, the VIP club and the photo chats own and save this state; each answers for
+// its part, and is found by it: `GameManagerReference<LocationsProgress>` or `GetManager<TutorialProgress>()`.
 
 /// The player's way through the locations. `LocationsController` answers it.
 class LocationsProgress : public virtual IGameManager {
@@ -47,6 +47,17 @@ public:
     virtual bool CanShowCollection() const = 0;
     /// Whether the first set is unlocked; until then no reward gives a chest.
     virtual bool AnySetUnlocked() const = 0;
+};
+
+/// The VIP club. `VipClubManager` answers it.
+class VipProgress : public virtual IGameManager {
+public:
+    /// Asking is what opens the club: the first true answer sets level 1 and may announce the opening.
+    virtual bool IsUnlocked() = 0;
+    /// 0 until the club opens.
+    virtual int CurrentLevel() const = 0;
+    /// The club points that a purchase of the product brings.
+    virtual int GetPurchasePoints(std::string_view purchaseId) const = 0;
 };
 
 /// The photos that the girls have sent. `PhotoManager` answers it.

@@ -6,7 +6,7 @@
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "core/time/Clock.h"
-#include "game/collection/vip/VipClubManager.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/VipSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/config/ConfigCheck.h"

@@ -12,7 +12,7 @@
 namespace hollyfen {
 
 class ConfigCheck;
-class VipClubManager;
+class VipProgress;
 
 struct EnergyConfig {
     int maxEnergy = 0;
@@ -67,7 +67,7 @@ private:
 
     GameManagerReference<TavelWallet> _wallet;
     GameManagerReference<DataStorage> _dataStorage;
-    GameManagerReference<VipClubManager> _vipClubManager;
+    GameManagerReference<VipProgress> _vipClubManager;
     EnergyConfig _config;
     bool _ticking = false;
     DateTime _nextTick;

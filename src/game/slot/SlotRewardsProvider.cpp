@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "game/collection/vip/VipClubManager.h"
+#include "game/common/PlayerProgress.h"
 #include "game/framework/config/ConfigCheck.h"
 #include "game/framework/formulas/BigIntegerExtensions.h"
 #include "game/secretroom/TeacherBonusManager.h"

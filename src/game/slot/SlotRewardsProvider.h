@@ -14,7 +14,7 @@ namespace hollyfen {
 
 class ConfigCheck;
 
-class VipClubManager;
+class VipProgress;
 
 struct SlotReward {
     SlotMachineItem itemType = SlotMachineItem::Money;
@@ -45,7 +45,7 @@ public:
 
 private:
     SlotRewards _slotRewards;
-    GameManagerReference<VipClubManager> _vipClubManager;
+    GameManagerReference<VipProgress> _vipClubManager;
 };
 
 }  // namespace hollyfen

@@ -11,6 +11,7 @@
 #include "core/math/BigInteger.h"
 #include "core/records/Fields.h"
 #include "game/collection/vip/VipClubConfig.h"
+#include "game/common/PlayerProgress.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/ISaveable.h"
 #include "game/framework/OwedRewards.h"
@@ -43,18 +44,15 @@ struct VipClubSaveContainer final : Record {
 
 /// The VIP club: when it opens, how points become levels, and each level's one-time rewards. The wallet's `VipPoints`
 /// are the progress within the current level.
-class VipClubManager final : public IGameManager, public ISaveable {
+class VipClubManager final : public VipProgress, public ISaveable {
 public:
     explicit VipClubManager(VipClubConfig config) : _config(std::move(config)) {}
 
     /// Starts the club once the wallet is loaded. `save` is null in a new game.
     void Init(const std::shared_ptr<const VipClubSaveContainer>& save);
 
-    /// Asking is what opens the club: the first true answer sets level 1 and may fire an unlock signal.
-    bool IsUnlocked();
-
-    /// 0 until the club opens.
-    int CurrentLevel() const { return _state.currentLevel; }
+    bool IsUnlocked() override;
+    int CurrentLevel() const override { return _state.currentLevel; }
     void SetCurrentLevel(int level) { _state.currentLevel = level; }
     bool TutorialComplete() const { return _state.tutorialComplete; }
     void SetTutorialComplete(bool value) { _state.tutorialComplete = value; }
@@ -63,7 +61,7 @@ public:
     /// Levels count from 1; null for any other.
     const VipClubLevelConfig* GetLevelConfig(int level) const;
     const VipClubLevelConfig* GetCurrentLevelConfig() const { return GetLevelConfig(CurrentLevel()); }
-    int GetPurchasePoints(std::string_view purchaseId) const;
+    int GetPurchasePoints(std::string_view purchaseId) const override;
 
     bool HasUnclaimedRewards() const;
     bool IsRewardClaimed(int level) const;

@@ -4,11 +4,11 @@
 #include <array>
 #include <cmath>
 
-#include "game/collection/vip/VipClubManager.h"
+#include "game/common/PlayerProgress.h"
 
 namespace hollyfen {
 
-float GetVipClubMultiplier(VipClubManager& club) {
+float GetVipClubMultiplier(VipProgress& club) {
     constexpr std::array FactorByLevel{1.0F, 1.0F, 1.05F, 1.1F, 1.1F, 1.15F, 1.15F, 1.2F};
     return club.IsUnlocked() ? FactorByLevel[std::min<std::size_t>(club.CurrentLevel(), FactorByLevel.size() - 1)]
                              : 1.0F;

@@ -7,10 +7,10 @@
 
 namespace hollyfen {
 
-class VipClubManager;
+class VipProgress;
 
 /// The club's factor on a raid's coins; 1 while it is locked.
-float GetVipClubMultiplier(VipClubManager& club);
+float GetVipClubMultiplier(VipProgress& club);
 
 /// The coins of a raid: its money prizes times the bet and the VIP factor, rounded up.
 BigInteger RaidPayout(const std::vector<RaidReward>& prizes, int bet, float vipMultiplier);

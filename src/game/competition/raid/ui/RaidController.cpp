@@ -11,7 +11,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/collection/vip/VipClubManager.h"
 #include "game/common/PlayerProgress.h"
 #include "game/common/RaidSignals.h"
 #include "game/common/SaveSignals.h"
@@ -147,7 +146,7 @@ Task<> RaidController::StartRaid(int multiplier, Action onRaidCompleted, bool ha
 /// Every prize is found before the raid ends, so its coins are won from the roll on: a game that ends during the picks
 /// or the win panel pays them at the next start.
 void RaidController::NotePayoutOwed() {
-    _payout = RaidPayout(_rewards, _multiplier, GetVipClubMultiplier(GetManager<VipClubManager>()));
+    _payout = RaidPayout(_rewards, _multiplier, GetVipClubMultiplier(GetManager<VipProgress>()));
     _owedPayout = {};
     if (_payout > 0) {
         _owedPayout = OwedRewards::Note(OwedReward::Currency(TavelCurrencyType::Money, _payout));

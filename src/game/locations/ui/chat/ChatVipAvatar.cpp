@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/collection/vip/VipClubManager.h"
+#include "game/common/PlayerProgress.h"
 #include "game/locations/ui/chat/ChatAvatar.h"
 
 namespace hollyfen {
@@ -23,7 +23,7 @@ public:
         ChatAvatar::Init(container, std::move(onClick));
         const bool hasPhotos = !container.messages.empty();
         text->SetActive(hasPhotos);
-        text->SetText(std::to_string(GetManager<VipClubManager>().CurrentLevel()));
+        text->SetText(std::to_string(GetManager<VipProgress>().CurrentLevel()));
         img->SetGrey(!hasPhotos);
         onCollectionClick->SetInteractable(hasPhotos);
     }

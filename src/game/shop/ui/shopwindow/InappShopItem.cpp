@@ -3,7 +3,7 @@
 #include "core/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "game/collection/vip/VipClubManager.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/ShopSignals.h"
 #include "game/common/ui/InAppPurchaseButton.h"
 #include "game/framework/Signals.h"
@@ -49,7 +49,7 @@ void InappShopItem::ShowAmount() const {
 }
 
 void InappShopItem::ShowVipPoints() const {
-    const GameManagerReference<VipClubManager> vip;
+    const GameManagerReference<VipProgress> vip;
     vipText->SetText("+" + FormatGrouped(vip ? vip->GetPurchasePoints(_model.productId) : 0));
     vipObject->SetActive(vip && vip->IsUnlocked());
 }

@@ -10,7 +10,6 @@
 #include "engine/ui/ScrollView.h"
 #include "game/collection/CardCollectionManager.h"
 #include "game/collection/ChestRewardManager.h"
-#include "game/collection/vip/VipClubManager.h"
 #include "game/common/MainScreenSignals.h"
 #include "game/common/PlayerProgress.h"
 #include "game/common/ShopSignals.h"
@@ -38,7 +37,7 @@ constexpr float UnselectedTabAlpha = 0.55F;
 constexpr float UnselectedTabScale = 0.9F;
 
 std::optional<int> VipPoints(const std::string& productId) {
-    const GameManagerReference<VipClubManager> vip;
+    const GameManagerReference<VipProgress> vip;
     return vip ? std::optional(vip->GetPurchasePoints(productId)) : std::nullopt;
 }
 

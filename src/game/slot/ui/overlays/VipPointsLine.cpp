@@ -1,7 +1,7 @@
 #include "game/slot/ui/overlays/VipPointsLine.h"
 
 #include "engine/ui/Label.h"
-#include "game/collection/vip/VipClubManager.h"
+#include "game/common/PlayerProgress.h"
 #include "game/framework/GameManagerReference.h"
 
 namespace hollyfen {
@@ -13,7 +13,7 @@ void VipPointsLine::Describe(Fields& fields) {
 }
 
 bool VipPointsLine::Prepare(std::optional<int> points) const {
-    const bool shown = points && GetManager<VipClubManager>().IsUnlocked();
+    const bool shown = points && GetManager<VipProgress>().IsUnlocked();
     vipText->SetText(fmt::format("+{}", points.value_or(0)));
     GetNode().SetScale(0.0F);
     SetActive(shown);

@@ -1,4 +1,4 @@
-#include "game/collection/vip/VipClubManager.h"
+#include "game/common/PlayerProgress.h"
 #include "game/startup/ui/mainscreen/ShowIfContainer.h"
 
 namespace hollyfen {
@@ -16,7 +16,7 @@ protected:
     }
 
 private:
-    GameManagerReference<VipClubManager> _vipClubManager;
+    GameManagerReference<VipProgress> _vipClubManager;
 };
 
 }  // namespace
