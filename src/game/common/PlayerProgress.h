@@ -60,6 +60,33 @@ public:
     virtual int GetPurchasePoints(std::string_view purchaseId) const = 0;
 };
 
+/// The payer ledger. `PlayerMetaProgress` answers it.
+class PayerProgress : public virtual IGameManager {
+public:
+    /// Whether anything was ever bought.
+    virtual bool IsPayer() const = 0;
+    /// How often the game has started, this start included.
+    virtual int PlayerSessionCount() const = 0;
+};
+
+/// The spins of the slot machine. `SlotEventsManager` counts them.
+class SpinProgress : public virtual IGameManager {
+public:
+    /// Whether the count is loaded.
+    virtual bool IsInit() const = 0;
+    /// Every spin the player has made.
+    virtual int TotalSpins() const = 0;
+};
+
+/// The secret room. `SecretRoomManager` answers it.
+class RoomProgress : public virtual IGameManager {
+public:
+    /// Whether the room is open to the player.
+    virtual bool RoomAvailable() const = 0;
+    /// Whether the room is on screen.
+    virtual bool RoomOnScreen() const = 0;
+};
+
 /// The photos that the girls have sent. `PhotoManager` answers it.
 class PhotoProgress : public virtual IGameManager {
 public:

@@ -10,12 +10,10 @@
 #include "game/common/TavelWallet.h"
 #include "game/competition/TournamentResults.h"
 #include "game/competition/quest/TournamentQuest.h"
-#include "game/events/SlotEventsManager.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
 #include "game/framework/format/DateTimeUtils.h"
 #include "game/server/ServerCommunicationExtensions.h"
-#include "game/shop/PlayerMetaProgress.h"
 
 // Joining, scores, results and rewards are in TournamentScoring.cpp.
 

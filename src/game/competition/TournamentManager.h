@@ -8,6 +8,7 @@
 
 #include "core/async/Task.h"
 #include "core/wire/TournamentRecords.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/QuestRecords.h"
 #include "game/common/TournamentSignals.h"
 #include "game/competition/LeaderboardTable.h"
@@ -24,8 +25,6 @@ class CollectionProgress;
 class LocationsProgress;
 class PhotoProgress;
 class NakamaServer;
-class PlayerMetaProgress;
-class SlotEventsManager;
 class TavelWallet;
 class TournamentQuest;
 class TutorialProgress;
@@ -162,8 +161,8 @@ private:
     GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<TavelWallet> _wallet;
     GameManagerReference<LocationsProgress> _locations;
-    GameManagerReference<SlotEventsManager> _slotEvents;
-    GameManagerReference<PlayerMetaProgress> _metaProgress;
+    GameManagerReference<SpinProgress> _slotEvents;
+    GameManagerReference<PayerProgress> _metaProgress;
     GameManagerReference<TutorialProgress> _tutorial;
     GameManagerReference<TournamentQuest> _quest;
     GameManagerReference<PhotoProgress> _photos;

@@ -9,13 +9,13 @@
 #include "game/collection/CardCollectionManager.h"
 #include "game/common/EventSignals.h"
 #include "game/common/IAutoSpin.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/TavelWallet.h"
 #include "game/events/CandyTaleEventManager.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
 #include "game/framework/WeightedDraw.h"
 #include "game/framework/format/DateTimeExtensions.h"
-#include "game/secretroom/SecretRoomManager.h"
 #include "game/tutorial/TutorialSpinResultProvider.h"
 
 namespace hollyfen {

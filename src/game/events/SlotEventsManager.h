@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/async/Task.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/SlotSignals.h"
 #include "game/events/SlotEventConfigs.h"
 #include "game/framework/GameManagerReference.h"
@@ -18,7 +19,6 @@ class CandyTaleEventManager;
 class CardCollectionManager;
 class DataStorage;
 class IAutoSpin;
-class SecretRoomManager;
 class TavelWallet;
 
 struct SlotEventsSaveContainer final : Record {
@@ -40,15 +40,15 @@ struct ReachedMilestone : SlotEventRewardConfig {
 };
 
 /// Runs the slot event, whose milestones are bought with event points, and counts the main machine's spins.
-class SlotEventsManager final : public IGameManager, public ISaveable {
+class SlotEventsManager final : public SpinProgress, public ISaveable {
 public:
     explicit SlotEventsManager(SlotEventConfigs configs) : _configs(std::move(configs)) {}
 
     /// Resumes the saved event, or starts one. Needs the other managers to be registered.
     void Init(const std::shared_ptr<SlotEventsSaveContainer>& save);
-    bool IsInit() const { return _isInit; }
+    bool IsInit() const override { return _isInit; }
 
-    int TotalSpins() const { return _totalSpins; }
+    int TotalSpins() const override { return _totalSpins; }
 
     /// Null between events.
     const SlotEventConfig* CurrentEventConfig() const { return _currentEvent; }
@@ -112,7 +112,7 @@ private:
     GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<CandyTaleEventManager> _candyTale;
     GameManagerReference<CardCollectionManager> _collection;
-    GameManagerReference<SecretRoomManager> _secretRoom;
+    GameManagerReference<RoomProgress> _secretRoom;
     GameManagerReference<IAutoSpin> _spinButton;
 };
 

@@ -3,7 +3,6 @@
 #include "game/common/PlayerProgress.h"
 #include "game/common/SecretRoomSignals.h"
 #include "game/framework/Signals.h"
-#include "game/shop/PlayerMetaProgress.h"
 #include "game/tutorial/TutorialSpinResultProvider.h"
 
 namespace hollyfen {

@@ -1,21 +1,19 @@
 #pragma once
 
+#include "game/common/PlayerProgress.h"
 #include "game/framework/GameManagerReference.h"
 
 namespace hollyfen {
 
-class LocationsProgress;
-class PlayerMetaProgress;
-class TutorialProgress;
-
 /// Decides when the secret room is open to the player.
-class SecretRoomManager final : public IGameManager {
+class SecretRoomManager final : public RoomProgress {
 public:
     /// After the tutorial, this many game starts open the room, and so does this much progress in the first location.
     static constexpr int OpenSessionNum = 3;
     static constexpr int OpenProgressNum = 8;
 
-    bool RoomAvailable() const;
+    bool RoomAvailable() const override;
+    bool RoomOnScreen() const override { return roomViewOn; }
     /// Whether the first spins and the tutorial's raid, dressing and jackpot are behind the player. From then on the
     /// key stands on the slot machine: before the room opens to the player, it sells a visit.
     bool IsTutorialFinished() const;
@@ -30,7 +28,7 @@ public:
 
 private:
     GameManagerReference<TutorialProgress> _tutorial;
-    GameManagerReference<PlayerMetaProgress> _metaProgress;
+    GameManagerReference<PayerProgress> _metaProgress;
     GameManagerReference<LocationsProgress> _locations;
 };
 

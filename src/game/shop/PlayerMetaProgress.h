@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/records/Fields.h"
+#include "game/common/PlayerProgress.h"
 #include "game/framework/ISaveable.h"
 #include "game/framework/ManagersHolder.h"
 
@@ -22,19 +23,19 @@ struct PlayerMetaProgressSaveContainer final : Record {
 };
 
 /// The payer ledger: what was ever bought, how many rewarded videos were watched, and how often the game started.
-class PlayerMetaProgress final : public IGameManager, public ISaveable {
+class PlayerMetaProgress final : public PayerProgress, public ISaveable {
 public:
     explicit PlayerMetaProgress(const std::shared_ptr<PlayerMetaProgressSaveContainer>& save);
 
     int TotalVideoWatched() const { return _ledger.totalVideoWatched; }
     void SetTotalVideoWatched(int videos) { _ledger.totalVideoWatched = videos; }
 
-    int PlayerSessionCount() const { return _ledger.playerSessionCount; }
+    int PlayerSessionCount() const override { return _ledger.playerSessionCount; }
     void SetPlayerSessionCount(int sessions) { _ledger.playerSessionCount = sessions; }
 
     /// One product id for each purchase, oldest first.
     const std::vector<std::string>& PurchasedIapProductsList() const { return _ledger.purchasedIapProductsList; }
-    bool IsPayer() const { return !PurchasedIapProductsList().empty(); }
+    bool IsPayer() const override { return !PurchasedIapProductsList().empty(); }
     bool IsProductPurchased(std::string_view productId) const;
 
     std::shared_ptr<Record> GetSaveContainer() override;

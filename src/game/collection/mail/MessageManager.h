@@ -15,7 +15,7 @@ namespace hollyfen {
 class CardCollectionManager;
 class DataStorage;
 class NakamaServer;
-class SecretRoomManager;
+class RoomProgress;
 
 /// A reward of a granted claim. It is owed from the server's "ok" until the window has shown it and paid its debt, so
 /// that a quit in between pays it at the next start.
@@ -73,7 +73,7 @@ private:
     void SetFrontIds(std::set<std::string> ids);
 
     GameManagerReference<NakamaServer> _server;
-    GameManagerReference<SecretRoomManager> _secretRoom;
+    GameManagerReference<RoomProgress> _secretRoom;
     GameManagerReference<CardCollectionManager> _collection;
     GameManagerReference<DataStorage> _storage;
 

@@ -10,6 +10,7 @@
 #include "core/wire/CommonRecords.h"
 #include "core/wire/TournamentRecords.h"
 #include "game/common/HackAttackSignals.h"
+#include "game/common/PlayerProgress.h"
 #include "game/competition/LeaderboardTable.h"
 #include "game/competition/ServerTournamentInfo.h"
 #include "game/competition/hackattack/BitcoinMirror.h"
@@ -21,8 +22,6 @@ namespace hollyfen {
 
 class NakamaServer;
 class PhotoManager;
-class PlayerMetaProgress;
-class SlotEventsManager;
 class TournamentManager;
 class TutorialProgress;
 
@@ -142,9 +141,9 @@ private:
     GameManagerReference<TavelWallet> _wallet;
     GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<TutorialProgress> _tutorial;
-    GameManagerReference<SlotEventsManager> _slotEvents;
+    GameManagerReference<SpinProgress> _slotEvents;
     GameManagerReference<PhotoManager> _photos;
-    GameManagerReference<PlayerMetaProgress> _metaProgress;
+    GameManagerReference<PayerProgress> _metaProgress;
     GameManagerReference<TournamentManager> _tournaments;
 
     HackAttackConfig _config;

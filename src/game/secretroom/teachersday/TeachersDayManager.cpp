@@ -7,7 +7,6 @@
 #include "core/async/Wait.h"
 #include "core/time/Clock.h"
 #include "game/common/TavelWallet.h"
-#include "game/events/SlotEventsManager.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
 #include "game/framework/WeightedDraw.h"

@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "core/time/DateTime.h"
+#include "game/common/PlayerProgress.h"
 #include "game/framework/GameManagerReference.h"
 
 namespace hollyfen {
 
 class DataStorage;
-class SlotEventsManager;
 class TaskManager;
 
 /// A bought teachers' day chest has been paid out; this is only for showing it.
@@ -50,7 +50,7 @@ private:
     void Reset();
 
     bool _isActive = false;
-    GameManagerReference<SlotEventsManager> _slotEvents;
+    GameManagerReference<SpinProgress> _slotEvents;
     GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<TaskManager> _tasks;
 };

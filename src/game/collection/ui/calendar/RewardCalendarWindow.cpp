@@ -13,6 +13,7 @@
 #include "game/collection/daily/ui/PopColor.h"
 #include "game/collection/ui/DailyRewardItem.h"
 #include "game/collection/ui/calendar/CalendarViews.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/SaveSignals.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
@@ -20,7 +21,6 @@
 #include "game/framework/ui/motion/PopIn.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/secretroom/SecretRoomManager.h"
 #include "game/shop/WeeklyOfferManager.h"
 #include "platform/translation/LocalizedText.h"
 
@@ -230,7 +230,7 @@ private:
 
     GameManagerReference<WeeklyOfferManager> _weeklyRewardManager;
     GameManagerReference<CardCollectionManager> _cardCollectionManager;
-    GameManagerReference<SecretRoomManager> _secretRoomManager;
+    GameManagerReference<RoomProgress> _secretRoomManager;
     GameManagerReference<ConfigManager> _configManager;
     int _currentReward = 0;
     Weak<DailyItem> _currentItem;

@@ -16,7 +16,6 @@
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/secretroom/SecretRoomManager.h"
 
 namespace hollyfen {
 namespace {
@@ -70,7 +69,7 @@ private:
         _button->GetNode().SetSiblingIndex(0);
         const bool atRest = !_windowsManager->IsOpenAnyWindow() && !_slotAnimationManager->AnyAnimationActive() &&
                             _dailyBonusManager->State() != DailyBonusState::Spinning &&
-                            !_dailyBonusManager->IsSpinning() && !_secretRoomManager->roomViewOn &&
+                            !_dailyBonusManager->IsSpinning() && !_secretRoomManager->RoomOnScreen() &&
                             _currentContainerType == ContainerType::SlotMachine;
         if (atRest) {
             _button->SetActive(true);
@@ -117,7 +116,7 @@ private:
     GameManagerReference<VipClubManager> _vipClubManager;
     GameManagerReference<SlotAnimationManager> _slotAnimationManager;
     GameManagerReference<DailyBonusManager> _dailyBonusManager;
-    GameManagerReference<SecretRoomManager> _secretRoomManager;
+    GameManagerReference<RoomProgress> _secretRoomManager;
     GameManagerReference<TutorialProgress> _tutorial;
 };
 
