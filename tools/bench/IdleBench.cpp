@@ -66,6 +66,10 @@ void BareFloor(benchmark::State& state) {
                     for (int each = 0; each < layers; ++each) {
                         SDL_RenderCopy(device, layer, nullptr, nullptr);
                     }
+                    // Without a display nothing shows the frame, so a pixel is read to have it drawn.
+                    std::uint32_t pixel = 0;
+                    const SDL_Rect corner{0, 0, 1, 1};
+                    SDL_RenderReadPixels(device, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
                     SDL_RenderPresent(device);
                 };
                 CoresWhile(Settling, frame);
@@ -96,6 +100,8 @@ void MeasureIdle(MeasuredGame& game, benchmark::UserCounters& figures) {
     const auto frame = [&] {
         game.session.Step();
         if (renderer.Draw(game.session.DrawFrame())) {
+            // Without a display nothing shows the frame, so a pixel is read to have it drawn.
+            renderer.Finish();
             renderer.Present();
         }
     };
