@@ -85,12 +85,27 @@ Task<> WindowsManager::Load(std::string windowKey, WindowArgs args) {
         co_return;
     }
     entry->window = window;
+    DimWhatIsBelow(*window, windowKey);
     window->Attach(*this, windowKey);
     window->Init(*this, args);
     // A window that closed itself in its Init is gone already, and must not be announced after its close.
     if (const auto opened = std::ranges::find(_windows, windowKey, &Entry::key);
         opened != _windows.end() && opened->window.Get() == window) {
         Signals::Fire(WindowOpenedSignal{windowKey});
+    }
+}
+
+void WindowsManager::DimWhatIsBelow(const UIWindow& window, const std::string& windowKey) const {
+    // Over another window, the dim would leave that one's frame and close button showing around this one's.
+    const bool overAnother = std::ranges::any_of(
+        _windows, [&](const Entry& other) { return other.key != windowKey && other.window.Get() != nullptr; });
+    if (!overAnother) {
+        return;
+    }
+    for (Node* child : window.GetNode().Children()) {
+        if (child->Name() == "backdrop") {
+            child->SetAlpha(std::max(child->Alpha(), StackedDim));
+        }
     }
 }
 

@@ -43,6 +43,9 @@ private:
     };
 
     Task<> Load(std::string windowKey, WindowArgs args);
+    /// How much of what is behind a window's own dim hides, when that is another window.
+    static constexpr float StackedDim = 0.9F;
+    void DimWhatIsBelow(const UIWindow& window, const std::string& windowKey) const;
     UIWindow* Instantiate(const std::string& windowKey);
     void Remove(const std::string& windowKey, bool hidMainUI);
     void OnGameRestart();
