@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 
+#include "core/Log.h"
 #include "core/io/Files.h"
 #include "core/records/Json.h"
 #include "core/text/Strings.h"
@@ -13,12 +14,56 @@ namespace {
 
 constexpr int HoursPerWeek = 7 * 24;
 
+/// A file that holds nothing, or null, is no more use than a missing one, and is told as such.
+Json ReadDocument(const std::filesystem::path& file) {
+    const std::string text = Files::Read(file);
+    try {
+        Json json = Json::Parse(IsBlank(text) ? "null" : text);
+        if (json.IsNull()) {
+            throw ParseError(file.string() + ": holds nothing");
+        }
+        return json;
+    } catch (const JsonError& error) {
+        throw ParseError(file.string() + ": " + error.what());
+    }
+}
+
 template <class T>
 T ReadFile(const std::filesystem::path& file) {
     try {
-        return FromJson<T>(Files::Read(file));
+        return FromJsonValue<T>(ReadDocument(file));
     } catch (const JsonError& error) {
         throw ParseError(file.string() + ": " + error.what());
+    }
+}
+
+/// The member `field` of a file's object, read alone; a fault names the field as it is in the file.
+template <class T>
+T ReadField(const std::filesystem::path& file, const Json& document, std::string_view field) {
+    const Json* member = document.Find(field);
+    if (member == nullptr || member->IsNull()) {
+        throw ParseError(fmt::format("{}: {} is missing", file.string(), field));
+    }
+    try {
+        return FromJsonValue<T>(*member);
+    } catch (const JsonError& error) {
+        std::string message = error.what();
+        if (const std::size_t root = message.rfind(" at $"); root != std::string::npos) {
+            message.insert(root + 5, std::string(".").append(field));
+        }
+        throw ParseError(fmt::format("{}: {}", file.string(), message));
+    }
+}
+
+/// Reads one part of the rules. One whose files do not hold what it needs is logged, by file and field, and the part
+/// keeps its defaults, which leave that feature idle; the rest of the server runs.
+template <class T, class Reader>
+T ReadPart(std::string_view consequence, Reader reader, T fallback = T{}) {
+    try {
+        return reader();
+    } catch (const Error& error) {
+        Log::Error("[ServerRules] {}; {}", error.what(), consequence);
+        return fallback;
     }
 }
 
@@ -36,13 +81,26 @@ T ReadAsset(const std::filesystem::path& assets, const std::filesystem::path& na
     return ReadFile<T>(AssetFile(assets, name));
 }
 
-std::string RobberyTypeName(const Json& messageConfig) {
-    for (const Json& row : messageConfig["types"].Items()) {
-        if (row["type"] == Json("Robbery")) {
-            return row["name"].AsString();
+struct MessageType {
+    void Describe(Fields& fields) {
+        fields("name", name);
+        fields("type", type);
+    }
+
+    std::string name;
+    std::string type;
+};
+
+std::string RobberyTypeName(const std::filesystem::path& file) {
+    for (const MessageType& row : ReadField<std::vector<MessageType>>(file, ReadDocument(file), "types")) {
+        if (row.type == "Robbery") {
+            if (row.name.empty()) {
+                throw ParseError(file.string() + ": types: the Robbery type has no name");
+            }
+            return row.name;
         }
     }
-    throw ParseError("MessageConfig names no Robbery type");
+    throw ParseError(file.string() + ": types names no Robbery type");
 }
 
 struct ChestBitcoins {
@@ -51,6 +109,29 @@ struct ChestBitcoins {
     int amount = 0;
 };
 
+/// The values that would let robberies take more than a victim has, or protection last for ever.
+void CheckHackAttackRules(const std::filesystem::path& file, const ServerRules::HackAttackRules& rules) {
+    const auto refuse = [&](std::string_view field, std::string_view fault) {
+        throw ParseError(fmt::format("{}: {} {}", file.string(), field, fault));
+    };
+    if (rules.inAppProtectionDuration < 0) {
+        refuse("inAppProtectionDuration", fmt::format("is {}, below 0", rules.inAppProtectionDuration));
+    }
+    if (!(rules.maxStealPercent >= 0.0F && rules.maxStealPercent <= 1.0F)) {
+        refuse("maxStealPercent", fmt::format("is {}, and must be from 0 to 1", rules.maxStealPercent));
+    }
+    for (std::size_t row = 0; row < rules.stealAmounts.size(); ++row) {
+        const StealAmount& amount = rules.stealAmounts[row];
+        if (amount.bet <= 0) {
+            refuse(fmt::format("stealAmounts[{}].bet", row), fmt::format("is {}, and must be above 0", amount.bet));
+        }
+        if (amount.min < 0 || amount.max < amount.min) {
+            refuse(fmt::format("stealAmounts[{}]", row),
+                   fmt::format("runs from {} to {}, and must run from 0 or more upwards", amount.min, amount.max));
+        }
+    }
+}
+
 ServerRules::HackAttackRules ReadHackAttackRules(const std::filesystem::path& assets) {
     const std::filesystem::path file = AssetFile(assets, "configs/HackAttackConfig.json");
     auto rules = ReadFile<ServerRules::HackAttackRules>(file);
@@ -58,14 +139,27 @@ ServerRules::HackAttackRules ReadHackAttackRules(const std::filesystem::path& as
     if (!pack || *pack < 0) {
         throw ParseError(file.string() + ": inAppAmountFormula: the server takes only a plain number of bitcoins");
     }
+    CheckHackAttackRules(file, rules);
     rules.purchaseWorth = *pack;
     rules.purchaseAmounts.push_back(*pack);
-    const std::filesystem::path chest = "configs/HackAttackChestRewardsConfig.json";
-    if (std::filesystem::exists(assets / chest)) {
-        for (const ChestBitcoins& row :
-             FromJsonValue<std::vector<ChestBitcoins>>(ReadAsset<Json>(assets, chest)["bitcoinChances"])) {
-            rules.purchaseWorth = std::max<std::int64_t>(rules.purchaseWorth, row.amount);
-            rules.purchaseAmounts.push_back(row.amount);
+    // Without the chests' file, only the pack is known to bring bitcoins.
+    const std::filesystem::path chest = AssetFile(assets, "configs/HackAttackChestRewardsConfig.json");
+    if (std::filesystem::exists(chest)) {
+        const auto amounts = ReadPart<std::vector<std::int64_t>>("only the pack counts as a purchase of bitcoins", [&] {
+            std::vector<std::int64_t> found;
+            const auto rows = ReadField<std::vector<ChestBitcoins>>(chest, ReadDocument(chest), "bitcoinChances");
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                if (rows[row].amount < 0) {
+                    throw ParseError(fmt::format("{}: bitcoinChances[{}].amount is {}, below 0", chest.string(), row,
+                                                 rows[row].amount));
+                }
+                found.push_back(rows[row].amount);
+            }
+            return found;
+        });
+        for (const std::int64_t amount : amounts) {
+            rules.purchaseWorth = std::max(rules.purchaseWorth, amount);
+            rules.purchaseAmounts.push_back(amount);
         }
     }
     return rules;
@@ -114,19 +208,42 @@ bool TournamentsOverlap(const EventRota& rota) {
 }  // namespace
 
 ServerRules ServerRules::Load(const std::filesystem::path& assets) {
-    return {.settings = ReadAsset<Settings>(assets, "server/settings.json"),
-            .rota = LoadRota(AssetFile(assets, "server/rota.json")),
-            .tournaments = FromJsonValue<std::vector<TournamentRules>>(
-                ReadAsset<Json>(assets, "configs/TournamentConfig.json")["items"]),
-            .hackAttack = ReadHackAttackRules(assets),
-            .robberyMailType = RobberyTypeName(ReadAsset<Json>(assets, "configs/MessageConfig.json"))};
+    return {
+        .settings = ReadPart<Settings>("no welcome mail is sent and no version is published",
+                                       [&] { return ReadAsset<Settings>(assets, "server/settings.json"); }),
+        .rota = ReadPart<EventRota>("no events run", [&] { return LoadRota(AssetFile(assets, "server/rota.json")); }),
+        .tournaments = ReadPart<std::vector<TournamentRules>>(
+            "no tournament has a finale",
+            [&] {
+                const std::filesystem::path file = AssetFile(assets, "configs/TournamentConfig.json");
+                auto rows = ReadField<std::vector<TournamentRules>>(file, ReadDocument(file), "items");
+                for (std::size_t row = 0; row < rows.size(); ++row) {
+                    if (rows[row].cutoff < 0) {
+                        throw ParseError(
+                            fmt::format("{}: items[{}].cutoff is {}, below 0", file.string(), row, rows[row].cutoff));
+                    }
+                }
+                return rows;
+            }),
+        .hackAttack = ReadPart<HackAttackRules>("the hack attack takes nothing from anyone",
+                                                [&] { return ReadHackAttackRules(assets); }),
+        .robberyMailType = ReadPart<std::string>("robbed players get no letter", [&] {
+            return RobberyTypeName(AssetFile(assets, "configs/MessageConfig.json"));
+        })};
 }
 
 EventRota ServerRules::LoadRota(const std::filesystem::path& file) {
     auto rota = ReadFile<EventRota>(file);
-    if (rota.weekMinutes <= 0 || !std::ranges::all_of(rota.events, IsSound) ||
-        !std::ranges::all_of(rota.weekdayEvents, IsSound)) {
-        throw ParseError(file.string() + ": every window must begin within the week and last no longer than one");
+    if (rota.weekMinutes <= 0) {
+        throw ParseError(fmt::format("{}: weekMinutes is {}, and must be above 0", file.string(), rota.weekMinutes));
+    }
+    for (const auto& [name, list] :
+         {std::pair{"events", &rota.events}, std::pair{"weekdayEvents", &rota.weekdayEvents}}) {
+        if (const auto wrong = std::ranges::find_if_not(*list, IsSound); wrong != list->end()) {
+            throw ParseError(
+                fmt::format("{}: {}[{}]: every window must begin within the week and last no longer than one",
+                            file.string(), name, wrong - list->begin()));
+        }
     }
     if (std::ranges::any_of(rota.events, HoldsFinale) || std::ranges::any_of(rota.weekdayEvents, HoldsFinale)) {
         throw ParseError(file.string() + ": finales follow their qualifications, and have no window of their own");

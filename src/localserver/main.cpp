@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/Log.h"
 #include "core/math/Random.h"
 #include "core/text/CommandLine.h"
 #include "core/text/Strings.h"
@@ -54,7 +55,13 @@ void Serve(CommandLine arguments) {
     arguments.Finish();
     options.rules = ServerRules::Load(assets);
     if (rota) {
-        options.rules.rota = ServerRules::LoadRota(*rota);
+        try {
+            options.rules.rota = ServerRules::LoadRota(*rota);
+        } catch (const ParseError& error) {
+            // As with the assets' own rota: told, and the rest of the server runs.
+            Log::Error("[ServerRules] {}; no events run", error.what());
+            options.rules.rota = {.events = {}, .weekdayEvents = {}};
+        }
     }
 
     const SystemClock clock;

@@ -288,8 +288,8 @@ TEST_F(AccessTest, TheServerReadsNoAssetThroughALinkThatLeadsOut) {
     EXPECT_NO_THROW(ServerRules::Load(assets));
     fs::rename(assets / "configs/MessageConfig.json", folder.Path() / "outside.json");
     fs::create_symlink(folder.Path() / "outside.json", assets / "configs/MessageConfig.json");
-    EXPECT_THAT([&] { ServerRules::Load(assets); },
-                testing::ThrowsMessage<ParseError>(testing::HasSubstr("MessageConfig.json: a link leads out")));
+    EXPECT_EQ(ServerRules::Load(assets).robberyMailType, "");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("MessageConfig.json: a link leads out")));
 }
 
 TEST_F(AccessTest, TheFileKeepsSessionsAndTheVersionButNoDeviceIdentifier) {

@@ -1,5 +1,7 @@
 #include "game/collection/ChestConfig.h"
 
+#include <algorithm>
+
 #include "core/Errors.h"
 #include "game/framework/config/ConfigCheck.h"
 
@@ -19,6 +21,13 @@ void ChestConfig::Describe(Fields& fields) {
 
 /// A chest's cards are counted only as it opens, after it was paid for.
 void ChestConfig::Check(ConfigCheck& check) const {
+    check.NotEmpty("chestData", chestData);
+    // The wooden, golden and diamond chests are given by id all over the game.
+    for (const int id : {1, 2, 3}) {
+        if (std::ranges::find(chestData, id, &ChestReward::id) == chestData.end() && !chestData.empty()) {
+            check.Refuse("chestData", fmt::format("has no chest of id {}", id));
+        }
+    }
     for (std::size_t chest = 0; chest < chestData.size(); ++chest) {
         const auto& rewards = chestData[chest].rewards;
         for (std::size_t index = 0; index < rewards.size(); ++index) {

@@ -27,7 +27,7 @@ std::vector<RewardData> ChestRewardManager::GetChestRewards(int chestId) const {
     if (const auto* chest = FindBy(_chestConfig.chestData, &ChestConfig::ChestReward::id, chestId)) {
         return chest->rewards;
     }
-    Log::Error("Couldn't find chest with id={}", chestId);
+    Log::Error("[ChestRewardManager] chestConfig.json: chestData has no chest of id {}", chestId);
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "game/common/PlainName.h"
 
+#include "core/text/Utf8.h"
+
 namespace hollyfen {
 
 std::string PlainName(std::string_view name) {
@@ -16,6 +18,19 @@ std::string PlainName(std::string_view name) {
         }
     }
     return plain;
+}
+
+std::string ShownName(std::string_view name) {
+    std::string plain = PlainName(name);
+    if (Utf8::Length(plain) <= MaxShownLength) {
+        return plain;
+    }
+    // The ellipsis takes the place of the last character kept, and no blank is left before it.
+    std::string shown(Utf8::Prefix(plain, MaxShownLength - 1));
+    while (!shown.empty() && shown.back() == ' ') {
+        shown.pop_back();
+    }
+    return shown + "\u2026";
 }
 
 }  // namespace hollyfen

@@ -9,4 +9,9 @@ namespace hollyfen {
 /// Every screen that shows a username or display name from the server passes it through here.
 std::string PlainName(std::string_view name);
 
+/// A name as a label shows it: plain, and past `MaxShownLength` characters cut short with an ellipsis, so that no name
+/// runs out of its place on any screen. Only for showing: a name that is kept or sent stays whole.
+std::string ShownName(std::string_view name);
+inline constexpr std::size_t MaxShownLength = 16;
+
 }  // namespace hollyfen

@@ -79,7 +79,7 @@ std::vector<LeaderboardEntry> LeaderboardEntries(const ApiRecordList& records, s
         if (entry.avatar.empty()) {
             entry.avatar = TournamentUtils::GetSpriteFromName(entry.name, spriteNames);
         }
-        entry.name = PlainName(entry.name);
+        entry.name = ShownName(entry.name);
     }
     std::ranges::stable_sort(entries, {}, &LeaderboardEntry::place);
     return entries;

@@ -34,6 +34,10 @@ void HalloweenEventConfig::Describe(Fields& fields) {
 /// and hands out only pieces that some girl wears: a list too short for that would end the game mid-event.
 void HalloweenEventConfig::Check(ConfigCheck& check) const {
     check.NotEmpty("clothes", clothes);
+    check.NotEmpty("girls", girls);
+    if (girls.empty()) {
+        return;
+    }
     if (chestDropChance.size() < clothes.size()) {
         check.Refuse("chestDropChance",
                      fmt::format("has {} entries, fewer than the {} clothes", chestDropChance.size(), clothes.size()));

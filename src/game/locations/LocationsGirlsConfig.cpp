@@ -1,5 +1,6 @@
 #include "game/locations/LocationsGirlsConfig.h"
 
+#include "game/framework/config/ConfigCheck.h"
 #include "game/framework/utilities/ListExtensions.h"
 
 namespace hollyfen {
@@ -11,6 +12,13 @@ const GirlView* LocationsGirlsConfig::FindGirl(int girlId) const {
         }
     }
     return nullptr;
+}
+
+void LocationsGirlsConfig::Check(ConfigCheck& check) const {
+    check.NotEmpty("locations", locations);
+    for (std::size_t index = 0; index < locations.size(); ++index) {
+        check.NotEmpty(ConfigCheck::Row("locations", index, "girls"), locations[index].girls);
+    }
 }
 
 void GirlView::Describe(Fields& fields) {

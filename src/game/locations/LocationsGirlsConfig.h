@@ -7,6 +7,8 @@
 
 namespace hollyfen {
 
+class ConfigCheck;
+
 /// Who a girl is and where her assets are. Location L holds the ids 3L+1 to 3L+3.
 struct GirlView {
     void Describe(Fields& fields);
@@ -35,6 +37,8 @@ struct LocationsGirlsConfig {
     const GirlView* FindGirl(int girlId) const;
 
     void Describe(Fields& fields);
+    /// Refuses a game without locations, or a location without girls.
+    void Check(ConfigCheck& check) const;
 
     std::vector<LocationGirlsConfig> locations;
 };

@@ -9,6 +9,8 @@
 
 namespace hollyfen {
 
+class ConfigCheck;
+
 /// A pack sold for real money. Coin packs have an `amount`, energy packs an `amountFormula`.
 struct InappShopItemConfig {
     std::string amount;
@@ -41,6 +43,8 @@ struct InappShopConfig {
     std::string freeMoneyAmount;
 
     void Describe(Fields& fields);
+    /// A pack or chest that would bring nothing, or take, is not sold.
+    void Check(ConfigCheck& check);
 };
 
 /// The coins of a pack at the player's location level.

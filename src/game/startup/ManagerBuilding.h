@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/Errors.h"
 #include "core/Log.h"
 #include "game/framework/ManagersHolder.h"
 #include "game/framework/config/ConfigManager.h"
@@ -65,6 +66,14 @@ void Build(std::string_view what, Args... args) {
 template <class Manager, class... Args>
 Manager& Create(Args... args) {
     return ManagersHolder::Create<Manager>(std::move(args)...);
+}
+
+/// Stops the start-up, whose notice then names the missing configurations, unless every one of these was built.
+template <class... Managers>
+void RequireBuilt() {
+    if (!(ManagersHolder::TryGetManager<Managers>() && ...)) {
+        throw Error("The main screen cannot be played without the missing configurations");
+    }
 }
 
 /// Null when it was not built.

@@ -44,17 +44,6 @@ namespace hollyfen {
 
 using namespace building;
 
-namespace {
-
-template <class... Managers>
-void RequireBuilt() {
-    if (!(ManagersHolder::TryGetManager<Managers>() && ...)) {
-        throw Error("The main screen cannot be played without the missing configurations");
-    }
-}
-
-}  // namespace
-
 void ManagerConstruction::CreateRemainingManagers() {
     ManagersHolder::Create<SignalAnalytics>(ManagersHolder::AddManager(std::move(_analyticsManager)));
     Create<TutorialController>();

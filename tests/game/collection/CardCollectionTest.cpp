@@ -156,7 +156,7 @@ TEST_F(ChestTest, NothingToDrawStillRunsItsCourse) {
     EXPECT_EQ(opened.at(0).value, 0);
 
     opener.OpenChest(9, 1, {}, true);
-    EXPECT_THAT(TakeErrors(), ElementsAre("Couldn't find chest with id=9"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("[ChestRewardManager] chestConfig.json: chestData has no chest of id 9"));
 
     opener.OpenChest(1, 1);
     EXPECT_THAT(TakeErrors(), testing::Contains("Can't find set -1"));

@@ -114,6 +114,14 @@ TEST_F(LeaderboardRowTest, RecordsComeByPlaceWithThePlayersOwnChoicesAndAFaceFor
     EXPECT_EQ(entries[1].name, "Bot \u2039b\u203A");
 }
 
+TEST_F(LeaderboardRowTest, ANameAsLongAsTheServerAllowsIsCutShortWithAnEllipsis) {
+    const std::string longest(128, 'W');
+    const ApiRecordList records{{Record("long", longest, "1", "40"), Record("short", "Ada", "2", "30")}};
+    const auto entries = LeaderboardEntries(records, "me", {"a"});
+    EXPECT_EQ(entries[0].name, std::string(15, 'W') + "…");
+    EXPECT_EQ(entries[1].name, "Ada");
+}
+
 // Players keep the face that they have had in every earlier version of the game.
 TEST_F(LeaderboardRowTest, ANameKeepsItsFace) {
     const std::vector<std::string> faces = {"f0", "f1", "f2", "f3", "f4", "f5", "f6"};

@@ -30,5 +30,26 @@ TEST_F(PlainNameTest, AnOrdinaryNameStaysAsItIs) {
     }
 }
 
+TEST_F(PlainNameTest, ALongNameIsCutWithAnEllipsisOnlyWhereItIsShown) {
+    const std::string longest(128, 'W');
+    EXPECT_EQ(PlainName(longest), longest);
+    const struct {
+        std::string name;
+        std::string shown;
+    } cases[]{
+        {longest, std::string(15, 'W') + "…"},
+        {"SixteenLettersAB", "SixteenLettersAB"},
+        {"SeventeenLetters!", "SeventeenLetter…"},
+        {"Ольга Ольга Ольга Ольга", "Ольга Ольга Оль…"},
+        {"Fourteen chars x", "Fourteen chars x"},
+        {"Fourteen chars  xy", "Fourteen chars…"},
+        {"<b>Support</b> <b>team</b>", "‹b›Support‹/b›…"},
+    };
+    for (const auto& [name, shown] : cases) {
+        EXPECT_EQ(ShownName(name), shown) << name;
+        EXPECT_LE(Utf8::Length(ShownName(name)), MaxShownLength) << name;
+    }
+}
+
 }  // namespace
 }  // namespace hollyfen

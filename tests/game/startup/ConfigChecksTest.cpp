@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "core/io/Files.h"
 #include "game/collection/ChestConfig.h"
 #include "game/collection/CollectionConfig.h"
 #include "game/collection/daily/DailyBonusConfig.h"
@@ -9,12 +10,17 @@
 #include "game/events/SlotEventConfigs.h"
 #include "game/events/bonusslot/BonusSpinResultProvider.h"
 #include "game/framework/config/ConfigManager.h"
+#include "game/locations/LocationsGirlsConfig.h"
 #include "game/locations/LocationsPurchasesConfig.h"
 #include "game/locations/PricesProvider.h"
+#include "game/locations/dialogs/DialogsRewardController.h"
 #include "game/minigames/card_game/CardGameConfig.h"
 #include "game/minigames/card_game/CardGameRewardConfig.h"
+#include "game/minigames/true_false/TrueFalseConfig.h"
 #include "game/secretroom/TeacherBonusConfig.h"
+#include "game/secretroom/teachersday/TaskConfig.h"
 #include "game/secretroom/teachersday/TeacherDayChestConfig.h"
+#include "game/shop/InappShopConfig.h"
 #include "game/slot/EnergyManager.h"
 #include "game/slot/ISpinProvider.h"
 #include "game/slot/SlotRewardsProvider.h"
@@ -112,6 +118,21 @@ TEST_F(ConfigChecks, AValueThatWouldCrashOrStallTheGameRefusesItsConfigurationBy
          "collectionConfig.json: cardSets[0].collectionRewards[0].amount \"x\" is not a number"},
         {"HackAttackConfig", R"({"inAppAmountFormula": "500/0"})", Taken<HackAttackConfig>(),
          "HackAttackConfig.json: inAppAmountFormula \"500/0\" cannot be evaluated"},
+        {"DialogsRewards", "{}", Taken<DialogsRewardConfig>(),
+         "DialogsRewards.json: targetFormula \"\" cannot be evaluated at level 0"},
+        {"DialogsRewards", R"j({"targetFormula": "9-{0}", "rewardFormula": "ceiling(10)"})j",
+         Taken<DialogsRewardConfig>(), "DialogsRewards.json: targetFormula \"9-{0}\" comes to 0 at level 9, below 1"},
+        {"TrueFalseConfig", "{}", Taken<TrueFalseConfig>(), "TrueFalseConfig.json: girlsConfigs has no host of id 1"},
+        {"TrueFalseConfig", R"({"girlsConfigs": {"1": {"answers": [0], "rewardSteps": [{}]}, "2": {}, "3": {}}})",
+         Taken<TrueFalseConfig>(), "TrueFalseConfig.json: girlsConfigs.1.answers has 1 answers, fewer than the 30"},
+        {"LocationsGirls", "{}", Taken<LocationsGirlsConfig>(), "LocationsGirls.json: locations is empty"},
+        {"LocationsGirls", R"({"locations": [{"girls": [{"id": 1}]}, {}]})", Taken<LocationsGirlsConfig>(),
+         "LocationsGirls.json: locations[1].girls is empty"},
+        {"chestConfig", "{}", Taken<ChestConfig>(), "chestConfig.json: chestData is empty"},
+        {"chestConfig", R"({"chestData": [{"id": 1}, {"id": 3}]})", Taken<ChestConfig>(),
+         "chestConfig.json: chestData has no chest of id 2"},
+        {"InappShopConfig", R"({"moneyFormula": "{0}*"})", Taken<InappShopConfig>(),
+         "InappShopConfig.json: moneyFormula \"{0}*\" cannot be evaluated"},
     };
     for (const Refusal& refusal : refusals) {
         EXPECT_FALSE(refusal.taken(*this, refusal.name, refusal.text)) << refusal.text;
@@ -164,6 +185,44 @@ TEST_F(ConfigChecks, AChestOrEventValueThatWouldTakeFromThePlayerCountsAsNothing
                             HasSubstr("HackAttackChestRewardsConfig.json: bitcoinChances[0].amount is -50")));
 }
 
+TEST_F(ConfigChecks, APackThatWouldBringNothingOrTakeIsNotSoldAndIsNamed) {
+    const auto shop = Read<InappShopConfig>("InappShopConfig", R"({"moneyFormula": "{0}*{2}",
+        "currencyItems": [{"productId": "coins1", "amount": "-1"}, {"productId": "coins2", "amount": "825000"},
+                          {"productId": "coins3", "amount": "lots"}],
+        "energyItems": [{"productId": "energy1", "amountFormula": "0"}, {"productId": "energy2", "amountFormula": "60"}],
+        "chests": [{"chestId": 1, "priceFormula": "-40000*{0}"}], "freeMoneyAmount": "-5"})");
+    ASSERT_TRUE(shop);
+    ASSERT_EQ(shop->currencyItems.size(), 1U);
+    EXPECT_EQ(shop->currencyItems[0].productId, "coins2");
+    ASSERT_EQ(shop->energyItems.size(), 1U);
+    EXPECT_EQ(shop->energyItems[0].productId, "energy2");
+    EXPECT_THAT(shop->chests, IsEmpty());
+    EXPECT_EQ(GetShopFreeMoney(*shop, 3), BigInteger(0));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("InappShopConfig.json: currencyItems[0].amount comes to -1, and must be above 0; "
+                                      "it is not sold"),
+                            HasSubstr("InappShopConfig.json: currencyItems[2].amount comes to 0"),
+                            HasSubstr("InappShopConfig.json: energyItems[0].amountFormula comes to 0"),
+                            HasSubstr("InappShopConfig.json: chests[0].priceFormula comes to -40000"),
+                            HasSubstr("InappShopConfig.json: freeMoneyAmount \"-5\" is below 0")));
+}
+
+TEST_F(ConfigChecks, ATaskThatWouldBeDoneAtOnceOrHasNoRewardIsNotSetAndIsNamed) {
+    const auto tasks = Read<TaskConfig>("TaskConfig", R"({"rewards": [5, -10], "tasks": {
+        "SpinSlotMachineTask": null, "WheelAnyMoneyTask": {"maxAmount": 15, "difficulty": 0},
+        "CollectBucksTask": {"maxAmount": 3, "difficulty": 2}}})");
+    ASSERT_TRUE(tasks);
+    ASSERT_EQ(tasks->tasks.size(), 1U);
+    EXPECT_TRUE(tasks->tasks.contains("WheelAnyMoneyTask"));
+    EXPECT_EQ(tasks->rewards, (std::vector<int>{5, 0}));
+    EXPECT_THAT(
+        TakeErrors(),
+        ElementsAre(HasSubstr("TaskConfig.json: rewards[1] is -10"),
+                    HasSubstr("TaskConfig.json: tasks.SpinSlotMachineTask.maxAmount is 0, and must be above 0; "
+                              "the task is not set"),
+                    HasSubstr("TaskConfig.json: tasks.CollectBucksTask.difficulty is 2, and rewards has none")));
+}
+
 TEST_F(ConfigChecks, ANegativeCardChanceOrTeacherBonusIsNamedByItsLevel) {
     configs.SetLocalConfig("CardGameConfig", R"({"levels": [{"levelRewards": [
         {"$type": "CardGame.CardGameMoneyRewardConfig, Hollyfen", "chance": 5, "amount": 10},
@@ -202,6 +261,12 @@ TEST_F(ConfigChecks, EveryShippedConfigurationPassesItsChecks) {
     EXPECT_TRUE(configs.TryGetConfig<HackAttackConfig>("HackAttackConfig"));
     EXPECT_TRUE(configs.TryGetConfig<HackAttackChestRewardsConfig>("HackAttackChestRewardsConfig"));
     EXPECT_TRUE(configs.TryGetConfig<TeacherDayChestConfig>(TeacherDayChestConfig::ConfigName));
+    EXPECT_EQ(configs.TryGetConfig<InappShopConfig>("InappShopConfig").value().currencyItems.size(), 6U);
+    EXPECT_EQ(configs.TryGetConfig<TaskConfig>("TaskConfig").value().tasks.size(),
+              Json::Parse(Files::Read("assets/configs/TaskConfig.json"))["tasks"].Members().size());
+    EXPECT_TRUE(configs.TryGetConfig<DialogsRewardConfig>("DialogsRewards"));
+    EXPECT_TRUE(configs.TryGetConfig<TrueFalseConfig>("TrueFalseConfig"));
+    EXPECT_TRUE(configs.TryGetConfig<LocationsGirlsConfig>("LocationsGirls"));
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 

@@ -22,6 +22,7 @@
 namespace hollyfen {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -257,6 +258,19 @@ TEST_F(StartupTest, WithoutThePartyOffersTheMainScreenPlaysOnAndTheStarterPackSt
         Files::Remove(dataFolder / "save.dat");
         Files::Remove(dataFolder / "server.db");
     }
+}
+
+TEST_F(StartupTest, AFaultInAFileOfTheServersIsNamedAndTheBuiltInServerRunsOn) {
+    std::string chests = Files::Read("assets/configs/HackAttackChestRewardsConfig.json");
+    Json spoilt = Json::Parse(chests);
+    spoilt.Set("bitcoinChances", "x");
+    ReplaceAsset("configs/HackAttackChestRewardsConfig.json", spoilt.ToString());
+    Launch();
+    Play("wait 3");
+
+    EXPECT_THAT(Get("account id"), Not(IsEmpty()));
+    EXPECT_THAT(session.TakeErrors(),
+                testing::Contains(AllOf(HasSubstr("HackAttackChestRewardsConfig.json"), HasSubstr("bitcoinChances"))));
 }
 
 TEST_F(StartupTest, AMissingConfigurationThatOthersNeedIsNamedInTheNotice) {

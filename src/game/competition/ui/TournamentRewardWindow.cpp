@@ -78,7 +78,7 @@ public:
             avatarName = TournamentUtils::GetSpriteFromName(name, spriteNames);
         }
         const RewardItem* reward = variant != nullptr && !noReward ? &variant->RewardOf(_rank) : nullptr;
-        item->Init(_rank, score, atlas.Find(avatarName), PlainName(name), reward, true);
+        item->Init(_rank, score, atlas.Find(avatarName), ShownName(name), reward, true);
         if (reward != nullptr) {
             prizes->Show(*reward, _photos ? TournamentRecord::PhotosToGrant(*reward, *_photos) : reward->photoCount);
         }

@@ -7,6 +7,7 @@
 #include "game/common/TavelWallet.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
+#include "game/framework/config/ConfigCheck.h"
 
 namespace hollyfen {
 namespace {
@@ -17,13 +18,45 @@ FormulaFunction ToMultipleOfTen(double (*toWhole)(double)) {
     };
 }
 
+/// The levels that the check tries the formulas at: far more than the game's dialogs give.
+constexpr int CheckedLevels = 200;
+
+void AddFunctions(FormulaEvaluator& evaluator) {
+    evaluator.AddFunc("round", ToMultipleOfTen([](double x) { return std::nearbyint(x); }));
+    evaluator.AddFunc("ceiling", ToMultipleOfTen([](double x) { return std::ceil(x); }));
+}
+
 }  // namespace
+
+void DialogsRewardConfig::Check(ConfigCheck& check) {
+    check.NotNegative("answerReward.defaultAmount", answerReward.defaultAmount);
+    check.NotNegative("answerReward.correctAmount", answerReward.correctAmount);
+    FormulaEvaluator evaluator;
+    AddFunctions(evaluator);
+    const auto tryFormula = [&](std::string_view field, const std::string& formula, const BigInteger& least) {
+        for (int level = 0; level < CheckedLevels; ++level) {
+            std::string fault;
+            try {
+                if (const BigInteger value = evaluator.Evaluate(FormatText(formula, level)); value < least) {
+                    fault = fmt::format("\"{}\" comes to {} at level {}, below {}", formula, value, level, least);
+                }
+            } catch (const std::exception& error) {
+                fault = fmt::format("\"{}\" cannot be evaluated at level {} ({})", formula, level, error.what());
+            }
+            if (!fault.empty()) {
+                check.Refuse(field, fault);
+                return;
+            }
+        }
+    };
+    tryFormula("targetFormula", targetFormula, 1);
+    tryFormula("rewardFormula", rewardFormula, 0);
+}
 
 DialogsRewardController::DialogsRewardController(DialogsRewardConfig config)
     : _config(std::move(config)), _level(_dataStorage->TryGetData<int>(LevelKey).value_or(0)) {
     Signals::Subscribe<DialogAnswerSelectedSignal>(*this, &DialogsRewardController::OnAnswerSelected);
-    _formulaEvaluator.AddFunc("round", ToMultipleOfTen([](double x) { return std::nearbyint(x); }));
-    _formulaEvaluator.AddFunc("ceiling", ToMultipleOfTen([](double x) { return std::ceil(x); }));
+    AddFunctions(_formulaEvaluator);
     UpdateHearts();
 }
 

@@ -11,6 +11,7 @@
 
 namespace hollyfen {
 
+class ConfigCheck;
 class DataStorage;
 class TavelWallet;
 
@@ -26,6 +27,8 @@ struct AnswerRewardConfig {
 /// to a multiple of ten.
 struct DialogsRewardConfig {
     void Describe(Fields& fields);
+    /// Refuses formulas that cannot be worked out at the levels that players reach, and a target of nothing.
+    void Check(ConfigCheck& check);
 
     AnswerRewardConfig answerReward;
     /// The hearts that complete the level.

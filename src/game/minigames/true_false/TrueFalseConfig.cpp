@@ -1,5 +1,7 @@
 #include "game/minigames/true_false/TrueFalseConfig.h"
 
+#include "game/framework/config/ConfigCheck.h"
+
 namespace hollyfen {
 
 void RewardStep::Describe(Fields& fields) {
@@ -29,6 +31,22 @@ void TrueFalseConfig::Describe(Fields& fields) {
     fields("localizationFormat", localizationFormat);
     fields("betRewards", betRewards);
     fields("chestConfig", chestConfig);
+}
+
+void TrueFalseConfig::Check(ConfigCheck& check) const {
+    for (int id = 1; id <= GirlCount; ++id) {
+        const auto girl = girlsConfigs.find(id);
+        const std::string field = fmt::format("girlsConfigs.{}", id);
+        if (girl == girlsConfigs.end()) {
+            check.Refuse("girlsConfigs", fmt::format("has no host of id {}", id));
+            continue;
+        }
+        if (girl->second.answers.size() < static_cast<std::size_t>(QuestionCount)) {
+            check.Refuse(field + ".answers", fmt::format("has {} answers, fewer than the {} questions",
+                                                         girl->second.answers.size(), QuestionCount));
+        }
+        check.NotEmpty(field + ".rewardSteps", girl->second.rewardSteps);
+    }
 }
 
 }  // namespace hollyfen

@@ -9,6 +9,8 @@
 
 namespace hollyfen {
 
+class ConfigCheck;
+
 /// A checkpoint of the quiz. A chest's or a photo's `amount` is its id.
 struct RewardStep {
     void Describe(Fields& fields);
@@ -32,6 +34,10 @@ struct TrueFalseChestConfig {
 
 /// The configuration "TrueFalseConfig".
 struct TrueFalseConfig {
+    /// The hosts take turns by id, from 1.
+    static constexpr int GirlCount = 3;
+    static constexpr int QuestionCount = 30;
+
     /// One of the three girls who take turns as the quiz's host.
     struct GirlsConfig {
         void Describe(Fields& fields);
@@ -45,6 +51,8 @@ struct TrueFalseConfig {
     };
 
     void Describe(Fields& fields);
+    /// Refuses a quiz with a host missing, or a host without an answer to every question or without steps.
+    void Check(ConfigCheck& check) const;
 
     std::string productId;
     /// The bet of a quiz that the entry window's chest opens.

@@ -26,9 +26,9 @@
 namespace hollyfen {
 namespace {
 
-constexpr int GirlCount = 3;
+constexpr int GirlCount = TrueFalseConfig::GirlCount;
 constexpr auto TurnLength = 12h;
-constexpr int QuestionCount = 30;
+constexpr int QuestionCount = TrueFalseConfig::QuestionCount;
 /// A question is not asked again within this many.
 constexpr std::size_t RememberedQuestions = 20;
 constexpr Seconds PauseBeforeStep = 0.2s;

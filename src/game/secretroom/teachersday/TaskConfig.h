@@ -8,6 +8,8 @@
 
 namespace hollyfen {
 
+class ConfigCheck;
+
 /// The configuration "TaskConfig": the kinds of task that the quest board draws from.
 struct TaskConfig {
     static constexpr int Easy = 0;
@@ -29,6 +31,8 @@ struct TaskConfig {
     std::vector<int> rewards;
 
     void Describe(Fields& fields);
+    /// A task that would be done before it starts, or has no reward, is not set.
+    void Check(ConfigCheck& check);
 };
 
 }  // namespace hollyfen

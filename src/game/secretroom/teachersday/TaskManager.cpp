@@ -35,13 +35,15 @@ TaskManager::TaskManager(const std::optional<TaskConfig>& config, const std::sha
 
 void TaskManager::AddKinds(const TaskConfig& config) {
     for (const auto& [name, description] : config.tasks) {
+        // The configuration's check has left only the tasks with a reward.
         const auto difficulty = static_cast<std::size_t>(description.difficulty);
         if (difficulty >= config.rewards.size()) {
-            Log::Error("[TaskManager] No reward for difficulty {} of task '{}'", description.difficulty, name);
+            Log::Error("[TaskManager] TaskConfig.json: tasks.{}.difficulty is {}, and rewards has none for it", name,
+                       description.difficulty);
         } else if (auto task = CreateQuestTask(name, description, config.rewards[difficulty])) {
             _tasks.push_back(std::move(task));
         } else {
-            Log::Error("[TaskManager] Unknown task kind '{}'", name);
+            Log::Error("[TaskManager] TaskConfig.json: tasks.{} is no kind of task that the game knows", name);
         }
     }
 }

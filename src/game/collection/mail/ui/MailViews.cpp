@@ -140,7 +140,7 @@ void MailHackView::Init(const std::string& messageId, const std::string& amount,
         avatar->SetSprite(atlas.Find(face));
     }
     // The robber chose the name, so it is shown as plain text.
-    usernameText->SetText(PlainName(metadata.username));
+    usernameText->SetText(ShownName(metadata.username));
 }
 
 void MailHackView::OnOk() {

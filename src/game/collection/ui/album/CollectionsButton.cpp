@@ -17,11 +17,13 @@ public:
 
 private:
     void OnCreated() override {
-        SetActive(_cardCollectionManager->CanShowCollection());
+        // Without the collection's configuration there is no album to open.
+        SetActive(_cardCollectionManager && _cardCollectionManager->CanShowCollection());
         button->onClick.Add(*this, [this] { _windowsManager->Open(WindowsList::CollectionWindow); });
-        Signals::Subscribe<CollectionUnlockedSignal>(*this, [this] { SetActive(true); });
+        Signals::Subscribe<CollectionUnlockedSignal>(*this,
+                                                     [this] { SetActive(static_cast<bool>(_cardCollectionManager)); });
         Signals::Subscribe<HideMainUISignal>(*this, [this](const HideMainUISignal& signal) {
-            SetActive(!signal.value && _cardCollectionManager->CanShowCollection());
+            SetActive(!signal.value && _cardCollectionManager && _cardCollectionManager->CanShowCollection());
         });
         Signals::Subscribe<SlotMachineStateSignal>(*this, [this](const SlotMachineStateSignal& signal) {
             if (signal.currentState != SlotMachineState::Stopping) {

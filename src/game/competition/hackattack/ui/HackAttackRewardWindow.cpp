@@ -67,7 +67,7 @@ public:
         }
         _userReward = _hackAttack->Config().RewardOf(result.place);
         Signals::Fire(HackAttackFinished{result.score});
-        item->Init(result.place, result.score, atlas.Find(avatarName), PlainName(name), &_userReward, true);
+        item->Init(result.place, result.score, atlas.Find(avatarName), ShownName(name), &_userReward, true);
         prizes->Show(_userReward,
                      _photos ? TournamentRecord::PhotosToGrant(_userReward, *_photos) : _userReward.photoCount);
         ShowAccountAvatar();

@@ -102,7 +102,7 @@ void HackAttackRaid::FillInterface() const {
     canvas->SetActive(true);
     rewardsPanel->SetActive(true);
     winPanel->SetActive(false);
-    titleText->SetText(Translate(titleTextAlias, PlainName(_attackTarget.userName)));
+    titleText->SetText(Translate(titleTextAlias, ShownName(_attackTarget.userName)));
     const Sprite avatar = _attackTarget.avatar.empty() ? Sprite() : avatarAtlas.Find(_attackTarget.avatar);
     opponentsAvatar->SetSprite(avatar ? avatar : defaultAvatar);
     opponentsMoneyText->SetText(FormatNumber(_attackTarget.score, "#,##0"));

@@ -123,7 +123,7 @@ void PlayerProfileView::ShowUsername(std::string_view name) {
     _username = PlainName(name);
     usernameInputField->SetText(_username);
     if (usernameText) {
-        usernameText->SetText(_username);
+        usernameText->SetText(ShownName(_username));
     }
 }
 
