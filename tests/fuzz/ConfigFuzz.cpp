@@ -55,7 +55,11 @@ void Energy(std::string_view text) {
 void Spins(std::string_view text) {
     if (SpinResultWeights weights; Passes(text, weights)) {
         for (const bool features : {false, true}) {
-            const SlotLine line = DrawSpin(weights, {features, features, features, features});
+            const SlotLine line = DrawSpin(
+                weights, features ? SlotFeatures{.off = {SlotMachineItem::Key, SlotMachineItem::Raid}}
+                                  : SlotFeatures{.off = {SlotMachineItem::Key, SlotMachineItem::Event,
+                                                         SlotMachineItem::Tournament, SlotMachineItem::Halloween,
+                                                         SlotMachineItem::TrueOrFalse}});
             Require(line.size() == 3);
         }
     }

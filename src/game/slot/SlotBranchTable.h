@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "core/Errors.h"
 #include "core/async/Owner.h"
@@ -53,7 +54,8 @@ protected:
 };
 
 /// Where the slot meets the features that its triples start. Each feature registers its branch from its own files, with
-/// an entry at namespace scope, and the machine plays whatever is registered:
+/// an entry at namespace scope, and the machine plays whatever is registered; the branch also tells whether its feature
+/// runs and how its symbol looks, so that the slot knows its features only through this table:
 ///
 ///     void StartQuiz(SlotBranchHost& slot, const SlotWin& win) { PlayQuiz(slot.Lifetime(), win.bet); }
 ///     const SlotBranchTable::Entry quiz(SlotMachineItem::TrueOrFalse, {.start = &StartQuiz, .stopsAutoSpin = true});
@@ -74,6 +76,12 @@ public:
         bool waitsForHint = true;
         /// Whether auto-spin ends for good, and not only pauses while the feature plays.
         bool stopsAutoSpin = false;
+        /// Whether the feature runs now, so that its symbol may come onto the reels. Empty is always.
+        std::function<bool()> runs;
+        /// Which of the symbol's extra pictures the reels show now; nothing for its own. Empty is always its own.
+        std::function<std::optional<int>()> look;
+        /// A symbol that leaves the reels while this feature runs, and the extra picture that it shows meanwhile.
+        std::optional<std::pair<SlotMachineItem, int>> standsInFor;
     };
 
     /// Registers a branch for as long as the program runs. One feature has one branch.
@@ -86,6 +94,11 @@ public:
 
     /// Null for a symbol that starts nothing.
     static const Branch* Find(SlotMachineItem feature);
+
+    /// Whether the symbol may come onto the reels now: its feature runs, and no running feature stands in for it.
+    static bool Runs(SlotMachineItem symbol);
+    /// Which of the symbol's extra pictures the reels show now; nothing for its own picture.
+    static std::optional<int> Look(SlotMachineItem symbol);
 };
 
 }  // namespace hollyfen

@@ -1,20 +1,19 @@
 #pragma once
 
+#include <set>
+
 #include "game/common/SlotMachineItem.h"
 
 namespace hollyfen {
 
-/// The running features, each of which brings its own symbol onto the reels.
+/// The symbols that may not come onto the reels now, because their feature does not run.
 struct SlotFeatures {
-    bool slotEvent = false;
-    bool tournament = false;
-    bool masquerade = false;
-    bool trueOrFalse = false;
+    std::set<SlotMachineItem> off;
 
-    /// Asks the features' managers. One that is not registered does not run.
+    /// Asks the slot's branches, each of which knows whether its feature runs. The key never lands.
     static SlotFeatures Current();
 
-    bool Allows(SlotMachineItem item) const;
+    bool Allows(SlotMachineItem item) const { return !off.contains(item); }
 };
 
 }  // namespace hollyfen

@@ -11,20 +11,25 @@ namespace {
 using enum SlotMachineItem;
 using SpinDrawTest = CoreTest;
 
+/// No seasonal feature runs; the key never lands.
+const SlotFeatures NoFeature{.off = {Key, Event, Tournament, Halloween, TrueOrFalse}};
+/// Every feature runs, and the masquerade's symbol stands in for the raid's.
+const SlotFeatures EveryFeature{.off = {Key, Raid}};
+
 TEST_F(SpinDrawTest, TheRollSelectsByRangesWithoutTheExcludedTriples) {
     const SpinResultWeights weights{{{Money, 0}, {Key, 50}, {Wallet, 2}, {Event, 50}, {Energy, 0}}, 3, 4};
     const std::vector<std::pair<int, SlotLine>> cases{
         {0, {Money, Money, Money}}, {1, {Wallet, Wallet, Wallet}}, {2, {Wallet, Wallet, Wallet}}};
     for (const auto& [roll, line] : cases) {
         random.QueueInts({roll});
-        EXPECT_EQ(DrawSpin(weights, {}), line) << roll;
+        EXPECT_EQ(DrawSpin(weights, NoFeature), line) << roll;
     }
 
     random.QueueInts({5, 2, 2});
-    EXPECT_EQ(DrawSpin(weights, {}), (SlotLine{Raid, Raid, Jackpot}));
+    EXPECT_EQ(DrawSpin(weights, NoFeature), (SlotLine{Raid, Raid, Jackpot}));
     random.QueueInts({6, 5, 0, 0});
-    EXPECT_EQ(DrawSpin(weights, {}), (SlotLine{Energy, Money, Wallet}));
-    const SlotLine withoutWeights = DrawSpin({}, {});
+    EXPECT_EQ(DrawSpin(weights, NoFeature), (SlotLine{Energy, Money, Wallet}));
+    const SlotLine withoutWeights = DrawSpin({}, NoFeature);
     EXPECT_EQ(CountOf(withoutWeights, withoutWeights[0]), 2);
 }
 
@@ -37,9 +42,9 @@ TEST_F(SpinDrawTest, OnlyRunningFeaturesShowTheirSymbols) {
         }
         return seen;
     };
-    EXPECT_THAT(seenWith({}), testing::ElementsAre(Money, Wallet, Raid, Jackpot, Dressing, Energy));
-    EXPECT_THAT(seenWith({true, true, true, true}), testing::ElementsAre(Money, Wallet, Jackpot, Dressing, Energy,
-                                                                         Event, Tournament, Halloween, TrueOrFalse));
+    EXPECT_THAT(seenWith(NoFeature), testing::ElementsAre(Money, Wallet, Raid, Jackpot, Dressing, Energy));
+    EXPECT_THAT(seenWith(EveryFeature), testing::ElementsAre(Money, Wallet, Jackpot, Dressing, Energy, Event,
+                                                             Tournament, Halloween, TrueOrFalse));
 }
 
 TEST(SpinOutcomeTest, SortsLinesIntoCoinsFeaturesAndNothing) {

@@ -30,8 +30,20 @@ void StartEventItems(SlotBranchHost& slot, const SlotWin& win) {
     PayEventItems(slot.Lifetime(), slot, win);
 }
 
+bool EventRuns() {
+    static const GameManagerReference<SlotEventsManager> events;
+    return events && events->IsEventActive();
+}
+
+/// The running event's own item.
+std::optional<int> EventLook() {
+    return EventRuns() ? std::optional(GetManager<SlotEventsManager>().CurrentEventSpriteId()) : std::nullopt;
+}
+
 const SlotBranchTable::Entry event(SlotMachineItem::Event, {.start = &StartEventItems,
-                                                            .startsAtAnyCount = &CandyTaleEventManager::IsEventActive});
+                                                            .startsAtAnyCount = &CandyTaleEventManager::IsEventActive,
+                                                            .runs = &EventRuns,
+                                                            .look = &EventLook});
 
 }  // namespace
 }  // namespace hollyfen

@@ -42,12 +42,15 @@ void BeginRaid(SlotBranchHost& slot, const SlotWin& win) {
     slot.Part<SlotRaidBranch>().StartRaid(slot, win.bet);
 }
 
-void BeginMasquerade(SlotBranchHost& slot, const SlotWin& win) {
-    slot.Part<SlotRaidBranch>().StartMasquerade(slot, win.bet);
+/// During a hack attack the raid's symbol is its lock.
+std::optional<int> RaidLook() {
+    constexpr int HackAttackLook = 0;
+    const auto* hackAttack = ManagersHolder::TryGetManager<HackAttackManager>();
+    return hackAttack != nullptr && hackAttack->IsTournamentActive() ? std::optional(HackAttackLook) : std::nullopt;
 }
 
-const SlotBranchTable::Entry raid(SlotMachineItem::Raid, {.start = &BeginRaid, .holdReels = &HoldForTarget});
-const SlotBranchTable::Entry masquerade(SlotMachineItem::Halloween, {.start = &BeginMasquerade, .waitsForHint = false});
+const SlotBranchTable::Entry raid(SlotMachineItem::Raid,
+                                  {.start = &BeginRaid, .holdReels = &HoldForTarget, .look = &RaidLook});
 
 }  // namespace
 

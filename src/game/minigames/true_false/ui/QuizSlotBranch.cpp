@@ -19,7 +19,19 @@ void StartQuiz(SlotBranchHost& slot, const SlotWin& win) {
     PlayQuiz(slot.Lifetime(), win.bet);
 }
 
-const SlotBranchTable::Entry quiz(SlotMachineItem::TrueOrFalse, {.start = &StartQuiz, .stopsAutoSpin = true});
+bool QuizRuns() {
+    static const GameManagerReference<TrueFalseManager> quiz;
+    return quiz && quiz->IsEventActive();
+}
+
+/// Out of season the symbol shows as switched off.
+std::optional<int> QuizLook() {
+    constexpr int SwitchedOffLook = 0;
+    return QuizRuns() ? std::nullopt : std::optional(SwitchedOffLook);
+}
+
+const SlotBranchTable::Entry quiz(SlotMachineItem::TrueOrFalse,
+                                  {.start = &StartQuiz, .stopsAutoSpin = true, .runs = &QuizRuns, .look = &QuizLook});
 
 }  // namespace
 }  // namespace hollyfen

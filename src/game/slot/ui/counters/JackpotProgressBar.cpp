@@ -10,10 +10,10 @@
 #include "game/common/PlayerProgress.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/ui/SlotOverlays.h"
-#include "game/events/SlotEventsManager.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/ui/CountUp.h"
+#include "game/slot/SlotBranchTable.h"
 #include "game/slot/SpinOutcome.h"
 
 namespace hollyfen {
@@ -64,7 +64,7 @@ void JackpotProgressBar::OnCreated() {
 }
 
 void JackpotProgressBar::OnUpdate() {
-    GetNode().SetAlpha(_eventsManager->IsEventActive() ? 0.0F : 1.0F);
+    GetNode().SetAlpha(SlotBranchTable::Runs(SlotMachineItem::Event) ? 0.0F : 1.0F);
 }
 
 BigInteger JackpotProgressBar::Reward() const {

@@ -15,7 +15,6 @@ class DataStorage;
 class Label;
 class LocationsProgress;
 class Slider;
-class SlotEventsManager;
 class TavelWallet;
 
 /// Shows Gold against a target that grows with the locations, and on `JackpotRewardSignal` pays a jackpot for each
@@ -72,7 +71,6 @@ private:
     GameManagerReference<TavelWallet> _wallet;
     GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<LocationsProgress> _locationsController;
-    GameManagerReference<SlotEventsManager> _eventsManager;
     Vec2 _startPosition;
     int _maxValue = 0;
     int _prevValue = -1;

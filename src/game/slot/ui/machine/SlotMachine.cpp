@@ -22,7 +22,6 @@
 #include "game/slot/EnergyOffers.h"
 #include "game/slot/ISpinProvider.h"
 #include "game/slot/SlotBranchTable.h"
-#include "game/slot/SlotFeatures.h"
 #include "game/slot/SpinOutcome.h"
 #include "game/slot/ui/bets/BetButton.h"
 #include "game/slot/ui/branches/SlotBranches.h"
@@ -195,7 +194,7 @@ bool SlotMachine::GetReward(const SlotLine& result) {
         Signals::Fire<SpinRewardCollectedSignal>();
     }
 
-    const auto feature = FeatureOf(result, EventPaysAnyCount() && SlotFeatures::Current().slotEvent);
+    const auto feature = FeatureOf(result, EventPaysAnyCount() && SlotBranchTable::Runs(SlotMachineItem::Event));
     if (feature) {
         StartFeature(*feature, CountOf(result, *feature));
     }

@@ -4,51 +4,9 @@
 #include <optional>
 
 #include "core/math/Random.h"
-#include "game/competition/TournamentManager.h"
-#include "game/competition/hackattack/HackAttackManager.h"
-#include "game/events/SlotEventsManager.h"
-#include "game/slot/SlotFeatures.h"
+#include "game/slot/SlotBranchTable.h"
 
 namespace hollyfen {
-namespace {
-
-constexpr int HackAttackLook = 0;
-constexpr int MasqueradeLook = 1;
-constexpr int SwitchedOffLook = 0;
-
-std::optional<int> RaidLook() {
-    static const GameManagerReference<HackAttackManager> hackAttack;
-    if (SlotFeatures::Current().masquerade) {
-        return MasqueradeLook;
-    }
-    return hackAttack && hackAttack->IsTournamentActive() ? std::optional(HackAttackLook) : std::nullopt;
-}
-
-/// Nothing for the symbol's base look.
-std::optional<int> AdditionalLook(SlotMachineItem type) {
-    switch (type) {
-        case SlotMachineItem::Raid:
-            return RaidLook();
-        case SlotMachineItem::Event:
-            if (SlotFeatures::Current().slotEvent) {
-                return GetManager<SlotEventsManager>().CurrentEventSpriteId();
-            }
-            return std::nullopt;
-        case SlotMachineItem::Tournament:
-            if (SlotFeatures::Current().tournament) {
-                const TournamentItem* variant = GetManager<TournamentManager>().CurrentTournamentVariant();
-                return variant != nullptr ? variant->idx : 0;
-            }
-            return std::nullopt;
-        case SlotMachineItem::Halloween:
-        case SlotMachineItem::TrueOrFalse:
-            return SlotFeatures::Current().Allows(type) ? std::nullopt : std::optional(SwitchedOffLook);
-        default:
-            return std::nullopt;
-    }
-}
-
-}  // namespace
 
 void ReelCell::Describe(Fields& fields) {
     fields("type", type);
@@ -63,7 +21,7 @@ Sprite ReelCell::CurrentSprite(bool blurred) const {
     if (randomSprites && type != SlotMachineItem::Event && type != SlotMachineItem::Tournament) {
         return Random::Pick(blurred ? additionalBlurredSprites : additionalNormalSprites);
     }
-    if (const auto look = AdditionalLook(type)) {
+    if (const auto look = SlotBranchTable::Look(type)) {
         return AdditionalSprite(*look, blurred);
     }
     return blurred ? blurSprite : normalSprite;
