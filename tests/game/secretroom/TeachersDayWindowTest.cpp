@@ -93,40 +93,56 @@ TEST_F(TeachersDayWindowTest, TooFewCoinsSellTheChestWhoseCoinsShowOnceTaken) {
     EXPECT_EQ(coinsText(), std::to_string(coins));
 }
 
-TEST_F(TeachersDayWindowTest, ClosingTellsOfTheCrystalsOfASpinOnlyWhenThePopupHasNot) {
+TEST_F(TeachersDayWindowTest, WithoutItsConfigurationTheChestIsNotSold) {
+    ReplaceAsset("configs/TeacherDayChestConfig.json", "");
+    LaunchWithRoom();
+    Play("set TeachersDayCoins 5");
+    Open();
+    Play("tap wheelTab \n until tappable spin \n tap spin \n wait 1");
+    EXPECT_EQ(Get("windows"), "TeachersDayWindow");
+    EXPECT_EQ(Get("visible TeachersDayWindow/chest"), "0");
+    EXPECT_EQ(Get("TeachersDayCoins"), "5");
+}
+
+TEST_F(TeachersDayWindowTest, ClosingOffersTheCrystalsWheneverTheyBuyALevel) {
     LaunchWithRoom();
     const auto closeTheWindow = [this] {
         Play(
             "until tappable TeachersDayWindow/close \n tap TeachersDayWindow/close \n until closed TeachersDayWindow \n"
             "wait 1");
     };
-    // Crystals enough for a level, and no spin: nothing was won.
-    Play("set Crystals 100");
+    const auto continueFromThePopup = [this] {
+        Play(
+            "until tappable CrystalsWinPopup/continue \n tap CrystalsWinPopup/continue \n until closed "
+            "CrystalsWinPopup "
+            "\n wait 1");
+    };
+    // Too few crystals for any level: closing offers nothing.
+    Play("set Crystals 1");
     Open();
     closeTheWindow();
     EXPECT_EQ(Get("windows"), "");
 
-    // The last coin's spin offers the crystals at once, and closing does not offer them again.
+    // Crystals enough for a level, and no spin this visit: closing tells of the balance.
+    Play("set Crystals 100");
+    Open();
+    closeTheWindow();
+    Play("until open CrystalsWinPopup");
+    EXPECT_EQ(Get("text CrystalsWinPopup/crystalText"), "You have 100 crystals: enough for a teacher's next level!");
+    continueFromThePopup();
+
+    // The last coin's spin offers them at once, and closing offers them again.
     Play("set TeachersDayCoins 10");
     Open();
     Play("tap wheelTab");
     SpinTheWheel(true);
     ASSERT_EQ(Get("windows"), "TeachersDayWindow CrystalsWinPopup");
-    EXPECT_EQ(Get("text CrystalsWinPopup/crystalText"), "You won 110 crystals!");
-    Play("until tappable CrystalsWinPopup/continue \n tap CrystalsWinPopup/continue \n until closed CrystalsWinPopup");
+    EXPECT_EQ(Get("text CrystalsWinPopup/crystalText"), "You have 110 crystals: enough for a teacher's next level!");
+    continueFromThePopup();
     closeTheWindow();
+    Play("until open CrystalsWinPopup");
+    continueFromThePopup();
     EXPECT_EQ(Get("windows"), "");
-
-    // A spin that leaves coins for the next is told of when the window closes.
-    Play("set TeachersDayCoins 30");
-    Open();
-    Play("tap wheelTab");
-    SpinTheWheel();
-    EXPECT_EQ(Get("windows"), "TeachersDayWindow");
-    closeTheWindow();
-    Play(
-        "until open CrystalsWinPopup \n tap CrystalsWinPopup/continue \n until closed CrystalsWinPopup \n"
-        "until tappable teachersDayButton");
 }
 
 TEST_F(TeachersDayWindowTest, AWindowRemovedMidSpinFreesTheMainScreen) {

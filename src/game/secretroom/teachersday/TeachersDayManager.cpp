@@ -1,9 +1,11 @@
 #include "game/secretroom/teachersday/TeachersDayManager.h"
 
+#include <optional>
 #include <vector>
 
 #include <fmt/core.h>
 
+#include "core/Log.h"
 #include "core/async/Wait.h"
 #include "core/time/Clock.h"
 #include "game/common/TavelWallet.h"
@@ -26,9 +28,18 @@ constexpr int SpinsToUnlock = 50;
 constexpr int FridayOpeningHour = 11;
 constexpr int MondayClosingHour = 13;
 
+std::optional<TeacherDayChestConfig> ChestConfig() {
+    return GetManager<ConfigManager>().TryGetConfig<TeacherDayChestConfig>(TeacherDayChestConfig::ConfigName);
+}
+
 void GrantPaidChest() {
-    const auto chest =
-        GetManager<ConfigManager>().TryGetConfig<TeacherDayChestConfig>(TeacherDayChestConfig::ConfigName).value();
+    const auto found = ChestConfig();
+    if (!found) {
+        // The chest is not sold without it, so this cannot be reached by a purchase of this run.
+        Log::Error("[TeachersDayManager][GrantPaidChest] There is no chest configuration");
+        return;
+    }
+    const TeacherDayChestConfig& chest = *found;
     const auto* row = DrawWeighted(chest.coinsChances, &OrderedMap<int, int>::Entry::second);
     const int coins = row != nullptr ? row->first : 0;
     const auto [money, energy] = PaidChest::Grant({chest.minMoney, chest.maxMoney}, {chest.minEnergy, chest.maxEnergy});
@@ -43,7 +54,9 @@ TeachersDayManager::TeachersDayManager() {
     CallEveryFrame(*this, [this] { Update(); });
     // The wheel page sells the chest, and the store may complete its purchase with the page long gone.
     if (const auto wheel =
-            GetManager<ConfigManager>().TryGetConfig<TeachersWheelConfig>(TeachersWheelConfig::ConfigName)) {
+            GetManager<ConfigManager>().TryGetConfig<TeachersWheelConfig>(TeachersWheelConfig::ConfigName);
+        wheel && ChestConfig()) {
+        _sellsChest = true;
         Store::Current().Grants(wheel->productId).Add(*this, GrantPaidChest);
     }
 }

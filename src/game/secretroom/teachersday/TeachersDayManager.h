@@ -44,12 +44,15 @@ public:
     /// Whether the weekend window, Friday 11:00 to Monday 13:00, is open.
     bool IsActive() const { return _isActive; }
     TimeSpan GetTimeLeft() const;
+    /// Whether the wheel page sells its chest: not without the chest's configuration, which says what it holds.
+    bool SellsChest() const { return _sellsChest; }
 
 private:
     void Update();
     void Reset();
 
     bool _isActive = false;
+    bool _sellsChest = false;
     GameManagerReference<SpinProgress> _slotEvents;
     GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<TaskManager> _tasks;

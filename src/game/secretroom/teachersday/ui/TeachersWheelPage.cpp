@@ -78,8 +78,10 @@ void TeachersWheelPage::Describe(Fields& fields) {
 void TeachersWheelPage::OnCreated() {
     // The chest's button asks for its product as it starts.
     LoadConfig();
-    if (_wheels) {
+    if (SellsChest()) {
         chestButton->Init(_wheels->productId);
+    } else {
+        chestButton->GetNode().SetActive(false);
     }
 }
 
@@ -113,6 +115,11 @@ void TeachersWheelPage::LoadConfig() {
     _teacher = _rules.Teacher();
     _config = _wheels && _teacher < std::ssize(_wheels->configs) ? _wheels->configs[static_cast<std::size_t>(_teacher)]
                                                                  : TeacherWheelConfig{};
+}
+
+bool TeachersWheelPage::SellsChest() const {
+    const auto* teachersDay = ManagersHolder::TryGetManager<TeachersDayManager>();
+    return _wheels && teachersDay != nullptr && teachersDay->SellsChest();
 }
 
 TeachersDayGirl* TeachersWheelPage::Girl(int teacher) const {
@@ -187,10 +194,8 @@ void TeachersWheelPage::ShowChestInfo(bool shown) const {
 }
 
 void TeachersWheelPage::Close() {
-    // Closing tells of the crystals of this visit's spins, unless the popup has told of them already.
-    if (_crystalsUntold) {
-        TryCrystalsOffer();
-    }
+    // Every closing of the window offers the crystals, whenever they buy a teacher's next level.
+    TryCrystalsOffer();
 }
 
 void TeachersWheelPage::OnSpinClicked() {
@@ -199,14 +204,13 @@ void TeachersWheelPage::OnSpinClicked() {
     }
     std::optional<WheelSpin> spin = _rules.Spin(_config);
     if (!spin) {
-        if (_wheels) {
+        if (SellsChest()) {
             Signals::Fire<IapStartedSignal>();
             Store::Current().InitiatePurchase(_wheels->productId);
         }
         return;
     }
     UpdatePriceView();
-    _crystalsUntold = true;
     Lock(true);
     _spin = RunSpin(*spin);
 }
@@ -315,7 +319,6 @@ void TeachersWheelPage::TryCrystalsOffer() {
          {TeacherBonusType::Money, TeacherBonusType::MaxEnergy, TeacherBonusType::EnergyTimeLeft}) {
         const TeacherBonusNew* bonus = _bonuses ? _bonuses->GetBonus(type) : nullptr;
         if (bonus != nullptr && !bonus->IsLastLevel() && BigInteger(bonus->UpgradePrice()) <= crystals) {
-            _crystalsUntold = false;
             Signals::Fire<CrystalsSpendTutorialStart>();
             GetManager<IWindowManager>().Open(WindowsList::CrystalsWinPopup, {crystals.ToString()});
             return;

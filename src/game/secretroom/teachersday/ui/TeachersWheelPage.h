@@ -36,7 +36,7 @@ public:
     /// Shows the current teacher in what she has won.
     void ApplyClothes();
     void UpdateCoinsView() const;
-    /// Tries the crystals offer, when a spin of this visit has paid crystals that it has not offered yet.
+    /// Tries the crystals offer.
     void Close() override;
 
     /// While the chest's window shows what it paid, the coins counter waits for the player to take it.
@@ -49,6 +49,7 @@ protected:
 
 private:
     void LoadConfig();
+    bool SellsChest() const;
     void ShowTeacher();
     void BuildSectors();
     void UpdatePriceView() const;
@@ -103,7 +104,6 @@ private:
     Task<> _spin;
     StopAction _stopLoop;
     bool _locked = false;
-    bool _crystalsUntold = false;
 };
 
 }  // namespace hollyfen
