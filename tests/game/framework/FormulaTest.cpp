@@ -20,11 +20,10 @@ std::string Repeated(std::string_view text, int count) {
 
 TEST(Formula, SplitsInItsOwnOrder) {
     const std::pair<const char*, int> cases[] = {
-        {"2 + 3 * 4", 14},  {"(2 + 3) * 4", 20}, {"10-4-3", 3},     {"2^3^2", 512},  {"17/5", 3},
-        {"-17/5", -3},      {"100/5/2", 10},     {"5 * 3 / 2", 5},  {"(5*3)/2", 7},  {"7/2*4", 12},
-        {"7, 9", 7},        {"x+1", 1},          {"round(27)", 27}, {"2(4)", 4},     {"--5", -5},
-        {"3--2", 1},        {"(-2)^2", 4},       {"-2^2", -4},      {"5*(-6)", -30}, {"+", 0},
-        {"((1+2))*(3)", 9}, {"9^0", 1},          {"§a+$b+C", 0},    {" - 3 + 5", 2},
+        {"2 + 3 * 4", 14}, {"(2 + 3) * 4", 20}, {"10-4-3", 3},      {"2^3^2", 512}, {"17/5", 3},    {"-17/5", -3},
+        {"100/5/2", 10},   {"5 * 3 / 2", 5},    {"(5*3)/2", 7},     {"7/2*4", 12},  {"7, 9", 7},    {"x+1", 1},
+        {"round(27)", 27}, {"2(4)", 4},         {"--5", -5},        {"3--2", 1},    {"(-2)^2", 4},  {"-2^2", -4},
+        {"5*(-6)", -30},   {"+7", 7},           {"((1+2))*(3)", 9}, {"9^0", 1},     {"§a+$b+C", 0}, {" - 3 + 5", 2},
     };
     for (const auto& [formula, value] : cases) {
         EXPECT_EQ(FormulaEvaluator::Eval(formula), value) << formula;
@@ -48,6 +47,12 @@ TEST(Formula, NamesWhatIsWrong) {
         {"&7;", "Can't parse substitude token"},
         {"ab;&0", "Can't parse substitude token"},
         {"2 *", unexpectedEnd},
+        {"5+", unexpectedEnd},
+        {"5 + ", unexpectedEnd},
+        {"1++2", unexpectedEnd},
+        {"+", unexpectedEnd},
+        {"(5+)*2", unexpectedEnd},
+        {"5-", unexpectedEnd},
         {"", unexpectedEnd},
         {"a b", unexpectedEnd},
         {"1)", unexpectedEnd},

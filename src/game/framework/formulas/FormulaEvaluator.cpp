@@ -21,6 +21,7 @@ constexpr int MaxDepth = 200;
 constexpr int MaxPieces = 5'000;
 
 constexpr std::size_t NotFound = std::string_view::npos;
+constexpr const char* UnexpectedEnd = "Reached unexpected end within the parsing tree";
 
 std::size_t FindClosingBracket(std::string_view text, std::size_t opening) {
     int open = 0;
@@ -76,9 +77,19 @@ private:
             return {Kind::List, ParseEach(NonBlankPieces(text, ','))};
         }
         if (Contains(text, '+')) {
-            return SumOf(ParseEach(NonBlankPieces(text, '+')));
+            // A leading plus is a sign; a plus with nothing after it is as broken as "2 *".
+            std::vector<std::string> pieces = Split(text, '+');
+            if (std::any_of(pieces.begin() + 1, pieces.end(), IsBlank)) {
+                throw ParseException(UnexpectedEnd);
+            }
+            std::erase_if(pieces, IsBlank);
+            return SumOf(ParseEach(pieces));
         }
         if (Contains(text, '-')) {
+            // A run of minus signs negates once, but one at the end has nothing to take away.
+            if (IsBlank(Split(text, '-').back())) {
+                throw ParseException(UnexpectedEnd);
+            }
             return ParseDifference(text);
         }
         if (Contains(text, '*')) {
@@ -122,7 +133,7 @@ private:
             _expression.parameters.try_emplace(std::string(text));
             return {.kind = Kind::Parameter, .parameter = std::string(text)};
         }
-        throw ParseException("Reached unexpected end within the parsing tree");
+        throw ParseException(UnexpectedEnd);
     }
 
     Node ParseCall(const FormulaFunction& function, std::string_view token) {
