@@ -41,5 +41,19 @@ TEST_F(SecretRoomViewTest, TooFewCoinsAtTheDoorChargeNothingAndSayHowManyAreMiss
     EXPECT_EQ(Get("visible roomOpening"), "0");
 }
 
+TEST_F(SecretRoomViewTest, AFreeSessionKeepsItsCooldownThroughAKillWhileItsIconFlies) {
+    Launch();
+    Play(
+        "set data tEvent_SecretRoomRework true \n relaunch \n relaunch \n wait 2 \n tap secretRoomButton \n"
+        "until tappable coach/pick \n tap coach/pick \n until tappable free \n tap free \n wait 0.1 \n kill \n"
+        "until scene Main \n wait 2");
+    EXPECT_THAT(Get("data FreeBonusExpirationDate"), testing::Not(testing::StartsWith("0001-")));
+    // The session survived, and a second tap does not add another quarter of an hour to it.
+    Play(
+        "tap secretRoomButton \n until tappable coach/pick \n tap coach/pick \n until tappable free \n tap free \n "
+        "wait 1");
+    EXPECT_THAT(Get("text coach/timer/label"), testing::StartsWith("00:14:"));
+}
+
 }  // namespace
 }  // namespace hollyfen

@@ -350,11 +350,13 @@ private:
             chosen->freeBonus = true;
         }
         _teachers->TryStartBonus(type, FreeActivationLength, true);
+        // The cooldown is kept with the session it belongs to: a game that ends while the icon flies has both.
+        _freeBonusExpirationDate = RecordFreeActivation(GetManager<DataStorage>());
+        Signals::Fire<SaveGameSignal>();
         Node& icon = freeIcon->GetNode();
         _iconHome = icon.Position();
         _flySequence.emplace(*this);
         _flySequence->Append(Tween::MoveWorld(icon, chosen->FlyPoint().WorldPosition(), IconFlight)).OnComplete([this] {
-            _freeBonusExpirationDate = RecordFreeActivation(GetManager<DataStorage>());
             freeIcon->GetNode().SetPosition(_iconHome);
             _flySequence.reset();
         });
