@@ -17,8 +17,13 @@ public:
 
     /// The location that is shown.
     virtual int CurrentLocationIndex() const = 0;
-    /// The number of completed locations, so it ends one past the last index.
+    static constexpr int LastLocationIndex() { return TotalLocationsCount() - 1; }
+
+    /// The highest location reached, the number of completed locations up to the last one, which it never passes.
     virtual int MaxLocationIndex() const = 0;
+    /// Whether the last location is completed too, which the highest location cannot tell.
+    virtual bool IsLastLocationCompleted() const = 0;
+    int CompletedLocationsCount() const { return MaxLocationIndex() + (IsLastLocationCompleted() ? 1 : 0); }
     /// The player's level, 1 to 14, which scales most rewards.
     virtual int PlayerLocationLevel() const = 0;
     /// The sum of the girls' progress in the shown location.

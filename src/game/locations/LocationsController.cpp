@@ -26,6 +26,11 @@ LocationsController::LocationsController(LocationsGirlsConfig config, GirlClothe
       _dataStorage(std::move(dataStorage)),
       _currentLocationIndex(ReadIndex(CurrentLocationIndexKey)),
       _maxLocationIndex(ReadIndex(MaxLocationIndexKey)) {
+    // Completing the last location once raised the highest one past it; such a save has completed them all.
+    _lastLocationCompleted = _maxLocationIndex > LastLocationIndex() ||
+                             (_dataStorage && _dataStorage->TryGetData<bool>(LastLocationCompletedKey).value_or(false));
+    _maxLocationIndex = std::clamp(_maxLocationIndex, 0, LastLocationIndex());
+    _currentLocationIndex = std::clamp(_currentLocationIndex, 0, LastLocationIndex());
     if (subscribe) {
         Signals::Subscribe<SwitchLocationSignal>(*this, &LocationsController::OnLocationSwitched);
         Signals::Subscribe<LocationCompletedSignal>(*this, &LocationsController::OnLocationCompleted);
@@ -81,6 +86,13 @@ void LocationsController::OnLocationSwitched(const SwitchLocationSignal& signal)
 }
 
 void LocationsController::OnLocationCompleted() {
+    if (_maxLocationIndex >= LastLocationIndex()) {
+        // The last location has no next one to open.
+        if (!std::exchange(_lastLocationCompleted, true) && _dataStorage) {
+            _dataStorage->PutData(LastLocationCompletedKey, true);
+        }
+        return;
+    }
     StoreIndex(MaxLocationIndexKey, ++_maxLocationIndex);
     Signals::Fire(MaxLocationUpdatedSignal{});
     Signals::Fire(PlayerLevelIncrease{_maxLocationIndex});
@@ -89,7 +101,7 @@ void LocationsController::OnLocationCompleted() {
 
 void LocationsController::OnNewLocationEntered() {
     if (!AutumnPackManager::IsPackActive()) {
-        _tempPacksManager->ActivatePack(fmt::format("{}{}", AchievementPackKey, _maxLocationIndex - 1), true);
+        _tempPacksManager->ActivatePack(fmt::format("{}{}", AchievementPackKey, CompletedLocationsCount() - 1), true);
     }
 }
 

@@ -24,6 +24,8 @@ class LocationsController final : public LocationsProgress {
 public:
     static constexpr std::string_view CurrentLocationIndexKey = "CurrentLocationIndex";
     static constexpr std::string_view MaxLocationIndexKey = "MaxLocationIndex";
+    /// Holds true once the last location is completed.
+    static constexpr std::string_view LastLocationCompletedKey = "LastLocationCompleted";
     /// Followed by a location index; holds 1 once a card stage has been bought there.
     static constexpr std::string_view CardGamePurchasedKey = "CardGamePurchasedKey";
     static constexpr std::string_view AchievementPackKey = "AchievementPack";
@@ -39,6 +41,7 @@ public:
 
     int CurrentLocationIndex() const override { return _currentLocationIndex; }
     int MaxLocationIndex() const override { return _maxLocationIndex; }
+    bool IsLastLocationCompleted() const override { return _lastLocationCompleted; }
     int PlayerLocationLevel() const override;
 
     /// The shown location's record. It is the stored object, so changes to it reach the next save.
@@ -73,6 +76,7 @@ private:
     Weak<DataStorage> _dataStorage;
     int _currentLocationIndex;
     int _maxLocationIndex;
+    bool _lastLocationCompleted = false;
     std::shared_ptr<LocationProgress> _progress;
     GameManagerReference<TempPacksManager> _tempPacksManager;
 };

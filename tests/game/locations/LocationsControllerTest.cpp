@@ -52,14 +52,39 @@ TEST_F(LocationsControllerTest, ChangesInPlaceSurviveSwitchingAndTheSave) {
     EXPECT_TRUE(records[2].progress.empty()) << "reached but not visited";
 }
 
-TEST_F(LocationsControllerTest, TheLevelStopsBeforeTheIndexDoes) {
+TEST_F(LocationsControllerTest, TheLevelStopsBeforeTheIndexAndTheIndexAtTheLastLocation) {
     const auto& increases = Listen<PlayerLevelIncrease>();
     CompleteLocations(12);
     EXPECT_EQ(locations.PlayerLocationLevel(), 13);
-    CompleteLocations(3);
+    CompleteLocations(2);
     EXPECT_EQ(locations.PlayerLocationLevel(), 14);
-    EXPECT_EQ(increases.back().value, 15);
-    EXPECT_EQ(storage.TryGetData<int>("MaxLocationIndex"), 15);
+    EXPECT_EQ(locations.MaxLocationIndex(), 14);
+    EXPECT_FALSE(locations.IsLastLocationCompleted());
+
+    // Completing the last location, once or again, opens nothing after it.
+    CompleteLocations(2);
+    EXPECT_EQ(locations.MaxLocationIndex(), 14);
+    EXPECT_TRUE(locations.IsLastLocationCompleted());
+    EXPECT_EQ(locations.CompletedLocationsCount(), 15);
+    EXPECT_EQ(increases.size(), 14U);
+    EXPECT_EQ(increases.back().value, 14);
+    EXPECT_EQ(storage.TryGetData<int>("MaxLocationIndex"), 14);
+
+    ReloadStorage();
+    const LocationsController reloaded(locations.Config(), {}, storage, false);
+    EXPECT_EQ(reloaded.MaxLocationIndex(), 14);
+    EXPECT_TRUE(reloaded.IsLastLocationCompleted());
+}
+
+TEST_F(LocationsControllerTest, ASaveThatWentPastTheLastLocationReadsAsAllCompleted) {
+    const auto other = std::make_shared<DataStorage>();
+    other->PutData("MaxLocationIndex", 15);
+    other->PutData("CurrentLocationIndex", 14);
+    const LocationsController old(locations.Config(), {}, *other, false);
+    EXPECT_EQ(old.MaxLocationIndex(), 14);
+    EXPECT_EQ(old.CurrentLocationIndex(), 14);
+    EXPECT_TRUE(old.IsLastLocationCompleted());
+    EXPECT_EQ(old.PlayerLocationLevel(), 14);
 }
 
 TEST_F(LocationsControllerTest, AnUnknownLocationHasNoGirls) {

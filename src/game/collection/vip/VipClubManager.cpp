@@ -174,7 +174,7 @@ void VipClubManager::OnAdCompleted() {
 
 void VipClubManager::OnLocationCompleted() {
     if (_state.vipClubAvailable) {
-        AddPoints(ParseExpression(_config.locationCompletedReward, _locations->MaxLocationIndex()));
+        AddPoints(ParseExpression(_config.locationCompletedReward, _locations->CompletedLocationsCount()));
     }
 }
 

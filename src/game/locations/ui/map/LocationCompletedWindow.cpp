@@ -52,7 +52,8 @@ private:
         lastLocationContinueLabel->SetActive(isLast);
 
         // One completion may open this window twice, and must count once.
-        if (_locationsController->CurrentLocationIndex() == highest) {
+        if (_locationsController->CurrentLocationIndex() == highest &&
+            !_locationsController->IsLastLocationCompleted()) {
             Signals::Fire<LocationCompletedSignal>();
         }
     }

@@ -64,7 +64,8 @@ private:
         LocationCompletedAnimation& animation = *locationCompletedAnimation;
         animation.Show(openedIndex);
         if (openedIndex >= LastLocationIndex) {
-            AnnounceAllOpen(openedIndex);
+            // After the last location there is none to open.
+            AnnounceAllOpen(LastLocationIndex);
             Signals::Subscribe<LocationCompletedSignal>(animation, &LocationCompletedAnimation::Hide);
             Signals::Subscribe<HideLocationAnimation>(animation, &LocationCompletedAnimation::Hide);
         } else {

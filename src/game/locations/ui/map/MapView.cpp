@@ -66,7 +66,9 @@ private:
 
     /// The location that is about to be unlocked starts locked.
     int LastOpenIndex() const {
-        return _locationsController->MaxLocationIndex() - (locationCompletionAnimation->IsActive() ? 1 : 0);
+        const bool unlocking =
+            locationCompletionAnimation->IsActive() && !_locationsController->IsLastLocationCompleted();
+        return _locationsController->MaxLocationIndex() - (unlocking ? 1 : 0);
     }
 
     void OnCellSelected(int index) const {

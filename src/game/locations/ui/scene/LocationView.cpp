@@ -95,7 +95,8 @@ Task<> LocationView::OnContainerSwitched(UIContainerSwitchSignal signal) {
 }
 
 bool LocationView::IsCompletionDue() const {
-    return _locationsController->Progress().isCompleted && LocationId() == _locationsController->MaxLocationIndex();
+    return _locationsController->Progress().isCompleted && LocationId() == _locationsController->MaxLocationIndex() &&
+           !_locationsController->IsLastLocationCompleted();
 }
 
 }  // namespace hollyfen
