@@ -1,5 +1,11 @@
+#include <algorithm>
+
+#include <fmt/core.h>
+
 #include "game/collection/mail/MessageManager.h"
 #include "game/common/MailSignals.h"
+#include "game/framework/format/DateTimeUtils.h"
+#include "game/server/TimeProvider.h"
 #include "localserver/ServerWorld.h"
 #include "platform/StoredSettings.h"
 #include "support/game/PlayerTest.h"
@@ -159,6 +165,30 @@ TEST_F(MailTest, RewardsWaitForTheirFeatureAndThenComeToTheFront) {
     Step(49h);
     Launch();
     EXPECT_EQ(StoredSettings::Current().GetString("OverrideSortingMessages"), "");
+}
+
+TEST_F(MailTest, AGiftLastsItsDaysByTheServersClockWhereverThisDevicesStands) {
+    // A server of its own whose calendar is 300 days ahead of this device's, as a test's clock may be.
+    const DateTime serverNow = Clock::UtcNow() + TimeSpan::FromDays(300);
+    server.cannedReplies[ServerCommand::Time] = {fmt::format(R"({{"value":"{}"}})", FormatExact(serverNow)), ""};
+    ManagersHolder::AddManager<ITimeProvider>(std::make_shared<TimeProvider>());
+    server.Connect();
+    Launch();
+    server.local.Transact([&](ServerWorld& world) {
+        world.mail.Post(GetManager<NakamaServer>().UserId(),
+                        {.subject = "gift",
+                         .with_reward = true,
+                         .rewards = R"([{"type":"coins","value":"5"}])",
+                         .expired_after = 30},
+                        serverNow);
+    });
+    Advance(3s);
+    const auto gift =
+        std::ranges::find_if(mail->Messages(), [](const auto& message) { return message->title == "gift"; });
+    ASSERT_NE(gift, mail->Messages().end());
+    const TimeSpan left = (*gift)->expirationDate - Clock::Now();
+    EXPECT_GT(left, TimeSpan::FromDays(29));
+    EXPECT_LE(left, TimeSpan::FromDays(30));
 }
 
 TEST_F(MailTest, AStoredMessageIsReadByTheConfiguration) {

@@ -34,7 +34,7 @@ std::vector<MessageReward> ReadRewards(const std::string& json, const MessageCon
     return rewards;
 }
 
-MailMessage Build(const MessageDTO& dto, const MessageConfig& config) {
+MailMessage Build(const MessageDTO& dto, const MessageConfig& config, TimeSpan serverAhead) {
     MailMessage message{.id = dto.id,
                         .type = TypeNamed(dto.type, config),
                         .date = DateTime::Parse(dto.date).ToLocalTime(),
@@ -47,7 +47,8 @@ MailMessage Build(const MessageDTO& dto, const MessageConfig& config) {
                         .read = dto.read,
                         .rewarded = dto.rewarded};
     message.expirationDate =
-        message.date.AddDays(message.type == MessageType::Robbery ? RobberyExpiredDays : dto.expired_after);
+        message.date.AddDays(message.type == MessageType::Robbery ? RobberyExpiredDays : dto.expired_after) -
+        serverAhead;
     if (message.withReward) {
         message.rewards = ReadRewards(dto.rewards, config);
     }
@@ -72,12 +73,13 @@ std::optional<OwedReward> MessageReward::Payment() const {
     return std::nullopt;
 }
 
-std::optional<MailMessage> MailMessage::FromDTO(const MessageDTO& dto, const MessageConfig& config) {
+std::optional<MailMessage> MailMessage::FromDTO(const MessageDTO& dto, const MessageConfig& config,
+                                                TimeSpan serverAhead) {
     if (dto.date.empty()) {
         return std::nullopt;
     }
     try {
-        MailMessage message = Build(dto, config);
+        MailMessage message = Build(dto, config, serverAhead);
         return message.withReward && message.IsExpired() ? std::nullopt : std::optional(std::move(message));
     } catch (const Error& error) {
         Log::Warning("[MessageManager] Skipped message {}: {}", dto.id, error.what());

@@ -26,8 +26,11 @@ struct MessageReward {
 struct MailMessage {
     static constexpr std::size_t MaxRewardsAmount = 4;
 
-    /// Nothing for a record without a date, a broken one, or one whose rewards have expired.
-    static std::optional<MailMessage> FromDTO(const MessageDTO& dto, const MessageConfig& config);
+    /// Nothing for a record without a date, a broken one, or one whose rewards have expired. The server dates its
+    /// letters by its own clock: `serverAhead` is how far that runs ahead of this device's, so that a letter lasts as
+    /// many days here as the server gives it.
+    static std::optional<MailMessage> FromDTO(const MessageDTO& dto, const MessageConfig& config,
+                                              TimeSpan serverAhead = {});
 
     bool IsExpired() const;
     bool CanCollectReward() const { return withReward && !rewarded && !IsExpired(); }

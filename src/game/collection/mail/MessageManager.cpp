@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/Errors.h"
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "core/records/Json.h"
@@ -16,6 +17,7 @@
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
 #include "game/server/NakamaServer.h"
+#include "game/server/TimeProvider.h"
 #include "platform/StoredSettings.h"
 #include "platform/server/ServerErrors.h"
 
@@ -59,11 +61,12 @@ Task<> MessageManager::GetMessages() {
     if (!mailbox) {
         co_return;
     }
+    const TimeSpan serverAhead = co_await ServerAhead();
     SettleClaimsInDoubt(*mailbox);
     _initialMessages.clear();
     std::set<std::string> frontIds;
     for (const MessageDTO& dto : mailbox->messages) {
-        if (auto message = MailMessage::FromDTO(dto, *_config)) {
+        if (auto message = MailMessage::FromDTO(dto, *_config, serverAhead)) {
             _initialMessages.push_back(std::make_shared<MailMessage>(std::move(*message)));
             if (_overrideSortingMessages.contains(dto.id)) {
                 frontIds.insert(dto.id);
@@ -72,6 +75,20 @@ Task<> MessageManager::GetMessages() {
     }
     SetFrontIds(std::move(frontIds));
     ClearMessagesList();
+}
+
+Task<TimeSpan> MessageManager::ServerAhead() {
+    auto* time = ManagersHolder::TryGetManager<ITimeProvider>();
+    if (time == nullptr) {
+        co_return TimeSpan{};
+    }
+    try {
+        const std::optional<DateTime> serverNow = co_await time->GetCurrentTime();
+        co_return serverNow ? *serverNow - Clock::UtcNow() : TimeSpan{};
+    } catch (const FormatError& error) {
+        Log::Warning("[MessageManager] The server's time is unreadable: {}", error.what());
+        co_return TimeSpan{};
+    }
 }
 
 void MessageManager::CheckMailsForUnlockedRewards() {

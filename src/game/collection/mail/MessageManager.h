@@ -60,6 +60,8 @@ private:
 
     Task<> ListenToServer();
     Task<> KeepStatus();
+    /// How far the server's clock runs ahead of this device's; nothing when it cannot say.
+    static Task<TimeSpan> ServerAhead();
     std::vector<ClaimInDoubt> ClaimsInDoubt() const;
     void StoreClaimsInDoubt(const std::vector<ClaimInDoubt>& claims) const;
     /// Pays what a granted claim in doubt is owed, and forgets the rest.
