@@ -42,8 +42,9 @@ class HackAttackScreensTest : public GameTest {
 public:
     HackAttackScreensTest() { ReplaceAsset("server/rota.json", AllWeek); }
 
-    /// A player who has bought something may take part before the fiftieth spin.
-    void LaunchPayer() {
+    /// A player who has bought something may take part before the fiftieth spin. The next start shows the hack attack,
+    /// and its intro first, unless the test is to see that itself.
+    void LaunchPayer(bool leaveTheStart = false) {
         Launch();
         Play(R"(
 set data tEvent_Vip1 true
@@ -53,6 +54,25 @@ tap AchievementPackWindow/buy
 tap StoreSheet/confirm
 until visible energyOverlay
 relaunch
+)");
+        if (!leaveTheStart) {
+            PassTheStart();
+        }
+    }
+
+    /// The intro, the hack attack and the mail that the start shows.
+    void PassTheStart() {
+        Play(R"(
+until open HackAttackIntroWindow
+tap next
+tap next
+tap next
+until open HackAttackWindow
+tap HackAttackWindow/close
+until closed HackAttackWindow
+until open MailWindow
+tap MailWindow/close
+until closed MailWindow
 until tappable hackAttackButton
 )");
     }
@@ -60,10 +80,9 @@ until tappable hackAttackButton
     void OpenHackAttack() { Play("tap hackAttackButton \n until open HackAttackWindow \n wait 1"); }
 };
 
-TEST_F(HackAttackScreensTest, TheIntroComesOnceAndARaidRaisesTheBalanceOnTheServer) {
-    LaunchPayer();
+TEST_F(HackAttackScreensTest, TheStartShowsTheIntroOnceThenTheHackAttackAndARaidRaisesTheBalanceOnTheServer) {
+    LaunchPayer(true);
     Play(R"(
-tap hackAttackButton
 until open HackAttackIntroWindow
 tap next
 tap next
@@ -74,6 +93,10 @@ expect data WasHackTutorialShown = true
 expect BitCoins = 0
 tap HackAttackWindow/close
 until closed HackAttackWindow
+until open MailWindow
+tap MailWindow/close
+until closed MailWindow
+until tappable hackAttackButton
 )");
     Play(Raid);
     OpenHackAttack();
@@ -163,7 +186,12 @@ TEST_F(HackAttackScreensTest, APhotoThatTheAtlasLacksIsLookedForInTheDownloadsFo
     photos.replace(photos.find(first), first.size(),
                    R"("id": 15, "textMessageAlias": "Chat/Photo_15", "spriteName": "lost")");
     ReplaceAsset("configs/PhotoConfig.json", photos);
-    LaunchPayer();
+    LaunchPayer(true);
+    {
+        // The start shows the hack attack once already.
+        const Log::Capture ignored([](LogLevel /*level*/, std::string_view /*line*/) {});
+        PassTheStart();
+    }
     // Owned, its tile is the last.
     Play("set data WasHackTutorialShown true \n give-photo 15");
     std::vector<std::string> lines;

@@ -218,11 +218,13 @@ protected:
                      R"({"weekMinutes": 10080, "events": [], "weekdayEvents": [{"kinds": ["HackAttack"], "startHour": 0,
                          "hours": 168}]})");
         Launch();
+        // The next start shows the hack attack.
         Play(
             "set data tEvent_Vip1 true \n set data WasHackTutorialShown true \n start-pack AchievementPack0 \n"
             "until open AchievementPackWindow \n tap AchievementPackWindow/buy \n tap StoreSheet/confirm \n"
-            "until visible energyOverlay \n relaunch \n until tappable hackAttackButton \n"
-            "tap hackAttackButton \n until open HackAttackWindow \n wait 1.5");
+            "until visible energyOverlay \n relaunch \n until open HackAttackWindow \n tap HackAttackWindow/close \n"
+            "until closed HackAttackWindow \n until tappable hackAttackButton \n tap hackAttackButton \n until open "
+            "HackAttackWindow \n wait 1.5");
     }
 };
 

@@ -152,6 +152,10 @@ bool HackAttackManager::IsTournamentActive() const {
     return HasId() && IsTime() && _tutorial->TutorialCompleted() && CanJoinTournament();
 }
 
+bool HackAttackManager::Settled() const {
+    return _init && (HasId() || !IsTime() || !CanJoinTournament());
+}
+
 void HackAttackManager::GetAttackTarget(int bet, Action onSuccess, Action onFail) {
     if (!IsTournamentActive() || !Device::Current().isOnline) {
         onFail();

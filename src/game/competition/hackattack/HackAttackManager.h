@@ -59,6 +59,9 @@ public:
     bool CanJoinTournament() const;
     /// Whether this player's raids rob other players now.
     bool IsTournamentActive() const;
+    /// Knows what this start will know: the server's wallet is read, and a hack attack that the player may join has
+    /// been joined.
+    bool Settled() const;
     DateTime CurrentServerTime() const { return _clock.Now(); }
     /// Negative after the end.
     TimeSpan TimeLeft() const;

@@ -38,6 +38,8 @@ constexpr std::string_view VipTutorialEvent = "Vip1";
 constexpr std::string_view HalloweenEventWindow = "HalloweenEventWindow";
 constexpr std::string_view MailWindow = "MailWindow";
 constexpr Seconds BusyAfter = 0.5s;
+/// The longest that the start waits for the hack attack's join to be answered.
+constexpr Seconds HackAttackBound = 5s;
 
 /// Windows of features that come later are skipped until their templates ship.
 Task<> ShowIfShipped(std::string_view windowKey, WindowArgs args = {}) {
@@ -178,6 +180,13 @@ private:
             co_await TournamentWindows(*tournaments);
         }
         if (auto* hackAttack = ManagersHolder::TryGetManager<HackAttackManager>()) {
+            // Joining is answered a little after the schedule. A server that does not answer holds the start no longer
+            // than the bound, and the hack attack's windows then go by what is known.
+            if (!co_await WaitUntil([hackAttack] { return hackAttack->Settled(); }, BusyAfter)) {
+                Signals::Fire<LoadDataStart>();
+                co_await WaitUntil([hackAttack] { return hackAttack->Settled(); }, HackAttackBound - BusyAfter);
+                Signals::Fire<LoadDataEnd>();
+            }
             co_await HackAttackWindows(*hackAttack);
         }
     }
