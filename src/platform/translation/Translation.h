@@ -79,4 +79,15 @@ std::string FormatGrouped(const BigInteger& amount, const NumberStyle& englishSt
 /// The English style of the windows that write an amount in full, "+300000", where Spanish still reads "+300.000".
 inline constexpr NumberStyle InFull{.groupSeparator = ""};
 
+/// An amount written in full: its digits as they stand in English ("150000"), grouped in other languages as they group
+/// numbers everywhere ("150.000").
+inline std::string FormatInFull(const BigInteger& amount) {
+    return FormatGrouped(amount, InFull);
+}
+
+/// A gain, "+" and the amount in full: "+3000" in English, "+3.000" in Spanish.
+inline std::string FormatGain(const BigInteger& amount) {
+    return "+" + FormatInFull(amount);
+}
+
 }  // namespace hollyfen

@@ -46,7 +46,7 @@ TEST_F(QuestMapPopupTest, ATournamentRoutesChestOpensTheTournamentsPopupWithItsP
     TapChest("chest0");
     ExpectOpen("TournamentMapPopupInfo");
     EXPECT_FALSE(windows.IsOpen("SummerChestInfoPopup"));
-    EXPECT_EQ(TextOf("coins"), "12.500");
+    EXPECT_EQ(TextOf("coins"), "12,500");
     EXPECT_EQ(TextOf("energy"), "20");
     EXPECT_TRUE(Shown("piece"));
     EXPECT_EQ(TextOf("cost"), "120");
@@ -70,7 +70,7 @@ TEST_F(QuestMapPopupTest, ATournamentRoutesChestOpensTheTournamentsPopupWithItsP
     TapChest("chest0");
     ExpectOpen("SummerChestInfoPopup");
     EXPECT_FALSE(windows.IsOpen("TournamentMapPopupInfo"));
-    EXPECT_EQ(TextOf("coins"), "12.500");
+    EXPECT_EQ(TextOf("coins"), "12,500");
     EXPECT_EQ(Named("SummerChestInfoPopup").Find("cost"), nullptr) << "the summer quest's chests need no points";
 }
 
@@ -100,7 +100,7 @@ TEST_F(QuestMapPopupTest, TheMapShowsTheNextGiftsPrizesUntilTheRouteEnds) {
         Advance(1s);
         return shown;
     };
-    EXPECT_EQ(nextPrizes(-1), (std::vector<std::string>{"12.500", "20", "piece"}));
+    EXPECT_EQ(nextPrizes(-1), (std::vector<std::string>{"12,500", "20", "piece"}));
     EXPECT_EQ(nextPrizes(0), (std::vector<std::string>{"-", "15", "piece"})) << "a gift of no coins shows none";
     EXPECT_EQ(nextPrizes(1), (std::vector<std::string>{"-", "-", "-"})) << "past the last gift";
 }

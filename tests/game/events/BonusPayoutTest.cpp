@@ -76,7 +76,7 @@ TEST_F(BonusPayoutTest, FactorsAndPrizesReadAsTheWindowsWriteThem) {
         EXPECT_EQ(TrimFloat(factor), text);
     }
     for (const auto& [amount, text] :
-         {std::pair{5000, "5.000"}, {12500, "12.500"}, {1000000, "1.000.000"}, {15, "15"}}) {
+         {std::pair{5000, "5,000"}, {12500, "12,500"}, {1000000, "1,000,000"}, {15, "15"}}) {
         EXPECT_EQ(MapPrizeAmount(amount), text);
     }
 }

@@ -6,6 +6,7 @@
 #include "game/framework/format/DateTimeExtensions.h"
 #include "game/framework/format/DateTimeUtils.h"
 #include "game/framework/format/FormatExtensions.h"
+#include "platform/translation/Translation.h"
 #include "support/game/ViewTest.h"
 
 namespace hollyfen {
@@ -74,6 +75,31 @@ TEST_F(FormatTextTest, FillsTheTranslationWhenItStarts) {
     Node& node = Show(R"(<Label><Add component="FormatText" text="#self" key="Level {0}" format="7"/></Label>)");
     StepFrames();
     EXPECT_EQ(node.Require<Label>().Text(), "Level 7");
+}
+
+TEST_F(FormatTextTest, AGainIsWrittenInFullInEnglishAndWithTheOneGroupingInSpanish) {
+    struct Case {
+        std::int64_t amount;
+        const char* gainInEnglish;
+        const char* gainInSpanish;
+        const char* groupedInEnglish;
+    };
+    const Case cases[] = {
+        {3000, "+3000", "+3.000", "3,000"},
+        {150000, "+150000", "+150.000", "150,000"},
+        {999, "+999", "+999", "999"},
+        {1234567, "+1234567", "+1.234.567", "1,234,567"},
+    };
+    for (const auto& [amount, english, spanish, grouped] : cases) {
+        Translation::Current().SetLanguageCode("en");
+        EXPECT_EQ(FormatGain(amount), english);
+        EXPECT_EQ(FormatInFull(amount), std::string(english).substr(1));
+        EXPECT_EQ(FormatGrouped(amount), grouped);
+        Translation::Current().SetLanguageCode("es");
+        EXPECT_EQ(FormatGain(amount), spanish);
+        EXPECT_EQ(FormatInFull(amount), std::string(spanish).substr(1));
+        EXPECT_EQ(FormatGrouped(amount), std::string(spanish).substr(1));
+    }
 }
 
 }  // namespace

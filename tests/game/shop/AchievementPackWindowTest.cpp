@@ -45,7 +45,7 @@ protected:
 TEST_F(AchievementPackWindowTest, ShowsThePackAndClosesWhenItRunsOut) {
     Open(25h + 5min + 11s);
     EXPECT_EQ(TextOf("timer"), "01:05:09");
-    EXPECT_EQ(TextOf("coins"), "+" + FormatNumber(pack.rewards[0]->amount, "#,##0"));
+    EXPECT_EQ(TextOf("coins"), "+" + std::to_string(pack.rewards[0]->amount)) << "written in full";
     Step(26h);
     Advance(1s);
     EXPECT_FALSE(windows.IsOpen(Key));

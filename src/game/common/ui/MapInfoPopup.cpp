@@ -17,7 +17,7 @@ float SignOf(float value) {
 HOLLYFEN_COMPONENT(MapInfoPopup);
 
 std::string MapPrizeAmount(int amount) {
-    return FormatGrouped(amount, {.groupSeparator = ".", .decimalSeparator = ","});
+    return FormatGrouped(amount);
 }
 
 void GiftPrizes::Show(const TournamentQuestGift* gift) const {

@@ -11,7 +11,7 @@ class Image;
 class Label;
 struct TournamentQuestGift;
 
-/// A prize's coins as the quest maps write them: "12.500".
+/// A prize's coins as the quest maps write them: "12,500", in Spanish "12.500".
 std::string MapPrizeAmount(int amount);
 
 /// What a gift pays, as the quest maps and their chests' popups list it: its coins and its energy where it pays some,

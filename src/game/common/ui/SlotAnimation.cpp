@@ -68,7 +68,7 @@ Task<> SlotAnimation::WaitForTap() {
 }
 
 std::string SlotAnimation::GetLocalizedString(const BigInteger& totalReward, std::string_view rewardTextAlias) {
-    std::string text = "+" + FormatGrouped(totalReward, InFull);
+    std::string text = FormatGain(totalReward);
     return rewardTextAlias.empty() ? text : Translate(rewardTextAlias, text);
 }
 

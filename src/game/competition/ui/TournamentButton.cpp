@@ -116,7 +116,7 @@ private:
     }
 
     Task<> OnRewardText(TournamentRewardTextSignal signal) {
-        rewardText->SetText("+" + std::to_string(signal.value));
+        rewardText->SetText(FormatGain(signal.value));
         Node& node = rewardText->GetNode();
         Tween::Fade(*rewardText, 1.0F, RewardTextMove);
         co_await Tween::MoveX(node, RewardTextShift, RewardTextMove);

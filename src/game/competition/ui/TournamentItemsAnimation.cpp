@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/framework/ui/PopScale.h"
+#include "platform/translation/Translation.h"
 
 namespace hollyfen {
 namespace {
@@ -41,7 +42,7 @@ Task<> TournamentItemsAnimation::Animate(Parameters parameters, Action /*addRewa
     tournamentText->GetNode().SetScale(Vec2::All(0.0F));
     tournamentImage->SetAlpha(1.0F);
     tournamentText->SetAlpha(1.0F);
-    tournamentText->SetText("+" + parameters.amount.ToString());
+    tournamentText->SetText(FormatGain(parameters.amount));
     SetActive(true);
 
     std::vector<Sequence> pulses;

@@ -121,7 +121,7 @@ public:
 
     void Init(IWindowManager& windows, const WindowArgs& args) override {
         AnimatedWindow::Init(windows, args);
-        const std::string points = "+" + std::to_string(TournamentManager::GirlProgressRewardValue);
+        const std::string points = FormatGain(TournamentManager::GirlProgressRewardValue);
         girlProgressReward->SetText(points);
         secretGirlLevelReward->SetText(points);
         const TournamentItem* variant = _tournaments ? _tournaments->CurrentTournamentVariant() : nullptr;

@@ -72,7 +72,7 @@ public:
             for (const SlotActivityRewardConfig& activity : event->activityRewards) {
                 for (const SlotEventActivityText& entry : activityRewardTexts) {
                     if (entry.rewardType == activity.activityType) {
-                        entry.text->SetText("+" + std::to_string(activity.reward));
+                        entry.text->SetText(FormatGain(activity.reward));
                     }
                 }
             }

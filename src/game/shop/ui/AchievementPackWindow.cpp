@@ -66,9 +66,9 @@ void AchievementPackWindow::ShowAmount(const TempPackReward& reward) const {
     if (dynamic_cast<const TempPackChestReward*>(&reward) != nullptr) {
         chestsAmount->SetText(std::to_string(reward.amount));
     } else if (IsCurrency(reward, TavelCurrencyType::Money)) {
-        moneyAmount->SetText("+" + FormatGrouped(reward.amount));
+        moneyAmount->SetText(FormatGain(reward.amount));
     } else if (IsCurrency(reward, TavelCurrencyType::Energy)) {
-        energyAmount->SetText(fmt::format("+{}", reward.amount));
+        energyAmount->SetText(FormatGain(reward.amount));
     }
 }
 

@@ -220,7 +220,7 @@ private:
                 rewardView.rewardType == VipClubLevelRewardType::Chest && !_cardCollectionManager->AnySetUnlocked();
             rewardView.view->SetActive(reward != nullptr && !lockedChest);
             if (reward != nullptr && rewardView.text) {
-                rewardView.text->SetText("+" + FormatGrouped(reward->rewardAmount, InFull));
+                rewardView.text->SetText(FormatGain(reward->rewardAmount));
             }
         }
     }

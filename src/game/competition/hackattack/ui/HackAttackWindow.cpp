@@ -251,7 +251,7 @@ private:
     void OnChestPurchased(const HackAttackChestOpenedSignal& chest) const {
         if (IsWindowShipped(ChestWindow)) {
             Windows().Open(ChestWindow,
-                           {std::to_string(chest.money), std::to_string(chest.energy), std::to_string(chest.bitcoins)});
+                           {FormatInFull(chest.money), FormatInFull(chest.energy), FormatInFull(chest.bitcoins)});
         }
     }
 

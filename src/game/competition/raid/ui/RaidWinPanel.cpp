@@ -66,7 +66,7 @@ void RaidWinPanel::FadeIn() {
 }
 
 void RaidWinPanel::ShowTotal(const BigInteger& total) const {
-    const std::string number = FormatText(winPanelTotalWinStyleModifier, total.ToString());
+    const std::string number = FormatText(winPanelTotalWinStyleModifier, FormatInFull(total));
     winPanelTotalWinText->SetText(winPanelTotalWinAlias.empty() ? number : Translate(winPanelTotalWinAlias, number));
 }
 

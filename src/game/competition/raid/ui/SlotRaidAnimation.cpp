@@ -8,6 +8,7 @@
 #include "game/framework/Signals.h"
 #include "game/framework/sound/SoundSignals.h"
 #include "game/framework/ui/PopScale.h"
+#include "platform/translation/Translation.h"
 
 namespace hollyfen {
 namespace {
@@ -49,7 +50,7 @@ Task<> SlotRaidAnimation::PlayBanner(RaidForm form, int tournamentPoints) {
 }
 
 Task<> SlotRaidAnimation::Animate(Parameters parameters, Action handOver) {
-    tournamentText->SetText("+" + parameters.amount.ToString());
+    tournamentText->SetText(FormatGain(parameters.amount));
     for (Node* hidden : {robberyIcon.Get(), tournamentImage.Get(), &tournamentText->GetNode()}) {
         hidden->SetScale(0.0F);
         hidden->SetAlpha(1.0F);

@@ -4,6 +4,7 @@
 
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Label.h"
+#include "platform/translation/Translation.h"
 
 namespace hollyfen {
 
@@ -22,7 +23,7 @@ Task<> ProgressTextAnimation::Animate(int amount) const {
         co_return;
     }
     Label& label = amount > 0 ? *increaseText : *decreaseText;
-    label.SetText(fmt::format("{:+}", amount));
+    label.SetText(amount > 0 ? FormatGain(amount) : "-" + FormatInFull(-BigInteger(amount)));
     label.SetActive(true);
     const Vec2 home = label.GetNode().LocalPosition();
     co_await Sequence(*this)

@@ -207,7 +207,7 @@ Task<> DialogView::ShowRewards(DialogProgressSignal paid) {
     progress->SetValue(paid.progress);
     if (paid.spinsRewardValue > 0) {
         AudioCommands::Play(levelUpClip);
-        co_await energyRewardAnimation->Show(paid.spinsRewardValue.ToString());
+        co_await energyRewardAnimation->Show(FormatInFull(paid.spinsRewardValue));
     }
 }
 

@@ -65,7 +65,7 @@ void TaskItem::OnCollect() {
     // Once only.
     collectButton->onClick.Clear();
     for (const Ref<Label>& text : rewardTexts) {
-        text->SetText("+" + std::to_string(_reward));
+        text->SetText(FormatGain(_reward));
     }
     _take = animator->Take(descriptionText->Text(), _reward);
     if (CollectCallback) {

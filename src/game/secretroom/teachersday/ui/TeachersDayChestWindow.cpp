@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "game/common/ui/ChestRevealWindow.h"
+#include "platform/translation/Translation.h"
 
 namespace hollyfen {
 namespace {
@@ -20,7 +21,7 @@ public:
                 SetTexts(texts);
                 return;
             }
-            texts.push_back(std::to_string(*amount));
+            texts.push_back(FormatInFull(*amount));
         }
         SetTexts(texts);
         SetCompletion(args.GetOr<Action>(AmountCount));

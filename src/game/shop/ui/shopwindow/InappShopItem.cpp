@@ -35,7 +35,7 @@ void InappShopItem::Init(const InappShopItemModel& model) {
 }
 
 void InappShopItem::ShowAmount() const {
-    const std::string amount = "+" + FormatGrouped(_model.amount);
+    const std::string amount = FormatGain(_model.amount);
     const bool discounted = _model.discount >= 0;
     amountText->GetNode().SetActive(!discounted);
     discountGroup->SetActive(discounted);
@@ -50,7 +50,7 @@ void InappShopItem::ShowAmount() const {
 
 void InappShopItem::ShowVipPoints() const {
     const GameManagerReference<VipProgress> vip;
-    vipText->SetText("+" + FormatGrouped(vip ? vip->GetPurchasePoints(_model.productId) : 0));
+    vipText->SetText(FormatGain(vip ? vip->GetPurchasePoints(_model.productId) : 0));
     vipObject->SetActive(vip && vip->IsUnlocked());
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "game/common/TavelWallet.h"
 #include "game/framework/sound/AudioCommands.h"
+#include "platform/translation/Translation.h"
 
 namespace hollyfen {
 
@@ -31,7 +32,7 @@ Task<> SlotEnergyPayBackAnimation::Animate(int rewardAmount) {
         co_return;
     }
     Node& label = value->GetNode();
-    value->SetText(FormatText(valueTemplate, rewardAmount));
+    value->SetText(FormatText(valueTemplate, FormatInFull(rewardAmount)));
     AudioCommands::Play(rewardAudio);
     co_await Sequence(*this)
         .Append(Tween::Scale(label, endScale, scaleDuration).SetEase(Ease::OutBack))

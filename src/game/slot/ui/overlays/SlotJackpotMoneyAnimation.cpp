@@ -12,6 +12,7 @@
 #include "game/framework/ui/PopScale.h"
 #include "game/framework/ui/SmartTagManager.h"
 #include "game/slot/ui/overlays/SlotMoneyAnimation.h"
+#include "platform/translation/Translation.h"
 
 namespace hollyfen {
 namespace {
@@ -92,7 +93,7 @@ Tween SlotJackpotMoneyAnimation::Present(const BigInteger& amount) {
 }
 
 Tween SlotJackpotMoneyAnimation::Count(const BigInteger& amount) {
-    const auto write = [this](const BigInteger& value) { moneyAmount->SetText(value.ToString()); };
+    const auto write = [this](const BigInteger& value) { moneyAmount->SetText(FormatInFull(value)); };
     return Sequence(*this)
         .AppendCallback([this] { AudioCommands::PlayLoop(countAudio, _stopCountAudio); })
         .Append(CountUp(*this, 0, amount, CountTime, write))

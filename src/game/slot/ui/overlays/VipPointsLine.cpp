@@ -3,6 +3,7 @@
 #include "engine/ui/Label.h"
 #include "game/common/PlayerProgress.h"
 #include "game/framework/GameManagerReference.h"
+#include "platform/translation/Translation.h"
 
 namespace hollyfen {
 
@@ -14,7 +15,7 @@ void VipPointsLine::Describe(Fields& fields) {
 
 bool VipPointsLine::Prepare(std::optional<int> points) const {
     const bool shown = points && GetManager<VipProgress>().IsUnlocked();
-    vipText->SetText(fmt::format("+{}", points.value_or(0)));
+    vipText->SetText(FormatGain(points.value_or(0)));
     GetNode().SetScale(0.0F);
     SetActive(shown);
     return shown;

@@ -24,7 +24,7 @@ void FreeWindowItem::Describe(Fields& fields) {
 }
 
 void FreeWindowItem::SetAmount(const BigInteger& value) const {
-    amount->SetText(FormatText(GetFormat(), FormatGrouped(value)));
+    amount->SetText(FormatText(GetFormat(), FormatInFull(value)));
 }
 
 }  // namespace hollyfen

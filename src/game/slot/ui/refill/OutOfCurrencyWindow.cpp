@@ -53,7 +53,7 @@ void OutOfCurrencyWindow::CloseForGood() {
 
 void OutOfCurrencyWindow::Offer(std::string productId, const BigInteger& amount) const {
     iapButton->Init(std::move(productId));
-    amountText->SetText("+" + FormatGrouped(amount, InFull));
+    amountText->SetText(FormatGain(amount));
 }
 
 Task<> OutOfCurrencyWindow::HidePages() {
