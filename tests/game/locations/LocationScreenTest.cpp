@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include <fmt/core.h>
@@ -242,6 +243,42 @@ TEST_F(LocationScreenTest, ALongPressAsksForDressingAndIsNoTap) {
     MakeBare("DressingWindow");
     Enter();
     Play("wait 4 \n hold girl3/button 1 \n until open DressingWindow \n expect visible girl3/bubble = 0");
+}
+
+/// The clothes items that the shown location's girls have won.
+int WonClothes() {
+    int won = 0;
+    for (const Progress& girl : GetManager<LocationsController>().Progress().progress) {
+        won += static_cast<int>(std::ranges::count_if(girl.clothesStates, &GirlClothesItem::IsWorn));
+    }
+    return won;
+}
+
+TEST_F(LocationScreenTest, ADressingTripleEndedByAKillStillPaysItsItemAndTheBetLessOne) {
+    Launch();
+    Play("set data tEvent_SecretRoomRework true \n relaunch \n until scene Main \n wait 1");
+    const int won = WonClothes();
+    Play(
+        "set Energy 20 \n tap BetButton \n tap BetButton \n next-spin Dressing Dressing Dressing \n tap SpinButton \n"
+        "until tappable girlCards/CardView[0] \n expect Energy = 17 \n kill \n until scene Main \n wait 2");
+    EXPECT_EQ(Get("Energy"), "19");
+    EXPECT_EQ(WonClothes(), won + 1);
+    EXPECT_EQ(Get("windows"), "");
+
+    // Paid once.
+    Play("relaunch \n until scene Main \n wait 2");
+    EXPECT_EQ(Get("Energy"), "19");
+    EXPECT_EQ(WonClothes(), won + 1);
+
+    // A choice made before the kill is the player's, and is not paid again; the energy still is.
+    Play(
+        "set Energy 20 \n next-spin Dressing Dressing Dressing \n tap SpinButton \n"
+        "until tappable girlCards/CardView[0] \n tap girlCards/CardView[0] \n until tappable clothesCards/CardView[0] "
+        "\n"
+        "tap clothesCards/CardView[0] \n until tappable DressingSelectionWindow/continue \n kill \n until scene Main \n"
+        "wait 2");
+    EXPECT_EQ(WonClothes(), won + 2);
+    EXPECT_EQ(Get("Energy"), "19");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/common/ui/PhotoSprite.h"
 #include "game/competition/TournamentManager.h"
 #include "game/framework/FrameworkSignals.h"
+#include "game/framework/OwedRewards.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/ui/PopScale.h"
@@ -21,6 +22,7 @@
 #include "game/locations/dressing/ClothesToWin.h"
 #include "game/locations/ui/dressing/CardSelectionView.h"
 #include "game/locations/ui/dressing/ClothesSprite.h"
+#include "platform/translation/Translation.h"
 
 namespace hollyfen {
 namespace {
@@ -58,7 +60,9 @@ public:
         _onClose = args.GetOr<Action>(0);
         _energyCost = args.GetOr<int>(1);
         _payBackCallback = args.GetOr<std::function<void(int)>>(2);
-        tournamentText->SetText(FormatText("+{0}", args.GetOr<int>(3)));
+        // Owed from the triple until the chosen item is the girl's.
+        _pieceDebt = args.GetOr<OwedRewards::Debt>(4);
+        tournamentText->SetText(FormatGain(args.GetOr<int>(3)));
         if (auto panel = GetManager<ConfigManager>().TryGetConfig<DressingPanelItemsListConfig>(configName)) {
             _panel = std::move(*panel);
         } else {
@@ -79,6 +83,7 @@ private:
 
     Task<> Run() {
         if (!co_await DealGirls()) {
+            OwedRewards::StrikeOff(_pieceDebt);
             Finish(_energyCost);
             co_return;
         }
@@ -148,6 +153,7 @@ private:
         co_await WaitUntil([landed] { return landed.IsDone(); }, LongestFlight);
         AudioCommands::Play(grantClip);
         Signals::Fire(ShowGirlSkinSignal{.girlId = girlId, .itemType = Item(card.id).type, .requiresSave = true});
+        OwedRewards::StrikeOff(_pieceDebt);
         Signals::Fire(GirlDressingSignal{girlId, card.id});
     }
 
@@ -198,6 +204,7 @@ private:
     Action _onClose;
     int _energyCost = 0;
     std::function<void(int)> _payBackCallback;
+    OwedRewards::Debt _pieceDebt{};
 };
 
 }  // namespace
