@@ -78,7 +78,7 @@ void ManagerConstruction::CreateFirstManagers() {
     Create<VideoAd>().Init(BuildSettings::Current().adSdkKey, RewardedAdUnit());
     Create<CheckConnectionManager>();
     const auto* locations = Built<LocationsController>();
-    _analyticsManager->AddPhoneBackEnds(locations != nullptr ? locations->MaxLocationIndex() : 0);
+    _analyticsManager->AddBackEnds(locations != nullptr ? locations->MaxLocationIndex() : 0);
     // The locations' bundles, which come next, are chosen by the locations reached, and the club's points are kept
     // by the wallet's next steps.
     RequireBuilt<LocationsController, VipClubManager>();

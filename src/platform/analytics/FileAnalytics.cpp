@@ -1,5 +1,8 @@
 #include "platform/analytics/FileAnalytics.h"
 
+#include <system_error>
+#include <utility>
+
 #include "core/Log.h"
 #include "core/io/Files.h"
 #include "core/math/Random.h"
@@ -35,6 +38,14 @@ Json AsJson(const Payment& payment) {
 
 }  // namespace
 
+FileAnalytics::FileAnalytics(const std::filesystem::path& dataFolder, std::uintmax_t maxFileSize)
+    : _file(dataFolder / FileName), _maxFileSize(maxFileSize) {
+    std::error_code failure;
+    if (std::filesystem::exists(_file, failure)) {
+        std::filesystem::rename(_file, dataFolder / PreviousFileName, failure);
+    }
+}
+
 void FileAnalytics::Initialize(const std::string& /*appKey*/, const std::string& /*secretKey*/) {
     Write(Product, "initialize");
 }
@@ -50,6 +61,9 @@ void FileAnalytics::EndSession() {
 std::string FileAnalytics::DeviceId() {
     StoredSettings& settings = StoredSettings::Current();
     if (!settings.HasKey(DeviceIdKey)) {
+        // Drawn apart from the game's own draws, which a seeded run repeats.
+        SeededRandom apart(SeededRandom::FreshSeed());
+        const Ambient<RandomSource>::Scope drawing(apart);
         settings.SetString(DeviceIdKey, Random::Guid());
     }
     return settings.GetString(DeviceIdKey);
@@ -104,14 +118,22 @@ void FileAnalytics::LogEvent(const std::string& name, const TypedParams& params)
     Write(Mobile, "event", AsJson(name, params));
 }
 
-void FileAnalytics::Write(std::string_view service, std::string_view call, Json details) const {
+void FileAnalytics::Write(std::string_view service, std::string_view call, Json details) {
     const Json line = Json::Object{
         {"time", Clock::UtcNow().ToString()}, {"service", service}, {"call", call}, {"details", std::move(details)}};
     if (_logs) {
         Log::Info("[Analytics] {}", line.ToString());
     }
+    const std::string text = line.ToString() + '\n';
+    if (_written + text.size() > _maxFileSize) {
+        if (std::exchange(_written, _maxFileSize + 1) <= _maxFileSize) {
+            Log::Warning("[Analytics] {} has reached its size limit: the rest of this run is left out", FileName);
+        }
+        return;
+    }
+    _written += text.size();
     try {
-        Files::Append(_file, line.ToString() + '\n');
+        Files::Append(_file, text);
     } catch (const FileError& error) {
         Log::Warning("{}", error.what());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -10,12 +11,15 @@
 namespace hollyfen {
 
 /// All three analytics services on a desktop. Each call becomes a line of JSON in the data folder, without keys or
-/// secrets, and nothing leaves the machine.
+/// secrets, and nothing leaves the machine. As with the log, the previous run's file is kept beside this run's, and a
+/// run's file stops at a size.
 class FileAnalytics final : public IProductAnalytics, public IAttribution, public IMobileAnalytics {
 public:
     static constexpr std::string_view FileName = "analytics.jsonl";
+    static constexpr std::string_view PreviousFileName = "analytics.previous.jsonl";
+    static constexpr std::uintmax_t MaxFileSize = 16 << 20;
 
-    explicit FileAnalytics(const std::filesystem::path& dataFolder) : _file(dataFolder / FileName) {}
+    explicit FileAnalytics(const std::filesystem::path& dataFolder, std::uintmax_t maxFileSize = MaxFileSize);
 
     void Initialize(const std::string& appKey, const std::string& secretKey) override;
     void EnableLogging() override { _logs = true; }
@@ -35,9 +39,11 @@ public:
     void LogEvent(const std::string& name, const TypedParams& params) override;
 
 private:
-    void Write(std::string_view service, std::string_view call, Json details = {}) const;
+    void Write(std::string_view service, std::string_view call, Json details = {});
 
     std::filesystem::path _file;
+    std::uintmax_t _maxFileSize;
+    std::uintmax_t _written = 0;
     bool _logs = false;
     Ambient<IProductAnalytics>::Scope _asProductAnalytics{*this};
     Ambient<IAttribution>::Scope _asAttribution{*this};

@@ -1,4 +1,5 @@
 #include "core/io/Files.h"
+#include "core/io/TemporaryFolder.h"
 #include "core/text/Strings.h"
 #include "game/common/LocationSignals.h"
 #include "game/common/ShopSignals.h"
@@ -25,7 +26,7 @@ class Analytics : public RulesTest {
 protected:
     void StartOn(DevicePlatform device) {
         Device::Current().platform = device;
-        hub.AddPhoneBackEnds(0);
+        hub.AddBackEnds(0);
         TakeCalls();
     }
 
@@ -66,10 +67,27 @@ TEST_F(Analytics, AnEventReachesTheBackEndsItNamesEachInItsOwnForm) {
     EXPECT_THAT(CallsFor(AnalyticsSignal{"click", {{"n", 1}}, {Custom}}), IsEmpty());
 }
 
-TEST_F(Analytics, OffPhonesOnlyTheLevelIsReported) {
+TEST_F(Analytics, TheDesktopWritesWhatEachBackEndGetsToTheFile) {
     StartOn(DevicePlatform::Desktop);
-    EXPECT_THAT(CallsFor(VipPhotoBuy{1}), IsEmpty());
+    EXPECT_THAT(CallsFor(GirlProgressSignal{4, 2, StageType::Dialog}),
+                ElementsAre(HasSubstr(R"(attribution event {"token":"smpl09","params":{"girlId":"4")"),
+                            HasSubstr(R"(product event {"name":"increment_girl_progress")"),
+                            HasSubstr(R"(mobile event {"name":"increment_girl_progress")")));
     EXPECT_THAT(CallsFor(PlayerLevelIncrease{3}), ElementsAre("product level 4"));
+}
+
+TEST_F(Analytics, TheFileKeepsThePreviousRunsAndStopsAtItsSize) {
+    const TemporaryFolder folder;
+    Files::Write(folder / FileAnalytics::FileName, "last run\n");
+    FileAnalytics file(folder.Path(), 400);
+    EXPECT_EQ(Files::TryRead(folder / FileAnalytics::PreviousFileName), "last run\n");
+    for (int step = 0; step < 20; ++step) {
+        file.TutorialStep(step);
+    }
+    const std::string written = Files::TryRead(folder / FileAnalytics::FileName).value_or("");
+    EXPECT_LE(written.size(), 400U);
+    EXPECT_THAT(Split(written, '\n'), SizeIs(testing::Gt(3U)));
+    EXPECT_THAT(written, HasSubstr(R"("call":"tutorial","details":0)"));
 }
 
 TEST_F(Analytics, TheTutorialIsReportedAsNumberedSteps) {

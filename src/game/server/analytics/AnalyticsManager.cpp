@@ -28,16 +28,13 @@ void AnalyticsManager::RemoveSystem(const AnalyticSystem& system) {
     std::erase_if(_analyticSystems, [&](const auto& held) { return held.get() == &system; });
 }
 
-void AnalyticsManager::AddPhoneBackEnds(int maxLocationIndex) {
+void AnalyticsManager::AddBackEnds(int maxLocationIndex) {
     const DevicePlatform platform = Device::Current().platform;
-    if (platform == DevicePlatform::Desktop) {
-        return;
-    }
     const BuildSettings& settings = BuildSettings::Current();
     AddSystem(std::make_unique<AdjustAnalyticSystem>(
         platform == DevicePlatform::IPhone ? settings.iosAttributionToken : settings.androidAttributionToken,
         settings.attributionEventTokens));
-    // Both kinds of phone report into the Android application's account.
+    // Every device but the iPhone reports into the Android application's account.
     AddSystem(
         std::make_unique<DevToDevAnalyticSystem>(settings.androidAnalyticsAppKey, settings.androidAnalyticsSecretKey));
     AddSystem(std::make_unique<FirebaseAnalyticSystem>());

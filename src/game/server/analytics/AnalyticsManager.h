@@ -20,8 +20,9 @@ public:
     /// Initialises the back-end too.
     void AddSystem(std::unique_ptr<AnalyticSystem> system);
     void RemoveSystem(const AnalyticSystem& system);
-    /// On a phone, adds the three outside services and reports the player's level. Elsewhere the hub stays empty.
-    void AddPhoneBackEnds(int maxLocationIndex);
+    /// Adds the three outside services and reports the player's level. On the desktop all three write the file of
+    /// the platform's analytics.
+    void AddBackEnds(int maxLocationIndex);
 
     void SendCustomEvent(const std::string& eventName, const EventParams& params, const Systems& systems) const;
     void SendPurchaseEvent(const Payment& payment, const Systems& systems) const;
