@@ -129,8 +129,13 @@ LocalServer::~LocalServer() = default;
 
 void LocalServer::PublishVersion() {
     for (const char* platform : {"AndroidSettings", "IOSSettings"}) {
-        if (const auto& version = _options.rules.settings.productionVersion) {
-            _world->objects.Store({}, {SetupCollection, platform}, Json(Json::Object{{"productionVersion", *version}}));
+        const ServerRules::Settings& settings = _options.rules.settings;
+        if (const auto& version = settings.productionVersion) {
+            Json published = Json::Object{{"productionVersion", *version}};
+            if (settings.updateLink) {
+                published.Set("updateLink", *settings.updateLink);
+            }
+            _world->objects.Store({}, {SetupCollection, platform}, std::move(published));
         } else {
             _world->objects.Remove({}, SetupCollection, platform);
         }

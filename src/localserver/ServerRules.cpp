@@ -282,6 +282,7 @@ void WelcomeMail::Describe(Fields& fields) {
 void ServerRules::Settings::Describe(Fields& fields) {
     fields("welcomeMail", welcomeMail);
     fields("productionVersion", productionVersion);
+    fields("updateLink", updateLink);
 }
 
 void ServerRules::TournamentRules::Describe(Fields& fields) {

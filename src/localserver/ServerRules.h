@@ -54,6 +54,8 @@ struct ServerRules {
         std::optional<WelcomeMail> welcomeMail;
         /// Older games are told to update.
         std::optional<float> productionVersion;
+        /// Where they are sent to update, when they have no store of their own.
+        std::optional<std::string> updateLink;
     };
 
     struct TournamentRules {

@@ -309,7 +309,7 @@ TEST_F(AccessTest, TheFileKeepsSessionsAndTheVersionButNoDeviceIdentifier) {
     LocalServer second(options, clock);
     EXPECT_EQ(second.Handle({"GET", "/v2/account", "Bearer " + token}).status, 200);
     EXPECT_EQ(WirePlayer(second, "phone").Read("ApplicationSetup", "AndroidSettings", ""),
-              R"({"productionVersion":1.52})");
+              R"({"productionVersion":1.52,"updateLink":"https://hollyfen.example/"})");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ std::string ApplicationUpdatesManager::Version() {
 Task<bool> ApplicationUpdatesManager::CheckForUpdate() {
     try {
         const auto settings = co_await VersionProvider::GetAndroidSettings();
+        _updateLink = settings ? settings->updateLink : std::string();
         // Versions are decimal numbers, so 1.9 is above 1.10.
         co_return settings&& ToFloat(Device::Current().appVersion) < settings->productionVersion;
     } catch (const Error& error) {

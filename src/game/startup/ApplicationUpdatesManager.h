@@ -20,6 +20,11 @@ public:
 
     /// Whether the server publishes a higher version. When that cannot be found out, it does not.
     static Task<bool> CheckForUpdate();
+    /// Where the server says that the newer version is to be had, as the last check read it; empty when it names none.
+    static const std::string& UpdateLink() { return _updateLink; }
+
+private:
+    static inline std::string _updateLink;
 };
 
 }  // namespace hollyfen

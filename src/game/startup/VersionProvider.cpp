@@ -32,6 +32,7 @@ namespace hollyfen {
 
 void AndroidSettings::Describe(Fields& fields) {
     fields("productionVersion", productionVersion);
+    fields("updateLink", updateLink);
 }
 
 }  // namespace hollyfen

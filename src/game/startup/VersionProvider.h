@@ -12,6 +12,8 @@ struct AndroidSettings {
     void Describe(Fields& fields);
 
     float productionVersion = 0.0F;
+    /// Where the newer version is to be had, for the devices that have no store of their own.
+    std::string updateLink;
 };
 
 struct IOSSettings : AndroidSettings {};

@@ -40,9 +40,12 @@ protected:
 
     std::string SaveBytes() const { return Files::Read(dataFolder / "save.dat"); }
 
+    static constexpr const char* UpdateLink = "https://hollyfen.example/";
+
     void PublishVersion(const char* version) {
         session.Quit();
-        ReplaceAsset("server/settings.json", fmt::format(R"({{"productionVersion": {}}})", version));
+        ReplaceAsset("server/settings.json",
+                     fmt::format(R"({{"productionVersion": {}, "updateLink": "{}"}})", version, UpdateLink));
     }
 
     /// Makes location 3 something that has to be downloaded.
@@ -161,7 +164,7 @@ TEST_F(StartupTest, ANewerVersionOnTheServerStopsTheStartAndLeavesTheSaveAlone) 
     Launch();
     Play("until open UpdateRequiredWindow \n tap update \n key Escape \n wait 20");
 
-    EXPECT_EQ(Get("link"), BuildSettings::Current().iosStoreLink);
+    EXPECT_EQ(Get("link"), UpdateLink) << "a desktop has no store, and goes where the server says";
     EXPECT_EQ(Get("windows"), "UpdateRequiredWindow");
     EXPECT_EQ(Get("scene"), "LoadingScreen");
     PublishVersion("1.0");

@@ -1,4 +1,6 @@
+#include "core/Log.h"
 #include "engine/ui/Button.h"
+#include "game/startup/ApplicationUpdatesManager.h"
 #include "platform/BuildSettings.h"
 #include "platform/Device.h"
 #include "platform/Links.h"
@@ -6,14 +8,28 @@
 namespace hollyfen {
 namespace {
 
-/// Makes the button on its node open the game's page in the platform's store.
+/// Makes the button on its node open the game's page in the platform's store. A desktop has no store, and opens the
+/// page that the server names for the newer version.
 class AppUpdateButton final : public Component {
     void OnCreated() override { GetNode().Require<Button>().onClick.Add(*this, &AppUpdateButton::OpenStorePage); }
 
     void OpenStorePage() const {
         const BuildSettings& settings = BuildSettings::Current();
-        const bool onAndroid = Device::Current().platform == DevicePlatform::Android;
-        Links::Current().Open(onAndroid ? settings.androidStoreLink : settings.iosStoreLink);
+        switch (Device::Current().platform) {
+            case DevicePlatform::Android:
+                Links::Current().Open(settings.androidStoreLink);
+                break;
+            case DevicePlatform::IPhone:
+                Links::Current().Open(settings.iosStoreLink);
+                break;
+            case DevicePlatform::Desktop:
+                if (const std::string& link = ApplicationUpdatesManager::UpdateLink(); !link.empty()) {
+                    Links::Current().Open(link);
+                } else {
+                    Log::Warning("[AppUpdateButton] The server names no page for the newer version");
+                }
+                break;
+        }
     }
 };
 
