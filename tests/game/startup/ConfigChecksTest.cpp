@@ -122,7 +122,8 @@ TEST_F(ConfigChecks, AValueThatWouldCrashOrStallTheGameRefusesItsConfigurationBy
          "DialogsRewards.json: targetFormula \"\" cannot be evaluated at level 0"},
         {"DialogsRewards", R"j({"targetFormula": "9-{0}", "rewardFormula": "ceiling(10)"})j",
          Taken<DialogsRewardConfig>(), "DialogsRewards.json: targetFormula \"9-{0}\" comes to 0 at level 9, below 1"},
-        {"TrueFalseConfig", "{}", Taken<TrueFalseConfig>(), "TrueFalseConfig.json: girlsConfigs has no host of id 1"},
+        {"TrueFalseConfig", R"({"girlsConfigs": {"2": {}, "3": {}}})", Taken<TrueFalseConfig>(),
+         "TrueFalseConfig.json: girlsConfigs has no host of id 1"},
         {"TrueFalseConfig", R"({"girlsConfigs": {"1": {"answers": [0], "rewardSteps": [{}]}, "2": {}, "3": {}}})",
          Taken<TrueFalseConfig>(), "TrueFalseConfig.json: girlsConfigs.1.answers has 1 answers, fewer than the 30"},
         {"LocationsGirls", "{}", Taken<LocationsGirlsConfig>(), "LocationsGirls.json: locations is empty"},
@@ -140,6 +141,13 @@ TEST_F(ConfigChecks, AValueThatWouldCrashOrStallTheGameRefusesItsConfigurationBy
         EXPECT_THAT(errors, Contains(HasSubstr(refusal.error))) << refusal.text;
         EXPECT_THAT(errors, Each(HasSubstr("the configuration is not used"))) << refusal.text;
     }
+}
+
+TEST_F(ConfigChecks, AQuizWithNoHostsIsTheQuizSwitchedOff) {
+    const auto quiz = Read<TrueFalseConfig>("TrueFalseConfig", R"({"girlsConfigs": {}})");
+    ASSERT_TRUE(quiz);
+    EXPECT_TRUE(quiz->girlsConfigs.empty());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(ConfigChecks, ANegativeWeightOrValueCountsAsNothingAndIsNamed) {

@@ -34,6 +34,10 @@ void TrueFalseConfig::Describe(Fields& fields) {
 }
 
 void TrueFalseConfig::Check(ConfigCheck& check) const {
+    // No hosts at all is the quiz switched off, which its manager knows; some of them is a quiz that cannot be played.
+    if (girlsConfigs.empty()) {
+        return;
+    }
     for (int id = 1; id <= GirlCount; ++id) {
         const auto girl = girlsConfigs.find(id);
         const std::string field = fmt::format("girlsConfigs.{}", id);
