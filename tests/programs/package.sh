@@ -10,9 +10,9 @@ fail() {
     exit 1
 }
 
-# await WHAT COMMAND...: up to two minutes, as a sanitised game on a busy machine draws slowly.
+# await WHAT COMMAND...: up to four minutes, as a sanitised game on a machine busy with the other tests draws slowly.
 await() {
-    for _ in $(seq 480); do
+    for _ in $(seq 960); do
         "${@:2}" && return
         sleep 0.25
     done
