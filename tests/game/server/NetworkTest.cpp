@@ -153,9 +153,18 @@ TEST_F(NetworkTest, TwoPlayersMeetAndAKilledServerLosesNothing) {
     Ask(ada, DebugCommand::CreateHackAttack);
     Ask(ben, ServerCommand::SetWallet, WalletDTO{.currencies = {{TavelCurrencyType::BitCoins, 400}}});
     EXPECT_EQ(Ask(ada, ServerCommand::JoinHackAttack).value, Ask(ben, ServerCommand::JoinHackAttack).value);
-    for (int attempt = 0; Ask<HackAttackTargetDTO>(ada, ServerCommand::WhoToRob, BetDTO{1}).id != ben.UserId();
-         ++attempt) {
+    // The server offers a victim no faster than raids come, so an ask that is refused waits for the next.
+    for (int attempt = 0;; ++attempt) {
         ASSERT_LT(attempt, 60);
+        const auto target =
+            Await(ada.Communication()->SendRequestAsync<HackAttackTargetDTO>(ServerCommand::WhoToRob, BetDTO{1}))
+                .result;
+        if (target && target->id == ben.UserId()) {
+            break;
+        }
+        if (!target) {
+            std::this_thread::sleep_for(5s);
+        }
     }
     Ask(ada, ServerCommand::Robbed, CoinsStealDTO{ben.UserId(), "30"});
     EXPECT_TRUE(StepUntil([&] { return mailNotices == 1; }));
