@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "game/collection/AlbumRules.h"
 #include "game/collection/WeeklyCollectionConfig.h"
@@ -27,6 +30,7 @@ void WeeklyCollectionPage::Describe(Fields& fields) {
     fields("group", group);
     fields("blocker", blocker);
     fields("pos", pos);
+    fields("groupCount", groupCount);
     fields("atlas", atlas);
     fields("previewWindowName", previewWindowName);
 }
@@ -46,6 +50,8 @@ void WeeklyCollectionPage::Init() {
         bought.push_back({offer.id, offer.idx});
     }
     blocker->SetActive(bought.empty());
+    // Nothing of the page shows through its notice.
+    group->GetNode().SetActive(!bought.empty());
     const auto contents = WeeklyCollectionContents(config.value_or(WeeklyCollectionConfig{}), bought);
 
     std::vector<Ref<Node>> groups;
@@ -63,10 +69,19 @@ void WeeklyCollectionPage::Init() {
     }
     if (contents.lockedSets > 0) {
         WeeklyOfferGroup& locked = AddGroup();
-        for (const auto& image : locked.images) {
-            image->Init(contents.lockedSets);
+        // The group stands for all the offers still to earn, so only its middle tile says how many.
+        const std::size_t middle = locked.images.size() / 2;
+        for (std::size_t index = 0; index < locked.images.size(); ++index) {
+            if (index == middle) {
+                locked.images[index]->Init(contents.lockedSets);
+            } else {
+                locked.images[index]->Init("", false);
+            }
         }
         groups.emplace_back(locked.GetNode());
+    }
+    if (groupCount) {
+        groupCount->SetText(fmt::format("/ {:02}", groups.size()));
     }
     if (pos) {
         pos->SetMarkers(std::move(groups));
@@ -104,6 +119,7 @@ void PremiumPhotoPage::Init() {
         tileTemplate.Instantiate<CollectionImage>(group->Content()).Init(missing);
     }
     blocker->SetActive(!photos.AnyPackMessageUnlocked());
+    group->GetNode().SetActive(photos.AnyPackMessageUnlocked());
 }
 
 }  // namespace hollyfen

@@ -13,6 +13,7 @@ namespace hollyfen {
 class CollectionTripleImage;
 class ConfigManager;
 class IWindowManager;
+class Label;
 class PhotoManager;
 class ScrollView;
 class TestNormalizedPosition;
@@ -42,6 +43,8 @@ private:
     Ref<ScrollView> group;
     Ref<Node> blocker;
     OptionalRef<TestNormalizedPosition> pos;
+    /// Beside the position, how many groups there are.
+    OptionalRef<Label> groupCount;
     SpriteAtlas atlas;
     std::string previewWindowName;
 

@@ -71,6 +71,8 @@ private:
         const bool isUnlocked = _cardCollectionManager->AnySetUnlocked();
         if (!isUnlocked && !blockButtons.empty()) {
             blockButtons.front()->SetActive(true);
+            // Nothing of the page shows through its notice.
+            collectionAnchor->SetActive(false);
         }
         const auto first = FirstAlbumPage(isUnlocked, !_weeklyOfferManager->CollectedOffers().empty());
         _toggleIndex = static_cast<int>(first);
