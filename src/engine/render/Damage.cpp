@@ -1,6 +1,8 @@
 #include "engine/render/Damage.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <limits>
 
 namespace hollyfen {
 namespace {
@@ -83,16 +85,29 @@ void Damage::Add(PixelBox box) {
         }
     }
     _boxes.push_back(box);
-    if (_boxes.size() > MostBoxes ||
-        static_cast<double>(Area()) > WholeScreenShare * static_cast<double>(_screen.Area())) {
-        PixelBox all = _boxes.front();
-        for (const PixelBox& each : _boxes) {
-            all = all.Union(each);
+    // Too many, and the two that waste the least when joined become one, which may then meet others.
+    while (_boxes.size() > MostBoxes) {
+        std::size_t first = 0;
+        std::size_t second = 1;
+        std::int64_t leastWaste = std::numeric_limits<std::int64_t>::max();
+        for (std::size_t one = 0; one < _boxes.size(); ++one) {
+            for (std::size_t other = one + 1; other < _boxes.size(); ++other) {
+                const std::int64_t waste =
+                    _boxes[one].Union(_boxes[other]).Area() - _boxes[one].Area() - _boxes[other].Area();
+                if (waste < leastWaste) {
+                    leastWaste = waste;
+                    first = one;
+                    second = other;
+                }
+            }
         }
-        if (static_cast<double>(all.Area()) > WholeScreenShare * static_cast<double>(_screen.Area())) {
-            all = _screen;
-        }
-        _boxes.assign(1, all);
+        const PixelBox joined = _boxes[first].Union(_boxes[second]);
+        _boxes.erase(_boxes.begin() + static_cast<std::ptrdiff_t>(second));
+        _boxes.erase(_boxes.begin() + static_cast<std::ptrdiff_t>(first));
+        Add(joined);
+    }
+    if (static_cast<double>(Area()) > WholeScreenShare * static_cast<double>(_screen.Area())) {
+        _boxes.assign(1, _screen);
     }
 }
 

@@ -31,8 +31,9 @@ struct DrawnPiece {
 /// The few rectangles of the screen that must be drawn again to turn one frame into the next.
 class Damage {
 public:
-    /// Beyond this many separate rectangles they are merged into one.
-    static constexpr std::size_t MostBoxes = 4;
+    /// Beyond this many separate rectangles, the two that waste the least when joined are joined: far-apart things
+    /// that move at once, such as the glints and counters of a screen, are drawn each alone.
+    static constexpr std::size_t MostBoxes = 12;
 
     /// The pieces that differ between the two frames, with the pieces before and after them in common, mark both
     /// where they were and where they are now.

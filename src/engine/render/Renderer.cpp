@@ -309,31 +309,110 @@ void Renderer::BuildBatches(const DrawList& list) {
 void Renderer::Append(const DrawList& list, const DrawList::Command& command,
                       const TextureCache::Placement& placement) {
     const auto vertices = list.Vertices().subspan(command.firstVertex, command.vertexCount);
+    const auto indices = list.Indices().subspan(command.firstIndex, command.indexCount);
     const bool opaque = placement.opaque && std::ranges::all_of(vertices, [](const DrawList::Vertex& vertex) {
                             return vertex.alpha == std::numeric_limits<std::uint8_t>::max();
                         });
-    if (_batches.empty() || _batches.back().texture != placement.texture || _batches.back().clip != command.clip ||
+    _piece.clear();
+    _pieceIndices.clear();
+    for (DrawList::Vertex vertex : vertices) {
+        vertex.position = _toPixels.Apply(vertex.position);
+        // From the top left, as texture coordinates are.
+        vertex.uv = {std::clamp(vertex.uv.x, 0.0F, 1.0F), 1.0F - std::clamp(vertex.uv.y, 0.0F, 1.0F)};
+        _piece.push_back(vertex);
+    }
+    if (placement.tiles.empty()) {
+        for (DrawList::Vertex& vertex : _piece) {
+            vertex.uv = placement.origin + placement.extent * vertex.uv;
+        }
+        _pieceIndices.assign(indices.begin(), indices.end());
+        AppendPiece(command, placement.texture, placement.serial, opaque);
+        return;
+    }
+    const std::vector<DrawList::Vertex> whole = _piece;
+    for (const TextureCache::Placement::Tile& tile : placement.tiles) {
+        _piece.clear();
+        _pieceIndices.clear();
+        for (std::size_t index = 0; index + 2 < indices.size(); index += 3) {
+            ClipToTile({whole[indices[index]], whole[indices[index + 1]], whole[indices[index + 2]]}, tile.part);
+        }
+        if (_pieceIndices.empty()) {
+            continue;
+        }
+        for (DrawList::Vertex& vertex : _piece) {
+            vertex.uv = tile.origin + tile.extent * vertex.uv;
+        }
+        AppendPiece(command, tile.texture, placement.serial, opaque);
+    }
+}
+
+void Renderer::ClipToTile(const std::array<DrawList::Vertex, 3>& triangle, const Rect& part) {
+    _polygon.assign(triangle.begin(), triangle.end());
+    // Where the edge from one corner to the next crosses a line of the tile, all that a corner holds is interpolated.
+    const auto between = [](const DrawList::Vertex& from, const DrawList::Vertex& to, float share) {
+        const auto mix = [share](float a, float b) { return a + (b - a) * share; };
+        const auto mixByte = [&](std::uint8_t a, std::uint8_t b) {
+            return static_cast<std::uint8_t>(std::lround(mix(static_cast<float>(a), static_cast<float>(b))));
+        };
+        return DrawList::Vertex{{mix(from.position.x, to.position.x), mix(from.position.y, to.position.y)},
+                                {mix(from.uv.x, to.uv.x), mix(from.uv.y, to.uv.y)},
+                                mixByte(from.red, to.red),
+                                mixByte(from.green, to.green),
+                                mixByte(from.blue, to.blue),
+                                mixByte(from.alpha, to.alpha)};
+    };
+    const auto clip = [&](auto coordinate, float limit, bool below) {
+        _clipped.clear();
+        const auto inside = [&](const DrawList::Vertex& vertex) {
+            return below ? coordinate(vertex) <= limit : coordinate(vertex) >= limit;
+        };
+        for (std::size_t corner = 0; corner < _polygon.size(); ++corner) {
+            const DrawList::Vertex& from = _polygon[corner];
+            const DrawList::Vertex& to = _polygon[(corner + 1) % _polygon.size()];
+            if (inside(from) != inside(to)) {
+                _clipped.push_back(between(from, to, (limit - coordinate(from)) / (coordinate(to) - coordinate(from))));
+            }
+            if (inside(to)) {
+                _clipped.push_back(to);
+            }
+        }
+        std::swap(_polygon, _clipped);
+    };
+    const auto u = [](const DrawList::Vertex& vertex) { return vertex.uv.x; };
+    const auto v = [](const DrawList::Vertex& vertex) { return vertex.uv.y; };
+    clip(u, part.min.x, false);
+    clip(u, part.max.x, true);
+    clip(v, part.min.y, false);
+    clip(v, part.max.y, true);
+    if (_polygon.size() < 3) {
+        return;
+    }
+    const auto first = static_cast<std::uint32_t>(_piece.size());
+    _piece.insert(_piece.end(), _polygon.begin(), _polygon.end());
+    for (std::uint32_t corner = 1; corner + 1 < _polygon.size(); ++corner) {
+        _pieceIndices.insert(_pieceIndices.end(), {first, first + corner, first + corner + 1});
+    }
+}
+
+void Renderer::AppendPiece(const DrawList::Command& command, SDL_Texture* texture, std::uint64_t serial, bool opaque) {
+    if (_batches.empty() || _batches.back().texture != texture || _batches.back().clip != command.clip ||
         _batches.back().opaque != opaque) {
-        _batches.push_back({placement.texture, command.clip, opaque, _vertices.size(), 0, _indices.size(), 0, {}});
+        _batches.push_back({texture, command.clip, opaque, _vertices.size(), 0, _indices.size(), 0, {}});
     }
     Batch& batch = _batches.back();
-    const auto indices = list.Indices().subspan(command.firstIndex, command.indexCount);
-    for (const std::uint16_t index : indices) {
+    for (const std::uint32_t index : _pieceIndices) {
         _indices.push_back(static_cast<std::uint32_t>(batch.vertexCount + index));
     }
     Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     Vec2 high = -low;
     const std::size_t firstVertex = _vertices.size();
-    for (DrawList::Vertex vertex : vertices) {
-        const Vec2 fromTop{std::clamp(vertex.uv.x, 0.0F, 1.0F), 1.0F - std::clamp(vertex.uv.y, 0.0F, 1.0F)};
-        vertex.position = _toPixels.Apply(vertex.position);
-        vertex.uv = placement.origin + placement.extent * fromTop;
+    for (const DrawList::Vertex& vertex : _piece) {
         low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
         high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
         _vertices.push_back(vertex);
     }
-    batch.vertexCount += command.vertexCount;
-    batch.indexCount += command.indexCount;
+    batch.vertexCount += _piece.size();
+    batch.indexCount += _pieceIndices.size();
 
     // A pixel that the picture touches at all, and the one beyond for the filtering.
     const PixelBox touched{static_cast<int>(std::floor(low.x)) - 1, static_cast<int>(std::floor(low.y)) - 1,
@@ -341,13 +420,13 @@ void Renderer::Append(const DrawList& list, const DrawList::Command& command,
     DrawnPiece piece{0, touched.Intersection(ClipBox(command.clip))};
     batch.bounds = batch.bounds.Union(piece.bounds);
     Fingerprint fingerprint;
-    fingerprint.Add(reinterpret_cast<std::uintptr_t>(placement.texture));
-    fingerprint.Add(placement.serial);
+    fingerprint.Add(reinterpret_cast<std::uintptr_t>(texture));
+    fingerprint.Add(serial);
     fingerprint.Add(std::uint64_t{opaque});
     fingerprint.Add(std::bit_cast<std::uint64_t>(std::array{piece.bounds.x0, piece.bounds.y0}));
     fingerprint.Add(std::bit_cast<std::uint64_t>(std::array{piece.bounds.x1, piece.bounds.y1}));
-    fingerprint.Add(&_vertices[firstVertex], vertices.size_bytes());
-    fingerprint.Add(indices.data(), indices.size_bytes());
+    fingerprint.Add(&_vertices[firstVertex], _piece.size() * sizeof(DrawList::Vertex));
+    fingerprint.Add(_pieceIndices.data(), _pieceIndices.size() * sizeof(std::uint32_t));
     piece.fingerprint = fingerprint.value;
     _pieces.push_back(piece);
 }

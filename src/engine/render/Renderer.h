@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -91,6 +92,11 @@ private:
     bool IsComplete(const void* whole) const;
     void BuildBatches(const DrawList& list);
     void Append(const DrawList& list, const DrawList::Command& command, const TextureCache::Placement& placement);
+    /// Adds to the piece being made the part of a triangle, in pixels and in the picture's coordinates from the top
+    /// left, that falls within a tile's part of the picture.
+    void ClipToTile(const std::array<DrawList::Vertex, 3>& triangle, const Rect& part);
+    /// Adds the piece being made to the batches, in pixels and texture coordinates.
+    void AppendPiece(const DrawList::Command& command, SDL_Texture* texture, std::uint64_t serial, bool opaque);
     PixelBox ClipBox(const std::optional<Rect>& clip) const;
     /// Draws the batches into `area`, over the background.
     void DrawBatches(const PixelBox& area, const std::optional<PixelBox>& limit);
@@ -111,6 +117,11 @@ private:
     std::vector<DrawList::Vertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<Batch> _batches;
+    /// The vertices and indices of one piece while it is made, and of a triangle while it is clipped.
+    std::vector<DrawList::Vertex> _piece;
+    std::vector<std::uint32_t> _pieceIndices;
+    std::vector<DrawList::Vertex> _polygon;
+    std::vector<DrawList::Vertex> _clipped;
     /// What the frame being prepared draws, and what the frame in `_frame` shows.
     std::vector<DrawnPiece> _pieces;
     std::vector<DrawnPiece> _shown;

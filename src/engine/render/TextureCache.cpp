@@ -27,8 +27,11 @@ constexpr int DraftLevels = 4;
 /// How long a frame may spend on ordering new pictures, and how long on them altogether, rather than leave a hole.
 constexpr auto OrderingPatience = 3ms;
 constexpr auto Patience = 6ms;
-/// Making a large texture takes most of a frame, so a frame that has already been busy leaves it to the next one,
-/// unless it has been put off for this many frames.
+/// Making a texture costs about a millisecond for each 1.3 MB, so a large picture is cut into tiles of 2 MB at most,
+/// which a frame makes while it has time: one that has already been busy leaves them to the next one, unless the
+/// picture has been put off for this many frames.
+constexpr int TileWidth = 1024;
+constexpr int TileHeight = 512;
 constexpr auto TextureMakingStart = 2ms;
 constexpr int LongestPutOff = 30;
 /// A window's pictures go this long after it has closed, so that one opened again soon opens at once; its spare
@@ -36,7 +39,8 @@ constexpr int LongestPutOff = 30;
 constexpr auto IdleLifetime = 40s;
 constexpr auto SpareLifetime = 15s;
 constexpr auto ReleaseInterval = 1s;
-constexpr std::size_t MostSpares = 2;
+/// About a backdrop's tiles.
+constexpr std::size_t MostSpareBytes = 16U << 20U;
 /// A spare may be this much larger than the picture that it takes.
 constexpr double SpareSlack = 1.3;
 
@@ -59,6 +63,19 @@ SDL_Point SizeOf(SDL_Texture& texture) {
     SDL_Point size{};
     SDL_QueryTexture(&texture, nullptr, nullptr, &size.x, &size.y);
     return size;
+}
+
+/// The starts of the parts that a length is cut into, and its end.
+std::vector<int> CutsOf(int length, int tileLength) {
+    std::vector<int> cuts{0};
+    if (length > tileLength) {
+        // Inner tiles also hold a pixel of each neighbour.
+        for (int cut = tileLength - 2; cut < length; cut += tileLength - 2) {
+            cuts.push_back(cut);
+        }
+    }
+    cuts.push_back(length);
+    return cuts;
 }
 
 /// Whether a texture can take a picture of that size without wasting much of itself.
@@ -257,30 +274,94 @@ void TextureCache::Receive(RasterPool::Result result) {
         Store(raster, result.bitmap);
     } else {
         raster.state = State::Arrived;
-        _uploads.push_back({&raster, std::move(result.bitmap), result.opaque});
+        std::vector<PixelBox> tiles = TilesOf(result.bitmap.width, result.bitmap.height);
+        _uploads.push_back({&raster, std::move(result.bitmap), result.opaque, 0, std::move(tiles), 0});
     }
 }
 
 void TextureCache::AdvanceUploads() {
-    if (_uploads.empty()) {
-        return;
-    }
-    Upload& next = _uploads.front();
-    if (!next.raster->texture) {
+    bool advanced = false;
+    while (!_uploads.empty()) {
+        Upload& next = _uploads.front();
         const bool busy = std::chrono::steady_clock::now() > _frameStart + TextureMakingStart;
-        if (busy && ++next.putOff < LongestPutOff) {
+        if (busy && (advanced || ++next.putOff < LongestPutOff)) {
             return;
         }
-        bool made = false;
-        next.raster->bytes = BytesOf(next.bitmap.width, next.bitmap.height);
-        _largeBytes += next.raster->bytes;
-        next.raster->texture = FindTexture(next.bitmap.width, next.bitmap.height, &made);
-        if (made) {
-            return;
+        MakeTile(next);
+        advanced = true;
+        if (next.made == next.tiles.size()) {
+            Place(next);
+            _uploads.pop_front();
         }
     }
-    Finish(next);
-    _uploads.pop_front();
+}
+
+std::vector<PixelBox> TextureCache::TilesOf(int width, int height) {
+    const std::vector<int> columns = CutsOf(width, TileWidth);
+    const std::vector<int> rows = CutsOf(height, TileHeight);
+    std::vector<PixelBox> tiles;
+    for (std::size_t row = 0; row + 1 < rows.size(); ++row) {
+        for (std::size_t column = 0; column + 1 < columns.size(); ++column) {
+            tiles.push_back(
+                PixelBox{columns[column] - 1, rows[row] - 1, columns[column + 1] + 1, rows[row + 1] + 1}.Intersection(
+                    {0, 0, width, height}));
+        }
+    }
+    return tiles;
+}
+
+void TextureCache::MakeTile(Upload& upload) {
+    const PixelBox& tile = upload.tiles[upload.made++];
+    const int width = tile.x1 - tile.x0;
+    const int height = tile.y1 - tile.y0;
+    Raster& raster = *upload.raster;
+    raster.bytes += BytesOf(width, height);
+    _largeBytes += BytesOf(width, height);
+    Texture texture = FindTexture(width, height);
+    const SDL_Rect area{0, 0, width, height};
+    SDL_UpdateTexture(texture.get(), &area, &upload.bitmap.At(tile.x0, tile.y0),
+                      static_cast<int>(BytesOf(upload.bitmap.width, 1)));
+    raster.textures.push_back(std::move(texture));
+}
+
+void TextureCache::Place(Upload& upload) {
+    --_ordered;
+    Raster& raster = *upload.raster;
+    const Bitmap& bitmap = upload.bitmap;
+    const PixelBox whole{0, 0, bitmap.width, bitmap.height};
+    Placement placement;
+    for (std::size_t index = 0; index < upload.tiles.size(); ++index) {
+        const PixelBox& tile = upload.tiles[index];
+        SDL_Texture* texture = raster.textures[index].get();
+        const SDL_Point size = SizeOf(*texture);
+        const Vec2 side{static_cast<float>(size.x), static_cast<float>(size.y)};
+        const Vec2 corner{static_cast<float>(tile.x0), static_cast<float>(tile.y0)};
+        // A tile draws up to the middle of the pixels that it shares with a neighbour; at the picture's edges, all.
+        const auto fraction = [&](int pixel, int edge, float origin, float extent, float beyond) {
+            return pixel == edge ? beyond : (static_cast<float>(pixel) - origin) / extent;
+        };
+        const Rect part{{fraction(tile.x0 + 1, whole.x0 + 1, bitmap.origin.x, bitmap.extent.x, -1.0F),
+                         fraction(tile.y0 + 1, whole.y0 + 1, bitmap.origin.y, bitmap.extent.y, -1.0F)},
+                        {fraction(tile.x1 - 1, whole.x1 - 1, bitmap.origin.x, bitmap.extent.x, 2.0F),
+                         fraction(tile.y1 - 1, whole.y1 - 1, bitmap.origin.y, bitmap.extent.y, 2.0F)}};
+        const Vec2 origin = bitmap.origin - corner;
+        placement.tiles.push_back({texture,
+                                   part,
+                                   {origin.x / side.x, origin.y / side.y},
+                                   {bitmap.extent.x / side.x, bitmap.extent.y / side.y}});
+    }
+    placement.texture = placement.tiles.front().texture;
+    placement.origin = placement.tiles.front().origin;
+    placement.extent = placement.tiles.front().extent;
+    if (placement.tiles.size() == 1) {
+        placement.tiles.clear();
+    }
+    placement.opaque = upload.opaque;
+    placement.serial = ++_stored;
+    raster.placement = std::move(placement);
+    raster.state = State::Ready;
+    raster.lastUsed = _frame;
+    raster.usedAt = _frameStart;
 }
 
 void TextureCache::FinishUploads(const SpriteSource* source) {
@@ -298,8 +379,10 @@ void TextureCache::FinishUploads(const SpriteSource* source) {
 }
 
 void TextureCache::Finish(Upload& upload) {
-    --_ordered;
-    Store(*upload.raster, upload.bitmap, upload.opaque);
+    while (upload.made < upload.tiles.size()) {
+        MakeTile(upload);
+    }
+    Place(upload);
 }
 
 void TextureCache::Store(Raster& raster, const Bitmap& bitmap, bool opaque) {
@@ -311,24 +394,23 @@ void TextureCache::Store(Raster& raster, const Bitmap& bitmap, bool opaque) {
         area.y = raster.slot->y;
         side = {static_cast<float>(_atlasSide), static_cast<float>(_atlasSide)};
     } else {
-        if (!raster.texture) {
-            raster.bytes = BytesOf(bitmap.width, bitmap.height);
-            _largeBytes += raster.bytes;
-            raster.texture = FindTexture(bitmap.width, bitmap.height);
-        }
+        // With the atlas full, a small picture has a texture of its own.
+        raster.bytes = BytesOf(bitmap.width, bitmap.height);
+        _largeBytes += raster.bytes;
+        raster.textures.push_back(FindTexture(bitmap.width, bitmap.height));
         // A spare may be larger than the picture.
-        const SDL_Point size = SizeOf(*raster.texture);
+        const SDL_Point size = SizeOf(*raster.textures.front());
         side = {static_cast<float>(size.x), static_cast<float>(size.y)};
     }
-    SDL_Texture* texture = raster.slot ? _atlas.get() : raster.texture.get();
+    SDL_Texture* texture = raster.slot ? _atlas.get() : raster.textures.front().get();
     SDL_UpdateTexture(texture, &area, bitmap.pixels.data(), static_cast<int>(BytesOf(bitmap.width, 1)));
 
     const Vec2 origin = bitmap.origin + Vec2{static_cast<float>(area.x), static_cast<float>(area.y)};
-    raster.placement = {texture,
-                        {origin.x / side.x, origin.y / side.y},
-                        {bitmap.extent.x / side.x, bitmap.extent.y / side.y},
-                        opaque && !raster.slot,
-                        ++_stored};
+    raster.placement = {.texture = texture,
+                        .origin = {origin.x / side.x, origin.y / side.y},
+                        .extent = {bitmap.extent.x / side.x, bitmap.extent.y / side.y},
+                        .opaque = opaque && !raster.slot,
+                        .serial = ++_stored};
     raster.state = State::Ready;
     raster.lastUsed = _frame;
     raster.usedAt = _frameStart;
@@ -342,37 +424,17 @@ std::optional<ShelfPacker::Slot> TextureCache::FindAtlasRoom(const Bitmap& bitma
     return slot;
 }
 
-TextureCache::Texture TextureCache::FindTexture(int width, int height, bool* made) {
-    // Making a texture can take longer than a frame, so a spare is taken, or one that has to go anyway is passed on
-    // if it fits.
+TextureCache::Texture TextureCache::FindTexture(int width, int height) {
+    // Over the budget, the longest unused pictures go, and their textures are kept as spares for this one.
+    Evict(false, [this] { return _largeBytes <= _budget; });
     const auto fits = [&](const Spare& spare) { return CanTake(spare.width, spare.height, width, height); };
     if (const auto spare = std::ranges::find_if(_spares, fits); spare != _spares.end()) {
         Texture taken = std::move(spare->texture);
         _spareBytes -= BytesOf(spare->width, spare->height);
         _spares.erase(spare);
-        Evict(false, [this] { return _largeBytes <= _budget; });
-        if (made != nullptr) {
-            *made = false;
-        }
         return taken;
     }
-    Texture passedOn{nullptr, nullptr};
-    if (_largeBytes > _budget) {
-        const std::vector<Raster*> idle = IdleRasters(false);
-        const auto twin = std::ranges::find_if(idle, [&](const Raster* raster) {
-            const SDL_Point size = SizeOf(*raster->texture);
-            return CanTake(size.x, size.y, width, height);
-        });
-        if (twin != idle.end()) {
-            passedOn = std::move((*twin)->texture);
-            Drop(**twin);
-        }
-    }
-    Evict(false, [this] { return _largeBytes <= _budget; });
-    if (made != nullptr) {
-        *made = !passedOn;
-    }
-    return passedOn ? std::move(passedOn) : CreateTexture(width, height);
+    return CreateTexture(width, height);
 }
 
 std::vector<TextureCache::Raster*> TextureCache::IdleRasters(bool inAtlas) {
@@ -405,8 +467,10 @@ void TextureCache::Drop(Raster& raster, bool keepSpare) {
         _packer.Free(*raster.slot);
     }
     _largeBytes -= raster.bytes;
-    if (raster.texture && keepSpare) {
-        KeepSpare(std::move(raster.texture));
+    for (Texture& texture : raster.textures) {
+        if (keepSpare) {
+            KeepSpare(std::move(texture));
+        }
     }
     raster = Raster();
 }
@@ -419,7 +483,7 @@ void TextureCache::KeepSpare(Texture texture) {
     }
     _spares.push_back({std::move(texture), size.x, size.y, _frameStart});
     _spareBytes += BytesOf(size.x, size.y);
-    if (_spares.size() > MostSpares) {
+    while (_spareBytes > MostSpareBytes) {
         _spareBytes -= BytesOf(_spares.front().width, _spares.front().height);
         _spares.erase(_spares.begin());
     }
@@ -428,7 +492,7 @@ void TextureCache::KeepSpare(Texture texture) {
 void TextureCache::ReleaseIdle() {
     for (auto& [source, levels] : _pictures) {
         for (auto& [level, raster] : levels) {
-            if (raster.state == State::Ready && raster.texture && raster.lastUsed < _frame &&
+            if (raster.state == State::Ready && !raster.textures.empty() && raster.lastUsed < _frame &&
                 _frameStart - raster.usedAt > IdleLifetime) {
                 Drop(raster, false);
             }

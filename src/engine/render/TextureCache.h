@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/math/Rect.h"
+#include "engine/render/Damage.h"
 #include "engine/render/RasterPool.h"
 #include "engine/render/ShelfPacker.h"
 
@@ -19,15 +21,27 @@ struct SDL_Texture;
 namespace hollyfen {
 
 /// The sprites' pixels on the graphics device. A sprite is rasterised at levels half a doubling apart, so that it is
-/// sharp at any size; while a level is being made, the nearest one stands in. Small pictures share one atlas, large
-/// ones have a texture each, and the longest unused make room for new ones.
+/// sharp at any size; while a level is being made, the nearest one stands in. Small pictures share one atlas; large
+/// ones are cut into tiles of a texture each, a few made in each frame, as making one large texture would take several
+/// frames' work at once. The longest unused make room for new ones.
 class TextureCache {
 public:
     /// Where a picture lies: its top left corner and its extent, in texture coordinates.
     struct Placement {
+        /// A part of a picture cut into tiles: the part of the picture, from the top left as texture coordinates
+        /// are, that this tile draws, and where the whole picture would lie in its texture.
+        struct Tile {
+            SDL_Texture* texture = nullptr;
+            Rect part;
+            Vec2 origin;
+            Vec2 extent;
+        };
+
         SDL_Texture* texture = nullptr;
         Vec2 origin;
         Vec2 extent;
+        /// Of a picture too large for one tile; then `texture` is the first tile's.
+        std::vector<Tile> tiles;
         /// A picture of its own without a transparent pixel, which needs no blending at full colour.
         bool opaque = false;
         /// Tells apart the pictures that took turns in the same place of a texture.
@@ -72,7 +86,8 @@ private:
         int framesWanted = 0;
         Placement placement;
         std::optional<ShelfPacker::Slot> slot;
-        Texture texture{nullptr, nullptr};
+        /// Of a large picture, one for each tile.
+        std::vector<Texture> textures;
         std::size_t bytes = 0;
     };
 
@@ -87,12 +102,15 @@ private:
         std::chrono::steady_clock::time_point since;
     };
 
-    /// A large picture on its way to the device.
+    /// A large picture on its way to the device, tile by tile.
     struct Upload {
         Raster* raster;
         Bitmap bitmap;
         bool opaque = false;
         int putOff = 0;
+        /// The pixels of the bitmap that each tile's texture holds, and how many are there.
+        std::vector<PixelBox> tiles;
+        std::size_t made = 0;
     };
 
     int LevelFor(Sprite sprite, float magnification) const;
@@ -102,13 +120,18 @@ private:
     void Order(Sprite sprite, int level, bool urgent);
     void Receive(RasterPool::Result result);
     void Store(Raster& raster, const Bitmap& bitmap, bool opaque = false);
-    /// Takes the next large picture a step further: a frame makes its texture, or fills it.
+    /// Makes and fills the next tile of a large picture; places the picture once the last is there.
+    void MakeTile(Upload& upload);
+    void Place(Upload& upload);
+    /// Takes the large pictures a few tiles further, as long as the frame has time for them.
     void AdvanceUploads();
     /// Stores at once whatever of a sprite has arrived.
     void FinishUploads(const SpriteSource* source);
     void Finish(Upload& upload);
+    /// The tiles that a bitmap of that size is cut into, each with the edge of its neighbours for the filtering.
+    static std::vector<PixelBox> TilesOf(int width, int height);
     std::optional<ShelfPacker::Slot> FindAtlasRoom(const Bitmap& bitmap);
-    Texture FindTexture(int width, int height, bool* made = nullptr);
+    Texture FindTexture(int width, int height);
     /// The pictures that this frame does not show, longest unused first.
     std::vector<Raster*> IdleRasters(bool inAtlas);
     /// Drops idle pictures of the atlas, or of the others, oldest first, until `enough()`.

@@ -152,11 +152,11 @@ TEST_F(RendererTest, LargePicturesMakeRoomForEachOtherAndComeBack) {
     EXPECT_EQ(show(1), "010000");
 }
 
-TEST_F(RendererTest, ALargePictureIsMadeAndFilledInYoungFramesOfTheirOwn) {
+TEST_F(RendererTest, ALargePictureIsMadeTileByTileInFramesThatHaveTimeForIt) {
     list.Quad(Flag(), {}, {{0, -500}, {700, 200}}, {});
     renderer.Prepare(list);
     const std::size_t before = renderer.TextureBytes();
-    // Frames that were already busy before they drew take in what the workers made, and put off the texture.
+    // Frames that were already busy before they drew take in what the workers made, and put off the textures.
     for (int frame = 0; frame < 10; ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         renderer.Prepare(list, std::chrono::steady_clock::now() - std::chrono::milliseconds(20));
@@ -166,10 +166,56 @@ TEST_F(RendererTest, ALargePictureIsMadeAndFilledInYoungFramesOfTheirOwn) {
 
     renderer.Prepare(list);
     EXPECT_GT(renderer.TextureBytes(), before);
-    EXPECT_TRUE(renderer.IsRasterising());
-    renderer.Prepare(list);
+    for (int frame = 0; frame < 5 && renderer.IsRasterising(); ++frame) {
+        renderer.Prepare(list);
+    }
     EXPECT_FALSE(renderer.IsRasterising());
     EXPECT_EQ(At(100, 100), "FF0000");
+}
+
+/// Columns of red and rows of blue, each 4 pixels wide and 4 apart, over a picture of 1600 pixels a side.
+Sprite Lattice() {
+    std::string body;
+    for (int at = 0; at < 1600; at += 8) {
+        body += fmt::format(R"(<rect x="{}" width="4" height="1600" fill="#f00"/>)", at);
+    }
+    for (int at = 0; at < 1600; at += 8) {
+        body += fmt::format(R"(<rect y="{}" width="1600" height="4" fill="#00f" fill-opacity="0.5"/>)", at);
+    }
+    return Picture(body, {1600, 1600});
+}
+
+/// Where a channel of a line of pixels crosses half its strength, in pixels from the line's start.
+std::vector<int> Crossings(const Bitmap& frame, bool alongRow, int line, std::uint8_t Bitmap::Pixel::* channel) {
+    std::vector<int> crossings;
+    bool high = false;
+    for (int at = 0; at < 200; ++at) {
+        const Bitmap::Pixel& pixel = alongRow ? frame.At(at, line) : frame.At(line, at);
+        const bool now = pixel.*channel > 60;
+        if (at > 0 && now != high) {
+            crossings.push_back(at);
+        }
+        high = now;
+    }
+    return crossings;
+}
+
+TEST_F(RendererTest, APictureCutIntoTilesShowsNoSeam) {
+    // Drawn a pixel to a pixel, with its tiles' edges a third of the way in from the left and half way down.
+    list.Quad(Lattice(), {}, {{-900, -1000}, {700, 600}}, {});
+    const Bitmap frame = renderer.Capture(list);
+    EXPECT_GT(renderer.DrawCalls(), 3U);
+    for (const bool alongRow : {true, false}) {
+        for (const int line : {2, 60, 109, 110, 121, 122, 197}) {
+            const std::vector<int> crossings =
+                Crossings(frame, alongRow, line, alongRow ? &Bitmap::Pixel::red : &Bitmap::Pixel::blue);
+            ASSERT_GT(crossings.size(), 40U) << alongRow << " " << line;
+            for (std::size_t each = 1; each < crossings.size(); ++each) {
+                EXPECT_NEAR(crossings[each] - crossings[each - 1], 4, 1)
+                    << (alongRow ? "row " : "column ") << line << " at " << crossings[each];
+            }
+        }
+    }
 }
 
 TEST_F(RendererTest, AThingOfSeveralPartsAppearsWholeAndThenNeverLosesOne) {
@@ -246,6 +292,32 @@ TEST_F(RendererTest, AFrameDrawnOverTheLastMatchesOneDrawnWholeAndAnUnchangedOne
 
     renderer.Invalidate();
     EXPECT_TRUE(renderer.Draw(list));
+}
+
+TEST_F(RendererTest, SmallChangesFarApartAreDrawnAloneAndNotTheScreenBetween) {
+    const Sprite backdrop = Backdrop();
+    const auto scatter = [&](float offset) {
+        list.Reset(Screen);
+        list.Quad(backdrop, {}, Screen.Expanded({400, 400}), {});
+        for (const Vec2 place : {Vec2{15, 15}, Vec2{100, 15}, Vec2{185, 15}, Vec2{15, 185}, Vec2{100, 185},
+                                 Vec2{185, 185}, Vec2{15, 100}, Vec2{185, 100}}) {
+            list.Quad({}, {}, Rect::Around(place + Vec2{offset, 0}, {6, 6}), {Red});
+        }
+    };
+    renderer.CountPixels(true);
+    scatter(0);
+    renderer.Capture(list);
+    EXPECT_TRUE(renderer.Draw(list));
+    static_cast<void>(renderer.TakePixelCounts());
+    for (const float offset : {1.0F, 2.0F, 3.0F}) {
+        scatter(offset);
+        EXPECT_TRUE(renderer.Draw(list));
+        // The eight squares, where they were and are, beside the copy of the whole frame to the screen.
+        const Renderer::PixelCounts counts = renderer.TakePixelCounts();
+        EXPECT_LT(counts.opaque + counts.blended, 1.1 * counts.screen) << offset;
+        EXPECT_TRUE(renderer.ReadScreen().pixels == renderer.Capture(list).pixels) << offset;
+        static_cast<void>(renderer.TakePixelCounts());
+    }
 }
 
 TEST_F(RendererTest, AnOpaqueBackdropCoversWithoutBlendingUnlessItIsFaded) {
