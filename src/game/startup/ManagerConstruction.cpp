@@ -8,6 +8,7 @@
 #include "game/server/NakamaServer.h"
 #include "game/server/saves/NakamaSaveSystem.h"
 #include "game/slot/EnergyManager.h"
+#include "game/slot/GoldJackpot.h"
 #include "game/startup/ManagerBuilding.h"
 
 // Each stage that builds managers has a file of its own: FirstManagers.cpp, RemainingManagers.cpp, Saveables.cpp.
@@ -53,6 +54,7 @@ void ManagerConstruction::InitManagers(bool setDefault) {
         }
     }
     OwedRewards::PayLeftovers();
+    FinishInterruptedGoldJackpot();
     onProgress.Raise(100);
 }
 

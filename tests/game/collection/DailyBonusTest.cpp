@@ -20,9 +20,11 @@ public:
                                                                            .rewards = {{100, 50}, {1000, 30}}});
     }
 
+    /// As the start-up does: the managers, then what an earlier run left owing.
     void Restart() {
         ReloadStorage();
         wheel = Start();
+        OwedRewards::PayLeftovers();
     }
 
     void StartSpin() {

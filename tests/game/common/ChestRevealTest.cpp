@@ -64,7 +64,8 @@ TEST_F(ChestRevealTest, ItemsPopInTurnAndLeaveOnlyWhenAskedAfterTheLastHasPopped
     EXPECT_NEAR(Item("energy").Scale().x, 1.0F, 0.01F);
     // The inactive one was never popped, but leaves with the others.
     EXPECT_EQ(Item("photo").Scale().x, 0.0F);
-    Advance(0.6s);
+    // Then the prompt to go on pops in, and out again.
+    Advance(0.9s);
     EXPECT_LT(Item("coins").Alpha(), 1.0F);
     Advance(1.4s);
     EXPECT_EQ(Item("photo").Alpha(), 0.0F);
@@ -73,6 +74,18 @@ TEST_F(ChestRevealTest, ItemsPopInTurnAndLeaveOnlyWhenAskedAfterTheLastHasPopped
     Advance(0.5s);
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(windows.IsOpen("Reveal"));
+}
+
+TEST_F(ChestRevealTest, AsksToGoOnOnlyOnceTheLastItemIsOut) {
+    windows.Open("Reveal", {std::vector<std::string>{"1", "2"}, [this] { ++done; }});
+    StepFrames(2);
+    EXPECT_FALSE(Item("tap").IsActive());
+    Advance(1.2s);
+    EXPECT_GT(Item("energy").Scale().x, 0.0F);
+    EXPECT_FALSE(Item("tap").IsActive());
+    Advance(1s);
+    EXPECT_TRUE(Item("tap").IsActive());
+    EXPECT_NEAR(Item("tap").Scale().x, 1.0F, 0.01F);
 }
 
 TEST_F(ChestRevealTest, WithoutACloseRequestTheItemsStay) {

@@ -24,7 +24,15 @@ using RestoreDate = DailyBonusManager::RestoreContainer<DateTime>;
 const ClassEntry savedClasses[] = {SavedClass<RestoreReward>("DailyBonusManager+RestoreReward"),
                                    SavedClass<RestoreDate>("DailyBonusManager+RestoreDate")};
 
-/// The value that an interrupted spin has left under the key, which is cleared.
+/// A period of the wheel owed by an interrupted free spin: its start, in ticks of that date's kind.
+constexpr std::string_view PeriodKind = "DailyBonusPeriod";
+
+const OwedRewards::Payer periodPayer(PeriodKind, [](const OwedReward& owed) {
+    GetManager<DailyBonusManager>().RestorePeriod(
+        DateTime::FromTicks(owed.amount.ToInt64(), static_cast<DateTimeKind>(owed.id)));
+});
+
+/// The value that an interrupted spin of an earlier version has left under the key, which is cleared.
 template <class T>
 std::optional<T> TakeInterrupted(DataStorage& storage, std::string_view key) {
     using Container = DailyBonusManager::RestoreContainer<T>;
@@ -83,21 +91,21 @@ int DailyBonusManager::RewardIndex() {
 void DailyBonusManager::Spin() {
     SetState(DailyBonusState::Spinning);
     _isFreeSpin = GetTimeLeft() <= TimeSpan::Zero();
-    _dataStorage->PutData(RestoreCollectedDailyBonusRewardKey, RestoreReward{true, _rewardAmount});
-    _dataStorage->PutData(RestoreCollectedDailyBonusDateKey,
-                          RestoreDate{true, _isFreeSpin ? Clock::Now() : _collectedTime});
+    _owedCoins = OwedRewards::Note(OwedReward::Currency(TavelCurrencyType::Money, _rewardAmount));
+    const DateTime periodStart = _isFreeSpin ? Clock::Now() : _collectedTime;
+    _owedPeriod = OwedRewards::Note(
+        {std::string(PeriodKind), static_cast<int>(periodStart.Kind()), BigInteger(periodStart.Ticks())});
     // Saved at once, or a game that ends while the wheel turns would offer the same spin again.
     Signals::Fire<SaveGameSignal>();
 }
 
 void DailyBonusManager::ApplyReward() {
-    _wallet->Increase(TavelCurrencyType::Money, _rewardAmount);
+    OwedRewards::Pay(std::exchange(_owedCoins, {}));
     Signals::Fire(DailyRewardCollectedSignal{_rewardIndex});
-    _dataStorage->PutData(RestoreCollectedDailyBonusRewardKey, RestoreReward());
 }
 
 void DailyBonusManager::Collect() {
-    _dataStorage->PutData(RestoreCollectedDailyBonusDateKey, RestoreDate());
+    OwedRewards::StrikeOff(std::exchange(_owedPeriod, {}));
     if (--_attemptsCount > 0) {
         return;
     }
@@ -126,6 +134,13 @@ void DailyBonusManager::TryRestoreData() {
     }
     if (const auto time = TakeInterrupted<DateTime>(*_dataStorage, RestoreCollectedDailyBonusDateKey)) {
         StartPeriodAt(*time);
+    }
+}
+
+void DailyBonusManager::RestorePeriod(DateTime start) {
+    StartPeriodAt(start);
+    if (GetTimeLeft() > TimeSpan::Zero() && _state == DailyBonusState::IdleFree) {
+        SetState(DailyBonusState::IdleTimer);
     }
 }
 

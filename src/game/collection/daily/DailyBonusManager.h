@@ -9,6 +9,7 @@
 #include "game/collection/daily/DailyBonusConfig.h"
 #include "game/common/DailyBonusSignals.h"
 #include "game/framework/GameManagerReference.h"
+#include "game/framework/OwedRewards.h"
 
 namespace hollyfen {
 
@@ -17,7 +18,8 @@ class LocationsProgress;
 class TavelWallet;
 
 /// The rules of the daily wheel. Its view takes a spin through `RewardIndex`, `Spin`, `SpinFinished`, `ApplyReward` and
-/// `Collect`; a spin that the game's closing interrupts is finished at the next start.
+/// `Collect`. A spin's coins and the period that a free spin starts are owed from `Spin` on, so that a spin that the
+/// game's closing interrupts is finished at the next start.
 class DailyBonusManager final : public IGameManager {
 public:
     static constexpr std::string_view DailyBonusPurchaseId = "com.velkor.hollyfen.dailybonus";
@@ -25,7 +27,7 @@ public:
     static constexpr std::string_view RestoreCollectedDailyBonusDateKey = "RestoreCollectedDailyBonusTime";
     static constexpr std::string_view RestoreCollectedDailyBonusRewardKey = "RestoreCollectedDailyBonusReward";
 
-    /// What an unfinished spin still has to apply.
+    /// What versions that kept no ledger stored for an unfinished spin; a save may still hold one.
     template <class T>
     struct RestoreContainer {
         void Describe(Fields& fields) {
@@ -59,6 +61,9 @@ public:
     void ApplyReward();
     void Collect();
 
+    /// The period that an interrupted free spin started.
+    void RestorePeriod(DateTime start);
+
 private:
     BigInteger AmountOf(int index, float coefficient) const;
     int GetRewardIndex() const;
@@ -78,6 +83,8 @@ private:
     BigInteger _rewardAmount;
     /// Decided as the spin starts: the period may run out while a paid one turns.
     bool _isFreeSpin = false;
+    OwedRewards::Debt _owedCoins{};
+    OwedRewards::Debt _owedPeriod{};
 };
 
 }  // namespace hollyfen

@@ -51,6 +51,9 @@ void ChestRevealWindow::Init(IWindowManager& windows, const WindowArgs& args) {
     for (const Ref<Node>& item : objects) {
         item->SetScale(0.0F);
     }
+    // Asked for only once there is nothing more to come.
+    tapToContinue->SetActive(false);
+    tapToContinue->SetScale(0.0F);
     Reveal();
 }
 
@@ -108,6 +111,8 @@ Task<> ChestRevealWindow::Present() {
             co_await Delay(BetweenItems);
         }
     }
+    tapToContinue->SetActive(true);
+    co_await Pop(*tapToContinue, 1.0F);
     co_await WaitUntil([this] { return _closeRequested; });
     co_await Leave();
 }

@@ -13,9 +13,10 @@ class Label;
 class SkeletonGraphic;
 
 /// Shows rewards that are already paid coming out of a chest: the chest drops and springs open, the items pop in one
-/// by one and stay until the player asks to go on, then float away. The quiz's chest and reward steps and the hack
-/// attack's chest are such windows; they differ only in the template's timing and in how they fill the texts, which a
-/// derived window does in its `Init` before the reveal starts. Without a chest the items simply pop in.
+/// by one and, once the last is out, stay until the player asks to go on, then float away. The quiz's chest and reward
+/// steps and the hack attack's chest are such windows; they differ only in the template's timing and in how they fill
+/// the texts, which a derived window does in its `Init` before the reveal starts. Without a chest the items simply pop
+/// in.
 class ChestRevealWindow : public AnimatedWindow {
 public:
     void Describe(Fields& fields) override;

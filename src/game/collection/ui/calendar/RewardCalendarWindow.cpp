@@ -8,13 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/collection/CardCollectionManager.h"
-#include "game/collection/ChestRewardManager.h"
-#include "game/collection/calendar/CalendarRewards.h"
+#include "game/collection/calendar/CalendarCollection.h"
 #include "game/collection/daily/ui/PopColor.h"
 #include "game/collection/ui/DailyRewardItem.h"
 #include "game/collection/ui/calendar/CalendarViews.h"
 #include "game/common/PlayerProgress.h"
-#include "game/common/SaveSignals.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/config/ConfigManager.h"
@@ -72,9 +70,14 @@ public:
     }
 
 private:
+    CalendarFilter Filter() const {
+        return {.collectionUnlocked = _cardCollectionManager->AnySetUnlocked(),
+                .secretRoomAvailable = _secretRoomManager->RoomAvailable()};
+    }
+
     std::vector<CalendarReward> Filtered(const std::vector<CalendarReward>& list) const {
-        return FilterCalendarRewards(list, _cardCollectionManager->AnySetUnlocked(),
-                                     _secretRoomManager->RoomAvailable());
+        const CalendarFilter filter = Filter();
+        return FilterCalendarRewards(list, filter.collectionUnlocked, filter.secretRoomAvailable);
     }
 
     std::vector<Node*> MakeViews(const std::vector<CalendarReward>& list, Node& parent) const {
@@ -128,47 +131,17 @@ private:
         co_await Tween::Fade(GetNode(), 0.0F, StepPause);
         co_await Delay(StepPause);
 
-        const auto dayIndex =
-            static_cast<std::size_t>(_currentReward % std::max<int>(1, static_cast<int>(items.size())));
-        const auto dayRewards = dayIndex < _config.dailyRewards.size()
-                                    ? Filtered(_config.dailyRewards[dayIndex].rewards)
-                                    : std::vector<CalendarReward>{};
-        if (dayRewards.empty()) {
+        auto collection = CollectCalendarDay(_config, _currentReward, static_cast<int>(items.size()), Filter(),
+                                             [this](bool reset) { _weeklyRewardManager->CollectDailyReward(reset); });
+        if (!collection) {
             Close();
             co_return;
         }
-        PlayCalendarAnimationsSignal play{dayRewards, Guarded(*this, [this] { PayMilestones(); })};
-        for (const CalendarReward& reward : dayRewards) {
-            const auto owed = OwedCalendarReward(reward);
-            play.debts.push_back(owed ? OwedRewards::Note(*owed) : OwedRewards::Debt{});
-        }
-        NoteMilestones();
+        _milestones = std::move(collection->milestones);
         GetNode().SetActive(false);
         Signals::Fire(HideMainUISignal{false});
-        _weeklyRewardManager->CollectDailyReward(_currentReward + 1 == cycle);
-        // The day and what it owes are kept together, whatever becomes of the game during the overlays.
-        Signals::Fire<SaveGameSignal>();
-        Signals::Fire(play);
-    }
-
-    /// A milestone's rewards are owed from the moment its day is collected.
-    void NoteMilestones() {
-        for (const auto* milestone : MilestonesOfDay(_config, _currentReward)) {
-            MilestonePayment& payment = _milestones.emplace_back();
-            payment.isChest = milestone->isChest;
-            payment.rewards = Filtered(milestone->rewards);
-            for (const CalendarReward& reward : payment.rewards) {
-                if (reward.type == RewardType::Chest) {
-                    payment.chest = reward;
-                } else if (const auto owed = OwedCalendarReward(reward)) {
-                    payment.debts.push_back(OwedRewards::Note(*owed));
-                }
-            }
-            // Only the last chest listed is opened, and once.
-            if (payment.chest) {
-                payment.chestDebt = OwedRewards::Note(OwedReward::Chest(payment.chest->subtype));
-            }
-        }
+        Signals::Fire(PlayCalendarAnimationsSignal{
+            std::move(collection->rewards), Guarded(*this, [this] { PayMilestones(); }), std::move(collection->debts)});
     }
 
     void PayMilestones() {
@@ -178,20 +151,8 @@ private:
             Close();
             return;
         }
-        for (MilestonePayment& payment : _milestones) {
-            for (const OwedRewards::Debt debt : payment.debts) {
-                OwedRewards::Pay(debt);
-            }
-            Action next = Guarded(*this, [this] { Close(); });
-            if (payment.chest) {
-                next = [chestId = payment.chest->subtype, debt = payment.chestDebt, next] {
-                    if (OwedRewards::StrikeOff(debt)) {
-                        GetManager<ChestRewardManager>().ChestRewardProvider().OpenChest(chestId, 1, next);
-                    } else {
-                        next();
-                    }
-                };
-            }
+        for (const CalendarMilestonePayment& payment : _milestones) {
+            const Action next = SettleMilestone(payment, Guarded(*this, [this] { Close(); }));
             Windows().Open(WindowsList::CalendarChestAnimationWindow, {payment.rewards, next, payment.isChest});
         }
     }
@@ -207,14 +168,6 @@ private:
         rewards->GetNode().SetParent(milestoneItems.at(index)->Active());
         rewards->GetNode().SetPosition({});
     }
-
-    struct MilestonePayment {
-        std::vector<CalendarReward> rewards;
-        std::vector<OwedRewards::Debt> debts;
-        std::optional<CalendarReward> chest;
-        OwedRewards::Debt chestDebt{};
-        bool isChest = false;
-    };
 
     std::vector<Ref<DailyItem>> items;
     std::vector<Prefab> rewardItems;
@@ -237,7 +190,7 @@ private:
     std::optional<std::size_t> _currentMilestone;
     bool _isAnimating = false;
     RewardCalendarConfig _config;
-    std::vector<MilestonePayment> _milestones;
+    std::vector<CalendarMilestonePayment> _milestones;
 };
 
 }  // namespace

@@ -3,12 +3,11 @@
 
 #include "core/time/Clock.h"
 #include "engine/ui/Label.h"
-#include "game/collection/exchange/DuplicateExchangeConfig.h"
+#include "game/collection/exchange/DuplicateExchange.h"
 #include "game/collection/ui/exchange/DuplicateExchangeItem.h"
 #include "game/common/PlayerProgress.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/ui/Countdown.h"
-#include "game/framework/DataStorage.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/WindowsList.h"
@@ -44,7 +43,7 @@ public:
         for (const Ref<Label>& text : currentAmount) {
             text->SetText(std::to_string(_currencyAmount) + starCode);
         }
-        _lastCollected = _dataStorage->TryGetData<DateTime>(DuplicateCooldownKey, DateTime::MinValue());
+        _lastCollected = LastDuplicatePurchase();
         Countdown& countdown = Countdown::On(*timer);
         countdown.SetPattern(CooldownPattern);
         countdown.CountTo(_lastCollected + TimeSpan::FromDays(1));
@@ -67,13 +66,11 @@ private:
             return;
         }
         const auto& item = _duplicateExchangeConfig.items.at(index);
-        const auto rewards = DrawDuplicateRewards(item);
-        _tavelWallet->Increase(TavelCurrencyType::Money, rewards[0].Amount());
-        _tavelWallet->Increase(TavelCurrencyType::Energy, rewards[1].Amount());
-        _tavelWallet->Decrease(TavelCurrencyType::DuplicateStars, item.price);
-        Windows().Open(WindowsList::ChestWithRewardsWindow, {item.chestId, rewards});
-        _lastCollected = Clock::Now();
-        _dataStorage->PutData(DuplicateCooldownKey, _lastCollected);
+        const auto purchase = BuyDuplicateOffer(item, _locations->MaxLocationIndex());
+        if (!purchase) {
+            return;
+        }
+        Windows().Open(WindowsList::ChestWithRewardsWindow, {item.chestId, purchase->rewards});
         Close();
     }
 
@@ -86,7 +83,6 @@ private:
 
     GameManagerReference<TavelWallet> _tavelWallet;
     GameManagerReference<ConfigManager> _configManager;
-    GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<LocationsProgress> _locations;
     int _currencyAmount = 0;
     DateTime _lastCollected;

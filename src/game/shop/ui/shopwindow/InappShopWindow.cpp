@@ -18,12 +18,11 @@
 #include "game/framework/Signals.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/server/ads/VideoAd.h"
 #include "game/shop/AutumnPackManager.h"
+#include "game/shop/ShopRewards.h"
 #include "game/shop/TempPacksManager.h"
 #include "game/shop/ui/shopwindow/InappShopItem.h"
 #include "game/shop/ui/shopwindow/InappShopItemChest.h"
-#include "game/shop/ui/shopwindow/InappShopSignals.h"
 #include "platform/Device.h"
 #include "platform/translation/Translation.h"
 
@@ -235,42 +234,24 @@ Task<> InappShopWindow::ShowEnergyPack(InappShopItem& item) {
 }
 
 void InappShopWindow::BuyChest(const InappShopItemChest& chest) const {
-    if (chest.IsLocked()) {
-        Windows().Open(WindowsList::ChestsLockedWindow);
-        return;
+    const ShopChestPurchase purchase = BuyShopChest(chest.ChestId(), chest.Price(), chest.IsLocked());
+    switch (purchase.outcome) {
+        case ShopChestPurchase::Outcome::Locked:
+            Windows().Open(WindowsList::ChestsLockedWindow);
+            break;
+        case ShopChestPurchase::Outcome::ShortOfCoins:
+            if (!AutumnPackManager::TryStartAutumnPack()) {
+                Windows().Open(WindowsList::OutOfMoneyWindow,
+                               {purchase.shortfall, false, std::string(MoneyCounterTag)});
+            }
+            break;
+        case ShopChestPurchase::Outcome::Bought:
+            break;
     }
-    const BigInteger money = _wallet->GetCurrency(TavelCurrencyType::Money);
-    if (money >= chest.Price()) {
-        _wallet->Decrease(TavelCurrencyType::Money, chest.Price());
-        GetManager<ChestRewardManager>().ChestRewardProvider().OpenChest(chest.ChestId(), 1);
-        Signals::Fire(ShopItemChestPurchasedSignal{chest.ChestId()});
-        return;
-    }
-    if (!AutumnPackManager::TryStartAutumnPack()) {
-        Windows().Open(WindowsList::OutOfMoneyWindow,
-                       {BigInteger(chest.Price() - money), false, std::string(MoneyCounterTag)});
-    }
-    Signals::Fire(ShopItemChestSelectedSignal{chest.ChestId()});
 }
 
 void InappShopWindow::WatchVideoFor(TavelCurrencyType type, int amount) {
-    StopWatchingVideo();
-    Signals::Subscribe<VideoAd::OnAdCompleted>(*this, [this, type, amount] {
-        StopWatchingVideo();
-        _wallet->Increase(type, amount);
-        if (type == TavelCurrencyType::Energy) {
-            Signals::Fire(FreeEnergyVideoWatchedSignal{amount});
-        } else {
-            Signals::Fire(FreeCurrencyVideoWatchedSignal{amount});
-        }
-    });
-    Signals::Subscribe<VideoAd::OnAdCanceled>(*this, [this] { StopWatchingVideo(); });
-    GetManager<VideoAd>().Show();
-}
-
-void InappShopWindow::StopWatchingVideo() {
-    Signals::Unsubscribe<VideoAd::OnAdCompleted>(*this);
-    Signals::Unsubscribe<VideoAd::OnAdCanceled>(*this);
+    WatchShopVideoFor(*this, type, amount);
 }
 
 }  // namespace hollyfen

@@ -59,10 +59,8 @@ private:
     Task<> PayMoneyPack(InappShopItem& item);
     Task<> ShowEnergyPack(InappShopItem& item);
     void BuyChest(const InappShopItemChest& chest) const;
-    /// Shows a rewarded video and pays `amount` of `type` once it has been watched to the end; a skipped or
-    /// failed video pays nothing. Either way the window stops listening.
+    /// Pays only for a video watched to the end while the window is open.
     void WatchVideoFor(TavelCurrencyType type, int amount);
-    void StopWatchingVideo();
 
     Ref<Label> levelText;
     std::string levelTextAlias;

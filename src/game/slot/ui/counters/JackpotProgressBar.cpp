@@ -13,6 +13,7 @@
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/ui/CountUp.h"
+#include "game/slot/GoldJackpot.h"
 #include "game/slot/SlotBranchTable.h"
 #include "game/slot/SpinOutcome.h"
 
@@ -33,16 +34,6 @@ constexpr Vec2 ShakeStrength = Vec2::All(20.0F);
 
 HOLLYFEN_COMPONENT(JackpotProgressBar);
 
-void JackpotProgressBar::RestoreReward::Describe(Fields& fields) {
-    fields("totalReward", totalReward);
-    fields("totalValue", totalValue);
-}
-
-void JackpotProgressBar::RestoreContainer::Describe(Fields& fields) {
-    fields("interrupted", interrupted);
-    fields("value", value);
-}
-
 void JackpotProgressBar::Describe(Fields& fields) {
     fields("slider", slider);
     fields("progressText", progressText);
@@ -51,7 +42,6 @@ void JackpotProgressBar::Describe(Fields& fields) {
 }
 
 void JackpotProgressBar::OnCreated() {
-    FinishInterruptedPayout();
     _startPosition = GetNode().Position();
     UpdateMaximum();
     Signals::Subscribe<TavelWalletUpdate>(*this, [this](const TavelWalletUpdate& update) {
@@ -98,15 +88,6 @@ void JackpotProgressBar::OverrideSorting(bool enable) const {
     GetNode().SetSortingOrder(enable ? std::optional(liftedOrder) : std::nullopt);
 }
 
-void JackpotProgressBar::FinishInterruptedPayout() const {
-    RestoreContainer record = _dataStorage->TryGetData(RestoreJackpotRewardKey, RestoreContainer{});
-    if (std::exchange(record.interrupted, false)) {
-        _dataStorage->PutData(RestoreJackpotRewardKey, record);
-        _wallet->SetCurrency(TavelCurrencyType::Gold, record.value.totalValue);
-        _wallet->Increase(TavelCurrencyType::Money, record.value.totalReward);
-    }
-}
-
 void JackpotProgressBar::UpdateMaximum() {
     _maxValue = _locationsController->PlayerLocationLevel() * GoldPerLevel;
     slider->SetMaxValue(static_cast<float>(_maxValue));
@@ -115,7 +96,7 @@ void JackpotProgressBar::UpdateMaximum() {
 }
 
 void JackpotProgressBar::UpdateValue() {
-    if (GetNode().IsActive() && std::exchange(_prevValue, Gold()) != Gold()) {
+    if (!_paying && GetNode().IsActive() && std::exchange(_prevValue, Gold()) != Gold()) {
         SetValue(Gold(), false);
     }
 }
@@ -140,28 +121,21 @@ void JackpotProgressBar::WriteProgress(const BigInteger& value) const {
 }
 
 Task<> JackpotProgressBar::AddReward(JackpotRewardSignal signal) {
-    const int payouts = Gold() / _maxValue;
-    if (payouts > 0) {
-        const BigInteger reward = Reward();
-        RestoreContainer record{true, {reward * payouts, Gold() % _maxValue}};
-        _dataStorage->PutData(RestoreJackpotRewardKey, record);
-        Signals::Fire<CollectJackpotSignal>();
-
-        // The record follows the credit at once, so that a restart in between cannot pay this jackpot again.
-        const auto credit = Guarded(*this, [&] {
-            record.value.totalReward -= reward;
-            _dataStorage->PutData(RestoreJackpotRewardKey, record);
-            _wallet->Increase(TavelCurrencyType::Money, reward);
-        });
-        for (int payout = 0; payout < payouts; ++payout) {
+    // The bars are taken from the wallet at once; the bar empties one at a time, with the overlays.
+    _paying = true;
+    const GoldJackpotPayout payout = TakeGoldJackpots(_maxValue, Reward());
+    _paying = false;
+    if (!payout.jackpots.empty()) {
+        _paying = true;
+        for (const OwedRewards::Debt jackpot : payout.jackpots) {
             co_await StartAnimation(_maxValue);
             Signals::Fire(BlockMainUISignal{true});
-            co_await GetManager<SlotOverlays>().jackpot->Play({reward}, credit);
+            co_await GetManager<SlotOverlays>().jackpot->Play({payout.reward},
+                                                              Guarded(*this, [jackpot] { OwedRewards::Pay(jackpot); }));
             SetValue(0, true);
-            _wallet->Decrease(TavelCurrencyType::Gold, _maxValue);
         }
-        record.interrupted = false;
-        _dataStorage->PutData(RestoreJackpotRewardKey, record);
+        _paying = false;
+        _prevValue = Gold();
         StartAnimation(Gold());
         Signals::Fire(BlockMainUISignal{false});
     }

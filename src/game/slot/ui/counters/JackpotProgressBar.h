@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "core/async/Task.h"
 #include "core/math/BigInteger.h"
@@ -11,7 +10,6 @@
 
 namespace hollyfen {
 
-class DataStorage;
 class Label;
 class LocationsProgress;
 class Slider;
@@ -21,24 +19,6 @@ class TavelWallet;
 /// time that it is full. It gives way to the event bar while a slot event runs.
 class JackpotProgressBar final : public Component {
 public:
-    static constexpr std::string_view RestoreJackpotRewardKey = "RestoreJackpotReward";
-
-    struct RestoreReward {
-        /// The coins still to pay, and the Gold to leave.
-        BigInteger totalReward;
-        BigInteger totalValue;
-
-        void Describe(Fields& fields);
-    };
-
-    /// Lets the next start finish a payout that the game's end cut short.
-    struct RestoreContainer {
-        bool interrupted = false;
-        RestoreReward value;
-
-        void Describe(Fields& fields);
-    };
-
     void Describe(Fields& fields) override;
 
     BigInteger Reward() const;
@@ -55,7 +35,6 @@ public:
 private:
     void OnCreated() override;
     void OnUpdate() override;
-    void FinishInterruptedPayout() const;
     void UpdateMaximum();
     void UpdateValue();
     int Gold() const;
@@ -69,12 +48,13 @@ private:
     int liftedOrder = 1;
 
     GameManagerReference<TavelWallet> _wallet;
-    GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<LocationsProgress> _locationsController;
     Vec2 _startPosition;
     int _maxValue = 0;
     int _prevValue = -1;
     Tween _motion;
+    /// While jackpots are paid the bar shows their count, not the wallet's Gold.
+    bool _paying = false;
 };
 
 }  // namespace hollyfen
