@@ -1,10 +1,13 @@
 #include <string>
+#include <vector>
 
 #include <fmt/core.h>
 
+#include "engine/draw/Sprite.h"
 #include "engine/scene/Node.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/GameManagerReference.h"
+#include "game/framework/windows/IWindowManager.h"
 #include "platform/Device.h"
 #include "play/Screen.h"
 #include "support/game/GameTest.h"
@@ -66,6 +69,25 @@ TEST_F(MasqueradeLayoutTest, TheOpenedChestKeepsItsLidUnderItsTitle) {
         const Rect chest = VisibleRect("HalloweenChestWindow/chest");
         EXPECT_TRUE(IsApart(chest, VisibleTextRect("HalloweenChestWindow/title")));
         EXPECT_TRUE(IsInside(chest, ScreenRect()));
+    }
+}
+
+TEST_F(MasqueradeLayoutTest, HerWordOnHerPhotoStandsOnTheScreenClearOfTheTitleAndOfHerFace) {
+    GetManager<DataStorage>().PutData("HalloweenTutorialKey", true);
+    Play("open HalloweenEventWindow \n until open HalloweenEventWindow \n wait 1");
+    GetManager<IWindowManager>().Open(
+        "Girl1HalloweenWindow",
+        {std::vector<int>{0, 0}, Sprite(), std::string("¡Plumas, abanico y antifaz! Resérvame el primer vals.")});
+    Play("until open Girl1HalloweenWindow \n wait 1");
+    for (const char* size : LayoutSizes) {
+        SCOPED_TRACE(size);
+        Play(fmt::format("size {} \n wait 0.3", size));
+        const Rect line = VisibleRect("Girl1HalloweenWindow/line");
+        EXPECT_TRUE(IsInside(line, ScreenRect()));
+        EXPECT_TRUE(IsApart(line, VisibleRect("Girl1HalloweenWindow/title")));
+        const Rect figure = VisibleRect("Girl1HalloweenWindow/figure1");
+        const Rect head{{figure.min.x, figure.max.y - (figure.Height() / 5.0F)}, figure.max};
+        EXPECT_TRUE(IsApart(line, head));
     }
 }
 

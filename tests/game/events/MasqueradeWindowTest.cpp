@@ -53,16 +53,19 @@ TEST_F(MasqueradeWindowTest, EachWomanWearsTheLookOfHerLastPieceFound) {
     EXPECT_EQ(Get("text count2"), "2/4");
 }
 
-TEST_F(MasqueradeWindowTest, APieceThatCompletesACostumeShowsItsPhotoAfterHerWord) {
+TEST_F(MasqueradeWindowTest, APieceThatCompletesACostumeShowsItsPhotoWithHerWordAboveTheDim) {
     Device::Current().isDebugBuild = true;
     Masquerade().SetCollectedCloth({0, 1, 2, 3, 4, 5, 6});
     GetManager<PhotoManager>().AddMessage(1203, true);
     Masquerade().AddCloth(7);
     Play(R"(open HalloweenEventWindow
             until open HalloweenEventWindow
-            until visible bubble2
-            until open Girl2HalloweenWindow)");
+            until open Girl2HalloweenWindow
+            until visible Girl2HalloweenWindow/line)");
+    // She says it in the photo's own window, not in the one that its dim covers.
+    EXPECT_EQ(Get("text Girl2HalloweenWindow/line"), "Nobody will guess it's me. Except you, of course.");
     EXPECT_EQ(Get("visible bubble1"), "0");
+    EXPECT_EQ(Get("visible bubble2"), "0");
     EXPECT_EQ(Get("photo 1204"), "read");
     EXPECT_EQ(Get("photo 1205"), "read");
 }

@@ -1,7 +1,9 @@
+#include <string>
 #include <vector>
 
 #include "core/async/Wait.h"
 #include "engine/draw/Sprite.h"
+#include "engine/ui/Label.h"
 #include "game/common/ui/ClothesChanger.h"
 #include "game/framework/ui/PopScale.h"
 #include "game/framework/ui/motion/PopIn.h"
@@ -17,7 +19,8 @@ constexpr Seconds PopGap = 0.2s;
 constexpr double GrowShare = 0.33;
 constexpr double SettleShare = 0.66;
 
-/// Girls in chosen looks, one after another, and then a photo of theirs. Takes the ids of the looks and the photo.
+/// Girls in chosen looks, one after another, and then a photo of theirs. Takes the ids of the looks, the photo and,
+/// where the window has a bubble for it, the line that one of them says.
 class GirlEventWindow final : public AnimatedWindow {
 public:
     void Describe(Fields& fields) override {
@@ -25,12 +28,19 @@ public:
         fields("graphics", graphics);
         fields("indexes", indexes);
         fields("appear", appear);
+        fields("line", line);
+        fields("lineText", lineText);
     }
 
     void Init(IWindowManager& windows, const WindowArgs& args) override {
         AnimatedWindow::Init(windows, args);
         const auto presets = args.GetOr<std::vector<int>>(0);
         _photo = args.GetOr<Sprite>(1);
+        if (line && lineText) {
+            const auto said = args.GetOr<std::string>(2);
+            line->SetActive(!said.empty());
+            lineText->SetText(said);
+        }
         for (std::size_t index = 0; index < graphics.size() && index < indexes.size(); ++index) {
             const auto position = static_cast<std::size_t>(indexes[index]);
             if (position < presets.size()) {
@@ -72,6 +82,8 @@ private:
     std::vector<Ref<ClothesChanger>> graphics;
     std::vector<int> indexes;
     std::vector<Ref<PopInElement>> appear;
+    OptionalRef<Node> line;
+    OptionalRef<Label> lineText;
 
     bool _closeEnabled = false;
     bool _clicked = false;

@@ -10,8 +10,6 @@
 namespace hollyfen {
 namespace {
 
-constexpr Seconds BubbleTime = 5s;
-
 struct TutorialLine {
     std::string_view key;
     int girl;
@@ -36,7 +34,7 @@ void HalloweenDialogController::OnCreated() {
     HideAll();
 }
 
-void HalloweenDialogController::ShowDialog(int girl, std::string_view key, bool hide) {
+void HalloweenDialogController::ShowDialog(int girl, std::string_view key) const {
     const auto index = static_cast<std::size_t>(girl);
     for (std::size_t bubble = 0; bubble < dialogObjects.size(); ++bubble) {
         dialogObjects[bubble]->SetActive(bubble == index);
@@ -44,15 +42,11 @@ void HalloweenDialogController::ShowDialog(int girl, std::string_view key, bool 
     if (index < texts.size()) {
         texts[index]->SetText(Translate(key));
     }
-    _hiding.Cancel();
-    if (hide) {
-        _hiding = CallAfter(*this, BubbleTime, [this] { HideAll(); });
-    }
 }
 
 Task<> HalloweenDialogController::StartTutorial() {
     for (const TutorialLine& line : TutorialLines) {
-        ShowDialog(line.girl, line.key, false);
+        ShowDialog(line.girl, line.key);
         _backClicked = false;
         co_await WaitUntil([this] { return _backClicked; });
     }

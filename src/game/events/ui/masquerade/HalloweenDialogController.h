@@ -17,13 +17,13 @@ class HalloweenDialogController final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// Shows only her bubble, with the translation of `key`; `hide` takes it away after five seconds.
-    void ShowDialog(int girl, std::string_view key, bool hide);
     /// The four lines of the first visit, each until the back button is tapped; then all bubbles go.
     Task<> StartTutorial();
 
 private:
     void OnCreated() override;
+    /// Shows only her bubble, with the translation of `key`.
+    void ShowDialog(int girl, std::string_view key) const;
     void HideAll() const;
 
     std::vector<Ref<Node>> dialogObjects;
@@ -31,7 +31,6 @@ private:
     Ref<Button> backButton;
 
     bool _backClicked = false;
-    Task<> _hiding;
 };
 
 }  // namespace hollyfen

@@ -228,25 +228,26 @@ private:
             chestButton->GetButton().SetInteractable(true);
             co_return;
         }
-        const auto& girls = _masquerade->Config().girls;
-        // The group photo alone has no woman of its own to announce it.
-        if (const auto first = static_cast<std::size_t>(result.photoIdx[0]); first < girls.size()) {
-            dialogController->ShowDialog(static_cast<int>(first), girls[first].phrase, true);
-            co_await Delay(BeforePhotos);
-        }
+        co_await Delay(BeforePhotos);
         co_await ShowPhotos(result);
     }
 
     Task<> ShowPhotos(VisualResults result) {
         const std::vector<int> presets{graphics.size() > 0 ? graphics[0]->CurrentPreset() : 0,
                                        graphics.size() > 1 ? graphics[1]->CurrentPreset() : 0};
+        const auto& girls = _masquerade->Config().girls;
         const auto sequence = Windows().CreateSequence();
         for (const int index : result.photoIdx) {
             const int photoId = _masquerade->Config().photoId.at(static_cast<std::size_t>(index));
             const auto* message = _photos->GetMsgConfig(photoId);
             const Sprite photo =
                 message != nullptr ? co_await LoadPhotoSprite(photoAtlas, message->spriteName) : Sprite();
-            sequence->AddWindow(FormatText(GirlWindow, index + 1), {presets, photo});
+            // The first woman to finish her costume announces her photo in its window; the group photo has no woman
+            // of its own to do so.
+            const auto girl = static_cast<std::size_t>(index);
+            const bool announces = index == result.photoIdx.front() && girl < girls.size();
+            const std::string line = announces ? Translate(girls[girl].phrase) : std::string();
+            sequence->AddWindow(FormatText(GirlWindow, index + 1), {presets, photo, line});
         }
         ShowFigures(false);
         sequence->onSequenceCompleted.Add(*this, [this] { ShowFigures(true); });
