@@ -2,18 +2,12 @@
 #include <vector>
 
 #include "core/math/Random.h"
-#include "engine/draw/SpriteAtlas.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "game/common/TournamentSignals.h"
-#include "game/common/TournamentUtils.h"
-#include "game/common/ui/TournamentRecord.h"
 #include "game/competition/TournamentDialogs.h"
 #include "game/competition/TournamentManager.h"
+#include "game/competition/ui/WaitingResultsWindow.h"
 #include "game/framework/DataStorage.h"
-#include "game/framework/Signals.h"
 #include "game/framework/windows/AnimatedWindow.h"
-#include "game/server/NakamaServer.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {
@@ -142,47 +136,12 @@ private:
 HOLLYFEN_COMPONENT(StrawberryTournamentInfoWindow);
 
 /// The tournament has ended and its results are still being counted: the player's own row meanwhile.
-class StrawberryTournamentWaitingResultsWindow final : public AnimatedWindow {
-public:
-    void Describe(Fields& fields) override {
-        AnimatedWindow::Describe(fields);
-        fields("atlas", atlas);
-        fields("playerRecord", playerRecord);
-        fields("okButton", okButton);
-    }
-
-    void Init(IWindowManager& windows, const WindowArgs& args) override {
-        AnimatedWindow::Init(windows, args);
-        okButton->onClick.Add(*this, [this] { Close(); });
-        if (!_tournaments) {
-            return;
-        }
-        Signals::Subscribe<TableUpdatedSignal>(*this, &StrawberryTournamentWaitingResultsWindow::SetUserValues);
-        _tournaments->UpdateTournamentTable();
-    }
-
+class StrawberryTournamentWaitingResultsWindow final : public WaitingResultsWindow {
 private:
-    void SetUserValues() {
-        const auto& table = _tournaments->Table();
-        const auto& records = table.records ? table.records : table.cachedRecords;
-        if (!records) {
-            Close();
-            return;
-        }
-        playerRecord->GetNode().SetActive(true);
-        const std::string me = _server ? _server->UserId() : std::string();
-        for (const LeaderboardEntry& entry : LeaderboardEntries(*records, me, atlas.Names())) {
-            if (entry.isPlayer) {
-                playerRecord->Init(entry.place, entry.score, atlas.Find(entry.avatar), entry.name, nullptr, false);
-            }
-        }
-    }
+    const LeaderboardTable* Table() const override { return _tournaments ? &_tournaments->Table() : nullptr; }
+    void RequestTable() override { _tournaments->UpdateTournamentTable(); }
 
-    SpriteAtlas atlas;
-    Ref<TournamentRecord> playerRecord;
-    Ref<Button> okButton;
     GameManagerReference<TournamentManager> _tournaments;
-    GameManagerReference<NakamaServer> _server;
 };
 
 HOLLYFEN_COMPONENT(StrawberryTournamentWaitingResultsWindow);
