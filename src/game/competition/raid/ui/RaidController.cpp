@@ -8,11 +8,9 @@
 #include "core/math/Random.h"
 #include "core/text/Format.h"
 #include "engine/tween/Sequence.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/common/PlayerProgress.h"
-#include "game/common/RaidSignals.h"
 #include "game/common/SaveSignals.h"
 #include "game/common/TavelWallet.h"
 #include "game/competition/raid/RaidPayout.h"
@@ -20,12 +18,9 @@
 #include "game/competition/raid/ui/RaidLocation.h"
 #include "game/competition/raid/ui/RaidSteps.h"
 #include "game/competition/raid/ui/RaidWinPanel.h"
-#include "game/competition/raid/ui/Shutters.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/OwedRewards.h"
 #include "game/framework/Signals.h"
-#include "game/framework/sound/AudioCommands.h"
-#include "game/framework/sound/SoundSignals.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
 #include "platform/translation/Translation.h"
@@ -76,52 +71,26 @@ void RaidController::PlayerNameAlias::Describe(Fields& fields) {
 }
 
 void RaidController::Describe(Fields& fields) {
-    fields("canvas", canvas);
-    fields("sceneParent", sceneParent);
-    fields("moveIcons", moveIcons);
+    RaidScreen::Describe(fields);
     fields("defaultImage", defaultImage);
     fields("halloweenImage", halloweenImage);
-    fields("rewardsPanel", rewardsPanel);
-    fields("defaultAvatar", defaultAvatar);
     fields("opponentsAvatars", opponentsAvatars);
-    fields("titleText", titleText);
-    fields("titleTextAlias", titleTextAlias);
     fields("nameAliases", nameAliases);
-    fields("opponentsAvatar", opponentsAvatar);
-    fields("opponentsMoneyText", opponentsMoneyText);
-    fields("winMultiplierText", winMultiplierText);
-    fields("rewardsTotalWinText", rewardsTotalWinText);
-    fields("youStoleParent", youStoleParent);
-    fields("moneyWinText", moneyWinText);
-    fields("winPanel", winPanel);
-    fields("winParticles", winParticles);
-    fields("okButton", okButton);
-    fields("itemSelectedAudio", itemSelectedAudio);
-    fields("shutters", shutters);
 }
 
 void RaidController::OnCreated() {
-    okButton->onClick.Add(*this, &RaidController::OnOkButtonClicked);
+    RaidScreen::OnCreated();
     _playerDatas = PresetOpponents();
-    _mainUI.Follow(*this);
-}
-
-void RaidController::OnLateUpdate() {
-    _mainUI.KeepHiddenWhile(canvas->IsActive());
 }
 
 Task<> RaidController::StartRaid(int multiplier, Action onRaidCompleted, bool halloween,
                                  std::function<void(bool rewarded)> halloweenRaidCompleted) {
-    _raidCompletePressed = false;
-    okButton->SetInteractable(false);
-    _multiplier = multiplier;
+    Begin(multiplier, std::move(onRaidCompleted));
     RaidRoll roll = Roll(multiplier, halloween);
     _rewards = std::move(roll.rewards);
     _maxReward = roll.opponentMoney;
     NotePayoutOwed();
-    _onRaidCompleted = std::move(onRaidCompleted);
     _halloweenRaidCompleted = std::move(halloweenRaidCompleted);
-    _currentReward = 0;
     _totalWinMoney = 0;
     _animationActive = false;
     _halloweenReward = false;
@@ -155,16 +124,9 @@ void RaidController::NotePayoutOwed() {
 }
 
 void RaidController::FillInterface(bool halloween) const {
-    canvas->SetActive(true);
-    rewardsPanel->SetActive(true);
-    winPanel->SetActive(false);
-    opponentsMoneyText->SetText(FormatGrouped(_maxReward));
-    winMultiplierText->SetText("X" + std::to_string(_multiplier));
-    rewardsTotalWinText->SetText("0");
+    ShowScreen(FormatGrouped(_maxReward));
     for (const auto& icon : moveIcons) {
         icon->SetSprite(halloween ? halloweenImage : defaultImage);
-        icon->GetNode().SetScale(0.0F);
-        icon->SetActive(true);
     }
 }
 
@@ -173,7 +135,7 @@ void RaidController::ShowOpponent(const PlayerData& opponent) const {
     if (name != nameAliases.end()) {
         titleText->SetText(Translate(titleTextAlias, Translate(FormatText(name->alias, opponent.id))));
     }
-    opponentsAvatar->SetSprite(opponent.avatar.empty() ? defaultAvatar : opponentsAvatars.Find(opponent.avatar));
+    ShowAvatar(opponent.avatar.empty() ? Sprite() : opponentsAvatars.Find(opponent.avatar));
 }
 
 /// Only a prize with a window holds up the next pick.
@@ -181,12 +143,8 @@ void RaidController::RaidItemSelected(const Weak<RaidItem>& spot) {
     if (_animationActive || _currentReward >= _rewards.size() || _raidCompletePressed) {
         return;
     }
-    AudioCommands::Play(itemSelectedAudio);
-    if (_currentReward < moveIcons.size()) {
-        moveIcons[_currentReward]->SetActive(false);
-    }
-    const RaidReward prize = _rewards[_currentReward++];
-    Signals::Fire<RaidItemSelectedSignal>();
+    const RaidReward prize = _rewards[_currentReward];
+    TakePick();
     Task<> search = spot->Activate(prize.type != RaidRewardType::None, prize.type == RaidRewardType::Money);
     if (const auto chestId = ChestIdOf(prize.type)) {
         _animationActive = true;
@@ -197,7 +155,7 @@ void RaidController::RaidItemSelected(const Weak<RaidItem>& spot) {
         OpenCostumeWindow();
     } else {
         _winMoneySequence = prize.type == RaidRewardType::Money ? FlyMoney(prize.amount) : ShowNoMoney();
-        CheckRaidComplete();
+        CheckRaidComplete(_rewards.size());
     }
 }
 
@@ -205,7 +163,7 @@ void RaidController::RaidItemSelected(const Weak<RaidItem>& spot) {
 Task<> RaidController::OpenChestWindow(Task<> search, int chestId) {
     co_await search;
     co_await ShowPrizeWindow(WindowsList::RaidChestRewardWindow, chestId);
-    CheckRaidComplete();
+    CheckRaidComplete(_rewards.size());
     _animationActive = false;
 }
 
@@ -213,53 +171,23 @@ Task<> RaidController::OpenCostumeWindow() {
     co_await ShowPrizeWindow(WindowsList::RaidHalloweenRewardWindow);
     if (_animationActive) {
         _animationActive = false;
-        CheckRaidComplete();
+        CheckRaidComplete(_rewards.size());
     }
 }
 
-Task<> RaidController::CheckRaidComplete() {
-    if (_currentReward < _rewards.size()) {
-        co_return;
-    }
-    co_await _winMoneySequence;
-    co_await GetRewards();
-}
-
-Task<> RaidController::GetRewards() {
-    rewardsPanel->SetActive(false);
-    winParticles->SetActive(true);
+Task<> RaidController::PayOut() {
+    ShowWinPanel();
     const BigInteger total = _totalWinMoney;
     _totalWinMoney = _payout;
     co_await winPanel->Show(total, _multiplier, _totalWinMoney,
                             [debt = std::exchange(_owedPayout, {})] { OwedRewards::Pay(debt); });
-    okButton->SetInteractable(true);
 }
 
-void RaidController::OnOkButtonClicked() {
-    CompleteRaid();
-}
-
-void RaidController::CompleteRaid() {
-    if (_raidCompletePressed) {
-        return;
-    }
-    _raidCompletePressed = true;
-    _currentReward = 0;
+void RaidController::OnHandedBack() {
     _totalWinMoney = 0;
-    CloseRaid(moveIcons, *shutters, Guarded(*this, [this] { CompleteAnimation(); }));
-}
-
-/// Behind the closed shutters: the slot machine takes the screen back.
-void RaidController::CompleteAnimation() {
-    winParticles->SetActive(false);
-    canvas->SetActive(false);
-    sceneParent->DestroyChildren();
-    RunIfSet(std::exchange(_onRaidCompleted, {}));
     if (const auto halloweenRaidCompleted = std::exchange(_halloweenRaidCompleted, {})) {
         halloweenRaidCompleted(std::exchange(_halloweenReward, false));
     }
-    Signals::Fire(HideMainUISignal{false});
-    Signals::Fire(SwitchMusicSignal{MusicClip::Default});
 }
 
 Tween RaidController::ShowNoMoney() {
