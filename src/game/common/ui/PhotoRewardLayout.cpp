@@ -1,5 +1,6 @@
-#include "game/minigames/dice/ui/DicePhotoRewardLayout.h"
+#include "game/common/ui/PhotoRewardLayout.h"
 
+#include "engine/draw/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "game/common/ui/FlightToCounter.h"
@@ -13,9 +14,9 @@ constexpr Seconds FlyTime = 1s;
 
 }  // namespace
 
-HOLLYFEN_COMPONENT(DicePhotoRewardLayout);
+HOLLYFEN_COMPONENT(PhotoRewardLayout);
 
-void DicePhotoRewardLayout::Describe(Fields& fields) {
+void PhotoRewardLayout::Describe(Fields& fields) {
     fields("photoFlyTarget", photoFlyTarget);
     fields("photoIcon", photoIcon);
     fields("photoGrayIcon", photoGrayIcon);
@@ -23,8 +24,15 @@ void DicePhotoRewardLayout::Describe(Fields& fields) {
     fields("flyClip", flyClip);
 }
 
-Task<> DicePhotoRewardLayout::PlayPhotoRewardAnimation() {
+void PhotoRewardLayout::SetPhoto(const Sprite& photo) const {
+    photoIcon->SetSprite(photo);
+    photoGrayIcon->SetSprite(photo);
+    photoGrayIcon->SetGrey(true);
+}
+
+Task<> PhotoRewardLayout::PlayPhotoRewardAnimation() {
     AudioCommands::Play(flyClip);
+    photoGrayIcon->SetActive(true);
     photoFlyTarget->SetActive(true);
     for (Image* image : {&*photoGrayIcon, &*photoIcon, &*photoFlyTarget}) {
         Tween::Fade(*image, 1.0F, FadeTime);
@@ -38,7 +46,7 @@ Task<> DicePhotoRewardLayout::PlayPhotoRewardAnimation() {
     photoFlyTarget->SetActive(false);
 }
 
-void DicePhotoRewardLayout::ShowGreyIcon() const {
+void PhotoRewardLayout::ShowGreyIcon() const {
     photoGrayIcon->SetAlpha(1.0F);
     photoIcon->SetAlpha(0.0F);
 }

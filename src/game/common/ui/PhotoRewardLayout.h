@@ -8,12 +8,16 @@
 namespace hollyfen {
 
 class Image;
+class Sprite;
 
-/// The panel that shows a duel's photo prize, and flies it to the player's album.
-class DicePhotoRewardLayout final : public Component {
+/// A photo prize beside what else is won: the photo over a grey copy of itself, which stays when it has flown, by way
+/// of a bend, into the frame that stands for where it goes. The dice duel's prize panel and the offers' photo show it.
+class PhotoRewardLayout final : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    /// The photo that is won, in colour and in grey.
+    void SetPhoto(const Sprite& photo) const;
     Task<> PlayPhotoRewardAnimation();
     /// For a photo that the player has already.
     void ShowGreyIcon() const;

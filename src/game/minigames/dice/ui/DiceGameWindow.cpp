@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/common/ui/InAppPurchaseButton.h"
+#include "game/common/ui/PhotoRewardLayout.h"
 #include "game/common/ui/SlotAnimation.h"
 #include "game/framework/utilities/ListExtensions.h"
 #include "game/framework/windows/WindowsList.h"
@@ -17,7 +18,6 @@
 #include "game/minigames/card_game/CardData.h"
 #include "game/minigames/dice/DiceRecords.h"
 #include "game/minigames/dice/ui/DiceGirlCard.h"
-#include "game/minigames/dice/ui/DicePhotoRewardLayout.h"
 #include "game/minigames/dice/ui/DiceTable.h"
 #include "platform/Device.h"
 

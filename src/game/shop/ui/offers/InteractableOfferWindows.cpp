@@ -15,6 +15,7 @@
 #include "game/common/ui/ClothesChanger.h"
 #include "game/common/ui/Countdown.h"
 #include "game/common/ui/InAppPurchaseButton.h"
+#include "game/common/ui/PhotoRewardLayout.h"
 #include "game/common/ui/SlotAnimation.h"
 #include "game/framework/Signals.h"
 #include "game/framework/sound/AudioCommands.h"
@@ -188,49 +189,6 @@ private:
 
 HOLLYFEN_COMPONENT(InteractableGirlLayout);
 
-/// The offer's photo, which flies into its frame once every item is bought.
-class InteractablePhotoRewardLayout final : public Component {
-public:
-    void Describe(Fields& fields) override {
-        fields("photoFlyTarget", photoFlyTarget);
-        fields("photoIcon", photoIcon);
-        fields("photoGrayIcon", photoGrayIcon);
-        fields("intermediateFlyPosition", intermediateFlyPosition);
-    }
-
-    Task<> PlayPhotoRewardAnimation() const {
-        photoGrayIcon->SetActive(true);
-        photoFlyTarget->GetNode().SetActive(true);
-        Tween::Fade(*photoFlyTarget, 1.0F, 0.5s);
-        co_await Tween::Path(*photoIcon,
-                             {intermediateFlyPosition->WorldPosition(), photoFlyTarget->GetNode().WorldPosition()}, 1s)
-            .SetEase(Ease::InCubic);
-        photoIcon->SetActive(false);
-        co_await Tween::Fade(*photoFlyTarget, 0.0F, 0.5s);
-        photoFlyTarget->GetNode().SetActive(false);
-    }
-
-    void EnablePhotoGrayIcon() const {
-        photoIcon->SetActive(false);
-        photoGrayIcon->SetActive(true);
-    }
-
-    /// The photo that the offer grants, shown as it will be in the chat.
-    void SetPhoto(const Sprite& photo) const {
-        photoIcon->SetSprite(photo);
-        photoGrayIcon->SetSprite(photo);
-        photoGrayIcon->SetGrey(true);
-    }
-
-private:
-    Ref<Image> photoFlyTarget;
-    Ref<Image> photoIcon;
-    Ref<Image> photoGrayIcon;
-    Ref<Node> intermediateFlyPosition;
-};
-
-HOLLYFEN_COMPONENT(InteractablePhotoRewardLayout);
-
 /// The window of an offer's girls and their items. An item is paid, and the offer's photo granted with the last one,
 /// the moment it is recorded as bought; the clothes, the overlays and the photo's flight only show it.
 class InteractableOfferWindow : public AnimatedWindow {
@@ -327,7 +285,7 @@ private:
     Ref<SlotAnimation> moneyAnimation;
     Ref<SlotAnimation> energyAnimation;
     Ref<Label> timer;
-    Ref<InteractablePhotoRewardLayout> photoRewardLayout;
+    Ref<PhotoRewardLayout> photoRewardLayout;
     SpriteAtlas photoAtlas;
     Ref<Node> blockUIObject;
 
