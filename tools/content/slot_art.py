@@ -226,12 +226,14 @@ def spin_button():
 
 
 def jackpot_letters():
-    """The headline of the jackpot, letter by letter so that each can bounce."""
+    """The headline of the jackpot, letter by letter so that each can bounce: "JACKPOT", and the Spanish "PREMIO"."""
     strokes = {
         "J": "M128,52 V142 C128,204 56,204 50,152", "A": "M42,188 L90,52 L138,188 M60,148 H120",
         "C": "M134,76 C104,32 44,52 44,120 C44,188 104,208 134,164", "K": "M50,52 V188 M130,52 L62,124 M82,106 L136,188",
         "P": "M52,188 V52 H92 C150,52 150,134 92,134 H52", "T": "M40,52 H140 M90,52 V188",
         "O": "M90,52 C22,52 22,188 90,188 C158,188 158,52 90,52Z",
+        "R": "M52,188 V52 H92 C150,52 150,134 92,134 H52 M96,134 L138,188", "E": "M134,52 H52 V188 H134 M52,120 H116",
+        "M": "M42,188 V52 L90,126 L138,52 V188", "I": "M90,52 V188",
     }
     for letter, outline in strokes.items():
         with Picture(f"slot/jackpot/{letter}", 180, 252) as p:

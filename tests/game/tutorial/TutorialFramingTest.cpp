@@ -201,9 +201,13 @@ TEST_P(TutorialFramingTest, TheGuideLeavesInViewWhatSheShowsAndTheWomenSheSpeaks
     withRelations.emplace_back("GirlsFileWindow/relations");
     ExpectInView("Step2_GirlsInfo_relations", withRelations);
 
-    Play(
-        "tap continue \n until tappable GirlsFileWindow/close \n tap GirlsFileWindow/close \n"
-        "until tappable purchasesButton \n wait 1");
+    Play("tap continue \n until tappable GirlsFileWindow/close \n wait 1");
+    ExpectFramed({"Step2_GirlsInfo_back",
+                  {"GirlsFileWindow/girl", "GirlsFileWindow/portrait", "GirlsFileWindow/name", "GirlsFileWindow/job",
+                   "GirlsFileWindow/ageBox", "GirlsFileWindow/biography", "GirlsFileWindow/close"},
+                  "GirlsFileWindow/close"});
+
+    Play("tap GirlsFileWindow/close \n until tappable purchasesButton \n wait 1");
     auto withDate = women;
     withDate.emplace_back("purchasesButton");
     ExpectInView("Step1_Menu", withDate);
@@ -213,9 +217,13 @@ TEST_P(TutorialFramingTest, TheGuideLeavesInViewWhatSheShowsAndTheWomenSheSpeaks
                   {"LocationPurchasesItemView[1]", "LocationPurchasesItemView[1]/buy"},
                   "LocationPurchasesItemView[1]/buy"});
 
-    Play(
-        "tap LocationPurchasesItemView[1]/buy \n until tappable purchasesButton \n tap purchasesButton \n"
-        "until open LocationPurchasesWindow \n tap LocationPurchasesItemView[1]/buy");
+    // Her photo has flown to the chat, which shows from now on.
+    Play("tap LocationPurchasesItemView[1]/buy \n until tappable purchasesButton \n wait 1");
+    auto withChat = withDate;
+    withChat.emplace_back("chat");
+    ExpectInView("Step3_Menu", withChat);
+
+    Play("tap purchasesButton \n until open LocationPurchasesWindow \n tap LocationPurchasesItemView[1]/buy");
     for (int answer = 0; answer < 3; ++answer) {
         Play("until tappable answer1 \n tap answer1 \n until visible DialogWindow/hint \n tap touchLocker");
     }

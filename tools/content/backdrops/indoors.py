@@ -36,7 +36,9 @@ def lantern_cafe(s):
     for x in (-420, 0, 420):
         s.line([segment(x, 460, x, 810), segment(x - 170, 460, x + 170, 460)] + spokes(x, 460, 0, 170, (-45, 0, 45)), CREAM, 7)
         s.rect(x - 195, 810, 390, 22, CREAM, 8)
-    s.band(0, 130, ("#4a2430", "#6b3a34"))
+    # A light cornice, not a dark beam: a screen of 4:3 shows the picture's whole height, and a dark top reads as a bar.
+    s.band(0, 40, ("#c07a58", "#a8603f"))
+    s.band(36, 50, CREAM)
     s.band(850, FLOOR, ("#1f7a7a", "#175a62"))
     s.band(842, 858, CREAM)
     s.line([box(x, 882, 130, 80, 6) for x in range(LEFT, RIGHT, 158)], "#0f454e", 4, closed=True)

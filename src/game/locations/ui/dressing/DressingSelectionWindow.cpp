@@ -53,6 +53,7 @@ public:
         fields("girlSelectionView", girlSelectionView);
         fields("clothesSelectionView", clothesSelectionView);
         fields("continueButton", continueButton);
+        fields("holdHint", holdHint);
         fields("grantClip", grantClip);
     }
 
@@ -95,7 +96,10 @@ private:
         co_await Grant(girlId, co_await clothesSelectionView->Chosen());
 
         continueButton->SetActive(true);
+        // A long press is the only way into her wardrobe, and nothing else on the screen would tell of it.
+        holdHint->SetActive(true);
         co_await WaitFor(continueButton->onClick);
+        holdHint->SetActive(false);
         SetActive(false);
         Signals::Fire(LocationGirlSelectedSignal{.girlId = girlId, .isSelected = false});
         co_await SwitchTo(ContainerType::SlotMachine);
@@ -196,6 +200,7 @@ private:
     Ref<CardSelectionView> girlSelectionView;
     Ref<CardSelectionView> clothesSelectionView;
     Ref<Button> continueButton;
+    Ref<Node> holdHint;
     AudioClip grantClip;
 
     GameManagerReference<LocationsController> _locations;

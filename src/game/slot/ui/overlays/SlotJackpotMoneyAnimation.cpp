@@ -1,5 +1,7 @@
 #include "game/slot/ui/overlays/SlotJackpotMoneyAnimation.h"
 
+#include <algorithm>
+
 #include "core/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -30,12 +32,18 @@ void SlotJackpotMoneyAnimation::AnimationOptions::Describe(Fields& fields) {
     fields("loop", loop);
 }
 
+void SlotJackpotMoneyAnimation::LanguageHeadline::Describe(Fields& fields) {
+    fields("language", language);
+    fields("skeleton", skeleton);
+}
+
 void SlotJackpotMoneyAnimation::Describe(Fields& fields) {
     SlotAnimation::Describe(fields);
     fields("header", header);
     fields("headerAnimation", headerAnimation);
     fields("startAnimation", startAnimation);
     fields("idleAnimation", idleAnimation);
+    fields("headlines", headlines);
     fields("fader", fader);
     fields("moneyPack", moneyPack);
     fields("fxLight", fxLight);
@@ -69,10 +77,18 @@ Task<> SlotJackpotMoneyAnimation::Animate(Parameters parameters, Action addRewar
     co_await Collect(addRewardCallback);
 }
 
-void SlotJackpotMoneyAnimation::SetupAnimations() const {
+void SlotJackpotMoneyAnimation::SetupAnimations() {
     if (!headerAnimation) {
         Log::Error("[SetupAnimations] Component {} is NULL", "headerAnimation");
         return;
+    }
+    if (!_ownHeadline) {
+        _ownHeadline = headerAnimation->GetSkeleton();
+    }
+    const auto own = std::ranges::find(headlines, Translation::Current().LanguageCode(), &LanguageHeadline::language);
+    const SkeletonAsset& headline = own != headlines.end() ? own->skeleton : _ownHeadline;
+    if (headerAnimation->GetSkeleton() != headline) {
+        headerAnimation->SetSkeleton(headline);
     }
     headerAnimation->SetAnimation(0, startAnimation.name, startAnimation.loop);
     headerAnimation->AddAnimation(0, idleAnimation.name, idleAnimation.loop);

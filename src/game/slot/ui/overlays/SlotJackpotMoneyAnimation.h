@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/skeleton/SkeletonAsset.h"
 #include "game/common/ui/SlotAnimation.h"
 #include "game/framework/sound/StopAction.h"
 
@@ -27,8 +29,16 @@ private:
         void Describe(Fields& fields);
     };
 
+    /// A language's own headline, whose art spells its word for the jackpot.
+    struct LanguageHeadline {
+        std::string language;
+        SkeletonAsset skeleton;
+
+        void Describe(Fields& fields);
+    };
+
     Task<> Animate(Parameters parameters, Action addRewardCallback) override;
-    void SetupAnimations() const;
+    void SetupAnimations();
     Tween Present(const BigInteger& amount);
     Tween Count(const BigInteger& amount);
     Tween Collect(const Action& credit);
@@ -38,6 +48,8 @@ private:
     OptionalRef<SkeletonGraphic> headerAnimation;
     AnimationOptions startAnimation;
     AnimationOptions idleAnimation;
+    /// The headline for the languages that do not say "JACKPOT"; the others keep the template's.
+    std::vector<LanguageHeadline> headlines;
     /// The light that fills the screen.
     Ref<Node> fader;
     Ref<Node> moneyPack;
@@ -55,6 +67,7 @@ private:
     AudioClip countAudio;
 
     StopAction _stopCountAudio;
+    SkeletonAsset _ownHeadline;
 };
 
 }  // namespace hollyfen

@@ -9,12 +9,14 @@
 #include "game/tutorial/TutorialEvent.h"
 #include "game/tutorial/TutorialStep.h"
 #include "game/tutorial/ui/TutorialComponent.h"
+#include "game/tutorial/ui/window/WaitingHands.h"
 
 namespace hollyfen {
 namespace {
 
 /// Places the guide and her bubble for the step or event that the panel is shown for, so that they leave in view
 /// what that step points at and the women it speaks of. A step without a place of its own keeps the panel's layout.
+/// While the step's hand waits for its control, she waits too, out of sight.
 class TutorialPanelLayout final : public Component {
 public:
     struct Place {
@@ -65,13 +67,31 @@ private:
     void OnActivated() override {
         const std::string shown = ShownName();
         const auto found = std::ranges::find(places, shown, &Place::step);
+        _waiting = HandWaits();
         Apply(found != places.end() ? *found : _default);
     }
 
-    void Apply(const Place& place) const {
+    void OnUpdate() override {
+        if (const bool waiting = HandWaits(); waiting != _waiting) {
+            _waiting = waiting;
+            guide->SetActive(!waiting && !_portraitShown);
+            bubble->SetActive(!waiting);
+        }
+    }
+
+    /// Whether the panel is shown for a main step whose hand waits for its control.
+    static bool HandWaits() {
+        const GameManagerReference<TutorialController> tutorial;
+        const TutorialStep* step = RunningStep();
+        return step != nullptr && (!tutorial || tutorial->CurrentEvents().empty()) && WaitingHands::Waits(step->Name());
+    }
+
+    void Apply(const Place& place) {
         guide->SetPosition(place.guideAt);
         guide->SetScale(place.guideScale);
-        guide->SetActive(!place.portrait);
+        _portraitShown = place.portrait;
+        guide->SetActive(!place.portrait && !_waiting);
+        bubble->SetActive(!_waiting);
         if (tail) {
             tail->SetActive(!place.portrait);
         }
@@ -128,6 +148,8 @@ private:
     Vec2 _lineSize;
     Vec2 _portraitAt;
     Vec2 _portraitSize;
+    bool _portraitShown = false;
+    bool _waiting = false;
 };
 
 }  // namespace
