@@ -12,8 +12,10 @@
 #include "game/common/LocationSignals.h"
 #include "game/common/MainScreenSignals.h"
 #include "game/common/PlayerProgress.h"
+#include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/config/ConfigManager.h"
+#include "game/framework/windows/IWindowManager.h"
 #include "game/locations/BubbleTextsConfig.h"
 #include "game/locations/ui/scene/LocationGirlView.h"
 #include "game/locations/ui/scene/LocationView.h"
@@ -47,6 +49,8 @@ private:
         Signals::Subscribe<DialogsProgressCompletedSignal>(*this, &TextBubblesController::OnProgressCompleted);
         Signals::Subscribe<GiftGivenSignal>(*this, &TextBubblesController::OnGiftGiven);
         Signals::Subscribe<LocationGirlSelectedSignal>(*this, &TextBubblesController::OnGirlSelected);
+        // A window over the location would leave her words peeking out behind its frame.
+        Signals::Subscribe<WindowOpenedSignal>(*this, [this](const WindowOpenedSignal&) { HideBubbles(); });
     }
 
     void OnActivated() override {
@@ -115,6 +119,9 @@ private:
     void Greet() { ShowRandom(RandomPhrase(_config.comeBackPhrasesAlias, _config.comeBackPhrasesCount)); }
 
     void ShowRandom(const std::string& text) {
+        if (_windows->IsOpenAnyWindow()) {
+            return;
+        }
         if (const std::vector<int> girlIds = locationView->GetGirlIdList(); !girlIds.empty()) {
             Show(girlIds[_chance.NextInt(0, static_cast<int>(girlIds.size()))], text);
         }
@@ -139,6 +146,7 @@ private:
     Ref<LocationView> locationView;
 
     GameManagerReference<TutorialProgress> _tutorialController;
+    GameManagerReference<IWindowManager> _windows;
     BubbleTextsConfig _config;
     /// Its own, so that small talk never changes what the game draws.
     SeededRandom _chance{static_cast<std::uint64_t>(Clock::UtcNow().Ticks())};
