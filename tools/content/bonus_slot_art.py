@@ -16,8 +16,11 @@ NAVY = "#1b2f6b"
 SYMBOLS = ("anchor", "lifebuoy", "lemonade", "sunhat", "sunglasses", "starfish", "bonus")
 
 # Where the route's islands lie on the chart, in design units from its middle, y up: a harbour, then one island for
-# each quest. The window's template places the chests and route pieces on the same points.
-HARBOUR = (-820, -150)
+# each quest. The window's template places the chests and route pieces on the same points. Everything that the chart
+# shows keeps within the 1920 by 1080 that every screen shape sees; only sea lies beyond.
+HARBOUR = (-760, -130)
+COMPASS = (820, -400)
+COMPASS_RADIUS = 90
 ISLANDS = [(-600, -300), (-300, -250), (0, -310), (300, -250), (600, -290), (640, 60), (330, 130), (10, 80),
            (-320, 140)]
 
@@ -180,12 +183,14 @@ def chart():
             else:
                 art.line(f"M{x + size * 0.5},{y + 6} q-10,-80 30,-130", "#8a5a2b", 12)
                 art.path(f"M{x + size * 0.5 + 30},{y - 124} q60,10 80,50 q-50,-30 -80,-50Z", "#2f9a4c")
-        compass_x, compass_y = width - 330, height - 230
-        art.circle(compass_x, compass_y, 110, CREAM, stroke=art.vertical(140, 360, *GOLD_METAL), stroke_width=12)
-        art.path(polygon([(compass_x, compass_y - 96), (compass_x + 22, compass_y), (compass_x, compass_y + 96),
-                          (compass_x - 22, compass_y)]), ROSE)
-        art.path(polygon([(compass_x - 96, compass_y), (compass_x, compass_y - 22), (compass_x + 96, compass_y),
-                          (compass_x, compass_y + 22)]), VIOLET, opacity=0.7)
+        compass_x, compass_y = px(COMPASS)
+        radius, needle, waist = COMPASS_RADIUS, COMPASS_RADIUS * 0.87, COMPASS_RADIUS * 0.2
+        art.circle(compass_x, compass_y, radius, CREAM,
+                   stroke=art.vertical(compass_y - radius, compass_y + radius, *GOLD_METAL), stroke_width=12)
+        art.path(polygon([(compass_x, compass_y - needle), (compass_x + waist, compass_y), (compass_x, compass_y + needle),
+                          (compass_x - waist, compass_y)]), ROSE)
+        art.path(polygon([(compass_x - needle, compass_y), (compass_x, compass_y - waist), (compass_x + needle, compass_y),
+                          (compass_x, compass_y + waist)]), VIOLET, opacity=0.7)
     with Picture(f"{FOLDER}/route", 256, 40) as art:
         for x in range(14, 256, 38):
             art.circle(x, 20, 11, "#8f0f45")
