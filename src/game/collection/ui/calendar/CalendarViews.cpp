@@ -8,11 +8,13 @@
 #include "engine/ui/Label.h"
 #include "game/collection/ui/DailyRewardItem.h"
 #include "game/framework/ui/motion/PopIn.h"
+#include "platform/translation/LocalizedText.h"
 
 namespace hollyfen {
 namespace {
 
 constexpr float CollectedAlpha = 0.5F;
+constexpr float LoneRewardScale = 1.6F;
 
 /// Hides every slot, and shows slot i with view i in it.
 void FillSlots(const std::vector<Ref<Node>>& slots, const std::vector<Node*>& views) {
@@ -65,6 +67,10 @@ void DailyItem::Init(bool isCollected, bool isActive, const Sprite& activeSprite
         button->onClick.Add(*this, onClick);
     }
     FillSlots(itemsCenter, views);
+    // A day with one reward shows it large, filling its card as two or three fill it together.
+    if (!itemsCenter.empty()) {
+        itemsCenter.front()->SetScale(views.size() == 1 ? LoneRewardScale : 1.0F);
+    }
 }
 
 void MilestoneItem::Describe(Fields& fields) {
@@ -75,10 +81,15 @@ void MilestoneItem::Describe(Fields& fields) {
     fields("collectedSprite", collectedSprite);
     fields("img", img);
     fields("textColor", textColor);
+    fields("caption", caption);
+    fields("box", box);
+    fields("chestSprite", chestSprite);
+    fields("giftSprite", giftSprite);
 }
 
 void MilestoneItem::Initialize(int day, const Action& onClick, bool isCollected) {
     text->SetText(std::to_string(day));
+    caption->SetKey("Body/DayN", day);
     button->onClick.Add(*this, onClick);
     active->SetActive(!isCollected);
     inactive->SetActive(isCollected);
@@ -86,6 +97,10 @@ void MilestoneItem::Initialize(int day, const Action& onClick, bool isCollected)
         img->SetSprite(collectedSprite);
         text->SetColor(textColor);
     }
+}
+
+void MilestoneItem::ShowBox(bool isChest) const {
+    box->SetSprite(isChest ? chestSprite : giftSprite);
 }
 
 void MilestoneRewards::Describe(Fields& fields) {

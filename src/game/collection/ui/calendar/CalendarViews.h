@@ -14,6 +14,7 @@ class Button;
 class DailyRewardItem;
 class Image;
 class Label;
+class LocalizedText;
 class PopInElement;
 
 /// The view of a calendar reward: the template named by its alias, showing the amount. Null when none is named so.
@@ -48,6 +49,8 @@ public:
     void Describe(Fields& fields) override;
 
     void Initialize(int day, const Action& onClick, bool isCollected);
+    /// What its rewards come out of: a chest, or a gift box.
+    void ShowBox(bool isChest) const;
 
     /// Where the milestone's panel hangs while it is shown.
     Node& Active() const { return *active; }
@@ -60,6 +63,11 @@ private:
     Sprite collectedSprite;
     Ref<Image> img;
     Color textColor;
+    /// "Day 7" beside the medal's bare number.
+    Ref<LocalizedText> caption;
+    Ref<Image> box;
+    Sprite chestSprite;
+    Sprite giftSprite;
 };
 
 /// The panel of what a milestone pays.

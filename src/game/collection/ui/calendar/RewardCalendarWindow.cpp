@@ -65,6 +65,7 @@ public:
             const int day = _config.milestoneRewards[index].day;
             milestoneItems[index]->Initialize(day, Guarded(*this, [this, index] { OnMilestoneClicked(index); }),
                                               day - 1 < _currentReward);
+            milestoneItems[index]->ShowBox(_config.milestoneRewards[index].isChest);
         }
         rewards->SetActive(false);
     }
