@@ -1,4 +1,5 @@
-// The longest frame while a window opens or the location changes, each seen for the first time. In milliseconds.
+// The longest frame while a window opens or the location changes, each seen for the first time, and the main thread's
+// own processor time in it. In milliseconds.
 
 #include <algorithm>
 #include <array>
@@ -191,10 +192,11 @@ void OpenSlotEvent(MeasuredGame& game, benchmark::UserCounters& figures) {
 }
 
 void Register(const std::string& name, const Scenario& scenario) {
-    RegisterScenario("Stall/" + name, "16 ms", [scenario](MeasuredGame& game, benchmark::UserCounters& figures) {
-        game.Launch();
-        scenario(game, figures);
-    });
+    RegisterScenario("Stall/" + name, "8 ms in a calm run, processor 4 ms",
+                     [scenario](MeasuredGame& game, benchmark::UserCounters& figures) {
+                         game.Launch();
+                         scenario(game, figures);
+                     });
 }
 
 [[maybe_unused]] const bool Registered = [] {

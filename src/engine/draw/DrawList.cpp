@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace hollyfen {
 namespace {
@@ -12,6 +13,12 @@ constexpr float SharpestStretch = 4.0F;
 float Magnification(const Affine& world, Vec2 spriteScale) {
     const Vec2 scale = world.Scale() * Vec2{std::abs(spriteScale.x), std::abs(spriteScale.y)};
     return std::min(std::max(scale.x, scale.y), SharpestStretch * std::min(scale.x, scale.y));
+}
+
+/// As `ChannelByte`, without its call to the maths library: each glyph of a text makes four vertices of four channels
+/// each frame. In double precision, adding a half to a float's multiple of 255 is exact, so it rounds as that does.
+std::uint8_t VertexByte(float channel) {
+    return static_cast<std::uint8_t>(static_cast<double>(std::clamp(channel, 0.0F, 1.0F) * 255.0F) + 0.5);
 }
 
 }  // namespace
@@ -72,8 +79,8 @@ void DrawList::Append(Sprite sprite, const Affine& world, std::span<const MeshPo
         bounds = {{std::min(bounds.min.x, at.x), std::min(bounds.min.y, at.y)},
                   {std::max(bounds.max.x, at.x), std::max(bounds.max.y, at.y)}};
         const Color shade = color * point.shade;
-        _vertices.push_back({at, point.uv, ChannelByte(shade.r * shade.a), ChannelByte(shade.g * shade.a),
-                             ChannelByte(shade.b * shade.a), ChannelByte(additive ? 0.0F : shade.a)});
+        _vertices.push_back({at, point.uv, VertexByte(shade.r * shade.a), VertexByte(shade.g * shade.a),
+                             VertexByte(shade.b * shade.a), VertexByte(additive ? 0.0F : shade.a)});
     }
     if (bounds.Intersection(_clip ? _clip->Intersection(_view) : _view).IsEmpty()) {
         _vertices.resize(firstVertex);

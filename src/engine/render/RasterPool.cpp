@@ -9,10 +9,11 @@
 namespace hollyfen {
 namespace {
 
-/// Left to itself, glibc comes to keep the memory of two freed backdrops for every worker.
+/// Left to itself, glibc comes to keep the memory of two freed backdrops for every worker, and the tiles of large
+/// pictures, 2 MB at most each, would be scattered through the heap and keep it from shrinking.
 void ReturnLargeBlocksToTheSystem() {
 #ifdef __GLIBC__
-    constexpr int LargeBlock = 2 << 20;
+    constexpr int LargeBlock = 256 << 10;
     mallopt(M_MMAP_THRESHOLD, LargeBlock);
     mallopt(M_TRIM_THRESHOLD, 2 * LargeBlock);
 #endif

@@ -14,8 +14,9 @@
 namespace hollyfen {
 namespace {
 
-/// Room for three backdrops of a 1920x1080 screen beside the atlas.
-constexpr std::size_t LargePictureBudget = 48U << 20U;
+/// Room beside the atlas for the backdrops of a window, the screen below it and the place before, at 1920x1080, within
+/// the memory that the game may take.
+constexpr std::size_t LargePictureBudget = 40U << 20U;
 constexpr SDL_Color NightPlum{0x1D, 0x0F, 0x33, 0xFF};
 constexpr int PixelBytes = sizeof(Bitmap::Pixel);
 

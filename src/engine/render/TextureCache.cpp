@@ -6,6 +6,10 @@
 #include <utility>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "core/Log.h"
 #include "engine/render/Sdl.h"
 
@@ -39,6 +43,8 @@ constexpr int LongestPutOff = 30;
 constexpr auto IdleLifetime = 40s;
 constexpr auto SpareLifetime = 15s;
 constexpr auto ReleaseInterval = 1s;
+/// Past this much memory freed but still held, it is given back.
+constexpr std::size_t HeldFreeMemory = 8U << 20U;
 /// About a backdrop's tiles.
 constexpr std::size_t MostSpareBytes = 16U << 20U;
 /// A spare may be this much larger than the picture that it takes.
@@ -490,19 +496,29 @@ void TextureCache::KeepSpare(Texture texture) {
 }
 
 void TextureCache::ReleaseIdle() {
+    bool released = false;
     for (auto& [source, levels] : _pictures) {
         for (auto& [level, raster] : levels) {
             if (raster.state == State::Ready && !raster.textures.empty() && raster.lastUsed < _frame &&
                 _frameStart - raster.usedAt > IdleLifetime) {
                 Drop(raster, false);
+                released = true;
             }
         }
     }
-    std::erase_if(_spares, [this](const Spare& spare) {
+    std::erase_if(_spares, [&](const Spare& spare) {
         const bool old = _frameStart - spare.since > SpareLifetime;
         _spareBytes -= old ? BytesOf(spare.width, spare.height) : 0;
+        released = released || old;
         return old;
     });
+#ifdef __GLIBC__
+    // The software device's memory for a texture lies among the game's own, as do a closed window's nodes, and what is
+    // freed between blocks in use would stay with the process.
+    if (released || mallinfo2().fordblks > HeldFreeMemory) {
+        malloc_trim(0);
+    }
+#endif
 }
 
 TextureCache::Texture TextureCache::CreateTexture(int width, int height) const {

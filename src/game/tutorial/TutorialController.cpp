@@ -20,6 +20,13 @@ std::string FlagKey(std::string_view eventName) {
     return fmt::format("{}{}", TutorialController::EventPrefix, eventName);
 }
 
+/// The same, for a look-up: the buttons that wait for a part of the tutorial ask several times a frame.
+std::string_view FlagKeyToRead(std::string_view eventName) {
+    thread_local std::string key;
+    key.assign(TutorialController::EventPrefix).append(eventName);
+    return key;
+}
+
 }  // namespace
 
 TutorialController::TutorialController()
@@ -56,7 +63,7 @@ bool TutorialController::IsEventRunning(std::string_view name) const {
 }
 
 bool TutorialController::WasEventCompleted(std::string_view name) const {
-    return _dataStorage && _dataStorage->TryGetData<bool>(FlagKey(name)).value_or(false);
+    return _dataStorage && _dataStorage->TryGetData<bool>(FlagKeyToRead(name)).value_or(false);
 }
 
 void TutorialController::SetLastStepComplete(DateTime time) {
