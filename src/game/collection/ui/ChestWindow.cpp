@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "engine/tween/Sequence.h"
 #include "game/collection/ui/ChestAnimationController.h"
+#include "game/common/ui/FlightToCounter.h"
 
 namespace hollyfen {
 namespace {
@@ -16,7 +17,7 @@ Tween FlyOutOfChest(Node& item, Vec2 start, Vec2 end, Seconds duration) {
     item.SetScale(InChestScale);
     item.SetWorldPosition(start);
     return Sequence(item)
-        .Append(Tween::MoveWorld(item, end, duration))
+        .Append(FlyAlong(item, end, {.duration = duration}))
         .Join(Tween::Fade(item, 1.0F, duration))
         .Join(Tween::Scale(item, OutOfChestScale, duration));
 }

@@ -117,7 +117,7 @@ Task<> SlotRewardsAnimation::Present() {
     image->GetNode().SetScale(0.0F);
     SetBackdrop(true);
     rewardItem->GetNode().SetScale(0.0F);
-    Tween::Scale(*rewardItem, 1.0F, 0.4s).SetEase(Ease::OutBack);
+    PopScale(*rewardItem, PopPeak, 0.27s, 0.13s);
 
     if (flashAnim && FindTagged<SkeletonGraphic>(flashEffectTag) != nullptr) {
         co_await Delay(0.1s);

@@ -7,6 +7,7 @@
 #include "game/common/MainScreenSignals.h"
 #include "game/common/ui/FlightToCounter.h"
 #include "game/framework/Signals.h"
+#include "game/framework/ui/PopScale.h"
 #include "game/secretroom/RoomSignals.h"
 
 namespace hollyfen {
@@ -55,7 +56,7 @@ private:
         gift->SetColor(Color{});
         const Vec2 targetHome = target->Position();
         Sequence(*this)
-            .Append(Tween::Scale(item, giftEndScale, giftScaleDuration * 0.5F).SetEase(Ease::OutBack))
+            .Append(PopScale(item, giftEndScale * PopPeak, giftScaleDuration / 3, giftScaleDuration / 6, giftEndScale))
             .Append(FlyAlong(item, target->WorldPosition(),
                              {.duration = flyDuration, .bend = std::clamp(slopeCoefficient, 0.0F, 1.0F), .path = path}))
             .Join(Tween::Scale(item, FlightEndScale, flyDuration))

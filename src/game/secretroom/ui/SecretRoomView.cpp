@@ -18,6 +18,7 @@
 #include "game/common/TournamentSignals.h"
 #include "game/common/TutorialSignals.h"
 #include "game/common/ui/Countdown.h"
+#include "game/common/ui/FlightToCounter.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
@@ -356,10 +357,11 @@ private:
         Node& icon = freeIcon->GetNode();
         _iconHome = icon.Position();
         _flySequence.emplace(*this);
-        _flySequence->Append(Tween::MoveWorld(icon, chosen->FlyPoint().WorldPosition(), IconFlight)).OnComplete([this] {
-            freeIcon->GetNode().SetPosition(_iconHome);
-            _flySequence.reset();
-        });
+        _flySequence->Append(FlyAlong(icon, chosen->FlyPoint().WorldPosition(), {.duration = IconFlight}))
+            .OnComplete([this] {
+                freeIcon->GetNode().SetPosition(_iconHome);
+                _flySequence.reset();
+            });
     }
 
     void OnBonusClick() {

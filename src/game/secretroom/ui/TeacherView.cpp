@@ -11,8 +11,10 @@
 #include "engine/ui/Label.h"
 #include "game/common/SecretRoomSignals.h"
 #include "game/common/ui/Countdown.h"
+#include "game/common/ui/FlightToCounter.h"
 #include "game/framework/Signals.h"
 #include "game/framework/sound/AudioCommands.h"
+#include "game/framework/ui/PopScale.h"
 #include "game/secretroom/RoomSignals.h"
 #include "game/secretroom/SecretRoomRules.h"
 #include "game/secretroom/TeacherBonusManager.h"
@@ -164,8 +166,7 @@ Task<> TeacherView::PlayExperience(bool newLevel) {
         hearts.push_back(&copy);
     }
     for (Node* heart : hearts) {
-        co_await Tween::Scale(*heart, HeartPeak, HeartGrow);
-        co_await Tween::Scale(*heart, 1.0F, HeartSettle);
+        co_await PopScale(*heart, HeartPeak, HeartGrow, HeartSettle);
     }
     if (newLevel) {
         Signals::Fire(TeacherFade{bonusType, true, false});
@@ -174,7 +175,7 @@ Task<> TeacherView::PlayExperience(bool newLevel) {
         levelText->SetText(std::to_string(teacher->CurrentLevel()));
     }
     for (Node* heart : hearts) {
-        co_await Tween::MoveWorld(*heart, nameText->GetNode().WorldPosition(), HeartFlight);
+        co_await FlyAlong(*heart, nameText->GetNode().WorldPosition(), {.duration = HeartFlight});
         heart->Destroy();
     }
     if (newLevel) {

@@ -176,7 +176,7 @@ private:
                 item->SetActive(false);
             }
         });
-        co_await Tween::Scale(preview, 1.0F, photoPreviewScaleDuration).SetEase(Ease::OutBack);
+        co_await PopScale(preview, PopPeak, photoPreviewScaleDuration * 2 / 3, photoPreviewScaleDuration / 3);
         photoPreviewButton->SetInteractable(true);
     }
 

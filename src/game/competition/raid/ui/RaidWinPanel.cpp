@@ -4,7 +4,9 @@
 #include "core/text/Format.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Label.h"
+#include "game/common/ui/FlightToCounter.h"
 #include "game/framework/sound/AudioCommands.h"
+#include "game/framework/ui/PopScale.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {
@@ -12,6 +14,7 @@ namespace {
 
 constexpr Seconds FadeTime = 0.3s;
 constexpr Seconds BeatTime = 0.25s;
+constexpr float TotalPeak = 1.1F;
 
 }  // namespace
 
@@ -39,7 +42,8 @@ Task<> RaidWinPanel::Show(BigInteger total, int multiplier, BigInteger payout, A
     FadeIn();
 
     co_await Delay(1s);
-    co_await Tween::MoveWorld(*winPanelMultiplierParent, winPanelTotalWinText->GetNode().WorldPosition(), FadeTime)
+    co_await FlyAlong(*winPanelMultiplierParent, winPanelTotalWinText->GetNode().WorldPosition(),
+                      {.duration = FadeTime})
         .SetEase(Ease::InQuad);
     winPanelMultiplierParent->SetScale(0.0F);
     winPanelMultiplierParent->SetWorldPosition(winPanelMultiplierAnimationEndPosition->WorldPosition());
@@ -47,10 +51,9 @@ Task<> RaidWinPanel::Show(BigInteger total, int multiplier, BigInteger payout, A
     credit();
     AudioCommands::Play(payoutAudio);
 
-    co_await Sequence(*this)
-        .Append(Tween::Scale(*winPanelTotalWinText, 1.1F, BeatTime))
-        .Append(Tween::Scale(*winPanelMultiplierParent, 1.0F, BeatTime))
-        .Append(Tween::Scale(*winPanelTotalWinText, 1.0F, BeatTime));
+    // At the total's peak the badge grows back in its corner, and the total settles once it has.
+    co_await PopScale(*winPanelTotalWinText, TotalPeak, BeatTime, BeatTime, 1.0F, BeatTime,
+                      [this] { Tween::Scale(*winPanelMultiplierParent, 1.0F, BeatTime); });
 }
 
 void RaidWinPanel::ShowLoot(const BigInteger& total) {

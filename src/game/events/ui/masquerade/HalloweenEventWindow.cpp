@@ -16,6 +16,7 @@
 #include "game/common/EventSignals.h"
 #include "game/common/ui/ClothesChanger.h"
 #include "game/common/ui/Countdown.h"
+#include "game/common/ui/FlightToCounter.h"
 #include "game/common/ui/InAppPurchaseButton.h"
 #include "game/common/ui/PhotoSprite.h"
 #include "game/events/HalloweenManager.h"
@@ -217,8 +218,7 @@ private:
         Pop(*animationRoot, PiecePopPeak, 1.0F);
         co_await Delay(PieceShown);
 
-        co_await Tween::Path(*animationRoot, {animationRoot->WorldPosition(), piecePosition}, PieceTravel,
-                             PathType::Linear);
+        co_await FlyAlong(*animationRoot, piecePosition, {.duration = PieceTravel, .path = PathType::Linear});
         piece.GetNode().SetParentKeepingWorldPosition(pieceParent);
         Tween::Scale(*animationRoot, 0.0F, RootShrink);
         Dress(_masquerade->CollectedCloth());

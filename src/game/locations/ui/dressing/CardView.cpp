@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/framework/sound/AudioCommands.h"
+#include "game/framework/ui/PopScale.h"
 
 namespace hollyfen {
 namespace {
@@ -52,7 +53,7 @@ void CardView::SetInteractable(bool interactable) const {
 Tween CardView::Appear() {
     return Sequence(*this)
         .AppendCallback([this] { AudioCommands::Play(cardFlipClip); })
-        .Append(Tween::Scale(*this, 1.0F, duration).SetEase(Ease::OutBack))
+        .Append(PopScale(*this, PopPeak, duration * 2 / 3, duration / 3))
         .AppendCallback([this] { Rotate(); });
 }
 

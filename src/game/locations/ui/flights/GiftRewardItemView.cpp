@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/common/ui/FlightToCounter.h"
 #include "game/framework/sound/AudioCommands.h"
+#include "game/framework/ui/PopScale.h"
 
 namespace hollyfen {
 namespace {
@@ -51,7 +52,8 @@ void GiftRewardItemView::StartAnimation(Sprite sprite, Vec2 target, Vec2 targetS
     Sequence(*this)
         .AppendInterval(showBox ? BoxTime() : 0s)
         .InsertCallback(burstTiming, [this] { OpenBox(); })
-        .Insert(burstTiming + PopDelay, Tween::Scale(*gift, giftEndScale, giftScaleDuration / 2).SetEase(Ease::OutBack))
+        .Insert(burstTiming + PopDelay,
+                PopScale(*gift, giftEndScale * PopPeak, giftScaleDuration / 3, giftScaleDuration / 6, giftEndScale))
         .AppendCallback([this] { glowing->SetActive(false); })
         .AppendInterval(cloudVisibilityDuration)
         .AppendCallback([this] { AudioCommands::Play(flyGiftClip); })

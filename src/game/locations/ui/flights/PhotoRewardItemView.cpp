@@ -6,6 +6,7 @@
 #include "game/common/MainScreenSignals.h"
 #include "game/common/ui/FlightToCounter.h"
 #include "game/framework/Signals.h"
+#include "game/framework/ui/PopScale.h"
 
 namespace hollyfen {
 namespace {
@@ -45,16 +46,16 @@ private:
         gift->GetNode().SetScale(giftStartScale);
         gift->SetAlpha(1.0F);
 
-        _animationSequence =
-            Sequence(*this)
-                .Append(Tween::Scale(*gift, giftEndScale, giftScaleDuration / 2).SetEase(Ease::OutBack))
-                .Append(FlyAlong(GetNode(), target->WorldPosition(),
-                                 {.duration = flyDuration, .bend = slopeCoefficient, .path = path})
-                            .SetEase(Ease::InOutSine))
-                .Join(Tween::Scale(*gift, LandingScale, flyDuration).SetEase(Ease::InQuad))
-                .Append(Tween::Shake(*target, ShakeTime, Vec2::All(ShakeStrength)))
-                .Append(Tween::Fade(*gift, 0.0F, giftScaleDuration / 2))
-                .OnComplete([this] { Finish(); });
+        _animationSequence = Sequence(*this)
+                                 .Append(PopScale(*gift, giftEndScale * PopPeak, giftScaleDuration / 3,
+                                                  giftScaleDuration / 6, giftEndScale))
+                                 .Append(FlyAlong(GetNode(), target->WorldPosition(),
+                                                  {.duration = flyDuration, .bend = slopeCoefficient, .path = path})
+                                             .SetEase(Ease::InOutSine))
+                                 .Join(Tween::Scale(*gift, LandingScale, flyDuration).SetEase(Ease::InQuad))
+                                 .Append(Tween::Shake(*target, ShakeTime, Vec2::All(ShakeStrength)))
+                                 .Append(Tween::Fade(*gift, 0.0F, giftScaleDuration / 2))
+                                 .OnComplete([this] { Finish(); });
     }
 
     /// A player who leaves meanwhile gets the photo at once.

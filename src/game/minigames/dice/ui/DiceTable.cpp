@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "game/framework/skeleton/SkeletonAnimationExtensions.h"
 #include "game/framework/sound/AudioCommands.h"
+#include "game/framework/ui/PopScale.h"
 #include "game/minigames/dice/ui/DicePocketView.h"
 #include "game/minigames/dice/ui/DiceProgressBarView.h"
 #include "game/minigames/dice/ui/GirlLookSwitcher.h"
@@ -137,7 +138,7 @@ void DiceTable::ShowCloud() {
         cloud->SetScale(0.0F);
         cloud->SetAlpha(1.0F);
         Sequence(*this)
-            .Append(Tween::Scale(*cloud, 1.0F, PuffTime).SetEase(Ease::OutBack))
+            .Append(PopScale(*cloud, PopPeak, PuffTime * 2 / 3, PuffTime / 3))
             .Insert(CloudTime - PuffTime, Tween::Fade(*cloud, 0.0F, PuffTime))
             .OnComplete([this] { cloud->SetActive(false); });
     }

@@ -13,6 +13,7 @@
 #include "game/common/ui/InAppPurchaseButton.h"
 #include "game/common/ui/SlotAnimation.h"
 #include "game/framework/Signals.h"
+#include "game/framework/ui/PopScale.h"
 #include "game/framework/ui/motion/FadeElements.h"
 #include "game/framework/ui/motion/MoveElement.h"
 #include "game/framework/windows/AnimatedWindow.h"
@@ -27,6 +28,8 @@ namespace {
 
 constexpr Seconds StepInterval = 0.2s;
 constexpr Seconds HeaderInterval = 0.1s;
+/// How much a step swells as it turns over to its tick.
+constexpr float FlipPeak = 1.25F;
 constexpr std::string_view BuyKey = "Buttons/Buy";
 
 }  // namespace
@@ -44,10 +47,9 @@ public:
         co_await checkFade->FadeIn();
         const Seconds half = rotateTime / 2;
         Node& node = GetNode();
-        co_await Tween::Scale(node, Vec2{0.0F, 1.25F}, half).SetEase(Ease::InOutQuad);
+        co_await Tween::Scale(node, Vec2{0.0F, FlipPeak}, half).SetEase(Ease::InOutQuad);
         fader->GetNode().SetActive(true);
-        co_await Tween::Scale(node, 1.25F, half).SetEase(Ease::InOutQuad);
-        co_await Tween::Scale(node, 1.0F, half).SetEase(Ease::InOutQuad);
+        co_await PopScale(node, FlipPeak, half, half);
         co_await Delay(0.25s);
     }
 

@@ -6,8 +6,10 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"
 #include "game/common/BonusSlotSignals.h"
+#include "game/common/ui/FlightToCounter.h"
 #include "game/framework/Signals.h"
 #include "game/framework/sound/AudioCommands.h"
+#include "game/framework/ui/PopScale.h"
 
 namespace hollyfen {
 namespace {
@@ -56,8 +58,8 @@ Task<> MapPopupAnimator::Animated(std::vector<Image*> images, Action callback) {
         flash.GetNode().SetActive(false);
 
         piece.SetScale(0.0F);
-        co_await Tween::Scale(piece, 1.0F, GrowTime).SetEase([](float t) { return EaseOutElastic(t, 1.2F, 0.25F); });
-        co_await Tween::MoveWorld(piece, target->GetNode().WorldPosition(), FlyTime).SetEase(Ease::Linear);
+        co_await PopScale(piece, PopPeak, GrowTime * 2 / 3, GrowTime / 3);
+        co_await FlyAlong(piece, target->GetNode().WorldPosition(), {.duration = FlyTime}).SetEase(Ease::Linear);
         Tween::Fade(piece, 0.0F, FlashTime).OnComplete(*this, [&piece] { piece.Destroy(); });
         AudioCommands::Play(pieceAudio);
         flash.GetNode().SetActive(true);

@@ -8,9 +8,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/common/ui/FlightToCounter.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/sound/AudioCommands.h"
+#include "game/framework/ui/PopScale.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {
@@ -83,8 +85,8 @@ void SummerQuestCollectRewardAnimation::StartAnimation(Action done, const std::v
         const Seconds at = FirstItemDelay + static_cast<double>(j) * betweenItemsInDelay;
         show.InsertCallback(at, [this] { AudioCommands::Play(flyAudio); });
         show.Insert(at, Tween::Scale(item, 1.0F, flyDuration));
-        show.Insert(at,
-                    Tween::MoveWorld(item, itemsPositions[j]->WorldPosition(), flyDuration).SetEase(Ease::OutCubic));
+        show.Insert(
+            at, FlyAlong(item, itemsPositions[j]->WorldPosition(), {.duration = flyDuration}).SetEase(Ease::OutCubic));
     }
     _blocking = true;
     Signals::Fire(BlockMainUISignal{true});
@@ -94,9 +96,7 @@ void SummerQuestCollectRewardAnimation::StartAnimation(Action done, const std::v
         AnimationsComplete();
         return;
     }
-    show.Append(Tween::Scale(*collectButton, 1.0F, ButtonGrowTime).SetEase([](float t) {
-        return EaseOutElastic(t, 1.2F, 0.25F);
-    }));
+    show.Append(PopScale(*collectButton, PopPeak, ButtonGrowTime * 2 / 3, ButtonGrowTime / 3));
     show.AppendCallback([this] { _firstStepCompleted = true; });
 }
 
