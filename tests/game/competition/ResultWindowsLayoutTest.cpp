@@ -16,7 +16,8 @@ namespace {
 class ResultWindowsLayoutTest : public GameTest {
 protected:
     /// The tournament of the shipped rota's first week, or of a later one, from the Friday afternoon of its start.
-    void FinishTheTournamentOfWeek(int week, int points = 5) {
+    /// Without `readComment`, it stops once the result is up, with the girl's comment on it.
+    void FinishTheTournamentOfWeek(int week, int points = 5, bool readComment = true) {
         constexpr int FirstFridayAfternoon = ((4 * 24) + 3) * 3600;  // from Monday at ten in the morning
         constexpr int Week = 7 * 24 * 3600;
         Launch();
@@ -28,6 +29,9 @@ protected:
         // The session's other popups make way, and the girl's two pages on tournaments are read.
         for (int step = 0; step < 8; ++step) {
             const std::string windows = Get("windows");
+            if (!readComment && windows.find("RewardWindow") != std::string::npos) {
+                return;
+            }
             if (windows.find("DialogWindow") != std::string::npos) {
                 Play("tap next \n wait 1");
             } else if (windows.find("Calendar") != std::string::npos ||
@@ -63,6 +67,23 @@ TEST_F(ResultWindowsLayoutTest, TheTournamentsResultShowsTheAmountsThatThePlaceW
         for (const Node* ring : Screen::FindVisible(window + "/ring")) {
             EXPECT_TRUE(IsInside(ring->WorldRect(), VisibleRect(window + "/result"))) << "the face is the row's";
         }
+    }
+}
+
+TEST_F(ResultWindowsLayoutTest, TheGirlWhoCommentsOnTheResultLeavesItsRowAndItsButtonInView) {
+    FinishTheTournamentOfWeek(0, 5, false);
+    const std::string window = "StrawberryTournamentRewardWindow";
+    const std::string dialog = "StrawberryTournamentDialogWindow";
+    Play(fmt::format("until open {} \n until open {} \n wait 1", window, dialog));
+    for (const char* size : LayoutSizes) {
+        SCOPED_TRACE(size);
+        Play(fmt::format("size {} \n wait 0.5", size));
+        EXPECT_TRUE(IsApart(VisibleTextRect(dialog + "/tapToContinue"), VisibleRect(window + "/collect")));
+        EXPECT_TRUE(IsInside(VisibleTextRect(dialog + "/tapToContinue"), ScreenRect()));
+        // Her figure's frame is wider than she is: her body takes its middle half.
+        const Rect frame = VisibleRect(dialog + "/speaker1/SkeletonGraphic");
+        const Rect body = Rect::Around(frame.Center(), {frame.Width() / 2.0F, frame.Height()});
+        EXPECT_TRUE(IsApart(body, VisibleRect(window + "/result")));
     }
 }
 
