@@ -10,7 +10,7 @@
 #include "game/framework/Signals.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/windows/WindowsManager.h"
-#include "game/locations/ui/scene/GirlsVideoPlayer.h"
+#include "game/locations/LocationsController.h"
 #include "game/startup/ui/loading/GameEntry.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialSpinResultProvider.h"
@@ -28,7 +28,7 @@ bool IsRemote(const std::string& server) {
 
 void FinishTutorial() {
     DataStorage& storage = GetManager<DataStorage>();
-    storage.PutData(GirlsVideoPlayer::VideoShowedKey, true);
+    storage.PutData(LocationsController::VideoShowedKey, true);
     storage.PutData(TutorialController::TutorialCompletedKey, true);
     storage.PutData(TutorialSpinResultProvider::TutorialSpinIndex, TutorialSpinResultProvider::ScriptedSpinCount);
     for (const char* tripleHint : {"Raid", "Dressing", "Jackpot", "TrueFalse"}) {

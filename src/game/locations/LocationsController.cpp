@@ -73,6 +73,23 @@ std::vector<LocationProgress> LocationsController::GetTotalLocationProgress() co
     return records;
 }
 
+int LocationsController::AnnouncedAllOpen() const {
+    return GetManager<DataStorage>().TryGetData(MaxCompletedLocationKey, 0);
+}
+
+void LocationsController::NoteAnnouncedAllOpen(int highestIndex) const {
+    GetManager<DataStorage>().PutData(MaxCompletedLocationKey, highestIndex);
+}
+
+bool LocationsController::TakeOpeningFilm() const {
+    auto& storage = GetManager<DataStorage>();
+    if (storage.TryGetData<bool>(VideoShowedKey).value_or(false)) {
+        return false;
+    }
+    storage.PutData(VideoShowedKey, true);
+    return true;
+}
+
 bool LocationsController::IsCardGameOpened(int locationIndex) const {
     return _dataStorage && _dataStorage->TryGetData(fmt::format("{}{}", CardGamePurchasedKey, locationIndex), 0) > 0;
 }

@@ -29,6 +29,10 @@ public:
     /// Followed by a location index; holds 1 once a card stage has been bought there.
     static constexpr std::string_view CardGamePurchasedKey = "CardGamePurchasedKey";
     static constexpr std::string_view AchievementPackKey = "AchievementPack";
+    /// The highest location index for which the notice that every location is open has been shown.
+    static constexpr std::string_view MaxCompletedLocationKey = "MaxCompletedLocationKey";
+    /// Holds true once the opening film has been shown.
+    static constexpr std::string_view VideoShowedKey = "VideoShowedKey";
 
     /// Without `subscribe` it only reads, which is how another save's progress is looked at. The storage may be null.
     LocationsController(LocationsGirlsConfig config, GirlClothesList clothesConfig, Weak<DataStorage> dataStorage,
@@ -56,6 +60,12 @@ public:
     std::vector<LocationProgress> GetTotalLocationProgress() const;
 
     bool IsCardGameOpened(int locationIndex) const;
+
+    /// The highest location index that the notice of every location being open was shown for, or 0.
+    int AnnouncedAllOpen() const;
+    void NoteAnnouncedAllOpen(int highestIndex) const;
+    /// True once for a save: the opening film is to be shown now, and never again.
+    bool TakeOpeningFilm() const;
 
     /// Raised each time the shown location's record has been loaded.
     Event<> locationSwitchedEvent;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "game/framework/DataStorage.h"
+#include "game/framework/GameManagerReference.h"
+
 namespace hollyfen::BetTiers {
 namespace {
 
@@ -29,6 +32,23 @@ int NextBet(std::span<const int> bets, int bet) {
         return bet;
     }
     return ++found != bets.end() ? *found : bets.front();
+}
+
+int OpenTier() {
+    return GetManager<DataStorage>().TryGetData(SavedMaxEnergyKey, 0);
+}
+
+KeptTier KeepOpenTier(const BigInteger& energy) {
+    auto& storage = GetManager<DataStorage>();
+    if (energy.IsZero()) {
+        storage.PutData(SavedMaxEnergyKey, 0);
+    }
+    const int reached = ReachedWith(energy);
+    if (OpenTier() < reached) {
+        storage.PutData(SavedMaxEnergyKey, reached);
+        return {reached, true};
+    }
+    return {OpenTier(), false};
 }
 
 }  // namespace hollyfen::BetTiers

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/time/Clock.h"
 #include "game/common/PlayerProgress.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/GameManagerReference.h"
@@ -26,6 +27,11 @@ WatchLadder WatchLadder::For(VideoCooldownObjectType kind) {
         return {EnergyCurrentReward, ReadConfig<FreeEnergyWatchConfig>().energyWatchRewards};
     }
     return {MoneyCurrentReward, ReadConfig<FreeMoneyWatchConfig>().moneyWatchRewards};
+}
+
+void WatchLadder::NoteOutOfCurrencyVideo(VideoCooldownObjectType kind) {
+    GetManager<DataStorage>().PutData(kind == VideoCooldownObjectType::Energy ? OutOfEnergyDateKey : OutOfMoneyDateKey,
+                                      Clock::Now());
 }
 
 int WatchLadder::Step() const {

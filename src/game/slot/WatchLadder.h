@@ -54,6 +54,12 @@ public:
     void Advance() const;
     void Restart() const;
 
+    /// Where the out-of-coins and out-of-energy windows keep the time of their last paid video.
+    static constexpr std::string_view OutOfMoneyDateKey = "OutOfMoneyDate";
+    static constexpr std::string_view OutOfEnergyDateKey = "OutOfEnergyyDate";
+    /// An out-of window's video of this kind has been watched to the end, now.
+    static void NoteOutOfCurrencyVideo(VideoCooldownObjectType kind);
+
 private:
     WatchLadder(std::string_view stepKey, std::vector<WatchReward> steps);
 

@@ -87,6 +87,16 @@ TEST_F(LocationsControllerTest, ASaveThatWentPastTheLastLocationReadsAsAllComple
     EXPECT_EQ(old.PlayerLocationLevel(), 14);
 }
 
+TEST_F(LocationsControllerTest, TheOpeningFilmAndTheNoticeOfEveryLocationOpenAreEachKeptAcrossASave) {
+    EXPECT_TRUE(locations.TakeOpeningFilm());
+    EXPECT_FALSE(locations.TakeOpeningFilm());
+    EXPECT_EQ(locations.AnnouncedAllOpen(), 0);
+    locations.NoteAnnouncedAllOpen(14);
+    ReloadStorage();
+    EXPECT_FALSE(locations.TakeOpeningFilm());
+    EXPECT_EQ(locations.AnnouncedAllOpen(), 14);
+}
+
 TEST_F(LocationsControllerTest, AnUnknownLocationHasNoGirls) {
     Signals::Fire(SwitchLocationSignal{15});
     EXPECT_THAT(TakeErrors(), ElementsAre("Error: Cannot get location \"15\""));

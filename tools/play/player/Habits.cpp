@@ -86,7 +86,7 @@ bool HasEnergy(const Glance& /*glance*/) {
 }
 
 bool IsBetUnwise(const Glance& glance) {
-    const auto bets = BetTiers::BetsOf(GetManager<DataStorage>().TryGetData(BetButton::SavedMaxEnergyKey, 0));
+    const auto bets = BetTiers::BetsOf(BetTiers::OpenTier());
     const int most = std::max(Balance(TavelCurrencyType::Energy).ToInt32Clamped() / SpinsInHand, 1);
     return glance.control.GetComponentInParents<BetButton>()->CurrentBet() !=
            *std::prev(std::ranges::upper_bound(bets, most));

@@ -3,8 +3,11 @@
 #include "core/async/Wait.h"
 #include "core/time/Clock.h"
 #include "game/common/PlayerProgress.h"
+#include "game/common/SaveSignals.h"
+#include "game/common/TavelWallet.h"
 #include "game/events/bonusslot/QuestSystem.h"
 #include "game/framework/DataStorage.h"
+#include "game/framework/Signals.h"
 #include "game/framework/format/DateTimeExtensions.h"
 
 namespace hollyfen {
@@ -38,6 +41,16 @@ void SummerQuestManager::Update() {
         _quests->ResetQuests();
     }
     _isActive = now > GetLastDate(end, DayOfWeek::Tuesday, 0);
+}
+
+std::optional<OwedRewards::Debt> SummerQuestManager::TakeStarterBonus() const {
+    if (_dataStorage->TryGetData(StarterBonusKey, false)) {
+        return std::nullopt;
+    }
+    _dataStorage->PutData(StarterBonusKey, true);
+    const auto debt = OwedRewards::Note(OwedReward::Currency(TavelCurrencyType::Money, StarterBonusAmount));
+    Signals::Fire<SaveGameSignal>();
+    return debt;
 }
 
 }  // namespace hollyfen

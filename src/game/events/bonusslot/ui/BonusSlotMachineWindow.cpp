@@ -7,7 +7,6 @@
 #include "game/common/ui/WalletViewItem.h"
 #include "game/events/bonusslot/QuestSystem.h"
 #include "game/events/bonusslot/SummerQuestManager.h"
-#include "game/framework/DataStorage.h"
 #include "game/framework/OwedRewards.h"
 #include "game/framework/format/FormatExtensions.h"
 #include "game/framework/windows/AnimatedWindow.h"
@@ -20,9 +19,7 @@ namespace {
 /// visit ever starts with a welcome and a gift of coins.
 class BonusSlotMachineWindow final : public AnimatedWindow {
 public:
-    static constexpr std::string_view StarterBonusKey = "SummerQuestStarterBonus";
     static constexpr std::string_view AnimationTitleKey = "SummerQuest/GoodLuck";
-    static constexpr int StarterBonusAmount = 45000;
 
     void Describe(Fields& fields) override {
         AnimatedWindow::Describe(fields);
@@ -75,11 +72,11 @@ private:
     }
 
     void TryShowBonus() {
-        if (_storage->TryGetData(StarterBonusKey, false)) {
+        const auto bonus = _summerQuest->TakeStarterBonus();
+        if (!bonus) {
             return;
         }
-        _storage->PutData(StarterBonusKey, true);
-        _starterBonus = OwedRewards::Note(OwedReward::Currency(TavelCurrencyType::Money, StarterBonusAmount));
+        _starterBonus = *bonus;
         const QuestsConfig& config = _quests->Config();
         Windows().Open(WindowsList::BonusSlotMachineDialog,
                        {config.girlOrientation.empty() ? 0 : config.girlOrientation.front(),
@@ -88,9 +85,9 @@ private:
     }
 
     void StartAnimation() {
-        moneyAnimation->StartAnimation({},
-                                       Guarded(*this, [this] { OwedRewards::Pay(std::exchange(_starterBonus, {})); }),
-                                       {.amount = StarterBonusAmount, .titleKey = std::string(AnimationTitleKey)});
+        moneyAnimation->StartAnimation(
+            {}, Guarded(*this, [this] { OwedRewards::Pay(std::exchange(_starterBonus, {})); }),
+            {.amount = SummerQuestManager::StarterBonusAmount, .titleKey = std::string(AnimationTitleKey)});
     }
 
     void OnInfoButtonClick() { Windows().Open(WindowsList::SummerQuestInfoWindow); }
@@ -143,7 +140,6 @@ private:
     OwedRewards::Debt _starterBonus{};
     GameManagerReference<QuestSystem> _quests;
     GameManagerReference<SummerQuestManager> _summerQuest;
-    GameManagerReference<DataStorage> _storage;
 };
 
 HOLLYFEN_COMPONENT(BonusSlotMachineWindow);

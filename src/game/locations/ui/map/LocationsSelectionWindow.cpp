@@ -7,7 +7,6 @@
 namespace hollyfen {
 namespace {
 
-constexpr auto MaxCompletedLocationKey = "MaxCompletedLocationKey";
 constexpr int LastLocationIndex = LocationsController::TotalLocationsCount() - 1;
 
 /// Covers the map while it unlocks the next location.
@@ -50,7 +49,7 @@ public:
             PlayCompletion(_locationsController->CurrentLocationIndex() + 1);
         }
 
-        const int announced = _dataStorage->TryGetData(MaxCompletedLocationKey, 0);
+        const int announced = _locationsController->AnnouncedAllOpen();
         if (const int highest = _locationsController->MaxLocationIndex();
             highest >= LastLocationIndex && highest != announced) {
             AnnounceAllOpen(highest);
@@ -74,7 +73,7 @@ private:
     }
 
     void AnnounceAllOpen(int highestIndex) const {
-        _dataStorage->PutData(MaxCompletedLocationKey, highestIndex);
+        _locationsController->NoteAnnouncedAllOpen(highestIndex);
         Windows().Open(WindowsList::LocationsCompletedInfoWindow);
     }
 
@@ -86,7 +85,6 @@ private:
     Ref<LocationCompletedAnimation> locationCompletedAnimation;
 
     GameManagerReference<LocationsController> _locationsController;
-    GameManagerReference<DataStorage> _dataStorage;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
 #include "game/framework/sound/AudioManager.h"
+#include "game/locations/LocationsController.h"
 #include "game/tutorial/InputBlocker.h"
 
 namespace hollyfen {
@@ -28,12 +29,10 @@ void GirlsVideoPlayer::OnCreated() {
     }
     ManagersHolder::AddManager(*this);
 
-    auto& storage = GetManager<DataStorage>();
-    if (storage.TryGetData<bool>(VideoShowedKey).value_or(false)) {
+    if (!GetManager<LocationsController>().TakeOpeningFilm()) {
         SetActive(false);
         return;
     }
-    storage.PutData(VideoShowedKey, true);
     GetManager<AudioManager>().SetVolume(0.0F);
     GetManager<InputBlocker>().SetRaycastLayer();
     player->onEnded.Add(*this, &GirlsVideoPlayer::OnVideoEnded);

@@ -11,8 +11,6 @@ namespace hollyfen {
 /// Plays the opening film once for a save, with the game silent and out of reach, through the `ClipPlayer` on its node.
 class GirlsVideoPlayer final : public Component, public IGameManager {
 public:
-    static constexpr std::string_view VideoShowedKey = "VideoShowedKey";
-
     void Describe(Fields& fields) override;
 
     bool IsPlaying() const { return _isPlaying; }

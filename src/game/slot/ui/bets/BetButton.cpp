@@ -50,25 +50,19 @@ void BetButton::SetDisabled(bool isDisabled) {
     image->SetGrey(isDisabled);
 }
 
-int BetButton::SavedBets() const {
-    return _dataStorage->TryGetData(SavedMaxEnergyKey, 0);
-}
-
 std::span<const int> BetButton::Bets() {
     const BigInteger energy = _wallet->GetCurrency(TavelCurrencyType::Energy);
-    const int reached = BetTiers::ReachedWith(energy);
     if (energy.IsZero()) {
-        _dataStorage->PutData(SavedMaxEnergyKey, 0);
         // There is no super bet left to announce.
         _show.Cancel();
     }
-    if (SavedBets() < reached) {
-        _dataStorage->PutData(SavedMaxEnergyKey, reached);
+    const BetTiers::KeptTier kept = BetTiers::KeepOpenTier(energy);
+    if (kept.rose) {
         OpenSuperBetWindow(NewTierDelay);
     } else {
-        superBetBanner->SetActive(SavedBets() != 0);
+        superBetBanner->SetActive(kept.tier != 0);
     }
-    return BetTiers::BetsOf(SavedBets());
+    return BetTiers::BetsOf(kept.tier);
 }
 
 void BetButton::SetBet(int bet) {
@@ -100,7 +94,7 @@ Task<> BetButton::ShowSuperBet(Seconds delay) {
     co_await Delay(delay);
     co_await WaitUntil([this] { return IsScreenFree(); });
     superBetBanner->SetActive(true);
-    GetManager<IWindowManager>().Open(WindowsList::SuperBetIsOnWindow, {BetTiers::BetsOf(SavedBets()).back()});
+    GetManager<IWindowManager>().Open(WindowsList::SuperBetIsOnWindow, {BetTiers::BetsOf(BetTiers::OpenTier()).back()});
 }
 
 bool BetButton::IsScreenFree() const {

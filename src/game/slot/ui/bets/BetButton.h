@@ -11,7 +11,6 @@
 namespace hollyfen {
 
 class Button;
-class DataStorage;
 class Image;
 class LocalizedText;
 class TavelWallet;
@@ -21,8 +20,6 @@ struct TavelWalletUpdate;
 /// out; opening one shows the super-bet window and its banner.
 class BetButton final : public Component {
 public:
-    static constexpr std::string_view SavedMaxEnergyKey = "SavedMaxEnergy";
-
     void Describe(Fields& fields) override;
 
     int CurrentBet() const { return _currentBet; }
@@ -34,7 +31,6 @@ public:
 
 private:
     void OnCreated() override;
-    int SavedBets() const;
     /// The bets on offer, after bringing the tier up to date.
     std::span<const int> Bets();
     void SetBet(int bet);
@@ -53,7 +49,6 @@ private:
     Ref<Button> superBetBanner;
 
     GameManagerReference<TavelWallet> _wallet;
-    GameManagerReference<DataStorage> _dataStorage;
     int _currentBet = 0;
     bool _interactable = true;
     bool _secretRoom = false;

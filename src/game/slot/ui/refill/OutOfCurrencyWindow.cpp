@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/common/ui/InAppPurchaseButton.h"
@@ -94,7 +93,7 @@ Task<> OutOfCurrencyWindow::OnVideoCompleted() {
     if (_page != Page::Watch) {
         co_return;
     }
-    GetManager<DataStorage>().PutData(_showDateKey, Clock::Now());
+    WatchLadder::NoteOutOfCurrencyVideo(_kind);
     co_await HidePages();
     co_await PayVideo(_videoReward, WatchLadder::For(_kind));
     CloseForGood();

@@ -24,9 +24,7 @@ public:
     void Back() override { Close(); }
 
 protected:
-    /// `showDateKey` is where the time of the last paid video is stored.
-    OutOfCurrencyWindow(VideoCooldownObjectType kind, std::string_view showDateKey)
-        : _kind(kind), _showDateKey(showDateKey) {}
+    explicit OutOfCurrencyWindow(VideoCooldownObjectType kind) : _kind(kind) {}
 
     void OnCloseRequested() override;
     /// Closes whichever page is showing.
@@ -58,7 +56,6 @@ private:
     Ref<Button> watchButton;
 
     VideoCooldownObjectType _kind;
-    std::string_view _showDateKey;
     Page _page = Page::Purchase;
     BigInteger _videoReward;
 };

@@ -18,7 +18,6 @@
 namespace hollyfen {
 namespace {
 
-constexpr std::string_view ShowDateKey = "OutOfEnergyyDate";
 constexpr std::string_view OverlayTag = "free_energy_animation";
 /// Shown while the store cannot say what the product pays.
 constexpr int UsualPurchaseAmount = 60;
@@ -32,7 +31,7 @@ BigInteger PurchaseAmount(const std::string& productId) {
 /// Offers energy when a spin costs more than the player has. The store credits a purchase, and the energy bar shows it.
 class OutOfEnergyWindow final : public OutOfCurrencyWindow {
 public:
-    OutOfEnergyWindow() : OutOfCurrencyWindow(VideoCooldownObjectType::Energy, ShowDateKey) {}
+    OutOfEnergyWindow() : OutOfCurrencyWindow(VideoCooldownObjectType::Energy) {}
 
     void Describe(Fields& fields) override {
         OutOfCurrencyWindow::Describe(fields);

@@ -16,8 +16,6 @@
 namespace hollyfen {
 namespace {
 
-constexpr std::string_view ShowDateKey = "OutOfMoneyDate";
-
 CoinOffer OfferFor(const BigInteger& shortfall) {
     const ConfigManager& configs = GetManager<ConfigManager>();
     return ChooseCoinOffer(configs.TryGetConfig<OutOfMoneyConfig>(OutOfMoneyConfig::ConfigName).value(),
@@ -29,7 +27,7 @@ CoinOffer OfferFor(const BigInteger& shortfall) {
 /// the VIP button shows, and the smart tag of a place for the coin counter.
 class OutOfMoneyWindow final : public OutOfCurrencyWindow {
 public:
-    OutOfMoneyWindow() : OutOfCurrencyWindow(VideoCooldownObjectType::Money, ShowDateKey) {}
+    OutOfMoneyWindow() : OutOfCurrencyWindow(VideoCooldownObjectType::Money) {}
 
     void Describe(Fields& fields) override {
         OutOfCurrencyWindow::Describe(fields);

@@ -1,7 +1,6 @@
 #include "engine/ui/Button.h"
-#include "game/framework/DataStorage.h"
 #include "game/framework/windows/AnimatedWindow.h"
-#include "game/startup/ui/profile/PlayerProfileView.h"
+#include "game/startup/PlayerProfile.h"
 
 namespace hollyfen {
 namespace {
@@ -17,7 +16,7 @@ public:
     void Init(IWindowManager& windows, const WindowArgs& args) override {
         AnimatedWindow::Init(windows, args);
         acceptButton->onClick.Add(*this, &ChangeNameWindow::Close);
-        GetManager<DataStorage>().PutData(PlayerProfileView::PlayerChangedNameKey, true);
+        PlayerProfile::NoteAskedForName();
     }
 
 private:

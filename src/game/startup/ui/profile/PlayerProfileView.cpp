@@ -12,11 +12,11 @@
 #include "engine/ui/Label.h"
 #include "game/common/PlainName.h"
 #include "game/common/ProfileSignals.h"
-#include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/server/NakamaServer.h"
+#include "game/startup/PlayerProfile.h"
 #include "platform/server/ServerErrors.h"
 
 namespace hollyfen {
@@ -47,7 +47,7 @@ Task<> SendAccountUpdate(NakamaServer& server, ApiAccountUpdate update) {
             co_await server.UpdateAccountAsync(update);
         }
         if (const auto account = co_await server.GetAccountAsync()) {
-            GetManager<DataStorage>().PutData(PlayerProfileView::UsernameKey, account->user.username);
+            PlayerProfile::TakeAccountUsername(account->user.username);
             Signals::Fire(UserNameChangedSignal{account->user.username});
         }
     } catch (const Error& error) {
@@ -87,8 +87,8 @@ void PlayerProfileView::OnStarted() {
 }
 
 Task<> PlayerProfileView::TryLoadAccountInfo() {
-    ShowUsername(_dataStorage->TryGetData(UsernameKey, std::string(DefaultUsername)));
-    const auto storedAvatar = _dataStorage->TryGetData<std::string>(AvatarKey);
+    ShowUsername(PlayerProfile::Username(DefaultUsername));
+    const auto storedAvatar = PlayerProfile::Avatar();
     _avatarName = storedAvatar ? *storedAvatar : ChooseRandomAvatar();
     avatarIcon->SetSprite(avatarAtlas.Find(_avatarName));
 
@@ -115,7 +115,7 @@ void PlayerProfileView::OnInfoCollected(const ApiUser& user) {
 std::string PlayerProfileView::ChooseRandomAvatar() const {
     const auto names = avatarAtlas.Names();
     const std::string name = Random::Pick(names);
-    _dataStorage->PutData(AvatarKey, name);
+    PlayerProfile::SetAvatar(name);
     return name;
 }
 
@@ -138,8 +138,7 @@ void PlayerProfileView::SaveUsername(const std::string& name) {
         usernameInputField->SetText(_username);
         return;
     }
-    _dataStorage->PutData(UsernameKey, name);
-    _dataStorage->PutData(PlayerChangedNameKey, true);
+    PlayerProfile::ChooseUsername(name);
     Signals::Fire(UserNameChangedSignal{name});
     UpdateAccount();
 }
@@ -148,7 +147,7 @@ void PlayerProfileView::SaveAvatar(const ChangeAvatarSignal& signal) {
     _avatarEdited = true;
     _avatarName = signal.avatarName;
     avatarIcon->SetSprite(avatarAtlas.Find(_avatarName));
-    _dataStorage->PutData(AvatarKey, _avatarName);
+    PlayerProfile::SetAvatar(_avatarName);
     UpdateAccount();
     Signals::Fire(UserAvatarChangedSignal{_avatarName});
 }

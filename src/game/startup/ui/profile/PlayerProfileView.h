@@ -14,7 +14,6 @@
 namespace hollyfen {
 
 class Button;
-class DataStorage;
 class Image;
 class InputField;
 class Label;
@@ -24,9 +23,6 @@ struct ChangeAvatarSignal;
 /// Shows the player's name and avatar, lets both be changed, and keeps the server's account in step with them.
 class PlayerProfileView final : public Component {
 public:
-    static constexpr std::string_view UsernameKey = "Username";
-    static constexpr std::string_view AvatarKey = "Avatar";
-    static constexpr std::string_view PlayerChangedNameKey = "PlayerChangedName";
     static constexpr std::string_view DefaultUsername = TournamentUtils::UnchosenUsername;
     static constexpr std::size_t MinUsernameLength = 3;
 
@@ -53,7 +49,6 @@ private:
     Ref<Image> avatarIcon;
     SpriteAtlas avatarAtlas;
 
-    GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<NakamaServer> _nakamaServer;
     std::string _username;
     std::string _avatarName;
