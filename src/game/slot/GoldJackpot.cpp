@@ -45,11 +45,11 @@ GoldJackpotPayout TakeGoldJackpots(int barLength, const BigInteger& reward) {
 
 void FinishInterruptedGoldJackpot() {
     auto& storage = GetManager<DataStorage>();
-    auto record = storage.TryGetData<GoldJackpotRecord>(GoldJackpotRecord::StorageKey);
+    auto record = storage.TryGetData<GoldJackpotRecord>(GoldJackpotRecord::RestoreJackpotRewardKey);
     if (!record || !std::exchange(record->interrupted, false)) {
         return;
     }
-    storage.PutData(GoldJackpotRecord::StorageKey, *record);
+    storage.PutData(GoldJackpotRecord::RestoreJackpotRewardKey, *record);
     auto& wallet = GetManager<TavelWallet>();
     wallet.SetCurrency(TavelCurrencyType::Gold, record->value.totalValue);
     wallet.Increase(TavelCurrencyType::Money, record->value.totalReward);

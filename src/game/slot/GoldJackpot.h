@@ -23,7 +23,7 @@ GoldJackpotPayout TakeGoldJackpots(int barLength, const BigInteger& reward);
 /// What versions that kept no ledger stored under "RestoreJackpotReward" while a payout ran: the coins still to pay
 /// and the Gold to leave. A save may still hold one that the game's end cut short.
 struct GoldJackpotRecord {
-    static constexpr std::string_view StorageKey = "RestoreJackpotReward";
+    static constexpr std::string_view RestoreJackpotRewardKey = "RestoreJackpotReward";
 
     struct Reward {
         BigInteger totalReward;

@@ -42,13 +42,13 @@ TEST_F(GoldJackpotTest, EachFullBarIsTakenAtOnceAndOwedUntilItsOverlayCreditsIt)
 
 TEST_F(GoldJackpotTest, APayoutThatAnOlderVersionLeftUnfinishedIsFinishedOnce) {
     wallet.SetCurrency(Gold, 23);
-    storage.PutData(GoldJackpotRecord::StorageKey, GoldJackpotRecord{true, {5000, 3}});
+    storage.PutData(GoldJackpotRecord::RestoreJackpotRewardKey, GoldJackpotRecord{true, {5000, 3}});
     ReloadStorage();
     FinishInterruptedGoldJackpot();
     FinishInterruptedGoldJackpot();
     EXPECT_EQ(Balance(Gold), 3);
     EXPECT_EQ(Balance(Money), 5000);
-    EXPECT_FALSE(storage.TryGetData<GoldJackpotRecord>(GoldJackpotRecord::StorageKey)->interrupted);
+    EXPECT_FALSE(storage.TryGetData<GoldJackpotRecord>(GoldJackpotRecord::RestoreJackpotRewardKey)->interrupted);
 }
 
 }  // namespace

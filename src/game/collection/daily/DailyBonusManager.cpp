@@ -24,15 +24,7 @@ using RestoreDate = DailyBonusManager::RestoreContainer<DateTime>;
 const ClassEntry savedClasses[] = {SavedClass<RestoreReward>("DailyBonusManager+RestoreReward"),
                                    SavedClass<RestoreDate>("DailyBonusManager+RestoreDate")};
 
-/// A period of the wheel owed by an interrupted free spin: its start, in ticks of that date's kind.
-constexpr std::string_view PeriodKind = "DailyBonusPeriod";
-
-const OwedRewards::Payer periodPayer(PeriodKind, [](const OwedReward& owed) {
-    GetManager<DailyBonusManager>().RestorePeriod(
-        DateTime::FromTicks(owed.amount.ToInt64(), static_cast<DateTimeKind>(owed.id)));
-});
-
-/// The value that an interrupted spin of an earlier version has left under the key, which is cleared.
+/// The value that an interrupted spin has left under the key, which is cleared.
 template <class T>
 std::optional<T> TakeInterrupted(DataStorage& storage, std::string_view key) {
     using Container = DailyBonusManager::RestoreContainer<T>;
@@ -92,9 +84,9 @@ void DailyBonusManager::Spin() {
     SetState(DailyBonusState::Spinning);
     _isFreeSpin = GetTimeLeft() <= TimeSpan::Zero();
     _owedCoins = OwedRewards::Note(OwedReward::Currency(TavelCurrencyType::Money, _rewardAmount));
-    const DateTime periodStart = _isFreeSpin ? Clock::Now() : _collectedTime;
-    _owedPeriod = OwedRewards::Note(
-        {std::string(PeriodKind), static_cast<int>(periodStart.Kind()), BigInteger(periodStart.Ticks())});
+    // The period is a state, not a reward: it keeps the record that every version reads.
+    _dataStorage->PutData(RestoreCollectedDailyBonusDateKey,
+                          RestoreDate{true, _isFreeSpin ? Clock::Now() : _collectedTime});
     // Saved at once, or a game that ends while the wheel turns would offer the same spin again.
     Signals::Fire<SaveGameSignal>();
 }
@@ -105,7 +97,7 @@ void DailyBonusManager::ApplyReward() {
 }
 
 void DailyBonusManager::Collect() {
-    OwedRewards::StrikeOff(std::exchange(_owedPeriod, {}));
+    _dataStorage->PutData(RestoreCollectedDailyBonusDateKey, RestoreDate());
     if (--_attemptsCount > 0) {
         return;
     }
@@ -134,13 +126,6 @@ void DailyBonusManager::TryRestoreData() {
     }
     if (const auto time = TakeInterrupted<DateTime>(*_dataStorage, RestoreCollectedDailyBonusDateKey)) {
         StartPeriodAt(*time);
-    }
-}
-
-void DailyBonusManager::RestorePeriod(DateTime start) {
-    StartPeriodAt(start);
-    if (GetTimeLeft() > TimeSpan::Zero() && _state == DailyBonusState::IdleFree) {
-        SetState(DailyBonusState::IdleTimer);
     }
 }
 

@@ -18,8 +18,8 @@ class LocationsProgress;
 class TavelWallet;
 
 /// The rules of the daily wheel. Its view takes a spin through `RewardIndex`, `Spin`, `SpinFinished`, `ApplyReward` and
-/// `Collect`. A spin's coins and the period that a free spin starts are owed from `Spin` on, so that a spin that the
-/// game's closing interrupts is finished at the next start.
+/// `Collect`. A spin's coins are owed from `Spin` on, and the period that a free spin starts is recorded then, so that
+/// a spin that the game's closing interrupts is finished at the next start.
 class DailyBonusManager final : public IGameManager {
 public:
     static constexpr std::string_view DailyBonusPurchaseId = "com.velkor.hollyfen.dailybonus";
@@ -27,7 +27,8 @@ public:
     static constexpr std::string_view RestoreCollectedDailyBonusDateKey = "RestoreCollectedDailyBonusTime";
     static constexpr std::string_view RestoreCollectedDailyBonusRewardKey = "RestoreCollectedDailyBonusReward";
 
-    /// What versions that kept no ledger stored for an unfinished spin; a save may still hold one.
+    /// What an unfinished spin still has to apply: the period that it starts, and in saves of versions that kept no
+    /// ledger its coins.
     template <class T>
     struct RestoreContainer {
         void Describe(Fields& fields) {
@@ -61,9 +62,6 @@ public:
     void ApplyReward();
     void Collect();
 
-    /// The period that an interrupted free spin started.
-    void RestorePeriod(DateTime start);
-
 private:
     BigInteger AmountOf(int index, float coefficient) const;
     int GetRewardIndex() const;
@@ -84,7 +82,6 @@ private:
     /// Decided as the spin starts: the period may run out while a paid one turns.
     bool _isFreeSpin = false;
     OwedRewards::Debt _owedCoins{};
-    OwedRewards::Debt _owedPeriod{};
 };
 
 }  // namespace hollyfen
