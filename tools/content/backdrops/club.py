@@ -18,9 +18,10 @@ def wallpaper(s):
     s.fill([box(x, 120, 34, FLOOR - 120) for x in range(LEFT + 20, RIGHT, 96)], "#ffc8a0", 0.05)
     s.fill([star(x + (y // 72) % 2 * 48, y, 13, 4, 0.4) for x in range(LEFT + 40, RIGHT, 96) for y in range(186, 620, 72)],
            GOLD, 0.16)
-    s.band(0, 112, ("#1d0f33", "#2a1040"))
+    # The ceiling is seen only on a screen of 4:3, right behind the counters: no panels there that would pass for empty
+    # ones of the interface, only the wallpaper's own shade under a gold moulding.
+    s.band(0, 112, ("#2a1040", "#341248"))
     s.band(104, 126, ("#ffd98a", "#b9791c"))
-    s.line([box(x, 30, 200, 60, 8) for x in range(LEFT + 30, RIGHT, 240)], "#4a1f6a", 4, closed=True)
 
 
 def wainscot(s, top=640):
