@@ -27,7 +27,9 @@ TEST_F(CalendarLayoutTest, EveryDaysRewardsAndTickStayInItsCardAndEachMilestoneS
                 }
             }
             if (day < 7) {
-                EXPECT_TRUE(IsInside(VisibleRect(fmt::format("day{}/done/tick", day)), card)) << day;
+                const Rect tick = VisibleRect(fmt::format("day{}/done/tick", day));
+                EXPECT_TRUE(IsInside(tick, card)) << day;
+                EXPECT_TRUE(IsApart(tick, VisibleTextRect(fmt::format("day{}/caption", day)))) << day;
             }
         }
     }
