@@ -4,6 +4,11 @@ set(HOLLYFEN_STANDARD_HEADERS
     algorithm any array chrono cmath coroutine cstdint deque filesystem functional map memory numeric optional ranges
     set span stdexcept string string_view typeindex unordered_map utility variant vector fmt/core.h)
 
+set(HOLLYFEN_NETWORK_HEADERS
+    boost/asio/any_completion_handler.hpp boost/asio/co_spawn.hpp boost/asio/detached.hpp boost/asio/redirect_error.hpp
+    boost/asio/ssl.hpp boost/asio/steady_timer.hpp boost/asio/use_awaitable.hpp boost/beast/core.hpp
+    boost/beast/http.hpp boost/beast/ssl.hpp boost/beast/websocket.hpp boost/beast/websocket/ssl.hpp)
+
 find_file(ANY_SYSTEM_HEADER stdio.h REQUIRED)
 
 # Precompiles system headers into <name>.pch. CMake's own precompiled headers hold the path of the build folder; these
@@ -14,6 +19,8 @@ function(hollyfen_precompile name)
   if(HOLLYFEN_SANITIZERS)
     list(APPEND flags -fsanitize=${HOLLYFEN_SANITIZERS})
   endif()
+  # What the files that take this header add to the flags, such as their own optimisation level.
+  list(APPEND flags ${HOLLYFEN_PRECOMPILE_FLAGS})
   list(TRANSFORM ARGN PREPEND --include=)
   set(pch ${CMAKE_BINARY_DIR}/${name}.pch)
   add_custom_command(
@@ -49,8 +56,8 @@ function(hollyfen_layer name)
     target_link_libraries(hollyfen_${name} INTERFACE ${ARGN})
     return()
   endif()
-  # Sources marked HOLLYFEN_NO_PCH (their own optimisation level, which the precompiled headers would refuse) make a
-  # second library.
+  # Sources marked HOLLYFEN_NO_PCH (their own optimisation level, which the precompiled headers would refuse, or their
+  # own precompiled header, named by HOLLYFEN_PCH) make a second library.
   set(apart "")
   foreach(source IN LISTS sources)
     get_source_file_property(no_pch ${source} HOLLYFEN_NO_PCH)
@@ -66,6 +73,14 @@ function(hollyfen_layer name)
   target_link_libraries(hollyfen_${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${objects}>")
   if(apart)
     add_library(${objects}_apart STATIC ${apart})
+    foreach(source IN LISTS apart)
+      get_source_file_property(pch ${source} HOLLYFEN_PCH)
+      if(pch)
+        set_property(SOURCE ${source} APPEND PROPERTY OBJECT_DEPENDS ${CMAKE_BINARY_DIR}/${pch}.pch)
+        set_property(SOURCE ${source} APPEND PROPERTY COMPILE_OPTIONS -include-pch ${CMAKE_BINARY_DIR}/${pch}.pch)
+        add_dependencies(${objects}_apart ${pch}_pch)
+      endif()
+    endforeach()
     target_include_directories(${objects}_apart PUBLIC src)
     target_link_libraries(${objects}_apart ${ARGN})
     target_link_libraries(hollyfen_${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${objects}_apart>")

@@ -1,7 +1,12 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -17,6 +22,8 @@
 #include "core/wire/TournamentRecords.h"
 #include "core/wire/WalletRecords.h"
 #include "localserver/LocalServer.h"
+#include "localserver/net/ServerListener.h"
+#include "platform/server/NetworkTransport.h"
 #include "support/core/WirePlayer.h"
 
 namespace hollyfen {
@@ -143,10 +150,107 @@ void ReadBoard(benchmark::State& state) {
     state.counters["p99"] = reads[(reads.size() - 1) * 99 / 100];
 }
 
+/// The measured server behind its listener on a thread of its own, as `hollyfen-server` serves it, and the game's own
+/// network transport to it, over plain TCP or over TLS with a certificate made for the run.
+struct ServerOnLoopback {
+    static ServerListener::Options Listening(const TemporaryFolder& folder, bool secure) {
+        if (!secure) {
+            return {};
+        }
+        const std::string command = fmt::format(
+            "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=localhost -addext "
+            "subjectAltName=DNS:localhost -out '{}' -keyout '{}' 2>/dev/null",
+            (folder.Path() / "certificate.pem").string(), (folder.Path() / "key.pem").string());
+        if (std::system(command.c_str()) != 0) {
+            throw Error("openssl could not make a certificate");
+        }
+        return {.certificate = folder.Path() / "certificate.pem", .privateKey = folder.Path() / "key.pem"};
+    }
+
+    explicit ServerOnLoopback(bool secure)
+        : listener(measured.server, Listening(measured.folder, secure)),
+          address{secure ? "https" : "http", "localhost", listener.Port()},
+          transport(secure ? measured.folder.Path() / "certificate.pem" : std::filesystem::path()) {}
+    ~ServerOnLoopback() { listener.Stop(); }
+
+    IServerTransport::Outcome Send(HttpRequest request) {
+        std::optional<IServerTransport::Outcome> outcome;
+        transport.Send(address, std::move(request), 10s, [&](IServerTransport::Outcome arrived) { outcome = arrived; });
+        while (!outcome) {
+            transport.Deliver();
+        }
+        return *outcome;
+    }
+
+    MeasuredServer measured;
+    ServerListener listener;
+    std::jthread serving{[this] { listener.Run(); }};
+    ServerAddress address;
+    NetworkTransport transport;
+};
+
+void TimeEach(benchmark::State& state, const std::function<bool()>& once) {
+    std::vector<double> times;
+    for ([[maybe_unused]] auto iteration : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!once()) {
+            state.SkipWithError("the server refused");
+            return;
+        }
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(times);
+    state.counters["median"] = times[times.size() / 2];
+    state.counters["p99"] = times[(times.size() - 1) * 99 / 100];
+}
+
+/// The copy of a late game's save, through the network transport and the listener, each on a connection of its own as
+/// the game sends it. In milliseconds.
+void SaveCopyOverNetwork(benchmark::State& state) {
+    ServerOnLoopback loopback(state.range(0) != 0);
+    const std::string copy = ToJson(
+        ApiObjectWrites{{{"BytesData", "SaveContainer",
+                          ToJson(StringDTO{Base64::Encode(Files::Read("tests/fixtures/late-game-save.dat"))})}}});
+    TimeEach(state, [&] {
+        const auto outcome = loopback.Send({"PUT", "/v2/storage", "Bearer " + loopback.measured.ada.token, copy});
+        return outcome.response && outcome.response->status == HttpResponse::Ok;
+    });
+}
+
+/// A command and its answer on the socket that the game keeps open. In milliseconds.
+void CommandOverSocket(benchmark::State& state) {
+    ServerOnLoopback loopback(state.range(0) != 0);
+    std::vector<IServerTransport::SocketEvent> events;
+    const auto socket =
+        loopback.transport.Open(loopback.address, "/ws?status=false&token=" + loopback.measured.ada.token, 10s,
+                                [&](const IServerTransport::SocketEvent& event) { events.push_back(event); });
+    const auto next = [&] {
+        while (events.empty()) {
+            loopback.transport.Deliver();
+        }
+        const auto event = events.front();
+        events.erase(events.begin());
+        return event;
+    };
+    if (next().kind != IServerTransport::SocketEvent::Kind::Opened) {
+        state.SkipWithError("the socket did not open");
+        return;
+    }
+    const std::string ping =
+        Json(Json::Object{{"cid", "1"}, {"rpc", ToJsonValue(ApiRpc{ServerCommand::Ping, "{}"})}}).ToString();
+    TimeEach(state, [&] {
+        socket->Send(ping);
+        const auto answer = next();
+        return answer.kind == IServerTransport::SocketEvent::Kind::Frame && Contains(answer.text, "ok");
+    });
+}
+
 BENCHMARK(WriteSaveCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadBoard)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Raid)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ScorePoints)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveCopyOverNetwork)->ArgName("tls")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CommandOverSocket)->ArgName("tls")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace hollyfen

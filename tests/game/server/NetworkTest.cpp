@@ -23,6 +23,7 @@
 #include "localserver/LocalServer.h"
 #include "localserver/net/ServerListener.h"
 #include "platform/server/NetworkTransport.h"
+#include "support/core/WirePlayer.h"
 #include "support/game/RulesTest.h"
 
 // The client and the server over real sockets.
@@ -369,6 +370,39 @@ TEST_F(NetworkTest, TheServerHangsUpOnMalformedAndSlowRequestsAndAnswersOversize
         EXPECT_TRUE(answer.starts_with("HTTP/1.1 " + status)) << answer.substr(0, 40);
         EXPECT_TRUE(Contains(answer, "Connection: close")) << answer;
     }
+}
+
+TEST_F(NetworkTest, ASocketThatItsClientClosesAnswersTheClose) {
+    ThreadedServer server(clock);
+    const std::string token =
+        FromJson<ApiLoginReply>(server.Handle(WirePlayer::LoginRequest("phone", ServerKey)).body).token;
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(server.Port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const timeval limit{.tv_sec = 5};
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
+    ASSERT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    std::string answer;
+    const auto readUntil = [&](const std::string& end) {
+        std::array<char, 4096> piece{};
+        for (ssize_t size = 0;
+             !answer.ends_with(end) && (size = recv(connection, piece.data(), piece.size(), 0)) > 0;) {
+            answer.append(piece.data(), static_cast<std::size_t>(size));
+        }
+    };
+    const std::string upgrade = "GET /ws?status=false&token=" + token +
+                                " HTTP/1.1\r\nHost: localhost\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                                "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n";
+    send(connection, upgrade.data(), upgrade.size(), MSG_NOSIGNAL);
+    readUntil("\r\n\r\n");
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 101")) << answer.substr(0, 40);
+    // Code 1000, masked as a client's frames are.
+    const std::string closing("\x88\x82\x01\x02\x03\x04\x02\xea", 8);
+    send(connection, closing.data(), closing.size(), MSG_NOSIGNAL);
+    answer.clear();
+    readUntil(std::string("\x88\x02\x03\xe8", 4));
+    EXPECT_EQ(answer, std::string("\x88\x02\x03\xe8", 4));
+    close(connection);
 }
 
 TEST_F(NetworkTest, AListeningAddressThatIsNoAddressIsNamedInTheRefusal) {

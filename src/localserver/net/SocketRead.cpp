@@ -1,0 +1,15 @@
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+
+#include "localserver/net/SocketSession.h"
+
+namespace hollyfen::conversation {
+
+boost::asio::awaitable<std::string> SocketSession::ReadFrame() {
+    boost::beast::flat_buffer frame;
+    co_await _socket.async_read(frame, boost::asio::use_awaitable);
+    co_return boost::beast::buffers_to_string(frame.data());
+}
+
+}  // namespace hollyfen::conversation

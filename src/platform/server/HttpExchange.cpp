@@ -1,0 +1,61 @@
+#include <utility>
+
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
+
+#include "platform/server/NetworkLinks.h"
+
+namespace hollyfen {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using asio::use_awaitable;
+
+using Outcome = IServerTransport::Outcome;
+
+constexpr std::size_t MaxMessageSize = 16 << 20;
+constexpr int HttpVersion = 11;
+
+}  // namespace
+
+std::string Describe(const std::exception& error) {
+    const auto* system = dynamic_cast<const boost::system::system_error*>(&error);
+    return system != nullptr ? system->code().message() : error.what();
+}
+
+std::string HostField(const ServerAddress& address) {
+    return address.host + ':' + std::to_string(address.port);
+}
+
+asio::awaitable<Outcome> Exchange(ServerStream stream, ServerAddress address, HttpRequest request,
+                                  std::chrono::milliseconds timeout) {
+    bool connected = false;
+    try {
+        http::request<http::string_body> message(http::string_to_verb(request.method), request.target, HttpVersion);
+        message.set(http::field::host, HostField(address));
+        message.set(http::field::content_type, "application/json");
+        if (!request.authorization.empty()) {
+            message.set(http::field::authorization, request.authorization);
+        }
+        message.keep_alive(false);
+        message.body() = std::move(request.body);
+        message.prepare_payload();
+
+        co_await stream.Connect(address, timeout);
+        connected = true;
+        co_await http::async_write(stream, message, use_awaitable);
+
+        beast::flat_buffer buffer;
+        http::response_parser<http::string_body> parser;
+        parser.body_limit(MaxMessageSize);
+        co_await http::async_read(stream, buffer, parser, use_awaitable);
+        co_return Outcome{HttpResponse{static_cast<int>(parser.get().result_int()), std::move(parser.get().body())}};
+    } catch (const std::exception& error) {
+        co_return Outcome{.failure = Describe(error), .mayHaveArrived = connected};
+    }
+}
+
+}  // namespace hollyfen
