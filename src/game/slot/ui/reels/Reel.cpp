@@ -58,6 +58,10 @@ void Reel::PopPayLineSymbol() const {
     PopScale(*_cellsView.at(PayLineView), PopPeak, 0.15s, 0.35s);
 }
 
+void Reel::ShowPayLineSymbol(bool shown) const {
+    _cellsView.at(PayLineView)->GetNode().SetActive(shown);
+}
+
 const ReelCell& Reel::CellAt(int index) const {
     const auto count = std::ssize(_cells);
     return _cells[static_cast<std::size_t>((index % count + count) % count)];

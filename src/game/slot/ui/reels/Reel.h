@@ -40,6 +40,8 @@ public:
     SlotMachineItem PayLineSymbol() const { return _cellsView.at(PayLineView)->Cell()->type; }
     /// The little jump of a symbol that pays.
     void PopPayLineSymbol() const;
+    /// Hides the symbol on the pay line while a celebration takes its place, or shows it again.
+    void ShowPayLineSymbol(bool shown) const;
 
     /// Raised at every scroll step, with the reel's speed.
     Event<float> onReelMoved;

@@ -18,6 +18,10 @@ void ReelCell::Describe(Fields& fields) {
 }
 
 Sprite ReelCell::CurrentSprite(bool blurred) const {
+    // A cell with no other looks, as the bonus machine's are, always shows its own.
+    if (additionalNormalSprites.empty() || additionalBlurredSprites.empty()) {
+        return blurred ? blurSprite : normalSprite;
+    }
     if (randomSprites && type != SlotMachineItem::Event && type != SlotMachineItem::Tournament) {
         return Random::Pick(blurred ? additionalBlurredSprites : additionalNormalSprites);
     }
