@@ -32,8 +32,6 @@ struct BonusSpinCompletedSignal {
     BonusSlotLine result{};
 };
 
-struct OnBonusReelStopped {};
-
 /// The bonus machine's window has started.
 struct BonusEventOpenedSignal {};
 

@@ -6,6 +6,7 @@
 #include "core/Errors.h"
 #include "core/async/Wait.h"
 #include "core/records/EnumNames.h"
+#include "engine/Engine.h"
 #include "engine/tween/Sequence.h"
 #include "game/common/BonusSlotSignals.h"
 #include "game/common/MainScreenSignals.h"
@@ -21,6 +22,7 @@
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
+#include "game/slot/ui/reels/Reel.h"
 
 namespace hollyfen {
 namespace {
@@ -35,6 +37,7 @@ HOLLYFEN_COMPONENT(BonusSlotMachine);
 
 void BonusSlotMachine::Describe(Fields& fields) {
     fields("reels", reels);
+    fields("celebrations", celebrations);
     fields("cells", cells);
     fields("spinButton", spinButton);
     fields("winAmount", winAmount);
@@ -44,8 +47,11 @@ void BonusSlotMachine::Describe(Fields& fields) {
 }
 
 void BonusSlotMachine::OnCreated() {
+    for (const BonusReelCell& cell : cells) {
+        _looks.push_back(cell.Look());
+    }
     for (const auto& reel : reels) {
-        reel->Initialize(cells);
+        reel->Initialize(_looks);
     }
     _config =
         GetManager<ConfigManager>().TryGetConfig<BonusSlotMachineConfig>("BonusSlotMachineConfig").value_or(_config);
@@ -58,7 +64,7 @@ void BonusSlotMachine::OnCreated() {
 
 void BonusSlotMachine::OnFixedStep() {
     for (const auto& reel : reels) {
-        reel->Tick();
+        reel->Tick(Engine::FixedStepTime);
     }
 }
 
@@ -187,10 +193,10 @@ void BonusSlotMachine::PayWheel(int multiplier, const std::function<void(bool)>&
 void BonusSlotMachine::PlayAnimations(const std::function<void(bool)>& callback) {
     const BonusLineKind kind = KindOf(_result);
     const bool celebrates = kind != BonusLineKind::Nothing;
-    for (std::size_t i = 0; i < reels.size(); ++i) {
+    for (std::size_t i = 0; i < celebrations.size(); ++i) {
         if (kind != BonusLineKind::Jokers || _result.at(i) == BonusSlotMachineItem::Joker) {
             if (celebrates) {
-                reels[i]->PlayAnimation(_result.at(i));
+                celebrations[i]->PlayAnimation(_result.at(i));
             }
         }
     }
@@ -201,8 +207,8 @@ void BonusSlotMachine::PlayAnimations(const std::function<void(bool)>& callback)
 }
 
 void BonusSlotMachine::StopAnimations() {
-    for (const auto& reel : reels) {
-        reel->StopAllAnimations();
+    for (const auto& celebration : celebrations) {
+        celebration->StopAllAnimations();
     }
 }
 

@@ -7,7 +7,7 @@
 #include "core/async/Task.h"
 #include "engine/scene/Component.h"
 #include "game/events/bonusslot/BonusSlotMachineConfig.h"
-#include "game/events/bonusslot/ui/BonusReel.h"
+#include "game/events/bonusslot/ui/BonusReelCelebration.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/OwedRewards.h"
 
@@ -16,6 +16,7 @@ namespace hollyfen {
 class BonusSlotBetPanel;
 class BonusSlotBigWinAnimation;
 class BonusWheel;
+class Reel;
 class SlotMachineWin;
 class SpinButton;
 class TavelWallet;
@@ -58,7 +59,9 @@ private:
     void OnSwipePerformed(const SwipeSignal& swipe);
     void OnContainerSwitched(const UIContainerSwitchSignal& signal);
 
-    std::vector<Ref<BonusReel>> reels;
+    /// The slot's reels, with the machine's own symbols.
+    std::vector<Ref<Reel>> reels;
+    std::vector<Ref<BonusReelCelebration>> celebrations;
     std::vector<BonusReelCell> cells;
     Ref<SpinButton> spinButton;
     Ref<SlotMachineWin> winAmount;
@@ -66,6 +69,8 @@ private:
     Ref<BonusWheel> bonusWheel;
     Ref<BonusSlotBigWinAnimation> bigWinAnimation;
 
+    /// What the reels draw of `cells`, in the same order.
+    std::vector<ReelCell> _looks;
     BonusSlotMachineConfig _config;
     BonusSlotMachineState _state = BonusSlotMachineState::Idle;
     std::int64_t _currentBet = 0;
