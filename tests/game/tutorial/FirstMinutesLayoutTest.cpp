@@ -1,5 +1,6 @@
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -24,6 +25,11 @@ public:
     }
 
     void PlayToTheGift() {
+        OpenDateForTheGift();
+        Play("tap LocationPurchasesItemView[1]/buy");
+    }
+
+    void OpenDateForTheGift() {
         Play(R"(tap continue
                 until tappable fileButton
                 tap fileButton
@@ -36,8 +42,7 @@ public:
                 tap GirlsFileWindow/close
                 until tappable purchasesButton
                 tap purchasesButton
-                until open LocationPurchasesWindow
-                tap LocationPurchasesItemView[1]/buy)");
+                until open LocationPurchasesWindow)");
     }
 
     void PlayToTheSpins() {
@@ -103,6 +108,51 @@ TEST_P(FirstMinutesLayoutTest, AfterTheGiftTheGuideAsksForDateOnlyOnceItCanBePre
     Play("wait 1");
     EXPECT_EQ(Get("visible speech"), "1");
     EXPECT_EQ(Get("visible hand"), "1");
+}
+
+/// Her bubble and all on it, her name on its edge too.
+void CollectBubble(const Node& node, std::vector<Rect>& rects) {
+    rects.push_back(node.WorldRect());
+    for (const Node* child : node.Children()) {
+        if (child->IsActiveInScene()) {
+            CollectBubble(*child, rects);
+        }
+    }
+}
+
+/// While she asks for the gift and then for the chat, her bubble hides none of the three women's rows in Date.
+TEST_P(FirstMinutesLayoutTest, HerBubbleInTheDateWindowHidesNoWomansRow) {
+    StartAsNewPlayer();
+    OpenDateForTheGift();
+    const auto expectRowsInView = [this](std::string_view step) {
+        SCOPED_TRACE(step);
+        Play("wait 1");
+        ASSERT_EQ(Get("step"), step);
+        for (const char* size : LayoutSizes) {
+            SCOPED_TRACE(size);
+            Play(fmt::format("size {} \n wait 0.5", size));
+            std::vector<Rect> bubble;
+            for (const Node* speech : Screen::FindVisible("speech")) {
+                CollectBubble(*speech, bubble);
+            }
+            ASSERT_FALSE(bubble.empty());
+            const auto rows = Screen::FindVisible("LocationPurchasesItemView");
+            ASSERT_EQ(rows.size(), 3U);
+            for (const Rect& part : bubble) {
+                EXPECT_TRUE(IsInside(part, ScreenRect()));
+                for (const Node* row : rows) {
+                    EXPECT_TRUE(IsApart(part, row->WorldRect()));
+                }
+            }
+        }
+        Play("size 1280x720 \n wait 0.5");
+    };
+    expectRowsInView("Step2_BuyGift");
+    Play(R"(tap LocationPurchasesItemView[1]/buy
+            until tappable purchasesButton
+            tap purchasesButton
+            until open LocationPurchasesWindow)");
+    expectRowsInView("Step4_Dialog");
 }
 
 TEST_P(FirstMinutesLayoutTest, TheFirstTriplesLeaveTheirWinsInViewAndTheJackpotSpeaksTheLanguage) {
