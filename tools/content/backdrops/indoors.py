@@ -141,7 +141,9 @@ def inkwell_library(s):
     for x in (-950, -630, -310, 310, 630, 950):
         s.rect(x - 17, 0, 34, FLOOR, ("#7a4430", "#a8683c", "#6a382c"))
         s.fill([box(x - 25, y, 50, 16, 4) for y in (200, 870)], "#d9a040")
-    s.band(0, 80, "#4a2630")
+    # A light cornice over the shelves, not a dark beam: a screen of 4:3 shows the picture's whole height.
+    s.band(0, 44, ("#a8683c", "#7a4430"))
+    s.band(40, 52, "#d9a040")
     s.boards(("#8a5238", "#45202e"), "#2c1420", width=80, cross=(1040, 1120, 1240))
     s.rug("#173f48", "#d9a040", "#1f5a5c", "#2a7068")
     s.line([segment(700, 230, 770, 1050), segment(800, 230, 880, 1050)] +
@@ -378,10 +380,14 @@ def bluewater_aquarium(s):
             s.line([curve(f"{k},10 {k + 10},50 {k - 8},95 {k + 6},140") for k in range(-30, 31, 15)], "#ffd8f4", 4, 0.7)
             s.blob("-52,14! -38,-30 0,-46 38,-30 52,14! 0,20", ("#ffe8fa", "#f08ad8"), 0.9)
     s.line([ellipse(s.any(LEFT, RIGHT), s.any(150, 850), s.any(4, 13)) for _ in range(60)], WHITE, 2, 0.5, closed=True)
-    opening = box(-930, 170, 1860, 760, 250)
-    panes = [opening, box(-1500, 170, 500, 760, 200), box(1000, 170, 500, 760, 200)]
+    # The tanks reach up to a light cornice, so that a screen of 4:3, which shows the picture's whole height, has no
+    # dark wall above them.
+    opening = box(-930, 64, 1860, 866, 250)
+    panes = [opening, box(-1500, 64, 500, 866, 200), box(1000, 64, 500, 866, 200)]
     wall_around(s, [part for pane in panes for part in clip(pane, box(LEFT, 0, 2520, FLOOR))], ("#101c48", "#1c3068"))
     s.line(panes, "#7fe8f4", 9, closed=True)
+    s.band(0, 40, ("#4ab8e0", "#2a84c0"))
+    s.band(36, 46, "#8ff0ff")
     s.boards(("#2470ac", "#121c50"), "#0e1640", width=200, cross=(1070, 1200))
     s.line([ellipse(s.any(-1100, 1100), s.any(1030, 1380), s.any(70, 150), s.any(8, 20)) for _ in range(36)], "#8ff0ff", 4, 0.2, closed=True)
     for x in range(-1200, 1201, 200):
