@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/Errors.h"
 #include "core/async/Wait.h"
+#include "core/io/TemporaryFolder.h"
 #include "engine/input/HitFilter.h"
+#include "engine/templates/TemplateElement.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
 #include "support/engine/EngineTest.h"
@@ -355,6 +358,40 @@ TEST_F(TemplateTest, AMistakeNamesItsPlaceAndLeavesNothingBehind) {
     }
     EXPECT_EQ(root.ChildCount(), 0);
     EXPECT_NO_THROW(Show("<Node anchor='fill-x' size='-40 10'/>"));
+}
+
+TEST_F(TemplateTest, TemplatesReadAheadByAnotherLibraryAreTakenOverAndNotReadAgain) {
+    const TemporaryFolder folder;
+    std::filesystem::create_directories(folder / "templates/Kit");
+    std::filesystem::create_directories(folder / "templates/W");
+    for (const auto& [name, xml] : std::vector<std::pair<std::string, std::string>>{
+             {"Kit/Frame", R"(<Node><Node id="edge"/><Slot/></Node>)"},
+             {"W/Found", R"(<Node><Frame><Node id="inside"/></Frame></Node>)"},
+             {"W/Given", "<Node/>"},
+             {"W/Faulty", "<Node>"},
+         }) {
+        std::ofstream(folder / "templates" / (name + ".xml")) << xml;
+    }
+    Assets assets(folder.Path());
+    const Ambient<Assets>::Scope installed(assets);
+    TemplateLibrary& library = engine.Templates();
+    ASSERT_TRUE(library.Exists("W/Found"));
+    library.Define("W/Given", R"(<Node><Node id="mine"/></Node>)");
+
+    TemplateLibrary ahead(assets);
+    EXPECT_EQ(&TemplateLibrary::Current(), &library);
+    const std::vector<std::string> paths{"W/Found", "W/Given", "W/Faulty", "W/Missing"};
+    EXPECT_NO_THROW(ahead.Prepare(paths));
+    const TemplateElement* expanded = &ahead.Load("W/Found");
+    library.Adopt(ahead);
+
+    EXPECT_EQ(&library.Load("W/Found"), expanded);
+    EXPECT_EQ(library.Load("W/Given").children.at(0)->defaultName, "mine");
+    EXPECT_THROW(library.Load("W/Faulty"), ParseError);
+    EXPECT_THROW(library.Load("W/Missing"), ArgumentError);
+    Prefab::Parse("W/Found").Instantiate(root);
+    EXPECT_NO_THROW(Named("edge"));
+    EXPECT_EQ(Named("inside").Parent()->Name(), "Frame");
 }
 
 using TweenTest = EngineTest;

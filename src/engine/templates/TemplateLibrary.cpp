@@ -1,6 +1,7 @@
 #include "engine/templates/TemplateLibrary.h"
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -329,7 +330,12 @@ private:
     Elements* _offered = nullptr;
 };
 
-TemplateLibrary::TemplateLibrary() = default;
+TemplateLibrary::TemplateLibrary() {
+    _scope.emplace(*this);
+}
+
+TemplateLibrary::TemplateLibrary(const Assets& assets) : _assets(&assets) {}
+
 TemplateLibrary::~TemplateLibrary() = default;
 
 void TemplateLibrary::Define(std::string path, std::string xml) {
@@ -355,10 +361,36 @@ const TemplateElement& TemplateLibrary::Load(std::string_view path) {
     return *file->expanded;
 }
 
+void TemplateLibrary::Prepare(std::span<const std::string> paths) {
+    for (const std::string& path : paths) {
+        try {
+            Load(path);
+        } catch (const std::exception&) {
+            // Where it is loaded, it fails again and says so there.
+        }
+    }
+}
+
+void TemplateLibrary::Adopt(TemplateLibrary& other) {
+    for (auto& [path, file] : other._files) {
+        if (file == nullptr) {
+            continue;
+        }
+        // A file that has only been found, or read as a kit, has nothing built from it, and one that was given a
+        // text of its own keeps it.
+        auto& mine = _files[path];
+        if (mine == nullptr || (mine->expanded == nullptr && file->expanded != nullptr && mine->text == file->text)) {
+            mine = std::move(file);
+        }
+    }
+    other._files.clear();
+}
+
 TemplateLibrary::File* TemplateLibrary::FindFile(std::string_view path) {
     auto found = _files.find(path);
     if (found == _files.end()) {
-        auto text = Assets::Current().ReadText(fmt::format("templates/{}.xml", path));
+        const Assets& assets = _assets != nullptr ? *_assets : Assets::Current();
+        auto text = assets.ReadText(fmt::format("templates/{}.xml", path));
         found =
             _files.emplace(path, text ? std::make_unique<File>(std::string(path), std::move(*text)) : nullptr).first;
     }

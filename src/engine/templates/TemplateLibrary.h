@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,13 +12,18 @@
 
 namespace hollyfen {
 
+class Assets;
 struct TemplateElement;
 
 /// Reads the XML templates of assets/templates and keeps each one expanded, ready to be built. docs/templates.md
 /// describes the language.
 class TemplateLibrary {
 public:
+    /// The current library, reading the current assets.
     TemplateLibrary();
+    /// A library of its own, which is nobody's current one and reads only from `assets`: one thread can fill it while
+    /// another runs the game, and the game then takes what it read with `Adopt`.
+    explicit TemplateLibrary(const Assets& assets);
     ~TemplateLibrary();
     TemplateLibrary(const TemplateLibrary&) = delete;
     TemplateLibrary& operator=(const TemplateLibrary&) = delete;
@@ -29,6 +36,13 @@ public:
     bool Exists(std::string_view path);
     const TemplateElement& Load(std::string_view path);
 
+    /// Reads and expands these templates now, so that a later `Load` of any of them reads nothing. One that is missing
+    /// or faulty is skipped, and fails as usual where it is loaded.
+    void Prepare(std::span<const std::string> paths);
+    /// Takes over what `other` has read and expanded of the files that this library has not. Nothing that was built
+    /// from this library changes, and a file given its own text with `Define` keeps it.
+    void Adopt(TemplateLibrary& other);
+
 private:
     struct File;
     class Expander;
@@ -36,7 +50,9 @@ private:
     /// Null when there is none.
     File* FindFile(std::string_view path);
 
-    Ambient<TemplateLibrary>::Scope _scope{*this};
+    std::optional<Ambient<TemplateLibrary>::Scope> _scope;
+    /// Null for the current assets.
+    const Assets* _assets = nullptr;
     std::map<std::string, std::unique_ptr<File>, std::less<>> _files;
 };
 

@@ -6,7 +6,9 @@
 
 #include "core/Log.h"
 #include "core/async/Wait.h"
+#include "engine/assets/Assets.h"
 #include "engine/templates/Prefab.h"
+#include "engine/templates/TemplateLibrary.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/UIWindow.h"
@@ -36,6 +38,10 @@ void WindowsManager::Init() {
     Log::Info("WindowsManager Init end!");
     Signals::Subscribe<RestartGameSignal>(*this, &WindowsManager::OnGameRestart);
     Signals::Subscribe<HideMainUISignal>(*this, &WindowsManager::ForgetMainUI);
+    if (!_prepared) {
+        _prepared = true;
+        _preparing = PrepareTemplates();
+    }
 }
 
 void WindowsManager::Open(std::string_view windowKey, WindowArgs args) {
@@ -93,6 +99,29 @@ Task<> WindowsManager::Load(std::string windowKey, WindowArgs args) {
         opened != _windows.end() && opened->window.Get() == window) {
         Signals::Fire(WindowOpenedSignal{windowKey});
     }
+}
+
+Task<> WindowsManager::PrepareTemplates() {
+    // While the workers' jobs are done on the main thread, as in a run that must repeat exactly, this would cost the
+    // frame what it spares each opening: it waits for real workers.
+    while (Scheduler::Current().RunsWorkersInline()) {
+        co_await NextFrame();
+    }
+    const Assets& assets = Assets::Current();
+    // The places too, which open as windows do.
+    std::vector<std::string> paths;
+    for (const std::string_view folder : {WindowsPath, std::string_view("Prefabs/Locations")}) {
+        for (const std::string& name : assets.List(fmt::format("templates/{}", folder), ".xml")) {
+            paths.push_back(fmt::format("{}/{}", folder, name));
+        }
+    }
+    // The worker's library is its own, and it reads only the assets, which outlive this manager and its worker.
+    const auto prepared = co_await _reader.Run([&assets, paths = std::move(paths)] {
+        auto library = std::make_shared<TemplateLibrary>(assets);
+        library->Prepare(paths);
+        return library;
+    });
+    TemplateLibrary::Current().Adopt(*prepared);
 }
 
 void WindowsManager::DimWhatIsBelow(const UIWindow& window, const std::string& windowKey) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/async/Task.h"
+#include "core/async/Worker.h"
 #include "engine/scene/Component.h"
 #include "game/framework/windows/IWindowManager.h"
 
@@ -43,6 +44,8 @@ private:
     };
 
     Task<> Load(std::string windowKey, WindowArgs args);
+    /// Reads and expands every window's template on a worker, so that the frame that opens a window only builds it.
+    Task<> PrepareTemplates();
     /// How much of what is behind a window's own dim hides, when that is another window.
     static constexpr float StackedDim = 0.9F;
     void DimWhatIsBelow(const UIWindow& window, const std::string& windowKey) const;
@@ -55,6 +58,9 @@ private:
     std::vector<Entry> _windows;
     std::vector<std::shared_ptr<WindowSequence>> _sequences;
     bool _owesMainUI = false;
+    Worker _reader;
+    Task<> _preparing;
+    bool _prepared = false;
 };
 
 /// Whether the game has a template for the key. Nothing on screen may lead to a window that it lacks.
