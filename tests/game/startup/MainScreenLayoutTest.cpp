@@ -149,6 +149,23 @@ TEST_F(MainScreenLayoutTest, OnATournamentWeekendTheTeachersDayAndTheTournamentB
     ExpectRightColumnEven(2);
 }
 
+TEST_F(MainScreenLayoutTest, TheOpenMenuAndItsDimCoverEveryOtherWayIn) {
+    LaunchOnAWeekend();
+    ASSERT_EQ(Get("visible teachersDayButton"), "1");
+    Play("tap menuButton \n wait 1.5");
+    for (const char* size : LayoutSizes) {
+        SCOPED_TRACE(size);
+        Play(fmt::format("size {} \n wait 1", size));
+        // Only the button that closes it again stands over the menu.
+        EXPECT_TRUE(Screen::TryAimAt("menuButton"));
+        for (const char* name : WaysIn) {
+            if (std::string_view(name) != "menuButton") {
+                EXPECT_FALSE(Screen::TryAimAt(name)) << name << " stands over the open menu";
+            }
+        }
+    }
+}
+
 TEST_F(MainScreenLayoutTest, WhenEveryWayInDownTheRightEdgeIsLiveEachHasACellOfItsOwnAtOneSize) {
     ReplaceAsset("server/rota.json", EverythingAllWeek);
     LaunchOnAWednesday(10);
