@@ -3,7 +3,6 @@
 #include <utility>
 
 #include <boost/asio/co_spawn.hpp>
-#include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/http/status.hpp>
 
 #include "localserver/ServerLimits.h"
@@ -36,7 +35,7 @@ awaitable<void> SocketSession::Serve(IServerEndpoint& endpoint, const Request& u
     beast::get_lowest_layer(_socket).expires_never();
     _socket.set_option(websocket::stream_base::timeout{patience, SocketIdleTime, true});
     _socket.read_message_max(ServerLimits::MaxFrameSize);
-    co_await _socket.async_accept(upgrade, asio::use_awaitable);
+    co_await Accept(upgrade);
     _writable = true;
     StartFlush();
     while (true) {

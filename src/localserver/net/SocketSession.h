@@ -1,7 +1,7 @@
 #pragma once
 
-// Private to the listener's files: a client's socket. Its reading and its writing are compiled each in a file of its
-// own, as the network library's templates for them take long to compile.
+// Private to the listener's files: a client's socket. Its acceptance, reading and writing are compiled each in a file
+// of its own, as the network library's templates for them take long to compile.
 
 #include <chrono>
 #include <deque>
@@ -25,6 +25,7 @@ public:
 private:
     void Queue(std::string frame);
     void StartFlush();
+    boost::asio::awaitable<void> Accept(const Request& upgrade);
     boost::asio::awaitable<std::string> ReadFrame();
     boost::asio::awaitable<void> Flush();
 

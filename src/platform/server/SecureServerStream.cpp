@@ -1,7 +1,5 @@
 #include <boost/asio/ssl.hpp>
-#include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/ssl.hpp>
-#include <boost/beast/websocket/ssl.hpp>
 
 #include "platform/server/ServerStream.h"
 
@@ -18,11 +16,7 @@ public:
     beast::tcp_stream& Tcp() override { return _tls.next_layer(); }
 
     asio::awaitable<void> Connect(const ServerAddress& address, std::chrono::milliseconds timeout) override {
-        SSL_set_tlsext_host_name(_tls.native_handle(), address.host.c_str());
-        _tls.set_verify_mode(asio::ssl::verify_peer);
-        _tls.set_verify_callback(asio::ssl::host_name_verification(address.host));
-        co_await ConnectTcp(_tls.next_layer(), address, timeout);
-        co_await _tls.async_handshake(asio::ssl::stream_base::client, asio::use_awaitable);
+        return ConnectTls(_tls, address, timeout);
     }
 
     void ReadSome(ServerStream::ReadBuffers buffers, ServerStream::TransferHandler handler) override {
@@ -34,7 +28,7 @@ public:
     }
 
     void Teardown(beast::role_type role, ServerStream::DoneHandler handler) override {
-        async_teardown(role, _tls, OnThisThread(std::move(handler)));
+        CloseTls(role, _tls, std::move(handler));
     }
 
 private:

@@ -18,6 +18,7 @@
 #include <boost/asio/ssl/context.hpp>
 #include <boost/beast/core/role.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/ssl/ssl_stream.hpp>
 
 #include "platform/server/ServerAddress.h"
 
@@ -116,6 +117,14 @@ private:
 /// next.
 boost::asio::awaitable<void> ConnectTcp(boost::beast::tcp_stream& stream, const ServerAddress& address,
                                         std::chrono::milliseconds timeout);
+
+using TlsStream = boost::beast::ssl_stream<boost::beast::tcp_stream>;
+
+/// Connects and shakes hands, for the server's name only. Opening and closing TLS are compiled apart from its reading
+/// and writing.
+boost::asio::awaitable<void> ConnectTls(TlsStream& tls, const ServerAddress& address,
+                                        std::chrono::milliseconds timeout);
+void CloseTls(boost::beast::role_type role, TlsStream& tls, ServerStream::DoneHandler handler);
 
 ServerStream PlainServerStream(boost::asio::io_context& io);
 ServerStream SecureServerStream(boost::asio::io_context& io, boost::asio::ssl::context& tls);

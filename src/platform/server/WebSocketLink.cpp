@@ -3,7 +3,6 @@
 #include <utility>
 
 #include <boost/asio/co_spawn.hpp>
-#include <boost/asio/use_awaitable.hpp>
 
 namespace hollyfen {
 namespace {
@@ -57,7 +56,7 @@ awaitable<void> WebSocketLink::Run(ServerAddress address, std::string target, mi
         // A ping goes out after half the idle time.
         _socket.set_option(websocket::stream_base::timeout{timeout, 2 * KeepAlive, true});
         _socket.read_message_max(MaxMessageSize);
-        co_await _socket.async_handshake(HostField(address), target, asio::use_awaitable);
+        co_await Handshake(address, target);
         _report({SocketEvent::Kind::Opened});
         while (!_hungUp) {
             _report({SocketEvent::Kind::Frame, co_await ReadFrame()});

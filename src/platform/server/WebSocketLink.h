@@ -1,7 +1,7 @@
 #pragma once
 
-// Private to the network transport's files: a socket to a game server. Its reading and its writing are compiled each
-// in a file of its own, as the network library's templates for them take long to compile.
+// Private to the network transport's files: a socket to a game server. Its handshake, reading and writing are
+// compiled each in a file of its own, as the network library's templates for them take long to compile.
 
 #include <chrono>
 #include <deque>
@@ -28,6 +28,7 @@ private:
     /// A failed routine breaks the connection, which ends the reading and is reported from there.
     void Spawn(boost::asio::awaitable<void> routine);
     boost::asio::awaitable<void> Run(ServerAddress address, std::string target, std::chrono::milliseconds timeout);
+    boost::asio::awaitable<void> Handshake(const ServerAddress& address, const std::string& target);
     boost::asio::awaitable<std::string> ReadFrame();
     boost::asio::awaitable<void> Flush();
 
