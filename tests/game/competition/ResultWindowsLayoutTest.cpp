@@ -85,6 +85,25 @@ TEST_F(ResultWindowsLayoutTest, TheGirlWhoCommentsOnTheResultLeavesItsRowAndItsB
         const Rect body = Rect::Around(frame.Center(), {frame.Width() / 2.0F, frame.Height()});
         EXPECT_TRUE(IsApart(body, VisibleRect(window + "/result")));
     }
+    // Page by page, whichever girl speaks, her bubble leaves the title, the row, the prizes and Collect in view.
+    for (int page = 0; page < 4 && Get("windows").find(dialog) != std::string::npos; ++page) {
+        SCOPED_TRACE(page);
+        for (const char* size : LayoutSizes) {
+            SCOPED_TRACE(size);
+            Play(fmt::format("size {} \n wait 0.5", size));
+            auto bubbles = Screen::FindVisible(dialog + "/bubble1");
+            for (Node* second : Screen::FindVisible(dialog + "/bubble2")) {
+                bubbles.push_back(second);
+            }
+            ASSERT_EQ(bubbles.size(), 1U);
+            const Rect bubble = bubbles.front()->WorldRect();
+            EXPECT_TRUE(IsInside(bubble, ScreenRect()));
+            for (const char* part : {"title", "result", "prizes", "collect"}) {
+                EXPECT_TRUE(IsApart(bubble, VisibleRect(fmt::format("{}/{}", window, part)))) << part;
+            }
+        }
+        Play("size 1280x720 \n wait 0.3 \n tap next \n wait 1");
+    }
 }
 
 TEST_F(ResultWindowsLayoutTest, TheQualifyingResultSaysWhetherThePlayerQualifiedWithItsButtonsApart) {

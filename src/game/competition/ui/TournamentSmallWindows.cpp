@@ -23,12 +23,17 @@ public:
         fields("texts", texts);
         fields("bg", bg);
         fields("tutorialLocalization", tutorialLocalization);
+        fields("bubbles", bubbles);
+        fields("resultBubbleAt", resultBubbleAt);
     }
 
     void Init(IWindowManager& windows, const WindowArgs& args) override {
         AnimatedWindow::Init(windows, args);
         const bool resultMode = args.GetOr<bool>(0, false);
         _callback = args.GetOr<Action>(1);
+        if (resultMode) {
+            PlaceBubblesOverResult();
+        }
         _tutorialShown = TournamentDialogs::WasTutorialShown(*_storage);
         if (bg) {
             bg->SetActive(!_tutorialShown);
@@ -64,6 +69,13 @@ private:
         return Translate(Random::Pick(variant->greetingsText));
     }
 
+    /// Over a result the bubbles keep clear of its title and row, which a board's place for them would cover.
+    void PlaceBubblesOverResult() const {
+        for (std::size_t index = 0; index < bubbles.size() && index < resultBubbleAt.size(); ++index) {
+            bubbles[index]->SetPosition(resultBubbleAt[index]);
+        }
+    }
+
     void ShowOnly(std::size_t shown) const {
         for (std::size_t index = 0; index < dialogObjects.size(); ++index) {
             dialogObjects[index]->SetActive(index == shown);
@@ -92,6 +104,8 @@ private:
     std::vector<Ref<Label>> texts;
     OptionalRef<Node> bg;
     std::vector<std::string> tutorialLocalization;
+    std::vector<Ref<Node>> bubbles;
+    std::vector<Vec2> resultBubbleAt;
     Action _callback;
     std::size_t _currentTutorialIdx = 0;
     bool _tutorialShown = false;
