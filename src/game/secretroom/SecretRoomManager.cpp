@@ -8,8 +8,12 @@
 namespace hollyfen {
 
 bool SecretRoomManager::RoomAvailable() const {
-    return IsTutorialFinished() && (_metaProgress->PlayerSessionCount() >= OpenSessionNum ||
-                                    _locations->GetTotalProgressForLocation(0) >= OpenProgressNum);
+    return RoomAvailable(IsTutorialFinished());
+}
+
+bool SecretRoomManager::RoomAvailable(bool tutorialFinished) const {
+    return tutorialFinished && (_metaProgress->PlayerSessionCount() >= OpenSessionNum ||
+                                _locations->GetTotalProgressForLocation(0) >= OpenProgressNum);
 }
 
 bool SecretRoomManager::IsTutorialFinished() const {

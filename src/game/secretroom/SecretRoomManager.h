@@ -17,6 +17,8 @@ public:
     /// Whether the first spins and the tutorial's raid, dressing and jackpot are behind the player. From then on the
     /// key stands on the slot machine: before the room opens to the player, it sells a visit.
     bool IsTutorialFinished() const;
+    /// `RoomAvailable`, for a caller that has just asked `IsTutorialFinished`.
+    bool RoomAvailable(bool tutorialFinished) const;
 
     /// Starts the tour of the room if it is due and no other tutorial event runs.
     void TryShowTutorial() const;

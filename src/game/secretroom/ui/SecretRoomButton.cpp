@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "core/async/Wait.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
@@ -62,14 +64,42 @@ private:
         ShowKey();
     }
 
-    /// The key that sells a visit is drawn; the key to an open room waits for the tour to show it.
+    /// What the room's checks answered in this frame; each is asked once in it.
+    struct RoomState {
+        explicit RoomState(const SecretRoomManager& room) : _room(room) {}
+
+        bool TutorialFinished() {
+            if (!_finished) {
+                _finished = _room.IsTutorialFinished();
+            }
+            return *_finished;
+        }
+        bool Available() {
+            if (!_available) {
+                _available = _room.RoomAvailable(TutorialFinished());
+            }
+            return *_available;
+        }
+
+    private:
+        const SecretRoomManager& _room;
+        std::optional<bool> _finished;
+        std::optional<bool> _available;
+    };
+
     void ShowKey() {
+        RoomState room(*_secretRoom);
+        ShowKey(room);
+    }
+
+    /// The key that sells a visit is drawn; the key to an open room waits for the tour to show it.
+    void ShowKey(RoomState& room) {
         Node& key = button->GetNode();
-        const bool standing = !_hiddenWithMainUi && _secretRoom->IsTutorialFinished();
+        const bool standing = !_hiddenWithMainUi && room.TutorialFinished();
         if (key.IsActive() != standing) {
             key.SetActive(standing);
         }
-        const bool drawn = !_awaitingTour || !_secretRoom->RoomAvailable();
+        const bool drawn = !_awaitingTour || !room.Available();
         if (drawn != _imageShown) {
             _imageShown = drawn;
             image->SetActive(drawn);
@@ -78,12 +108,12 @@ private:
     }
 
     void OnUpdate() override {
-        ShowKey();
+        RoomState room(*_secretRoom);
+        ShowKey(room);
         // The tour waits for the windows of the session's start, which open one after another with moments between.
         if (_startPopupsOver && button->GetNode().IsActive() &&
-            GetManager<IUIContainers>().CurrentContainer() == ContainerType::SlotMachine &&
-            _secretRoom->RoomAvailable() && !_windows->IsOpenAnyWindow() && !_overlays->AnyAnimationActive() &&
-            button->IsInteractable()) {
+            GetManager<IUIContainers>().CurrentContainer() == ContainerType::SlotMachine && room.Available() &&
+            !_windows->IsOpenAnyWindow() && !_overlays->AnyAnimationActive() && button->IsInteractable()) {
             _secretRoom->TryShowTutorial();
         }
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -257,18 +258,40 @@ private:
         if (_weeklyOffers == nullptr) {
             return;
         }
-        for (const auto& offer : *_weeklyOffers) {
-            if (std::dynamic_pointer_cast<StarterPackOffer>(offer)) {
+        for (const BarEntry& entry : Bar()) {
+            const WeeklyOffer& offer = *entry.offer;
+            if (entry.starterPack) {
                 auto* packs = ManagersHolder::TryGetManager<TempPacksManager>();
-                starterPackOfferItem->GetNode().SetActive(_isStarterPackEnabled && offer->Condition() &&
-                                                          offer->ShouldShow() &&
+                starterPackOfferItem->GetNode().SetActive(_isStarterPackEnabled && offer.Condition() &&
+                                                          offer.ShouldShow() &&
                                                           (packs == nullptr || !packs->IsAchievementPackActive()));
-            } else if (const auto* settings = _purchases->FindOffer(offer->name)) {
-                if (WeeklyOfferUIItem* button = BarButtonOf(*settings)) {
-                    button->GetNode().SetActive(!_isLocationContainerDisabled && offer->IsAvailable());
-                }
+            } else if (entry.button != nullptr) {
+                entry.button->GetNode().SetActive(!_isLocationContainerDisabled && offer.IsAvailable());
             }
         }
+    }
+
+    /// Each offer of the list with its button on the bar, looked up again only when the list or a name changes.
+    struct BarEntry {
+        const WeeklyOffer* offer;
+        std::string name;
+        bool starterPack;
+        WeeklyOfferUIItem* button;
+    };
+
+    const std::vector<BarEntry>& Bar() const {
+        const auto unchanged = [](const BarEntry& entry, const std::shared_ptr<WeeklyOffer>& offer) {
+            return entry.offer == offer.get() && entry.name == offer->name;
+        };
+        if (!std::ranges::equal(_bar, *_weeklyOffers, unchanged)) {
+            _bar.clear();
+            for (const auto& offer : *_weeklyOffers) {
+                const auto* settings = _purchases->FindOffer(offer->name);
+                _bar.push_back({offer.get(), offer->name, std::dynamic_pointer_cast<StarterPackOffer>(offer) != nullptr,
+                                settings != nullptr ? BarButtonOf(*settings) : nullptr});
+            }
+        }
+        return _bar;
     }
 
     void OnEveryFrame() const {
@@ -277,11 +300,9 @@ private:
         }
         GetManager<WeeklyOfferManager>().CheckReset();
         RefreshBar();
-        for (const auto& offer : *_weeklyOffers) {
-            if (const auto* settings = _purchases->FindOffer(offer->name)) {
-                if (WeeklyOfferUIItem* button = BarButtonOf(*settings)) {
-                    button->SetTime(offer->dateEnd);
-                }
+        for (const BarEntry& entry : Bar()) {
+            if (entry.button != nullptr) {
+                entry.button->SetTime(entry.offer->dateEnd);
             }
         }
     }
@@ -311,6 +332,7 @@ private:
     bool _isLocationContainerDisabled = false;
     bool _isStarterPackEnabled = false;
     std::map<std::string, WeeklyOfferUIItem*, std::less<>> _itemsDictionary;
+    mutable std::vector<BarEntry> _bar;
     /// At a start with the tutorial still running, the tournament windows wait for the first settled spin.
     bool _tournamentDeferred = false;
 };
