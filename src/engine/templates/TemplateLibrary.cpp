@@ -369,6 +369,14 @@ void TemplateLibrary::Prepare(std::span<const std::string> paths) {
             // Where it is loaded, it fails again and says so there.
         }
     }
+    // What is kept is expanded; a file that is used again is read again from its text, which is quick, and meanwhile
+    // its element tree does not take the memory.
+    for (auto& [path, file] : _files) {
+        if (file != nullptr && file->parsed) {
+            file->document.reset();
+            file->parsed = false;
+        }
+    }
 }
 
 void TemplateLibrary::Adopt(TemplateLibrary& other) {
