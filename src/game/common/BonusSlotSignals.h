@@ -32,6 +32,8 @@ struct BonusSpinCompletedSignal {
     BonusSlotLine result{};
 };
 
+struct OnBonusReelStopped {};
+
 /// The bonus machine's window has started.
 struct BonusEventOpenedSignal {};
 

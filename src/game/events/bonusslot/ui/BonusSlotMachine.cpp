@@ -22,7 +22,6 @@
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/slot/ui/reels/Reel.h"
 
 namespace hollyfen {
 namespace {
@@ -37,7 +36,6 @@ HOLLYFEN_COMPONENT(BonusSlotMachine);
 
 void BonusSlotMachine::Describe(Fields& fields) {
     fields("reels", reels);
-    fields("celebrations", celebrations);
     fields("cells", cells);
     fields("spinButton", spinButton);
     fields("winAmount", winAmount);
@@ -193,10 +191,10 @@ void BonusSlotMachine::PayWheel(int multiplier, const std::function<void(bool)>&
 void BonusSlotMachine::PlayAnimations(const std::function<void(bool)>& callback) {
     const BonusLineKind kind = KindOf(_result);
     const bool celebrates = kind != BonusLineKind::Nothing;
-    for (std::size_t i = 0; i < celebrations.size(); ++i) {
+    for (std::size_t i = 0; i < reels.size(); ++i) {
         if (kind != BonusLineKind::Jokers || _result.at(i) == BonusSlotMachineItem::Joker) {
             if (celebrates) {
-                celebrations[i]->PlayAnimation(_result.at(i));
+                reels[i]->PlayAnimation(_result.at(i));
             }
         }
     }
@@ -207,8 +205,8 @@ void BonusSlotMachine::PlayAnimations(const std::function<void(bool)>& callback)
 }
 
 void BonusSlotMachine::StopAnimations() {
-    for (const auto& celebration : celebrations) {
-        celebration->StopAllAnimations();
+    for (const auto& reel : reels) {
+        reel->StopAllAnimations();
     }
 }
 

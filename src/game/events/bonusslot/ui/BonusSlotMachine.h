@@ -7,7 +7,7 @@
 #include "core/async/Task.h"
 #include "engine/scene/Component.h"
 #include "game/events/bonusslot/BonusSlotMachineConfig.h"
-#include "game/events/bonusslot/ui/BonusReelCelebration.h"
+#include "game/events/bonusslot/ui/BonusReel.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/OwedRewards.h"
 
@@ -16,7 +16,6 @@ namespace hollyfen {
 class BonusSlotBetPanel;
 class BonusSlotBigWinAnimation;
 class BonusWheel;
-class Reel;
 class SlotMachineWin;
 class SpinButton;
 class TavelWallet;
@@ -59,9 +58,7 @@ private:
     void OnSwipePerformed(const SwipeSignal& swipe);
     void OnContainerSwitched(const UIContainerSwitchSignal& signal);
 
-    /// The slot's reels, with the machine's own symbols.
-    std::vector<Ref<Reel>> reels;
-    std::vector<Ref<BonusReelCelebration>> celebrations;
+    std::vector<Ref<BonusReel>> reels;
     std::vector<BonusReelCell> cells;
     Ref<SpinButton> spinButton;
     Ref<SlotMachineWin> winAmount;

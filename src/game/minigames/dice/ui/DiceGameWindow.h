@@ -15,7 +15,7 @@ namespace hollyfen {
 
 class Button;
 class DiceGirlCard;
-class PhotoRewardLayout;
+class DicePhotoRewardLayout;
 class DiceTable;
 class Image;
 class InAppPurchaseButton;
@@ -66,7 +66,7 @@ private:
     Ref<InAppPurchaseButton> continueButton;
     Ref<SlotAnimation> moneyAnimation;
     Ref<SlotAnimation> energyAnimation;
-    Ref<PhotoRewardLayout> photoRewardLayout;
+    Ref<DicePhotoRewardLayout> photoRewardLayout;
     Ref<Node> diceSelectGirlPage;
     /// In the order of a location's girls.
     std::vector<Ref<DiceGirlCard>> diceGirlCards;

@@ -14,8 +14,8 @@
 #include "game/common/ShopSignals.h"
 #include "game/common/ui/ClothesChanger.h"
 #include "game/common/ui/Countdown.h"
+#include "game/common/ui/DicePhotoRewardLayout.h"
 #include "game/common/ui/InAppPurchaseButton.h"
-#include "game/common/ui/PhotoRewardLayout.h"
 #include "game/common/ui/SlotAnimation.h"
 #include "game/framework/Signals.h"
 #include "game/framework/sound/AudioCommands.h"
@@ -189,6 +189,18 @@ private:
 
 HOLLYFEN_COMPONENT(InteractableGirlLayout);
 
+/// The offer's photo, which flies into its frame once every item is bought.
+class InteractablePhotoRewardLayout final : public DicePhotoRewardLayout {
+public:
+    /// The photo as one already owned.
+    void EnablePhotoGrayIcon() const {
+        photoIcon->SetActive(false);
+        photoGrayIcon->SetActive(true);
+    }
+};
+
+HOLLYFEN_COMPONENT(InteractablePhotoRewardLayout);
+
 /// The window of an offer's girls and their items. An item is paid, and the offer's photo granted with the last one,
 /// the moment it is recorded as bought; the clothes, the overlays and the photo's flight only show it.
 class InteractableOfferWindow : public AnimatedWindow {
@@ -285,7 +297,7 @@ private:
     Ref<SlotAnimation> moneyAnimation;
     Ref<SlotAnimation> energyAnimation;
     Ref<Label> timer;
-    Ref<PhotoRewardLayout> photoRewardLayout;
+    Ref<InteractablePhotoRewardLayout> photoRewardLayout;
     SpriteAtlas photoAtlas;
     Ref<Node> blockUIObject;
 

@@ -29,6 +29,7 @@ private:
         Signals::Subscribe<OnSlotRewarded>(*this, onRewarded);
         Signals::Subscribe<OnBonusSlotRewarded>(*this, onRewarded);
         Signals::Subscribe<OnReelStopped>(*this, &SlotAudioController::PlayStopReelSound);
+        Signals::Subscribe<OnBonusReelStopped>(*this, &SlotAudioController::PlayStopReelSound);
         Signals::Subscribe<SpinStartedSignal>(*this, &SlotAudioController::PlaySpinSound);
         Signals::Subscribe<BonusSpinStartedSignal>(*this, &SlotAudioController::PlaySpinSound);
     }

@@ -90,13 +90,17 @@ Task<> Reel::StopAnimation(int spinResult) {
         debugAnimationId < 0 ? Random::Pick(stopAnims) : stopAnims.at(static_cast<std::size_t>(debugAnimationId));
     finalPart->SetPosition({});
     co_await Tween::MoveY(*finalPart, finalPositionY, landing.duration).SetEase(landing.curve);
-    Signals::Fire<OnReelStopped>();
+    OnSpinEnded();
 
     _topCell = spinResult - PayLineView;
     ShowStrip(_cellsView, _topCell, false);
     mainPart->SetActive(true);
     finalPart->SetActive(false);
     RunIfSet(_onSpinComplete);
+}
+
+void Reel::OnSpinEnded() const {
+    Signals::Fire<OnReelStopped>();
 }
 
 void ReelStopAnim::Describe(Fields& fields) {

@@ -22,8 +22,8 @@ struct ReelStopAnim {
 };
 
 /// One reel: a blurred column that scrolls down while it turns. When its target comes by, a sharp stop strip takes the
-/// column's place and lands.
-class Reel final : public Component {
+/// column's place and lands. A machine of other symbols, as the summer quest's, derives its own reel from it.
+class Reel : public Component {
 public:
     /// Which view, from the top, stands on the pay line.
     static constexpr int PayLineView = 2;
@@ -46,8 +46,12 @@ public:
     /// Raised at every scroll step, with the reel's speed.
     Event<float> onReelMoved;
 
-private:
+protected:
     void OnCreated() override;
+    /// Tells that the reel has landed, which the slot's sound follows.
+    virtual void OnSpinEnded() const;
+
+private:
     const ReelCell& CellAt(int index) const;
     void ShowStrip(const std::vector<ReelCellView*>& views, int topCell, bool blurred) const;
     void ResetPositionWithOffset();

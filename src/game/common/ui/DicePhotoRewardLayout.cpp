@@ -1,4 +1,4 @@
-#include "game/common/ui/PhotoRewardLayout.h"
+#include "game/common/ui/DicePhotoRewardLayout.h"
 
 #include "engine/draw/Sprite.h"
 #include "engine/tween/Tween.h"
@@ -14,9 +14,9 @@ constexpr Seconds FlyTime = 1s;
 
 }  // namespace
 
-HOLLYFEN_COMPONENT(PhotoRewardLayout);
+HOLLYFEN_COMPONENT(DicePhotoRewardLayout);
 
-void PhotoRewardLayout::Describe(Fields& fields) {
+void DicePhotoRewardLayout::Describe(Fields& fields) {
     fields("photoFlyTarget", photoFlyTarget);
     fields("photoIcon", photoIcon);
     fields("photoGrayIcon", photoGrayIcon);
@@ -24,13 +24,13 @@ void PhotoRewardLayout::Describe(Fields& fields) {
     fields("flyClip", flyClip);
 }
 
-void PhotoRewardLayout::SetPhoto(const Sprite& photo) const {
+void DicePhotoRewardLayout::SetPhoto(const Sprite& photo) const {
     photoIcon->SetSprite(photo);
     photoGrayIcon->SetSprite(photo);
     photoGrayIcon->SetGrey(true);
 }
 
-Task<> PhotoRewardLayout::PlayPhotoRewardAnimation() {
+Task<> DicePhotoRewardLayout::PlayPhotoRewardAnimation() {
     AudioCommands::Play(flyClip);
     photoGrayIcon->SetActive(true);
     photoFlyTarget->SetActive(true);
@@ -46,7 +46,7 @@ Task<> PhotoRewardLayout::PlayPhotoRewardAnimation() {
     photoFlyTarget->SetActive(false);
 }
 
-void PhotoRewardLayout::ShowGreyIcon() const {
+void DicePhotoRewardLayout::ShowGreyIcon() const {
     photoGrayIcon->SetAlpha(1.0F);
     photoIcon->SetAlpha(0.0F);
 }

@@ -6,11 +6,11 @@
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Component.h"
 #include "game/common/BonusSlotMachineItem.h"
+#include "game/slot/ui/reels/Reel.h"
 #include "game/slot/ui/reels/ReelCell.h"
 
 namespace hollyfen {
 
-class Reel;
 class SkeletonGraphic;
 
 /// One symbol of the bonus machine's strip, at rest and in motion. Its reel is the slot's, which shows the look.
@@ -37,8 +37,9 @@ struct BonusCellAnimation {
     void Describe(Fields& fields);
 };
 
-/// A bonus reel's symbol on the pay line celebrates a win: a figure takes its place and plays the symbol's animation.
-class BonusReelCelebration final : public Component {
+/// One reel of the bonus machine: the slot's reel with the machine's symbols, whose symbol on the pay line celebrates a
+/// win: a figure takes its place and plays the symbol's animation.
+class BonusReel final : public Reel {
 public:
     void Describe(Fields& fields) override;
 
@@ -47,8 +48,8 @@ public:
 
 private:
     void OnCreated() override;
+    void OnSpinEnded() const override;
 
-    Ref<Reel> reel;
     /// Plays a symbol's celebration over the pay line.
     Ref<SkeletonGraphic> winFigure;
     std::vector<BonusCellAnimation> animations;

@@ -11,8 +11,9 @@ class Image;
 class Sprite;
 
 /// A photo prize beside what else is won: the photo over a grey copy of itself, which stays when it has flown, by way
-/// of a bend, into the frame that stands for where it goes. The dice duel's prize panel and the offers' photo show it.
-class PhotoRewardLayout final : public Component {
+/// of a bend, into the frame that stands for where it goes. The dice duel's prize panel shows it, and the offers' photo
+/// is one too.
+class DicePhotoRewardLayout : public Component {
 public:
     void Describe(Fields& fields) override;
 
@@ -22,7 +23,7 @@ public:
     /// For a photo that the player has already.
     void ShowGreyIcon() const;
 
-private:
+protected:
     Ref<Image> photoFlyTarget;
     Ref<Image> photoIcon;
     Ref<Image> photoGrayIcon;

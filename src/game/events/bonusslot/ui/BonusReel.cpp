@@ -1,13 +1,14 @@
-#include "game/events/bonusslot/ui/BonusReelCelebration.h"
+#include "game/events/bonusslot/ui/BonusReel.h"
 
 #include <algorithm>
 
 #include "engine/skeleton/SkeletonGraphic.h"
-#include "game/slot/ui/reels/Reel.h"
+#include "game/common/BonusSlotSignals.h"
+#include "game/framework/Signals.h"
 
 namespace hollyfen {
 
-HOLLYFEN_COMPONENT(BonusReelCelebration);
+HOLLYFEN_COMPONENT(BonusReel);
 
 void BonusReelCell::Describe(Fields& fields) {
     fields("normalSprite", normalSprite);
@@ -33,28 +34,33 @@ void BonusCellAnimation::Describe(Fields& fields) {
     fields("animationName", animationName);
 }
 
-void BonusReelCelebration::Describe(Fields& fields) {
-    fields("reel", reel);
+void BonusReel::Describe(Fields& fields) {
+    Reel::Describe(fields);
     fields("winFigure", winFigure);
     fields("animations", animations);
 }
 
-void BonusReelCelebration::OnCreated() {
+void BonusReel::OnCreated() {
+    Reel::OnCreated();
     winFigure->GetNode().SetActive(false);
 }
 
-void BonusReelCelebration::PlayAnimation(BonusSlotMachineItem item) {
+void BonusReel::OnSpinEnded() const {
+    Signals::Fire<OnBonusReelStopped>();
+}
+
+void BonusReel::PlayAnimation(BonusSlotMachineItem item) {
     const auto animation = std::ranges::find(animations, item, &BonusCellAnimation::item);
     if (animation == animations.end()) {
         return;
     }
     winFigure->GetNode().SetActive(true);
     winFigure->SetAnimation(0, animation->animationName, false);
-    reel->ShowPayLineSymbol(false);
+    ShowPayLineSymbol(false);
 }
 
-void BonusReelCelebration::StopAllAnimations() {
-    reel->ShowPayLineSymbol(true);
+void BonusReel::StopAllAnimations() {
+    ShowPayLineSymbol(true);
     winFigure->State().ClearTracks();
     winFigure->GetNode().SetActive(false);
 }
