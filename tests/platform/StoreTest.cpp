@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "core/io/Files.h"
@@ -12,6 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 
 const std::string Coins = "com.velkor.hollyfen.coins1";
 
@@ -130,9 +132,20 @@ struct SavedLedger final : PurchaseLedger {
         std::erase_if(inMemory,
                       [&](const auto& id) { return std::ranges::find(unconfirmed, id) == unconfirmed.end(); });
     }
+    void NoteOffer(const std::string& productId, const std::string& offer) override {
+        offers.erase(productId);
+        if (!offer.empty()) {
+            offers.emplace(productId, offer);
+        }
+    }
+    std::string NotedOffer(std::string_view productId) const override {
+        const auto found = offers.find(std::string(productId));
+        return found != offers.end() ? found->second : std::string();
+    }
     bool SaveAndWait() override {
         if (writes) {
             onDisk = inMemory;
+            offersOnDisk = offers;
         }
         if (diesAfterTheWrite) {
             throw Error("ended");
@@ -142,6 +155,8 @@ struct SavedLedger final : PurchaseLedger {
 
     std::vector<std::string> inMemory;
     std::vector<std::string> onDisk;
+    std::map<std::string, std::string> offers;
+    std::map<std::string, std::string> offersOnDisk;
     bool writes = true;
     bool diesAfterTheWrite = false;
 };
@@ -183,6 +198,53 @@ TEST_F(StoreTest, APurchaseIsConfirmedOnlyOnceASaveHoldsItsGoodsAndIsHandedOverO
     // Once the store no longer lists them, the ledger forgets them.
     launch();
     EXPECT_THAT(ledger.inMemory, IsEmpty());
+}
+
+TEST_F(StoreTest, TheOfferOfAPurchaseIsOnDiskBeforeThePlayerPaysAndReachesItsGrantAtWhicheverStart) {
+    SavedLedger ledger;
+    std::vector<std::string> offers;
+    const auto launch = [&] {
+        Launch();
+        ledger.inMemory = ledger.onDisk;
+        ledger.offers = ledger.offersOnDisk;
+        store->SetLedger(&ledger);
+        store->Grants(Coins).Add(owner, [&](const Product& product) { offers.push_back(product.offer); });
+        store->ReleaseCompletions();
+    };
+    store->SetLedger(&ledger);
+    store->Grants(Coins).Add(owner, [&](const Product& product) { offers.push_back(product.offer); });
+    const auto seller = Seller("button");
+    seller->offer = "window";
+
+    store->InitiatePurchase(*seller);
+    EXPECT_THAT(ledger.offersOnDisk, ElementsAre(Pair(Coins, "window")));
+    front->Answer(false);
+    Heard();
+    EXPECT_THAT(ledger.offers, IsEmpty());
+
+    store->InitiatePurchase(*seller);
+    front->Answer(true);
+    EXPECT_THAT(Heard(), ElementsAre("grant", "button", "complete"));
+    EXPECT_THAT(offers, ElementsAre("window"));
+    EXPECT_THAT(ledger.offersOnDisk, IsEmpty());
+
+    // The store takes the money, and the game ends before the purchase is handed over.
+    store->HoldCompletions();
+    store->InitiatePurchase(*seller);
+    front->Answer(true);
+    launch();
+    EXPECT_THAT(Heard(), ElementsAre("grant", "fallback", "complete"));
+    EXPECT_THAT(offers, ElementsAre("window", "window"));
+    EXPECT_THAT(ledger.offersOnDisk, IsEmpty());
+    launch();
+    EXPECT_THAT(Heard(), IsEmpty());
+
+    // One started with no offer forgets an earlier one that it finds.
+    ledger.NoteOffer(Coins, "stale");
+    store->InitiatePurchase(Coins);
+    front->Answer(true);
+    Heard();
+    EXPECT_THAT(offers, ElementsAre("window", "window", ""));
 }
 
 TEST_F(StoreTest, AnUnreadableRecordOfPurchasesIsKeptAsideAndNotWrittenOver) {

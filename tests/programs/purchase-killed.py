@@ -12,9 +12,9 @@ import sys
 import tempfile
 import time
 
-# The shop's coin pack pays its own coins; a pack handed over at a start, with no shop to tell which window sold it,
-# pays the larger offer of the two windows that sell it.
-PACK = (300000, 330000)
+# The shop's coin pack pays the shop's coins, also when it is handed over at the next start: the offer that it was
+# bought on is saved before the store is asked.
+PACK = (300000,)
 BUY = """open InappShopWindow
 until tappable coins1/buy
 tap coins1/buy

@@ -44,7 +44,7 @@
 #include "game/server/NakamaServer.h"
 #include "game/shop/TempPacksManager.h"
 #include "game/shop/WeeklyOfferPurchases.h"
-#include "game/slot/CoinPackFallback.h"
+#include "game/slot/CoinPackGrants.h"
 #include "game/slot/EnergyManager.h"
 #include "game/slot/ISpinProvider.h"
 #include "game/slot/SlotRewardsProvider.h"
@@ -238,10 +238,10 @@ std::set<std::string> BuiltManagers() {
                    TempPacksManager, LocationsController, VipClubManager, EnergyManager, RaidRewardsProvider,
                    CardGameRewardsProvider, DailyBonusManager, TeacherBonusManager, CandyTaleEventManager,
                    SlotEventsManager, TournamentQuest, HackAttackManager, TrueOrFalseEventManager, WeeklyOfferPurchases,
-                   CoinPackFallback, DicePurchases, NakamaServer>(
+                   CoinPackGrants, DicePurchases, NakamaServer>(
         "spins,bonus spins,quests,slot rewards,collection,chests,dialog rewards,prices,location purchases,temp packs,"
         "locations,VIP club,energy,raid rewards,card game rewards,daily bonus,teacher bonuses,candy tale,slot events,"
-        "tournament quest,hack attack,true or false event,weekly offer purchases,coin pack fallback,dice purchases,"
+        "tournament quest,hack attack,true or false event,weekly offer purchases,coin pack grants,dice purchases,"
         "server");
 }
 

@@ -1,11 +1,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/async/Owner.h"
 #include "platform/store/Product.h"
 
 namespace hollyfen {
+
+/// The windows that sell coin packs, each on its own terms, as their purchase buttons name them
+/// (`ProductSeller::offer`): the out-of-coins window pays more for a shop pack than the shop does.
+struct CoinPackOffer {
+    static constexpr std::string_view Shop = "InappShopWindow";
+    static constexpr std::string_view OutOfCoins = "OutOfMoneyWindow";
+};
 
 /// A purchase has been asked for; the busy overlay comes up.
 struct IapStartedSignal {};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "core/Log.h"
 #include "core/text/Strings.h"
@@ -18,6 +20,17 @@ namespace {
 
 /// The transactions handed over, until the store no longer lists them.
 using HandedOver = std::vector<std::string>;
+/// One entry for each product with a purchase under way on an offer of its own.
+using Offers = std::vector<std::string>;
+
+/// The product id of an entry of `Offers`, and its offer after the last "=": an id from a configuration may hold one.
+std::pair<std::string_view, std::string_view> SplitOffer(std::string_view entry) {
+    const auto equals = entry.rfind('=');
+    if (equals == std::string_view::npos) {
+        return {entry, {}};
+    }
+    return {entry.substr(0, equals), entry.substr(equals + 1)};
+}
 
 TavelCurrencyType CurrencyNamed(std::string_view name) {
     for (const Enumerator& currency : Enumerators<TavelCurrencyType>()) {
@@ -80,6 +93,30 @@ void InAppHandler::KeepOnly(const std::vector<std::string>& unconfirmed) {
 
 bool InAppHandler::SaveAndWait() {
     return SaveBeforeConfirming();
+}
+
+void InAppHandler::NoteOffer(const std::string& productId, const std::string& offer) {
+    auto* storage = ManagersHolder::TryGetManager<DataStorage>();
+    if (storage == nullptr || (offer.empty() && !storage->Contains(OffersKey))) {
+        return;
+    }
+    const auto offers = storage->GetOrAddShared<Offers>(OffersKey);
+    std::erase_if(*offers, [&](const std::string& entry) { return SplitOffer(entry).first == productId; });
+    if (!offer.empty()) {
+        offers->push_back(productId + "=" + offer);
+    }
+}
+
+std::string InAppHandler::NotedOffer(std::string_view productId) const {
+    const auto* storage = ManagersHolder::TryGetManager<DataStorage>();
+    if (const auto offers = storage != nullptr ? storage->TryGetShared<Offers>(OffersKey) : nullptr) {
+        for (const std::string& entry : *offers) {
+            if (const auto [product, offer] = SplitOffer(entry); product == productId) {
+                return std::string(offer);
+            }
+        }
+    }
+    return {};
 }
 
 void InAppHandler::OnPurchaseComplete(const Product& product) const {

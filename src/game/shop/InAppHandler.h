@@ -18,6 +18,9 @@ class TavelWallet;
 class InAppHandler final : public Owner, public PurchaseLedger {
 public:
     static constexpr std::string_view HandedOverKey = "HandedOverPurchases";
+    /// The offers noted for purchases under way, each as "product id=offer", so that a version without them reads a
+    /// plain list of texts.
+    static constexpr std::string_view OffersKey = "PurchaseOffers";
 
     InAppHandler();
     ~InAppHandler() override;
@@ -26,6 +29,8 @@ public:
     void NoteHandedOver(const std::string& transactionId) override;
     void KeepOnly(const std::vector<std::string>& unconfirmed) override;
     bool SaveAndWait() override;
+    void NoteOffer(const std::string& productId, const std::string& offer) override;
+    std::string NotedOffer(std::string_view productId) const override;
 
 private:
     void OnPurchaseComplete(const Product& product) const;

@@ -1,5 +1,8 @@
 #include "game/slot/CoinOffer.h"
 
+#include <algorithm>
+
+#include "game/common/ShopSignals.h"
 #include "game/framework/formulas/BigIntegerExtensions.h"
 #include "game/shop/InappShopConfig.h"
 
@@ -32,6 +35,22 @@ CoinOffer ChooseCoinOffer(const OutOfMoneyConfig& pack, const InappShopConfig& s
         }
     }
     return offer;
+}
+
+std::optional<BigInteger> CoinPackCoins(const OutOfMoneyConfig& pack, const InappShopConfig& shop, int level,
+                                        std::string_view productId, std::string_view offer) {
+    const auto item = std::ranges::find(shop.currencyItems, productId, &InappShopItemConfig::productId);
+    const bool inShop = item != shop.currencyItems.end();
+    if (inShop && offer == CoinPackOffer::Shop) {
+        return GetShopPackCoins(shop, *item, level);
+    }
+    if (productId == pack.productId) {
+        return GetPackMoneyReward(pack, level);
+    }
+    if (inShop) {
+        return GetInAppShopMoneyReward(shop, *item, level);
+    }
+    return std::nullopt;
 }
 
 void OutOfMoneyConfig::Describe(Fields& fields) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,5 +39,10 @@ BigInteger GetInAppShopMoneyReward(const InappShopConfig& shop, const InappShopI
 /// The window's own pack if it covers the shortfall, else the first shop pack that does, else the largest.
 CoinOffer ChooseCoinOffer(const OutOfMoneyConfig& pack, const InappShopConfig& shop, int level,
                           const BigInteger& shortfall);
+
+/// What a purchase of the product pays on the offer that it was bought on (`CoinPackOffer`); nothing for a product that
+/// is no coin pack. A shop pack bought with no offer known, as one from an older version, pays the larger of the two.
+std::optional<BigInteger> CoinPackCoins(const OutOfMoneyConfig& pack, const InappShopConfig& shop, int level,
+                                        std::string_view productId, std::string_view offer);
 
 }  // namespace hollyfen

@@ -33,7 +33,7 @@
 #include "game/shop/WeeklyOfferManager.h"
 #include "game/shop/WeeklyOfferPurchases.h"
 #include "game/slot/CoinOffer.h"
-#include "game/slot/CoinPackFallback.h"
+#include "game/slot/CoinPackGrants.h"
 #include "game/slot/EnergyManager.h"
 #include "game/slot/SlotRewardsProvider.h"
 #include "game/slot/SpinResultProvider.h"
@@ -51,8 +51,8 @@ void ManagerConstruction::CreateRemainingManagers() {
     Create<WeeklyOfferManager>(Saved<WeeklyOfferManager::SaveContainer>());
     // The starter pack is paid here too, so it is built without the party offers, which then sell nothing.
     Create<WeeklyOfferPurchases>(Optional<PartyForThreeConfig>("PartyForThreeConfig").value_or(PartyForThreeConfig{}));
-    Build<CoinPackFallback>("", Required<OutOfMoneyConfig>("OutOfMoneyConfig"),
-                            Required<InappShopConfig>("InappShopConfig"));
+    Build<CoinPackGrants>("", Required<OutOfMoneyConfig>("OutOfMoneyConfig"),
+                          Required<InappShopConfig>("InappShopConfig"));
     Build<DicePurchases>("", Required<DiceGameConfig>("DiceGameConfig"));
     Create<SlotAnimationManager>();
     Create<SmartTagManager>();

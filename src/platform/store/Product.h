@@ -20,7 +20,7 @@ struct Payout {
     void Describe(Fields& fields);
 };
 
-/// A product as the store presents it. The last two fields are filled only for a completed purchase.
+/// A product as the store presents it. The last three fields are filled only for a completed purchase.
 struct Product {
     std::string id;
     std::string storeSpecificId;
@@ -32,6 +32,8 @@ struct Product {
     std::string isoCurrencyCode;
     std::string receipt;
     std::string transactionId;
+    /// The seller's terms, as `ProductSeller::offer` names them; empty when the product has only one.
+    std::string offer;
 };
 
 enum class PurchaseFailureReason {

@@ -35,29 +35,30 @@ void Store::RemoveSeller(const ProductSeller& seller) {
 }
 
 void Store::InitiatePurchase(ProductSeller& seller) {
-    Purchase(seller.productId, {seller});
+    Purchase(seller.productId, seller.offer, {seller});
 }
 
 void Store::InitiatePurchase(const std::string& productId) {
-    Purchase(productId, Selling(_sellers, productId));
+    Purchase(productId, {}, Selling(_sellers, productId));
 }
 
-Task<> Store::Purchase(std::string productId, Sellers sellers) {
-    const Task<PurchaseOutcome> payment = Pay(productId);
+Task<> Store::Purchase(std::string productId, std::string offer, Sellers sellers) {
+    const Task<PurchaseOutcome> payment = Pay(productId, offer);
     if (payment.IsDone()) {
         // Whoever else hears the click must see the purchase start before it ends.
         co_await NextFrame();
     }
-    const PurchaseOutcome outcome = co_await payment;
-    if (const auto* product = std::get_if<Product>(&outcome)) {
-        _waiting.push_back({*product, std::move(sellers)});
+    PurchaseOutcome outcome = co_await payment;
+    if (auto* product = std::get_if<Product>(&outcome)) {
+        product->offer = std::move(offer);
+        _waiting.push_back({std::move(*product), std::move(sellers)});
         DeliverWaiting();
     } else {
         Fail(productId, std::get<PurchaseFailureReason>(outcome), sellers);
     }
 }
 
-Task<PurchaseOutcome> Store::Pay(std::string productId) {
+Task<PurchaseOutcome> Store::Pay(std::string productId, std::string offer) {
     if (!IsReachable()) {
         co_return PurchaseFailureReason::PurchasingUnavailable;
     }
@@ -69,11 +70,24 @@ Task<PurchaseOutcome> Store::Pay(std::string productId) {
         co_return PurchaseFailureReason::ExistingPurchasePending;
     }
     _isPaying = true;
+    if (_ledger != nullptr) {
+        // A purchase that the next start delivers must be granted on the terms that the player saw.
+        LogFailure([&] {
+            _ledger->NoteOffer(productId, offer);
+            if (!offer.empty() && !_ledger->SaveAndWait()) {
+                Log::Warning("[Store] The offer of {} is not on disk: a later start grants it on its first terms",
+                             productId);
+            }
+        });
+    }
     PurchaseOutcome outcome = PurchaseFailureReason::Unknown;
     try {
         outcome = co_await _front.Purchase(*product);
     } catch (const std::exception& error) {
         Log::Error("[Store] The purchase of {} broke off: {}", productId, error.what());
+    }
+    if (_ledger != nullptr && std::holds_alternative<PurchaseFailureReason>(outcome)) {
+        LogFailure([&] { _ledger->NoteOffer(productId, {}); });
     }
     _isPaying = false;
     co_return outcome;
@@ -109,6 +123,9 @@ void Store::RestoreTransactions() {
             return waiting.product.transactionId == product.transactionId;
         };
         if (std::ranges::none_of(_waiting, isSame)) {
+            if (_ledger != nullptr) {
+                product.offer = _ledger->NotedOffer(product.id);
+            }
             _waiting.push_back({std::move(product), {}});
         }
     }
@@ -136,6 +153,7 @@ void Store::Deliver(const Delivery& delivery) {
         HandOver(delivery);
         _ledger->NoteHandedOver(transactionId);
     }
+    LogFailure([&] { _ledger->NoteOffer(delivery.product.id, {}); });
     bool saved = false;
     LogFailure([&] { saved = _ledger->SaveAndWait(); });
     if (saved) {

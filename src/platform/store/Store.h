@@ -18,6 +18,9 @@ namespace hollyfen {
 class ProductSeller : public virtual Owner {
 public:
     std::string productId;
+    /// The terms on which this control sells the product, where one product is sold on different terms in different
+    /// places; empty where there is one. A purchase that it starts is granted on them, also at a later start.
+    std::string offer;
     Event<Product> onPurchaseComplete;
     Event<Product, PurchaseFailureReason> onPurchaseFailed;
 };
@@ -40,13 +43,19 @@ public:
     virtual void KeepOnly(const std::vector<std::string>& unconfirmed) = 0;
     /// Saves the game and waits for the file. False when the save did not reach the disk.
     virtual bool SaveAndWait() = 0;
+    /// Notes the terms on which the product is being bought, until its purchase is handed over; an empty offer forgets
+    /// them. The store saves the note before it asks the player to pay.
+    virtual void NoteOffer(const std::string& productId, const std::string& offer) = 0;
+    /// What `NoteOffer` noted for the product; empty when nothing is noted, as for a purchase from an older version.
+    virtual std::string NotedOffer(std::string_view productId) const = 0;
 };
 
 /// The one path of every real-money purchase.
 ///
 /// A purchase ends in exactly one completion or failure, never inside the call that started it. A completion goes to
 /// the product's grants, then to its sellers, then to `onPurchaseComplete`, and only once the ledger has saved them is
-/// it confirmed; until then it is delivered again at every start, and handed over only if no save holds it.
+/// it confirmed; until then it is delivered again at every start, and handed over only if no save holds it. A
+/// completed product carries the offer of the seller that started it, which the ledger keeps for a later start.
 class Store final : public Owner {
 public:
     static Store& Current() { return Ambient<Store>::Get(); }
@@ -94,8 +103,8 @@ private:
         Sellers sellers;
     };
 
-    Task<> Purchase(std::string productId, Sellers sellers);
-    Task<PurchaseOutcome> Pay(std::string productId);
+    Task<> Purchase(std::string productId, std::string offer, Sellers sellers);
+    Task<PurchaseOutcome> Pay(std::string productId, std::string offer);
     void Fail(const std::string& productId, PurchaseFailureReason reason, const Sellers& sellers) const;
     void DeliverWaiting();
     void Deliver(const Delivery& delivery);

@@ -24,11 +24,12 @@ void InappShopItem::Describe(Fields& fields) {
     fields("vipObject", vipObject);
 }
 
-void InappShopItem::Init(const InappShopItemModel& model) {
+void InappShopItem::Init(const InappShopItemModel& model, std::string_view offer) {
     _model = model;
     ShowAmount();
     ShowVipPoints();
     button->Init(_model.productId);
+    button->offer = offer;
     button->GetButton().onClick.Add(*this, &InappShopItem::OnClicked);
     button->onPurchaseComplete.Add(*this, [this] { onPurchaseCompleted.Raise(); });
     button->onPurchaseFailed.Add(*this, &InappShopItem::OnFailed);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/async/Event.h"
 #include "core/math/BigInteger.h"
@@ -24,7 +25,8 @@ class InappShopItem final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void Init(const InappShopItemModel& model);
+    /// `offer` names the terms of the window that sells the pack, where its product is sold on others elsewhere.
+    void Init(const InappShopItemModel& model, std::string_view offer = {});
 
     const InappShopItemModel& Model() const { return _model; }
 

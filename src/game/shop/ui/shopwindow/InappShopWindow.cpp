@@ -109,10 +109,10 @@ void InappShopWindow::SetUpMoneyPacks(int level) {
             continue;
         }
         const InappShopItemConfig& pack = _config.currencyItems[index];
-        item.Init({GetShopPackCoins(_config, pack, level), pack.discount, pack.productId});
+        item.Init({GetShopPackCoins(_config, pack, level), pack.discount, pack.productId}, CoinPackOffer::Shop);
         item.onButtonClicked.Add(*this, [this] { BlockInput(true); });
         item.onPurchaseFailed.Add(*this, [this] { BlockInput(false); });
-        item.onPurchaseCompleted.Add(*this, [this, &item] { PayMoneyPack(item); });
+        item.onPurchaseCompleted.Add(*this, [this, &item] { ShowMoneyPack(item); });
     }
 }
 
@@ -213,10 +213,9 @@ void InappShopWindow::OnClose() {
     AnimatedWindow::OnClose();
 }
 
-Task<> InappShopWindow::PayMoneyPack(InappShopItem& item) {
+Task<> InappShopWindow::ShowMoneyPack(InappShopItem& item) {
+    // The purchase path has paid the coins by the time the window hears of it; the overlay only shows them arriving.
     const InappShopItemModel pack = item.Model();
-    // Paid for, so credited before anything that the player could quit in.
-    _wallet->Increase(TavelCurrencyType::Money, pack.amount);
     co_await moneyAnimation->Play(
         {.amount = pack.amount, .vipPoints = VipPoints(pack.productId), .displayOnly = true, .blockUI = false});
     // The VIP club keeps a pack's points back until its coins have been seen to arrive.

@@ -19,7 +19,6 @@ class InappShopItemChest;
 class Label;
 class ScrollView;
 class SlotAnimation;
-class TavelWallet;
 class TempPacksManager;
 struct TempPackInfo;
 
@@ -56,7 +55,7 @@ private:
     void OpenSpecialOffer() const;
     void WatchConnection();
 
-    Task<> PayMoneyPack(InappShopItem& item);
+    Task<> ShowMoneyPack(InappShopItem& item);
     Task<> ShowEnergyPack(InappShopItem& item);
     void BuyChest(const InappShopItemChest& chest) const;
     /// Pays only for a video watched to the end while the window is open.
@@ -78,7 +77,6 @@ private:
 
     InappShopConfig _config;
     bool _connectionExist = true;
-    GameManagerReference<TavelWallet> _wallet;
     GameManagerReference<TempPacksManager> _packs;
 };
 

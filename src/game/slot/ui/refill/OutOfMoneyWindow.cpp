@@ -45,7 +45,8 @@ public:
 
         const CoinOffer offer = OfferFor(args.GetOr<BigInteger>(0, args.GetOr<int>(0)));
         Offer(offer.productId, offer.coins);
-        iapButton->onPurchaseComplete.Add(*this, [this, coins = offer.coins] { PayPurchase(coins); });
+        iapButton->offer = CoinPackOffer::OutOfCoins;
+        iapButton->onPurchaseComplete.Add(*this, [this, coins = offer.coins] { ShowPurchase(coins); });
     }
 
 private:
@@ -55,9 +56,8 @@ private:
         }
     }
 
-    Task<> PayPurchase(BigInteger coins) {
-        // Paid for, so credited before anything that the player could quit in.
-        _wallet->Increase(TavelCurrencyType::Money, coins);
+    Task<> ShowPurchase(BigInteger coins) {
+        // The purchase path has paid the coins by the time the window hears of it; the overlay only shows them.
         HidePages();
         co_await moneyAnimation->Play({.amount = coins, .displayOnly = true});
         // The VIP club keeps a pack's points back until its coins have been seen to arrive.
