@@ -15,6 +15,7 @@
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialSpinResultProvider.h"
 #include "play/Screen.h"
+#include "play/commands/Arranged.h"
 
 namespace hollyfen {
 namespace {
@@ -179,6 +180,11 @@ void PlaySession::OnSceneLoaded(const std::string& name) {
         if (_options.skipIntro) {
             Signals::Subscribe<SaveLoadedSignal>(*this, FinishTutorial);
         }
+    }
+    // The managers are all built, and nothing has spun yet.
+    if (name == "Main") {
+        ArrangeSpins();
+        ArrangeBonusSpins();
     }
 }
 

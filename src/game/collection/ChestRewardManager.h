@@ -16,6 +16,13 @@ class ChestRewardManager final : public IGameManager {
 public:
     ChestRewardManager(ChestConfig chestConfig, CollectionConfig collectionConfig)
         : _chestConfig(std::move(chestConfig)), _collectionConfig(std::move(collectionConfig)) {}
+    ChestRewardManager(const ChestRewardManager&) = delete;
+    /// Takes the other's configurations in place of its own; its provider stays its own, and draws from them.
+    ChestRewardManager& operator=(const ChestRewardManager& other) {
+        _chestConfig = other._chestConfig;
+        _collectionConfig = other._collectionConfig;
+        return *this;
+    }
 
     hollyfen::ChestRewardProvider& ChestRewardProvider() { return _provider; }
 

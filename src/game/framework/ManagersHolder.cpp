@@ -50,8 +50,18 @@ struct ManagersHolder::Table {
 
     static constexpr std::size_t NotFound = static_cast<std::size_t>(-1);
 
+    /// A manager whose entry was replaced or removed stays alive until the game restarts, so that the references that
+    /// found it go on using it until then; only the restart makes them look again. One whose life has ended, the last
+    /// game's, goes at once.
+    void Retire(std::optional<Entry> entry) {
+        if (entry && entry->kept && entry->kept->IsAlive()) {
+            retired.push_back(std::move(entry->kept));
+        }
+    }
+
     std::vector<std::optional<Entry>> slots;
     std::vector<std::size_t> freeSlots;
+    std::vector<std::shared_ptr<IGameManager>> retired;
     std::map<std::pair<const std::type_info*, const std::type_info*>, bool> fits;
     /// The slot that a lookup of a type finds, or `NotFound`, so that a lookup made every frame does not walk the
     /// table. A miss stays a miss until the keys change; a hit whose borrowed manager has died is looked for again.
@@ -74,8 +84,7 @@ void ManagersHolder::Add(const Key& key, IGameManager& manager, std::shared_ptr<
             table.freeSlots.pop_back();
         }
     }
-    // The replaced manager goes last, since its destructor may use the registry.
-    const auto replaced = std::exchange(table.slots[slot], Table::Entry{key, manager, std::move(keeper)});
+    table.Retire(std::exchange(table.slots[slot], Table::Entry{key, manager, std::move(keeper)}));
     table.Changed();
 }
 
@@ -83,7 +92,7 @@ void ManagersHolder::RemoveManager(const IGameManager& manager) {
     Table& table = Managers();
     if (const auto slot = table.SlotOf(typeid(manager)); slot != table.slots.end()) {
         table.freeSlots.push_back(static_cast<std::size_t>(slot - table.slots.begin()));
-        const auto removed = std::exchange(*slot, std::nullopt);
+        table.Retire(std::exchange(*slot, std::nullopt));
         table.Changed();
     }
 }
@@ -117,6 +126,11 @@ void ManagersHolder::EndManagers() {
         if (entry && entry->kept) {
             entry->kept->EndLifetime();
         }
+    }
+    // The game that used them is over. They go last, since their destructors may use the registry.
+    const auto retired = std::exchange(Managers().retired, {});
+    for (const auto& manager : retired) {
+        manager->EndLifetime();
     }
 }
 

@@ -17,6 +17,7 @@
 #include "game/shop/TempPackReward.h"
 #include "game/shop/WeeklyOfferManager.h"
 #include "support/game/ProgressTest.h"
+#include "support/game/Rebuild.h"
 
 namespace hollyfen {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(CardCollectionTest, APurchaseOtherThanTheStarterPackShowsItEarly) {
     const auto showsWith = [&](std::vector<WeeklyOfferManager::OfferData> bought) {
         const auto save = std::make_shared<WeeklyOfferManager::SaveContainer>();
         save->collectedOffers = std::move(bought);
-        ManagersHolder::Create<WeeklyOfferManager>(save);
+        Rebuild<WeeklyOfferManager>(save);
         return collection.CanShowCollection();
     };
     EXPECT_FALSE(showsWith({}));

@@ -9,6 +9,7 @@
 #include "localserver/ServerWorld.h"
 #include "platform/StoredSettings.h"
 #include "support/game/PlayerTest.h"
+#include "support/game/Rebuild.h"
 #include "support/game/ShippedConfig.h"
 #include "support/game/TestServer.h"
 
@@ -25,7 +26,7 @@ constexpr const char* Welcome = "Mail/Welcome_Subject";
 class MailTest : public PlayerTest {
 public:
     void Launch() {
-        ManagersHolder::Create<MessageManager>(config).GetMessages();
+        Rebuild<MessageManager>(config).GetMessages();
         Advance(3s);
     }
 

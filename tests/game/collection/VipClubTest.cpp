@@ -5,6 +5,7 @@
 #include "game/framework/windows/WindowsList.h"
 #include "game/server/ads/VideoAd.h"
 #include "support/game/ProgressTest.h"
+#include "support/game/Rebuild.h"
 
 namespace hollyfen {
 namespace {
@@ -29,7 +30,7 @@ public:
 
     void Restart() {
         const auto save = Saved<VipClubSaveContainer>(*club);
-        club = &ManagersHolder::Create<VipClubManager>(SmallClub());
+        club = &Rebuild<VipClubManager>(SmallClub());
         club->Init(save);
     }
 

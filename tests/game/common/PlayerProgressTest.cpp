@@ -1,5 +1,6 @@
 #include "game/common/PlayerProgress.h"
 #include "support/game/ProgressTest.h"
+#include "support/game/Rebuild.h"
 
 namespace hollyfen {
 namespace {
@@ -20,8 +21,8 @@ TEST_F(PlayerProgressTest, FeaturesReadTheStateThatTheControllersOwn) {
     EXPECT_TRUE(collectionProgress->CanShowCollection());
 
     // A restart registers new controllers, and the same reference follows them.
-    ManagersHolder::Create<LocationsController>(ShippedConfig<LocationsGirlsConfig>("LocationsGirls"),
-                                                GirlClothesList(), nullptr, false);
+    Rebuild<LocationsController>(ShippedConfig<LocationsGirlsConfig>("LocationsGirls"), GirlClothesList(), nullptr,
+                                 false);
     EXPECT_EQ(progress->MaxLocationIndex(), 0);
 }
 

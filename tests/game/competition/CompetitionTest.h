@@ -4,6 +4,7 @@
 #include "game/events/CandyTaleEventManager.h"
 #include "game/events/SlotEventsManager.h"
 #include "support/game/PlayerTest.h"
+#include "support/game/Rebuild.h"
 #include "support/game/ShippedConfig.h"
 #include "support/game/TestServer.h"
 
@@ -19,7 +20,7 @@ public:
     }
 
     static TournamentManager& StartTournaments() {
-        return ManagersHolder::Create<TournamentManager>(ShippedConfig<TournamentConfig>("TournamentConfig"));
+        return Rebuild<TournamentManager>(ShippedConfig<TournamentConfig>("TournamentConfig"));
     }
 
     /// One long frame, and then time for whatever it sets off.

@@ -4,6 +4,7 @@
 #include "game/framework/config/ConfigManager.h"
 #include "game/locations/LocationsGirlsConfig.h"
 #include "game/locations/photos/PhotoConfig.h"
+#include "support/game/Rebuild.h"
 
 namespace hollyfen {
 namespace {
@@ -20,7 +21,7 @@ public:
     /// Starts the game, or starts it again.
     void Launch() {
         StartTournaments();
-        ManagersHolder::Create<HackAttackManager>(ShippedConfig<HackAttackConfig>("HackAttackConfig"));
+        Rebuild<HackAttackManager>(ShippedConfig<HackAttackConfig>("HackAttackConfig"));
         server.Connect();
         Advance(2s);
     }

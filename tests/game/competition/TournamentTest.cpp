@@ -2,6 +2,7 @@
 #include "game/common/StartupSignals.h"
 #include "game/competition/TournamentResults.h"
 #include "game/competition/quest/TournamentQuest.h"
+#include "support/game/Rebuild.h"
 
 namespace hollyfen {
 namespace {
@@ -19,7 +20,7 @@ public:
 
     /// Starts the game, or starts it again.
     void Launch() {
-        ManagersHolder::Create<TournamentQuest>(ShippedConfig<TournamentQuestConfig>("TournamentQuestConfig"));
+        Rebuild<TournamentQuest>(ShippedConfig<TournamentQuestConfig>("TournamentQuestConfig"));
         StartTournaments();
         server.Connect();
         Advance(1s);
@@ -155,10 +156,10 @@ TEST_F(TournamentTest, ANewcomerBecomesEligibleBySpinsProgressOrAPurchase) {
                                           [] {
                                               const auto ledger = std::make_shared<PlayerMetaProgressSaveContainer>();
                                               ledger->purchasedIapProductsList = {"a pack"};
-                                              ManagersHolder::Create<PlayerMetaProgress>(ledger);
+                                              Rebuild<PlayerMetaProgress>(ledger);
                                           }};
     for (const auto& qualify : ways) {
-        ManagersHolder::Create<SlotEventsManager>(ShippedConfig<SlotEventConfigs>("SlotEventConfigs")).Init(nullptr);
+        Rebuild<SlotEventsManager>(ShippedConfig<SlotEventConfigs>("SlotEventConfigs")).Init(nullptr);
         Spin(49);
         SetProgress(11);
         Launch();

@@ -5,6 +5,7 @@
 #include "game/events/HalloweenManager.h"
 #include "game/events/SlotEventsManager.h"
 #include "support/game/PlayerTest.h"
+#include "support/game/Rebuild.h"
 #include "support/game/TestServer.h"
 
 namespace hollyfen {
@@ -15,7 +16,7 @@ using testing::ElementsAre;
 class MasqueradeTest : public PlayerTest {
 protected:
     HalloweenManager& Start(const std::shared_ptr<HalloweenManager::SaveContainer>& save = nullptr) {
-        return ManagersHolder::Create<HalloweenManager>(save, config);
+        return Rebuild<HalloweenManager>(save, config);
     }
 
     HalloweenEventConfig config{.clothes = {{}, {}, {}, {}},
@@ -87,7 +88,7 @@ protected:
     }
 
     void ReadSchedule() {
-        ManagersHolder::Create<TournamentManager>(TournamentConfig{});
+        Rebuild<TournamentManager>(TournamentConfig{});
         Advance(3s);
     }
 

@@ -3,6 +3,7 @@
 #include "game/events/bonusslot/QuestSystem.h"
 #include "game/events/bonusslot/SummerQuestManager.h"
 #include "support/game/PlayerTest.h"
+#include "support/game/Rebuild.h"
 
 namespace hollyfen {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(BonusSpinTest, EveryShippedTriplePaysAndNoWinLosesDigitsInAFloat) {
 class SummerQuestTest : public PlayerTest {
 protected:
     QuestSystem& Start(const std::shared_ptr<QuestSystemSaveContainer>& save = nullptr) {
-        return ManagersHolder::Create<QuestSystem>(config, save);
+        return Rebuild<QuestSystem>(config, save);
     }
 
     static void BonusSpin(std::int64_t win = 0, bool onWheel = false) {
@@ -126,7 +127,7 @@ TEST_F(SummerQuestTest, AResetDuringTheLastSpinDropsTheOldQuest) {
 
 TEST_F(SummerQuestTest, OpensTuesdayToThursdayFromTheThirdLocationAndRestartsEachPeriod) {
     const QuestSystem& quests = Start();
-    const auto& summer = ManagersHolder::Create<SummerQuestManager>();
+    const auto& summer = Rebuild<SummerQuestManager>();
     ReachLocation(1);
     JumpTo({2026, 3, 4});
     EXPECT_FALSE(summer.IsActive());

@@ -61,6 +61,31 @@ TEST_F(RegistryTest, TheRestartSignalAloneMakesAReferenceLookAgain) {
     EXPECT_EQ(provider.Value(), &restarted);
 }
 
+TEST_F(RegistryTest, AReferenceKeepsTheManagerItFoundAfterAReplacementUntilTheRestart) {
+    const GameManagerReference<IProvider> found;
+    auto& first = ManagersHolder::Create<FirstProvider>();
+    const Weak<FirstProvider> firstAlive(first);
+    EXPECT_EQ(found.Value(), &first);
+
+    // The registry held the only share of the first, and gives the second from now on.
+    auto& replacement = ManagersHolder::Create<FirstProvider>();
+    const GameManagerReference<IProvider> later;
+    EXPECT_EQ(later.Value(), &replacement);
+    EXPECT_EQ(found.Value(), &first);
+    EXPECT_TRUE(firstAlive);
+    ManagersHolder::RemoveManager(replacement);
+    EXPECT_EQ(found.Value(), &first);
+    EXPECT_EQ(later.Value(), &replacement) << "a removal is no restart either";
+
+    auto& restarted = ManagersHolder::Create<FirstProvider>();
+    Signals::Fire<RestartGameSignal>();
+    EXPECT_EQ(found.Value(), &restarted);
+    EXPECT_EQ(later.Value(), &restarted);
+    // The next game's start ends what the last one replaced.
+    ManagersHolder::EndManagers();
+    EXPECT_FALSE(firstAlive);
+}
+
 TEST_F(RegistryTest, AReferenceFoundWithoutABusKeepsItsManagerUntilReset) {
     const auto keptBus = ManagersHolder::TryGetShared<SignalSystem>();
     ManagersHolder::RemoveManager(*keptBus);

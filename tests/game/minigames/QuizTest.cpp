@@ -9,6 +9,7 @@
 #include "platform/store/Store.h"
 #include "platform/translation/Translation.h"
 #include "support/game/ProgressTest.h"
+#include "support/game/Rebuild.h"
 #include "support/game/ShippedConfig.h"
 
 namespace hollyfen {
@@ -41,7 +42,7 @@ public:
 
     void Restart() {
         ReloadStorage();
-        quiz = &ManagersHolder::Create<TrueFalseManager>(SmallQuiz(), Saved<TrueFalseManager::SaveContainer>(*quiz));
+        quiz = &Rebuild<TrueFalseManager>(SmallQuiz(), Saved<TrueFalseManager::SaveContainer>(*quiz));
         windows.CloseAllWindows();
         OwedRewards::PayLeftovers();
     }

@@ -2,6 +2,7 @@
 #include "game/secretroom/TeacherBonusManager.h"
 #include "game/tutorial/TutorialController.h"
 #include "support/game/PlayerTest.h"
+#include "support/game/Rebuild.h"
 
 namespace hollyfen {
 namespace {
@@ -13,7 +14,7 @@ protected:
     TeacherBonusTest() { configs.bonusConfigs[0]->levels = {{10, 0, 2}, {20, 0, 5}}; }
 
     TeacherBonusManager& Start(const std::shared_ptr<TeacherBonusNewSaveContainer2>& save = nullptr) {
-        return ManagersHolder::Create<TeacherBonusManager>(save, configs);
+        return Rebuild<TeacherBonusManager>(save, configs);
     }
 
     TeacherBonusConfigs configs = ShippedConfig<TeacherBonusConfigs>("TeacherBonusConfig", ClassTags::Honour);

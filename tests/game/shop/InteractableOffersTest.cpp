@@ -1,5 +1,6 @@
 #include "game/shop/InteractableOffersManager.h"
 #include "support/game/PlayerTest.h"
+#include "support/game/Rebuild.h"
 
 namespace hollyfen {
 namespace {
@@ -17,8 +18,7 @@ protected:
     InteractableOffersTest() { ManagersHolder::Create<InteractableOffersManager>(nullptr, config); }
 
     void Restart() {
-        ManagersHolder::Create<InteractableOffersManager>(Quit<InteractableOffersManager::SaveContainer>(*offers),
-                                                          config);
+        Rebuild<InteractableOffersManager>(Quit<InteractableOffersManager::SaveContainer>(*offers), config);
     }
 
     /// The running offer's name after some time and the next check.

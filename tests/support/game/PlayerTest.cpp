@@ -4,6 +4,7 @@
 #include "game/common/SlotSignals.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialSpinResultProvider.h"
+#include "support/game/Rebuild.h"
 
 namespace hollyfen {
 
@@ -21,8 +22,8 @@ PlayerTest::PlayerTest() {
 void PlayerTest::ReachLocation(int index) {
     storage.PutData(LocationsController::CurrentLocationIndexKey, index);
     storage.PutData(LocationsController::MaxLocationIndexKey, index);
-    ManagersHolder::Create<LocationsController>(ShippedConfig<LocationsGirlsConfig>("LocationsGirls"),
-                                                GirlClothesList{}, storage, true);
+    Rebuild<LocationsController>(ShippedConfig<LocationsGirlsConfig>("LocationsGirls"), GirlClothesList{}, storage,
+                                 true);
 }
 
 void PlayerTest::SetProgress(int stages) {

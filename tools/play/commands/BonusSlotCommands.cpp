@@ -1,10 +1,12 @@
 #include <deque>
+#include <memory>
 
 #include "core/Errors.h"
 #include "core/records/EnumNames.h"
 #include "game/events/bonusslot/BonusSpinResultProvider.h"
 #include "play/PlayCommand.h"
 #include "play/PlaySession.h"
+#include "play/commands/Arranged.h"
 
 namespace hollyfen {
 namespace {
@@ -12,13 +14,15 @@ namespace {
 /// Gives the bonus machine the lines that a script has arranged, and then whatever the game's own provider draws.
 class ArrangedBonusSpins final : public IBonusSpinProvider {
 public:
+    /// The one of this game, which another provider may since have wrapped in turn.
     static ArrangedBonusSpins& Installed() {
-        auto provider = ManagersHolder::TryGetShared<IBonusSpinProvider>();
-        if (dynamic_cast<ArrangedBonusSpins*>(provider.get()) == nullptr) {
-            provider = std::make_shared<ArrangedBonusSpins>(provider);
-            ManagersHolder::AddManager(provider);
+        if (auto installed = _installed.lock(); installed != nullptr && installed->IsAlive()) {
+            return *installed;
         }
-        return static_cast<ArrangedBonusSpins&>(*provider);
+        auto provider = std::make_shared<ArrangedBonusSpins>(ManagersHolder::TryGetShared<IBonusSpinProvider>());
+        ManagersHolder::AddManager<IBonusSpinProvider>(provider);
+        _installed = provider;
+        return *provider;
     }
 
     explicit ArrangedBonusSpins(std::shared_ptr<IBonusSpinProvider> provider) : _provider(std::move(provider)) {}
@@ -38,6 +42,8 @@ public:
     BonusSpinResultWeights& GetWeights() override { return _provider->GetWeights(); }
 
 private:
+    static inline std::weak_ptr<ArrangedBonusSpins> _installed;
+
     std::shared_ptr<IBonusSpinProvider> _provider;
     std::deque<BonusSlotLine> _lines;
 };
@@ -53,6 +59,16 @@ void NextBonusSpin(PlaySession& /*session*/, PlayArguments& arguments) {
     };
     ArrangedBonusSpins::Installed().Queue({take(), take(), take()});
 }
+
+}  // namespace
+
+void ArrangeBonusSpins() {
+    if (ManagersHolder::TryGetShared<IBonusSpinProvider>() != nullptr) {
+        ArrangedBonusSpins::Installed();
+    }
+}
+
+namespace {
 
 const PlayCommands commands{
     {"next-bonus-spin", "A B C", "queues the symbols of a bonus machine's spin: Anchor, Joker, Bonus...",

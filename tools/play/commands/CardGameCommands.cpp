@@ -46,7 +46,8 @@ std::shared_ptr<CardGameRewardConfig> ReadCard(PlayArguments& arguments) {
 
 /// After a joker and a continue, the player's card is worth one coin.
 void StackDeck(PlaySession& /*session*/, PlayArguments& arguments) {
-    CardGameConfig config = GetManager<CardGameRewardsProvider>().Config();
+    auto& provider = GetManager<CardGameRewardsProvider>();
+    CardGameConfig config = provider.Config();
     config.levels.clear();
     while (!arguments.IsEmpty()) {
         config.levels.push_back(
@@ -54,7 +55,8 @@ void StackDeck(PlaySession& /*session*/, PlayArguments& arguments) {
               MakeCard<CardGameEnergyRewardConfig>(Unlikely, 1), MakeCard<CardGameEnergyRewardConfig>(Unlikely, 2)}});
     }
     config.locationLevels = config.levels;
-    ManagersHolder::Create<CardGameRewardsProvider>(config);
+    // The game's own dealer takes the deck, so that whatever has found it deals from it at once; its listeners stay.
+    provider = CardGameRewardsProvider(std::move(config));
 }
 
 const PlayCommands commands{

@@ -45,7 +45,9 @@ void StackChests(PlaySession& /*session*/, PlayArguments& arguments) {
     }
     stackedSet->dropWeight = Certain;
     stackedCard->dropWeight = Certain;
-    ManagersHolder::Create<ChestRewardManager>(configs.TryGetConfig<ChestConfig>("chestConfig").value(), stacked);
+    // The game's own chests take the stacked cards, so that whatever has found them gives them at once.
+    GetManager<ChestRewardManager>() =
+        ChestRewardManager(configs.TryGetConfig<ChestConfig>("chestConfig").value(), std::move(stacked));
 }
 
 std::string GetCards(PlaySession& /*session*/, PlayArguments& /*arguments*/) {

@@ -1,4 +1,5 @@
 #include <deque>
+#include <memory>
 
 #include "core/records/EnumNames.h"
 #include "core/records/Json.h"
@@ -8,6 +9,7 @@
 #include "game/startup/Restart.h"
 #include "play/PlayCommand.h"
 #include "play/PlaySession.h"
+#include "play/commands/Arranged.h"
 
 namespace hollyfen {
 namespace {
@@ -28,13 +30,15 @@ Enum TakeName(PlayArguments& arguments) {
 /// Gives the lines that a script has arranged, and then whatever the game's own provider draws.
 class ArrangedSpins final : public ISpinProvider {
 public:
+    /// The one of this game, which another provider may since have wrapped in turn.
     static ArrangedSpins& Installed() {
-        auto provider = ManagersHolder::TryGetShared<ISpinProvider>();
-        if (dynamic_cast<ArrangedSpins*>(provider.get()) == nullptr) {
-            provider = std::make_shared<ArrangedSpins>(provider);
-            ManagersHolder::AddManager(provider);
+        if (auto installed = _installed.lock(); installed != nullptr && installed->IsAlive()) {
+            return *installed;
         }
-        return static_cast<ArrangedSpins&>(*provider);
+        auto provider = std::make_shared<ArrangedSpins>(ManagersHolder::TryGetShared<ISpinProvider>());
+        ManagersHolder::AddManager<ISpinProvider>(provider);
+        _installed = provider;
+        return *provider;
     }
 
     explicit ArrangedSpins(std::shared_ptr<ISpinProvider> provider) : _provider(std::move(provider)) {}
@@ -54,6 +58,8 @@ public:
     SpinResultWeights& GetWeights() override { return _provider->GetWeights(); }
 
 private:
+    static inline std::weak_ptr<ArrangedSpins> _installed;
+
     std::shared_ptr<ISpinProvider> _provider;
     std::deque<SlotLine> _lines;
 };
@@ -62,6 +68,16 @@ void NextSpin(PlaySession& /*session*/, PlayArguments& arguments) {
     const auto take = [&] { return TakeName<SlotMachineItem>(arguments); };
     ArrangedSpins::Installed().Queue({take(), take(), take()});
 }
+
+}  // namespace
+
+void ArrangeSpins() {
+    if (ManagersHolder::TryGetShared<ISpinProvider>() != nullptr) {
+        ArrangedSpins::Installed();
+    }
+}
+
+namespace {
 
 void SetCurrency(PlaySession& /*session*/, PlayArguments& arguments) {
     const auto currency = TakeName<TavelCurrencyType>(arguments);
