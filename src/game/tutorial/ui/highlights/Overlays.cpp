@@ -41,8 +41,14 @@ protected:
     void OnUpdate() override { GiveWay(!_event.empty() && !GuideControls::Holds(_event)); }
 
     virtual void OnEventFired(const TutorialEvent& event) {
+        const bool own = OwnOption(event.Options()) != nullptr;
+        if (!own && _shown != nullptr) {
+            // Another guide takes the screen while this one's event still runs; it comes back once that one is done.
+            _suspended = _shown;
+        }
+        _shown = own ? &event : nullptr;
         Apply(event.Options());
-        _event = OwnOption(event.Options()) != nullptr ? event.Name() : "";
+        _event = own ? event.Name() : "";
         GiveWay(false);
     }
 
@@ -72,7 +78,13 @@ private:
         if (event.Name() == tagName || OwnOption(event.Options()) != nullptr) {
             SetActive(false);
             _event.clear();
+            _shown = nullptr;
+            if (_suspended == &event) {
+                _suspended = nullptr;
+            }
             GiveWay(false);
+        } else if (_suspended != nullptr && _shown == nullptr) {
+            OnEventFired(*std::exchange(_suspended, nullptr));
         }
     }
 
@@ -80,6 +92,9 @@ private:
     bool endsWithHint = false;
     /// The running event that shows it.
     std::string _event;
+    const TutorialEvent* _shown = nullptr;
+    /// Its event, which still runs while another's guide has the screen.
+    const TutorialEvent* _suspended = nullptr;
     bool _givesWay = false;
 };
 

@@ -27,7 +27,8 @@ private:
 
     void OnCreated() override {
         HidePanels();
-        Signals::Subscribe<TutorialEventHintCompletedSignal>(*this, &TutorialWindow::HidePanels);
+        Signals::Subscribe<TutorialEventHintCompletedSignal>(
+            *this, [this](const TutorialEventHintCompletedSignal& signal) { OnEventCompleted(signal.tutorialEvent); });
         Signals::Subscribe<CloseTutorialWindowSignal>(*this, &TutorialWindow::HidePanels);
     }
 
@@ -36,8 +37,23 @@ private:
         Apply(step.Options());
     }
     void OnTutorialEventFired(const TutorialEvent& event) override {
+        if (_shown != nullptr && _shown != &event) {
+            // Another guide takes the screen while this event still runs; its panel comes back once that one is done.
+            _suspended = _shown;
+        }
+        _shown = &event;
         _event = event.Name();
         Apply(event.Options());
+    }
+
+    void OnEventCompleted(const TutorialEvent& event) {
+        if (_suspended == &event) {
+            _suspended = nullptr;
+        }
+        HidePanels();
+        if (_suspended != nullptr) {
+            OnTutorialEventFired(*std::exchange(_suspended, nullptr));
+        }
     }
     void OnTutorialStepCompleted() override { HidePanels(); }
     void OnTutorialCompleted() override { HidePanels(); }
@@ -69,6 +85,7 @@ private:
     }
 
     void HidePanels() {
+        _shown = nullptr;
         _event.clear();
         _panel = NoPanel;
         _givesWay = false;
@@ -91,6 +108,9 @@ private:
     std::string _event;
     int _panel = NoPanel;
     bool _givesWay = false;
+    const TutorialEvent* _shown = nullptr;
+    /// An event that still runs while another's guide has the screen.
+    const TutorialEvent* _suspended = nullptr;
 };
 
 }  // namespace
