@@ -61,7 +61,8 @@ void HalloweenEventConfig::Check(ConfigCheck& check) const {
     }
     for (std::size_t piece = 0; piece < worn.size(); ++piece) {
         if (!worn[piece]) {
-            check.Refuse(ConfigCheck::Row("clothes", piece), "is worn by no girl, so it can never be awarded");
+            check.Refuse(ConfigCheck::Row("clothes", piece),
+                         "is worn by none of the girls, so it can never be awarded");
         }
     }
 }

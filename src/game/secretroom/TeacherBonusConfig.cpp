@@ -23,6 +23,7 @@ void TeacherBonusConfigs::Describe(Fields& fields) {
 void TeacherBonusConfigs::Check(ConfigCheck& check) const {
     for (std::size_t bonus = 0; bonus < bonusConfigs.size(); ++bonus) {
         if (bonusConfigs[bonus] == nullptr) {
+            check.Refuse(ConfigCheck::Row("bonusConfigs", bonus), "is null, and a teacher needs her bonus");
             continue;
         }
         std::vector<TeacherBonusLevelConfig>& levels = bonusConfigs[bonus]->levels;

@@ -160,6 +160,22 @@ TEST_F(MailWindowTest, AGiftPastItsDayCannotBeTaken) {
     EXPECT_FALSE(CanCollect());
 }
 
+TEST_F(MailWindowTest, ARobberWhoseFaceIsUnknownShowsTheDefaultFace) {
+    server.local.Transact([&](ServerWorld& world) {
+        world.mail.ReportRobbery(GetManager<NakamaServer>().UserId(), {.username = "Bea", .avatar_url = "lost"}, 5,
+                                 Clock::UtcNow());
+    });
+    Advance(3s);
+    Open();
+    const auto notes = root.GetComponentsInChildren<MailItem>();
+    ASSERT_EQ(notes.size(), 2U);
+    Tap(notes[0]->GetNode());
+    Advance(0.5s);
+    EXPECT_EQ(TextOf("robberNameText"), "Bea");
+    EXPECT_EQ(Named("robberFace").Find("image")->GetComponent<Image>()->GetSprite(),
+              Sprite::Find("cast/avatars/UI_profile_icon_default"));
+}
+
 TEST_F(MailWindowTest, ARobberyNoteShowsTheRobberAsPlainTextAndIsReadOnlyByOk) {
     server.local.Transact([&](ServerWorld& world) {
         world.mail.ReportRobbery(GetManager<NakamaServer>().UserId(), {.username = "<b>Ann</b>"}, 7, Clock::UtcNow());

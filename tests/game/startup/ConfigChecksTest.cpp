@@ -95,7 +95,7 @@ TEST_F(ConfigChecks, AValueThatWouldCrashOrStallTheGameRefusesItsConfigurationBy
          "HalloweenConfig.json: clothes is empty"},
         {"HalloweenConfig", R"({"clothes": [{"alias": "a"}, {"alias": "b"}], "girls": [{"clothes": [0]}],
             "photoId": [1, 2, 3], "chestDropChance": [100, 50]})",
-         Taken<HalloweenEventConfig>(), "HalloweenConfig.json: clothes[1] is worn by no girl"},
+         Taken<HalloweenEventConfig>(), "HalloweenConfig.json: clothes[1] is worn by none of the girls"},
         {"HalloweenConfig", R"({"clothes": [{"alias": "a"}], "girls": [{"clothes": [0, 5]}], "photoId": [1, 2, 3],
             "chestDropChance": [100]})",
          Taken<HalloweenEventConfig>(), "HalloweenConfig.json: girls[0].clothes[1] is 5"},
@@ -248,6 +248,11 @@ TEST_F(ConfigChecks, ANegativeCardChanceOrTeacherBonusIsNamedByItsLevel) {
     EXPECT_EQ(teachers->bonusConfigs.at(0)->levels.at(1).reward, 0);
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(HasSubstr("TeacherBonusConfig.json: bonusConfigs[0].levels[1].reward is -50")));
+
+    // A teacher without her bonus would be followed into nothing: the configuration is refused, by her row.
+    configs.SetLocalConfig("TeacherBonusConfig", R"({"bonusConfigs": [null]})");
+    EXPECT_FALSE(configs.TryGetConfig<TeacherBonusConfigs>("TeacherBonusConfig", ClassTags::Honour));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("TeacherBonusConfig.json: bonusConfigs[0] is null")));
 }
 
 TEST_F(ConfigChecks, EveryShippedConfigurationPassesItsChecks) {

@@ -34,7 +34,8 @@ private:
     }
 
     void Dress() {
-        const TeacherBonusNew* teacher = GetManager<TeacherBonusManager>().GetBonus(teacherBonusType);
+        const auto* teachers = ManagersHolder::TryGetManager<TeacherBonusManager>();
+        const TeacherBonusNew* teacher = teachers != nullptr ? teachers->GetBonus(teacherBonusType) : nullptr;
         if (teacher == nullptr) {
             return;
         }

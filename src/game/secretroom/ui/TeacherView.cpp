@@ -56,7 +56,8 @@ void TeacherView::Describe(Fields& fields) {
 }
 
 TeacherBonusNew* TeacherView::Teacher() const {
-    return _teachers->GetBonus(bonusType);
+    // Without the teachers' configuration there is no one to show.
+    return _teachers ? _teachers->GetBonus(bonusType) : nullptr;
 }
 
 void TeacherView::OnCreated() {
@@ -111,9 +112,9 @@ void TeacherView::ShowBuff() {
 
 void TeacherView::OnUpdate() {
     const TeacherBonusNew* teacher = Teacher();
-    const auto& running = _teachers->GetCurrentBonuses();
-    const bool runs = teacher != nullptr &&
-                      std::ranges::any_of(running, [teacher](const auto& bonus) { return bonus.get() == teacher; });
+    const bool runs =
+        teacher != nullptr && std::ranges::any_of(_teachers->GetCurrentBonuses(),
+                                                  [teacher](const auto& bonus) { return bonus.get() == teacher; });
     if (runs) {
         if (!_running || teacher->expirationDate != _shownEnd) {
             _shownEnd = teacher->expirationDate;

@@ -109,6 +109,7 @@ void MailHackView::Describe(Fields& fields) {
     fields("avatar", avatar);
     fields("okButton", okButton);
     fields("atlas", atlas);
+    fields("defaultAvatar", defaultAvatar);
     fields("robberInfo", robberInfo);
     fields("robberText", robberText);
 }
@@ -136,9 +137,9 @@ void MailHackView::Init(const std::string& messageId, const std::string& amount,
     const std::string face = metadata.avatar_url.empty()
                                  ? TournamentUtils::GetSpriteFromName(metadata.username, _spriteNames)
                                  : metadata.avatar_url;
-    if (!face.empty()) {
-        avatar->SetSprite(atlas.Find(face));
-    }
+    // Each note sets its own face, so that none keeps the last note's, and one unknown here shows the default.
+    const Sprite found = face.empty() ? Sprite() : atlas.Find(face);
+    avatar->SetSprite(found ? found : defaultAvatar);
     // The robber chose the name, so it is shown as plain text.
     usernameText->SetText(ShownName(metadata.username));
 }

@@ -79,6 +79,8 @@ private:
     Ref<Image> avatar;
     Ref<Button> okButton;
     SpriteAtlas atlas;
+    /// The face of a robber whose own is not in the atlas.
+    Sprite defaultAvatar;
     std::vector<Ref<Node>> robberInfo;
     Ref<Node> robberText;
 
