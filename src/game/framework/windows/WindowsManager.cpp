@@ -107,16 +107,15 @@ Task<> WindowsManager::PrepareTemplates() {
     while (Scheduler::Current().RunsWorkersInline()) {
         co_await NextFrame();
     }
-    const Assets& assets = Assets::Current();
-    // The places too, which open as windows do.
-    std::vector<std::string> paths;
-    for (const std::string_view folder : {WindowsPath, std::string_view("Prefabs/Locations")}) {
-        for (const std::string& name : assets.List(fmt::format("templates/{}", folder), ".xml")) {
-            paths.push_back(fmt::format("{}/{}", folder, name));
-        }
-    }
     // The worker's library is its own, and it reads only the assets, which outlive this manager and its worker.
-    const auto prepared = co_await _reader.Run([&assets, paths = std::move(paths)] {
+    const auto prepared = co_await _reader.Run([&assets = Assets::Current()] {
+        // The places too, which open as windows do.
+        std::vector<std::string> paths;
+        for (const std::string_view folder : {WindowsPath, std::string_view("Prefabs/Locations")}) {
+            for (const std::string& name : assets.List(fmt::format("templates/{}", folder), ".xml")) {
+                paths.push_back(fmt::format("{}/{}", folder, name));
+            }
+        }
         auto library = std::make_shared<TemplateLibrary>(assets);
         library->Prepare(paths);
         return library;
