@@ -188,32 +188,6 @@ TEST_F(QuizTest, TheEntrysTimerShowsTheHostsTurnOnlyWhileItRuns) {
     EXPECT_EQ(timer.Text(), shows("11:59:59"));
 }
 
-TEST_F(QuizTest, TheFirstTurnBeginsWhenTheQuizFirstShowsAndItsButtonCountsItDown) {
-    Label& timer = Show("<Label/>").Require<Label>();
-    FollowQuizTurn(timer, false);
-    storage.PutData("TutorialSpinIndex", 10);
-    clock.Advance(100h);
-    StepFrames(2);
-    EXPECT_EQ(timer.Text(), "--:--:--");
-
-    // The quiz shows from the second location on, unplayed: its host's twelve hours run from then.
-    CompleteLocations(1);
-    StepFrames(2);
-    clock.Advance(90min);
-    StepFrames(1);
-    EXPECT_EQ(timer.Text(), "10:29:59");
-    Restart();
-    StepFrames(1);
-    EXPECT_EQ(timer.Text(), "10:29:59");
-    EXPECT_EQ(quiz->CurrentGirlId(), 1);
-
-    // Played or not, the next host takes over at the end, with twelve hours of her own.
-    clock.Advance(11h);
-    StepFrames(2);
-    EXPECT_EQ(quiz->CurrentGirlId(), 2);
-    EXPECT_EQ(timer.Text(), "11:59:59");
-}
-
 TEST_F(QuizTest, RunsFromTheSecondLocationUntilThreeGirlsAreCompleted) {
     storage.PutData("TutorialSpinIndex", 10);
     EXPECT_FALSE(quiz->IsEventActive());

@@ -244,11 +244,6 @@ void TrueFalseManager::CheckTime() {
     if (std::exchange(_firstCheck, false)) {
         PayReachedSteps();
     }
-    // The first host's turn begins as soon as the quiz shows to the player, and not at her first quiz, so that its
-    // ways in count down from the start.
-    if (!HasCooldown() && IsEventActive()) {
-        StartCooldown();
-    }
     if (!HasCooldown() || TimeLeft() >= TimeSpan::Zero()) {
         return;
     }

@@ -80,7 +80,7 @@ public:
     /// The questions in hand.
     int GameCount() const;
 
-    /// The turns begin when the quiz first shows, or with an earlier quiz or chest.
+    /// The turns begin with the first quiz or chest.
     bool HasCooldown() const { return _state.cooldownStarted; }
     TimeSpan TimeLeft() const;
 
