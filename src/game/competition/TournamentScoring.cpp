@@ -13,9 +13,9 @@
 #include "game/competition/quest/TournamentQuest.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
+#include "game/server/ApplicationUpdatesManager.h"
 #include "game/server/ServerCommunicationExtensions.h"
 #include "game/server/saves/ISaveSystem.h"
-#include "game/startup/ApplicationUpdatesManager.h"
 
 namespace hollyfen {
 namespace {

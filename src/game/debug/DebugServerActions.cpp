@@ -10,13 +10,13 @@
 #include "game/debug/DebugOptions.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/ManagersHolder.h"
+#include "game/server/ApplicationUpdatesManager.h"
 #include "game/server/Balancer.h"
 #include "game/server/NakamaServer.h"
 #include "game/server/RPCAsyncRequest.h"
 #include "game/server/ServerCommunication.h"
 #include "game/server/ServerConnector.h"
 #include "game/server/TestPlayer.h"
-#include "game/startup/ApplicationUpdatesManager.h"
 
 namespace hollyfen {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 #include "core/async/Wait.h"
-#include "game/startup/ApplicationUpdatesManager.h"
+#include "game/server/ApplicationUpdatesManager.h"
 #include "platform/BuildSettings.h"
 #include "platform/Device.h"
 

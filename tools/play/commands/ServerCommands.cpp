@@ -9,10 +9,10 @@
 #include "game/competition/TournamentManager.h"
 #include "game/competition/hackattack/HackAttackManager.h"
 #include "game/framework/Signals.h"
+#include "game/server/ApplicationUpdatesManager.h"
 #include "game/server/NakamaServer.h"
 #include "game/server/ServerConnector.h"
 #include "game/server/TestPlayer.h"
-#include "game/startup/ApplicationUpdatesManager.h"
 #include "play/PlayCommand.h"
 #include "play/PlaySession.h"
 

@@ -21,11 +21,11 @@
 #include "game/framework/format/DateTimeUtils.h"
 #include "game/framework/formulas/BigIntegerExtensions.h"
 #include "game/locations/PhotoManager.h"
+#include "game/server/ApplicationUpdatesManager.h"
 #include "game/server/RPCAsyncRequest.h"
 #include "game/server/TestPlayer.h"
 #include "game/server/saves/ISaveSystem.h"
 #include "game/shop/PaidChest.h"
-#include "game/startup/ApplicationUpdatesManager.h"
 #include "platform/Device.h"
 #include "platform/store/Store.h"
 

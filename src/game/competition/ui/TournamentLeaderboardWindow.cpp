@@ -24,8 +24,8 @@
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/framework/windows/WindowsManager.h"
+#include "game/server/CheckConnectionManager.h"
 #include "game/server/NakamaServer.h"
-#include "game/startup/CheckConnectionManager.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {

@@ -11,7 +11,7 @@
 #include "game/framework/Signals.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/framework/windows/WindowsManager.h"
-#include "game/startup/CheckConnectionManager.h"
+#include "game/server/CheckConnectionManager.h"
 
 namespace hollyfen {
 namespace {

@@ -33,7 +33,7 @@
 #include "game/secretroom/ui/DossierButtonBubble.h"
 #include "game/secretroom/ui/SecretRoomTextBubblesController.h"
 #include "game/secretroom/ui/TeacherView.h"
-#include "game/startup/CheckConnectionManager.h"
+#include "game/server/CheckConnectionManager.h"
 #include "game/tutorial/TutorialEvent.h"
 #include "platform/store/Store.h"
 #include "platform/translation/Translation.h"

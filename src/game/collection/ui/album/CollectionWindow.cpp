@@ -13,8 +13,8 @@
 #include "game/framework/Signals.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/WindowsList.h"
+#include "game/server/CheckConnectionManager.h"
 #include "game/shop/WeeklyOfferManager.h"
-#include "game/startup/CheckConnectionManager.h"
 #include "platform/store/Store.h"
 #include "platform/translation/LocalizedText.h"
 

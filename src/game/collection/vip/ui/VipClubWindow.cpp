@@ -21,7 +21,7 @@
 #include "game/framework/Signals.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/startup/CheckConnectionManager.h"
+#include "game/server/CheckConnectionManager.h"
 #include "platform/store/Store.h"
 #include "platform/translation/LocalizedText.h"
 #include "platform/translation/Translation.h"

@@ -13,8 +13,8 @@
 #include "game/competition/hackattack/HackAttackManager.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
+#include "game/server/CheckConnectionManager.h"
 #include "game/server/NakamaServer.h"
-#include "game/startup/CheckConnectionManager.h"
 
 namespace hollyfen {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/competition/hackattack/HackAttackManager.h"
 #include "game/competition/ui/PlaceRewardWindow.h"
 #include "game/framework/Signals.h"
-#include "game/startup/CheckConnectionManager.h"
+#include "game/server/CheckConnectionManager.h"
 
 namespace hollyfen {
 

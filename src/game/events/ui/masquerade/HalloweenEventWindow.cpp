@@ -29,7 +29,7 @@
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/locations/PhotoManager.h"
-#include "game/startup/CheckConnectionManager.h"
+#include "game/server/CheckConnectionManager.h"
 #include "platform/Device.h"
 #include "platform/translation/Translation.h"
 

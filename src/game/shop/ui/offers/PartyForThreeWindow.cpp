@@ -18,9 +18,9 @@
 #include "game/framework/ui/motion/MoveElement.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/WindowAnimators.h"
+#include "game/server/CheckConnectionManager.h"
 #include "game/shop/WeeklyOffer.h"
 #include "game/shop/WeeklyOfferPurchases.h"
-#include "game/startup/CheckConnectionManager.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {

@@ -4,7 +4,7 @@
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/startup/CheckConnectionManager.h"
+#include "game/server/CheckConnectionManager.h"
 #include "platform/store/Store.h"
 
 namespace hollyfen {

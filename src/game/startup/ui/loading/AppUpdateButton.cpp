@@ -1,6 +1,6 @@
 #include "core/Log.h"
 #include "engine/ui/Button.h"
-#include "game/startup/ApplicationUpdatesManager.h"
+#include "game/server/ApplicationUpdatesManager.h"
 #include "platform/BuildSettings.h"
 #include "platform/Device.h"
 #include "platform/Links.h"

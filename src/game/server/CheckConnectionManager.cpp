@@ -1,4 +1,4 @@
-#include "game/startup/CheckConnectionManager.h"
+#include "game/server/CheckConnectionManager.h"
 
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"

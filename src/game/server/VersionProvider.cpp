@@ -1,4 +1,4 @@
-#include "game/startup/VersionProvider.h"
+#include "game/server/VersionProvider.h"
 
 #include "game/server/NakamaServer.h"
 

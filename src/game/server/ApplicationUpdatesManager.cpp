@@ -1,9 +1,9 @@
-#include "game/startup/ApplicationUpdatesManager.h"
+#include "game/server/ApplicationUpdatesManager.h"
 
 #include "core/Log.h"
 #include "core/text/Strings.h"
 #include "game/framework/utilities/StringExtensions.h"
-#include "game/startup/VersionProvider.h"
+#include "game/server/VersionProvider.h"
 #include "platform/Device.h"
 
 namespace hollyfen {
