@@ -12,8 +12,6 @@
 #include "game/common/TavelWallet.h"
 #include "game/framework/Signals.h"
 #include "game/framework/utilities/ListExtensions.h"
-#include "game/locations/PhotoManager.h"
-#include "game/shop/WeeklyOfferManager.h"
 
 namespace hollyfen {
 namespace {
@@ -32,12 +30,12 @@ CardCollectionManager::CardCollectionManager(CollectionConfig config,
 }
 
 bool CardCollectionManager::CanShowCollection() const {
-    return AnySetUnlocked() || _photoManager->AnyPackMessageUnlocked() ||
-           (!_weeklyOfferManager->CollectedOffers().empty() && !IsStarterPackOnly());
+    return AnySetUnlocked() || _photos->AnyPackMessageUnlocked() ||
+           (!_offers->BoughtSteps().empty() && !IsStarterPackOnly());
 }
 
 bool CardCollectionManager::IsStarterPackOnly() const {
-    const auto& offers = _weeklyOfferManager->CollectedOffers();
+    const auto offers = _offers->BoughtSteps();
     return offers.size() == 1 && offers.front().id == "starter_pack";
 }
 

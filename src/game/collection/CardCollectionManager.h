@@ -12,9 +12,7 @@
 
 namespace hollyfen {
 
-class PhotoManager;
 class TavelWallet;
-class WeeklyOfferManager;
 
 struct CollectionSaveContainer final : Record {
     void Describe(Fields& fields) override;
@@ -80,8 +78,8 @@ private:
 
     CollectionConfig _config;
     CollectionSaveContainer _state;
-    GameManagerReference<PhotoManager> _photoManager;
-    GameManagerReference<WeeklyOfferManager> _weeklyOfferManager;
+    GameManagerReference<PhotoProgress> _photos;
+    GameManagerReference<OfferProgress> _offers;
     GameManagerReference<TavelWallet> _wallet;
 };
 

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/time/TimeSpan.h"
+#include "game/common/TeacherBonusType.h"
 #include "game/framework/GameManagerReference.h"
 
 namespace hollyfen {
@@ -14,6 +19,9 @@ namespace hollyfen {
 class LocationsProgress : public virtual IGameManager {
 public:
     static constexpr int TotalLocationsCount() { return 15; }
+    /// Where the data storage keeps the highest location, and the record of each location.
+    static constexpr std::string_view MaxLocationIndexKey = "MaxLocationIndex";
+    static std::string LocationProgressKey(int locationIndex);
 
     /// The location that is shown.
     virtual int CurrentLocationIndex() const = 0;
@@ -30,6 +38,10 @@ public:
     virtual int GetTotalProgress() const = 0;
     /// The same for any location; one that was never visited reads as no progress.
     virtual int GetTotalProgressForLocation(int locationIndex) const = 0;
+    /// Whether any girl of that location has passed that progress.
+    virtual bool IsAnyGirlProgressForLocationBiggerThan(int locationIndex, int comparer) const = 0;
+    /// Whether any girl of the shown location has won a piece of clothing.
+    virtual bool AnyClothesWon() const = 0;
 };
 
 /// The main tutorial and its side events. `TutorialController` answers it.
@@ -40,7 +52,19 @@ public:
     virtual bool WasEventCompleted(std::string_view name) const = 0;
     /// Whether a side event has fired and is still being shown.
     virtual bool AnyEventShowing() const = 0;
+    /// Whether that event, or sub-event, has fired and is still being shown.
+    virtual bool IsEventRunning(std::string_view name) const = 0;
+    /// Whether the tutorial is running and waits at that step.
+    virtual bool IsAtStep(std::string_view name) const = 0;
+
+    /// Where the data storage counts the tutorial's scripted spins, and how many there are.
+    static constexpr std::string_view ScriptedSpinIndexKey = "TutorialSpinIndex";
+    static constexpr int ScriptedSpinCount = 10;
 };
+
+/// Whether the tutorial's scripted spins have all been made. The tutorial's spin provider counts them in the data
+/// storage, where this reads them, so that it answers from the start and wherever the tutorial is not built.
+bool ScriptedSpinsOver();
 
 /// Whether a step of the tutorial or a side event is on the screen, so that no window should open by itself.
 bool IsTutorialShowing();
@@ -97,6 +121,54 @@ class PhotoProgress : public virtual IGameManager {
 public:
     /// Whether that photo message has been received.
     virtual bool IsPhotoUnlocked(int photoId) const = 0;
+    /// The picture of a photo message, none when nothing is configured under that id.
+    virtual std::optional<std::string> PhotoSpriteName(int messageId) const = 0;
+    /// The photo of a VIP level, counted from 1.
+    virtual std::optional<int> VipPhotoId(int level) const = 0;
+    /// Whether any photo of the payer chat has been received.
+    virtual bool AnyPackMessageUnlocked() const = 0;
+};
+
+/// The offers of the home screen's bar. `WeeklyOfferManager` answers it.
+class OfferProgress : public virtual IGameManager {
+public:
+    /// A step of an offer that the player has bought.
+    struct BoughtStep {
+        std::string id;
+        int idx = 0;
+    };
+
+    /// In the order in which they were bought.
+    virtual std::vector<BoughtStep> BoughtSteps() const = 0;
+};
+
+/// The teachers of the secret room. `TeacherBonusManager` answers it.
+class TeacherProgress : public virtual IGameManager {
+public:
+    /// The level of the first teacher of that type; none without her.
+    virtual std::optional<int> TeacherLevel(TeacherBonusType type) const = 0;
+    /// What that teacher gives now: 0 without her.
+    virtual int TeacherReward(TeacherBonusType type) const = 0;
+};
+
+/// What a teacher gives now: 0 without her, or without the teachers.
+int TeacherBonusValue(TeacherBonusType type);
+
+/// The refill of the slot's energy. `EnergyManager` answers it.
+class EnergyProgress : public virtual IGameManager {
+public:
+    virtual int MaxEnergy() const = 0;
+    virtual int CooldownSeconds() const = 0;
+    virtual int TickEnergyAmount() const = 0;
+    /// Until the next tick.
+    virtual TimeSpan TimeLeft() const = 0;
+};
+
+/// The daily bonus's wheel. `DailyBonusManager` answers it.
+class DailyBonusProgress : public virtual IGameManager {
+public:
+    /// Until the next free spin. Asking once it has run out is what offers that spin.
+    virtual TimeSpan GetTimeLeft() = 0;
 };
 
 }  // namespace hollyfen

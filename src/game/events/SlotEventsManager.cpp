@@ -6,7 +6,6 @@
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "core/time/Clock.h"
-#include "game/collection/CardCollectionManager.h"
 #include "game/common/EventSignals.h"
 #include "game/common/IAutoSpin.h"
 #include "game/common/PlayerProgress.h"
@@ -16,7 +15,6 @@
 #include "game/framework/Signals.h"
 #include "game/framework/WeightedDraw.h"
 #include "game/framework/format/DateTimeExtensions.h"
-#include "game/tutorial/TutorialSpinResultProvider.h"
 
 namespace hollyfen {
 namespace {
@@ -207,7 +205,7 @@ bool SlotEventsManager::CanShowWindow() const {
     if (IsCandyLayerOn() && _totalSpins >= SpinsToAlwaysShow) {
         return true;
     }
-    return TutorialSpinResultProvider::AreSpinsOver() && TimeLeft() > TimeSpan::Zero() && _totalSpins >= SpinsToShow &&
+    return ScriptedSpinsOver() && TimeLeft() > TimeSpan::Zero() && _totalSpins >= SpinsToShow &&
            !IsSlotMachineBlocking();
 }
 

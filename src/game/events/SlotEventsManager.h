@@ -16,7 +16,7 @@
 namespace hollyfen {
 
 class CandyTaleEventManager;
-class CardCollectionManager;
+class CollectionProgress;
 class DataStorage;
 class IAutoSpin;
 class TavelWallet;
@@ -111,7 +111,7 @@ private:
     GameManagerReference<TavelWallet> _wallet;
     GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<CandyTaleEventManager> _candyTale;
-    GameManagerReference<CardCollectionManager> _collection;
+    GameManagerReference<CollectionProgress> _collection;
     GameManagerReference<RoomProgress> _secretRoom;
     GameManagerReference<IAutoSpin> _spinButton;
 };

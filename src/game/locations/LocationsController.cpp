@@ -39,10 +39,6 @@ LocationsController::LocationsController(LocationsGirlsConfig config, GirlClothe
     SetLocationProgress();
 }
 
-std::string LocationsController::LocationProgressKey(int locationIndex) {
-    return fmt::format("Location_{}", locationIndex);
-}
-
 int LocationsController::PlayerLocationLevel() const {
     return std::min(_maxLocationIndex + 1, MaxPlayerLevel);
 }
@@ -56,6 +52,12 @@ bool LocationsController::IsAnyGirlProgressForLocationBiggerThan(int locationInd
     const auto record = FindStored(locationIndex);
     return record && std::ranges::any_of(record->progress,
                                          [comparer](const auto& girl) { return girl.GetGirlProgress() > comparer; });
+}
+
+bool LocationsController::AnyClothesWon() const {
+    return std::ranges::any_of(_progress->progress, [](const auto& girl) {
+        return std::ranges::any_of(girl.clothesStates, &GirlClothesItem::isAvailable);
+    });
 }
 
 int LocationsController::GetCurrentGirlProgress(int locationIndex, int girlIndex) const {

@@ -23,7 +23,6 @@ class TempPacksManager;
 class LocationsController final : public LocationsProgress {
 public:
     static constexpr std::string_view CurrentLocationIndexKey = "CurrentLocationIndex";
-    static constexpr std::string_view MaxLocationIndexKey = "MaxLocationIndex";
     /// Holds true once the last location is completed.
     static constexpr std::string_view LastLocationCompletedKey = "LastLocationCompleted";
     /// Followed by a location index; holds 1 once a card stage has been bought there.
@@ -37,8 +36,6 @@ public:
     /// Without `subscribe` it only reads, which is how another save's progress is looked at. The storage may be null.
     LocationsController(LocationsGirlsConfig config, GirlClothesList clothesConfig, Weak<DataStorage> dataStorage,
                         bool subscribe);
-
-    static std::string LocationProgressKey(int locationIndex);
 
     const LocationsGirlsConfig& Config() const { return _config; }
     const GirlClothesList& ClothesGirlsConfig() const { return _clothesConfig; }
@@ -54,7 +51,8 @@ public:
 
     // A location that was never visited, and a position that no girl has, read as no progress.
     int GetTotalProgressForLocation(int locationIndex) const override;
-    bool IsAnyGirlProgressForLocationBiggerThan(int locationIndex, int comparer) const;
+    bool IsAnyGirlProgressForLocationBiggerThan(int locationIndex, int comparer) const override;
+    bool AnyClothesWon() const override;
     int GetCurrentGirlProgress(int locationIndex, int girlIndex) const;
     /// Copies of the records from the first location to the highest.
     std::vector<LocationProgress> GetTotalLocationProgress() const;

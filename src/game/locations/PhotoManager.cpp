@@ -100,6 +100,11 @@ bool PhotoManager::IsUnlocked(int messageId) const {
     return chat != nullptr && Includes(_unlockedChats, chat->girlId);
 }
 
+std::optional<std::string> PhotoManager::PhotoSpriteName(int messageId) const {
+    const GirlMessage* message = GetMsgConfig(messageId);
+    return message != nullptr ? std::optional(message->spriteName) : std::nullopt;
+}
+
 bool PhotoManager::AnyPackMessageUnlocked() const {
     const GirlChat* chat = GetChatConfig(_config.payerChatId);
     return chat != nullptr && std::ranges::any_of(chat->messagesId, [this](int id) { return IsPhotoUnlocked(id); });

@@ -39,7 +39,7 @@ public:
     /// The one way to grant a photo; a second grant changes nothing. A reward that shows it itself grants it as read.
     void AddMessage(int messageId, bool isRead);
     /// The photo of a VIP level, counted from 1.
-    std::optional<int> VipPhotoId(int level) const;
+    std::optional<int> VipPhotoId(int level) const override;
     void ReceiveVipPhoto(int level);
     void ReadMessage(int messageId);
     void RemovePhotoId(int photoId);
@@ -56,7 +56,8 @@ public:
     /// Whether the photo may be shown without its blur.
     bool IsUnlocked(int messageId) const;
     /// Whether any photo of the payer chat has been received.
-    bool AnyPackMessageUnlocked() const;
+    bool AnyPackMessageUnlocked() const override;
+    std::optional<std::string> PhotoSpriteName(int messageId) const override;
 
     std::shared_ptr<Record> GetSaveContainer() override;
 

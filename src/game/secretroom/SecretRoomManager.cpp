@@ -3,7 +3,6 @@
 #include "game/common/PlayerProgress.h"
 #include "game/common/SecretRoomSignals.h"
 #include "game/framework/Signals.h"
-#include "game/tutorial/TutorialSpinResultProvider.h"
 
 namespace hollyfen {
 
@@ -18,8 +17,7 @@ bool SecretRoomManager::RoomAvailable(bool tutorialFinished) const {
 
 bool SecretRoomManager::IsTutorialFinished() const {
     return _tutorial->TutorialCompleted() && _tutorial->WasEventCompleted("Raid") &&
-           _tutorial->WasEventCompleted("Dressing") && _tutorial->WasEventCompleted("Jackpot") &&
-           TutorialSpinResultProvider::AreSpinsOver();
+           _tutorial->WasEventCompleted("Dressing") && _tutorial->WasEventCompleted("Jackpot") && ScriptedSpinsOver();
 }
 
 void SecretRoomManager::TryShowTutorial() const {

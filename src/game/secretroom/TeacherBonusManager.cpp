@@ -103,9 +103,13 @@ std::shared_ptr<Record> TeacherBonusManager::GetSaveContainer() {
     return save;
 }
 
-int TeacherBonusValue(TeacherBonusType type) {
-    static const GameManagerReference<TeacherBonusManager> manager;
-    const TeacherBonusNew* teacher = manager ? manager->GetBonus(type) : nullptr;
+std::optional<int> TeacherBonusManager::TeacherLevel(TeacherBonusType type) const {
+    const TeacherBonusNew* teacher = GetBonus(type);
+    return teacher != nullptr ? std::optional(teacher->CurrentLevel()) : std::nullopt;
+}
+
+int TeacherBonusManager::TeacherReward(TeacherBonusType type) const {
+    const TeacherBonusNew* teacher = GetBonus(type);
     return teacher != nullptr ? teacher->Reward() : 0;
 }
 

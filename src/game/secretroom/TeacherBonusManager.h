@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/time/TimeSpan.h"
+#include "game/common/PlayerProgress.h"
 #include "game/framework/ISaveable.h"
 #include "game/framework/ManagersHolder.h"
 #include "game/secretroom/TeacherBonusNew.h"
@@ -20,7 +21,7 @@ struct TeacherBonusNewSaveContainer2 final : Record {
 };
 
 /// Keeps the teachers' levels, and their timed activations. An activation only drives the room's timers and effects.
-class TeacherBonusManager final : public IGameManager, public ISaveable {
+class TeacherBonusManager final : public TeacherProgress, public ISaveable {
 public:
     using Teachers = std::vector<std::shared_ptr<TeacherBonusNew>>;
 
@@ -31,6 +32,8 @@ public:
     /// The first teacher of that type, or null.
     TeacherBonusNew* GetBonus(TeacherBonusType type) const;
     const Teachers& GetAllBonuses() const { return _bonuses; }
+    std::optional<int> TeacherLevel(TeacherBonusType type) const override;
+    int TeacherReward(TeacherBonusType type) const override;
     /// The teachers whose activation runs.
     const Teachers& GetCurrentBonuses() const { return _currentBonuses; }
 
@@ -47,8 +50,5 @@ private:
     Teachers _bonuses;
     Teachers _currentBonuses;
 };
-
-/// What a teacher gives now: 0 without her, or without the manager.
-int TeacherBonusValue(TeacherBonusType type);
 
 }  // namespace hollyfen

@@ -1,7 +1,7 @@
 #include "game/shop/TempPackReward.h"
 
-#include "game/collection/CardCollectionManager.h"
 #include "game/collection/ChestRewardManager.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/ShopSignals.h"
 #include "game/common/TavelWallet.h"
 #include "game/framework/GameManagerReference.h"
@@ -22,7 +22,7 @@ void TempPackCurrencyReward::Describe(Fields& fields) {
 }
 
 void TempPackChestReward::GetReward(bool isHandleAnimation) const {
-    if (!GetManager<CardCollectionManager>().AnySetUnlocked()) {
+    if (!GetManager<CollectionProgress>().AnySetUnlocked()) {
         return;
     }
     const Action showChests =

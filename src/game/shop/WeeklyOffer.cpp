@@ -1,7 +1,7 @@
 #include "game/shop/WeeklyOffer.h"
 
 #include "core/time/Clock.h"
-#include "game/collection/CardCollectionManager.h"
+#include "game/common/PlayerProgress.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/format/DateTimeExtensions.h"
 
@@ -27,7 +27,7 @@ void PartyOfThreeOffer::StartOffer() {
 }
 
 bool PartyOfThreeOffer::Condition() const {
-    static const GameManagerReference<CardCollectionManager> collection;
+    static const GameManagerReference<CollectionProgress> collection;
     return collection && collection->AnySetUnlocked();
 }
 

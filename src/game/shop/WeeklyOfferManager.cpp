@@ -107,6 +107,14 @@ WeeklyOfferManager::WeeklyOfferManager(const std::shared_ptr<SaveContainer>& sav
     GetDate();
 }
 
+std::vector<OfferProgress::BoughtStep> WeeklyOfferManager::BoughtSteps() const {
+    std::vector<BoughtStep> steps;
+    for (const OfferData& offer : _collectedOffers) {
+        steps.push_back({offer.id, offer.idx});
+    }
+    return steps;
+}
+
 void WeeklyOfferManager::UpdateOffer(const WeeklyOffer& offer) {
     for (int idx = 0; idx < std::min(offer.counter, offer.maxCounter); ++idx) {
         OfferData step{offer.name, idx};

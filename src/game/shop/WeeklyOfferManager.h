@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/async/Task.h"
+#include "game/common/PlayerProgress.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/ISaveable.h"
 #include "game/shop/WeeklyOffer.h"
@@ -19,7 +20,7 @@ class ITimeProvider;
 class TutorialProgress;
 
 /// Keeps the offers of the home screen's bar, turns the party offers' rotation, and counts the reward calendar's days.
-class WeeklyOfferManager final : public IGameManager, public ISaveable {
+class WeeklyOfferManager final : public OfferProgress, public ISaveable {
 public:
     using OfferList = std::vector<std::shared_ptr<WeeklyOffer>>;
 
@@ -53,6 +54,7 @@ public:
 
     const OfferList& Offers() const { return _offers; }
     const std::vector<OfferData>& CollectedOffers() const { return _collectedOffers; }
+    std::vector<BoughtStep> BoughtSteps() const override;
 
     /// Call it after raising an offer's `counter`: records the steps, and rests a party offer that is bought out.
     void UpdateOffer(const WeeklyOffer& offer);

@@ -10,7 +10,6 @@
 #include "game/common/VipSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/config/ConfigCheck.h"
-#include "game/secretroom/TeacherBonusManager.h"
 
 namespace hollyfen {
 namespace {

@@ -6,6 +6,7 @@
 #include "core/math/BigInteger.h"
 #include "core/records/Fields.h"
 #include "core/time/DateTime.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/TavelWallet.h"
 #include "game/framework/GameManagerReference.h"
 
@@ -27,7 +28,7 @@ struct EnergyConfig {
 
 /// Refills energy tick by tick while it is below the maximum, by the device's clock, also for the time the game was
 /// closed.
-class EnergyManager final : public IGameManager {
+class EnergyManager final : public EnergyProgress {
 public:
     static constexpr std::string_view ConfigName = "EnergyConfig";
     static constexpr std::string_view NextTickKey = "NextTick";
@@ -39,11 +40,11 @@ public:
     /// Grants the ticks missed since the last run and starts regenerating.
     void Initialize();
 
-    int MaxEnergy() const;
-    int CooldownSeconds() const { return GetCooldown(); }
-    int TickEnergyAmount() const { return _config.tickEnergyAmount; }
+    int MaxEnergy() const override;
+    int CooldownSeconds() const override { return GetCooldown(); }
+    int TickEnergyAmount() const override { return _config.tickEnergyAmount; }
     /// Until the next tick; meaningful only while energy is below the maximum.
-    TimeSpan TimeLeft() const;
+    TimeSpan TimeLeft() const override;
     BigInteger CurrentEnergy() const;
 
     /// Adds the energy of so many ticks, up to the maximum.

@@ -7,7 +7,6 @@
 #include "game/common/PlayerProgress.h"
 #include "game/framework/config/ConfigCheck.h"
 #include "game/framework/formulas/BigIntegerExtensions.h"
-#include "game/secretroom/TeacherBonusManager.h"
 
 namespace hollyfen {
 namespace {

@@ -36,7 +36,7 @@ public:
     /// Null when the tutorial was complete at this start; the last step when it has been completed since.
     const TutorialStep* CurrentStep() const { return _currentStep; }
     /// Whether the tutorial is running and waits at that step.
-    bool IsAtStep(std::string_view name) const;
+    bool IsAtStep(std::string_view name) const override;
     /// Whether that step lies before the current one.
     bool IsStepCompleted(std::string_view name) const;
     /// Where the main screen must be for the current step to be playable; nothing once the tutorial is over.
@@ -45,7 +45,7 @@ public:
     /// The events and sub-events that have fired and not completed, in firing order. The slot machine clears the list
     /// when a hint is closed.
     std::vector<const TutorialEvent*>& CurrentEvents() { return _currentEvents; }
-    bool IsEventRunning(std::string_view name) const;
+    bool IsEventRunning(std::string_view name) const override;
     bool AnyEventShowing() const override { return !_currentEvents.empty(); }
 
     /// Whether an event is done for good, which most are from the moment they fire. Always false for a sub-event.

@@ -39,7 +39,7 @@ std::vector<int> LoadMapping(DataStorage& storage) {
 }  // namespace
 
 bool TutorialSpinResultProvider::AreSpinsOver() {
-    return GetManager<DataStorage>().TryGetData<int>(TutorialSpinIndex).value_or(0) >= ScriptedSpinCount;
+    return ScriptedSpinsOver();
 }
 
 TutorialSpinResultProvider* TutorialSpinResultProvider::InstallIfNeeded() {

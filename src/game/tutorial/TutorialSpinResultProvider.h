@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/async/Event.h"
+#include "game/common/PlayerProgress.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/slot/ISpinProvider.h"
 
@@ -18,8 +19,8 @@ class DataStorage;
 class TutorialSpinResultProvider final : public ISpinProvider {
 public:
     static constexpr std::string_view TutorialSpinMapping = "TutorialSpinMapping";
-    static constexpr std::string_view TutorialSpinIndex = "TutorialSpinIndex";
-    static constexpr int ScriptedSpinCount = 10;
+    static constexpr std::string_view TutorialSpinIndex = TutorialProgress::ScriptedSpinIndexKey;
+    static constexpr int ScriptedSpinCount = TutorialProgress::ScriptedSpinCount;
 
     /// What the features ask that wait for the scripted spins to end.
     static bool AreSpinsOver();

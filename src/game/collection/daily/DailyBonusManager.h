@@ -8,6 +8,7 @@
 #include "core/time/TimeSpan.h"
 #include "game/collection/daily/DailyBonusConfig.h"
 #include "game/common/DailyBonusSignals.h"
+#include "game/common/PlayerProgress.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/OwedRewards.h"
 
@@ -20,7 +21,7 @@ class TavelWallet;
 /// The rules of the daily wheel. Its view takes a spin through `RewardIndex`, `Spin`, `SpinFinished`, `ApplyReward` and
 /// `Collect`. A spin's coins are owed from `Spin` on, and the period that a free spin starts is recorded then, so that
 /// a spin that the game's closing interrupts is finished at the next start.
-class DailyBonusManager final : public IGameManager {
+class DailyBonusManager final : public DailyBonusProgress {
 public:
     static constexpr std::string_view DailyBonusPurchaseId = "com.velkor.hollyfen.dailybonus";
     static constexpr std::string_view LastCollectedDailyBonusTimeKey = "LastCollectedDailyBonusTime";
@@ -48,7 +49,7 @@ public:
     bool IsSpinning() const { return _state != DailyBonusState::IdleFree && _state != DailyBonusState::IdleTimer; }
 
     /// Until the next free spin. Asking once it has run out is what offers that spin.
-    TimeSpan GetTimeLeft();
+    TimeSpan GetTimeLeft() override;
 
     /// What a sector pays in the present state: a free and a paid spin differ.
     BigInteger GetRewardAmount(int index) const;

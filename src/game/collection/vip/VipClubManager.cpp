@@ -5,6 +5,7 @@
 #include "game/collection/CardCollectionManager.h"
 #include "game/collection/ChestRewardManager.h"
 #include "game/common/CollectionSignals.h"
+#include "game/common/LocationSignals.h"
 #include "game/common/PlayerProgress.h"
 #include "game/common/ShopSignals.h"
 #include "game/common/TavelWallet.h"
@@ -13,7 +14,6 @@
 #include "game/framework/Signals.h"
 #include "game/framework/formulas/BigIntegerExtensions.h"
 #include "game/framework/utilities/ListExtensions.h"
-#include "game/locations/PhotoManager.h"
 #include "game/server/ads/VideoAd.h"
 
 namespace hollyfen {

@@ -22,7 +22,7 @@ class CardCollectionManager;
 class ChestRewardManager;
 class DataStorage;
 class LocationsProgress;
-class PhotoManager;
+class PhotoProgress;
 class TavelWallet;
 struct CalendarRewardCollectedSignal;
 struct InappShopItemSelectedSignal;
@@ -112,7 +112,7 @@ private:
     GameManagerReference<CardCollectionManager> _collection;
     GameManagerReference<ChestRewardManager> _chests;
     GameManagerReference<LocationsProgress> _locations;
-    GameManagerReference<PhotoManager> _photos;
+    GameManagerReference<PhotoProgress> _photos;
 };
 
 }  // namespace hollyfen

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/math/Random.h"
-#include "game/collection/CardCollectionManager.h"
 #include "game/common/PlayerProgress.h"
 #include "game/events/HalloweenManager.h"
 #include "game/framework/DataStorage.h"

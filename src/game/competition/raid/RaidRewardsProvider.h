@@ -11,7 +11,7 @@
 
 namespace hollyfen {
 
-class CardCollectionManager;
+class CollectionProgress;
 class ConfigCheck;
 class DataStorage;
 class HalloweenManager;
@@ -82,7 +82,7 @@ private:
     RaidRewardConfig _config;
     GameManagerReference<HalloweenManager> _halloween;
     GameManagerReference<DataStorage> _dataStorage;
-    GameManagerReference<CardCollectionManager> _collection;
+    GameManagerReference<CollectionProgress> _collection;
     GameManagerReference<LocationsProgress> _locations;
 };
 

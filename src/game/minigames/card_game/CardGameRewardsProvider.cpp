@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/collection/CardCollectionManager.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/TutorialSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/WeightedDraw.h"

@@ -7,7 +7,7 @@
 
 namespace hollyfen {
 
-class CardCollectionManager;
+class CollectionProgress;
 struct TutorialEventFiredSignal;
 
 /// Deals the levels of the push-your-luck card game.
@@ -32,7 +32,7 @@ private:
 
     CardGameConfig _config;
     bool _isTutorial = false;
-    GameManagerReference<CardCollectionManager> _collection;
+    GameManagerReference<CollectionProgress> _collection;
 };
 
 }  // namespace hollyfen

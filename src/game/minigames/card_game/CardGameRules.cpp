@@ -4,10 +4,10 @@
 #include <array>
 #include <limits>
 
+#include "game/common/PlayerProgress.h"
 #include "game/common/TavelWallet.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/utilities/ListExtensions.h"
-#include "game/secretroom/TeacherBonusManager.h"
 
 namespace hollyfen {
 namespace {
@@ -93,8 +93,8 @@ int CardGameLookStage(const CardGameConfig& config, int level) {
 
 bool IsTeacherUnlocked(const CardGameConfig& config, TeacherBonusType type) {
     const auto* row = FindBy(config.girlConfigs, &CardGameGirlConfig::bonusType, type);
-    const TeacherBonusNew* bonus = GetManager<TeacherBonusManager>().GetBonus(type);
-    return row != nullptr && bonus != nullptr && bonus->CurrentLevel() >= row->unlockLevel;
+    const std::optional<int> level = GetManager<TeacherProgress>().TeacherLevel(type);
+    return row != nullptr && level.has_value() && *level >= row->unlockLevel;
 }
 
 bool AnyTeacherUnlocked(const CardGameConfig& config) {

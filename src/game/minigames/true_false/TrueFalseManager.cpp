@@ -19,7 +19,6 @@
 #include "game/framework/windows/TaskUtils.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/locations/PhotoManager.h"
-#include "game/tutorial/TutorialSpinResultProvider.h"
 #include "platform/store/Store.h"
 #include "platform/translation/Translation.h"
 
@@ -59,7 +58,7 @@ TrueFalseManager::TrueFalseManager(TrueFalseConfig config, const std::shared_ptr
 }
 
 bool TrueFalseManager::IsEventActive() const {
-    return _state.eventActive && !_config.girlsConfigs.empty() && TutorialSpinResultProvider::AreSpinsOver() &&
+    return _state.eventActive && !_config.girlsConfigs.empty() && ScriptedSpinsOver() &&
            _locations->MaxLocationIndex() > 0;
 }
 

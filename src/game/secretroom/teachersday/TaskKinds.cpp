@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "core/wire/Tournament.h"
-#include "game/collection/CardCollectionManager.h"
 #include "game/common/CardGameSignals.h"
 #include "game/common/CollectionSignals.h"
 #include "game/common/DailyBonusSignals.h"
@@ -73,7 +72,7 @@ void CountJackpotsSilently(QuestTask& task) {
 }
 
 bool CanOpenChests() {
-    return GetManager<CardCollectionManager>().AnySetUnlocked();
+    return GetManager<CollectionProgress>().AnySetUnlocked();
 }
 
 bool CanPlayCardGame() {

@@ -7,13 +7,12 @@
 
 #include "core/math/Random.h"
 #include "core/time/Clock.h"
-#include "game/collection/daily/DailyBonusManager.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/SlotSignals.h"
+#include "game/common/TavelWallet.h"
 #include "game/framework/Signals.h"
-#include "game/locations/LocationsController.h"
 #include "game/server/notifications/NotificationsManager.h"
 #include "game/server/notifications/ReminderTimes.h"
-#include "game/slot/EnergyManager.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {
@@ -45,10 +44,6 @@ constexpr TournamentReminder TournamentReminders[] = {
     {"TournamentSun", "Push/Tournament/Text_2", DayOfWeek::Sunday, 11h, DateTimeKind::Local},
     {"TournamentMon", "Push/Tournament/Text_3", DayOfWeek::Monday, 12h, DateTimeKind::Utc},
 };
-
-bool HasWonClothes(const Progress& girl) {
-    return std::ranges::any_of(girl.clothesStates, &GirlClothesItem::isAvailable);
-}
 
 }  // namespace
 
@@ -97,7 +92,7 @@ void TavelNotifications::ScheduleFullEnergy() {
 }
 
 void TavelNotifications::ScheduleDressing() {
-    if (!_locations || std::ranges::none_of(_locations->Progress().progress, HasWonClothes)) {
+    if (!_locations || !_locations->AnyClothesWon()) {
         return;
     }
     for (int day = 0; day < DressingDays; ++day) {

@@ -8,9 +8,9 @@
 
 namespace hollyfen {
 
-class DailyBonusManager;
-class EnergyManager;
-class LocationsController;
+class DailyBonusProgress;
+class EnergyProgress;
+class LocationsProgress;
 class NotificationsManager;
 class TavelWallet;
 struct OnSlotFired;
@@ -33,10 +33,10 @@ private:
     void Schedule(std::string id, const std::string& textKey, DateTime fireDate);
 
     GameManagerReference<NotificationsManager> _notifications;
-    GameManagerReference<EnergyManager> _energy;
+    GameManagerReference<EnergyProgress> _energy;
     GameManagerReference<TavelWallet> _wallet;
-    GameManagerReference<DailyBonusManager> _dailyBonus;
-    GameManagerReference<LocationsController> _locations;
+    GameManagerReference<DailyBonusProgress> _dailyBonus;
+    GameManagerReference<LocationsProgress> _locations;
     bool _isInitialized = false;
 };
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/common/PlayerProgress.h"
 #include "game/common/TavelWallet.h"
 #include "game/framework/DataStorage.h"
-#include "game/locations/LocationsController.h"
 
 namespace hollyfen {
 namespace {
@@ -21,8 +21,8 @@ std::pair<int, int> CountersOf(const LocationProgress& location, std::size_t gir
 SavedProgress SavedProgress::Of(const SaveContainer& save) {
     SavedProgress progress;
     if (const auto storage = save.Find<DataStorage>()) {
-        progress.maxLocationIndex = storage->TryGetData<int>(LocationsController::MaxLocationIndexKey).value_or(0);
-        const std::string locationKey = LocationsController::LocationProgressKey(progress.maxLocationIndex);
+        progress.maxLocationIndex = storage->TryGetData<int>(LocationsProgress::MaxLocationIndexKey).value_or(0);
+        const std::string locationKey = LocationsProgress::LocationProgressKey(progress.maxLocationIndex);
         progress.location = storage->TryGetData<LocationProgress>(locationKey).value_or(LocationProgress());
         progress.purchases = storage->TryGetShared<LocationsPurchasesData>(LocationsPurchasesData::StorageKey);
     }

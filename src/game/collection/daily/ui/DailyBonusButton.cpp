@@ -4,11 +4,11 @@
 #include "game/collection/daily/LocationBlock.h"
 #include "game/common/IAutoSpin.h"
 #include "game/common/MainScreenSignals.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/SlotSignals.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/ui/SmartTagManager.h"
-#include "game/tutorial/TutorialSpinResultProvider.h"
 
 namespace hollyfen {
 namespace {
@@ -49,7 +49,7 @@ private:
         if (spinButton == nullptr) {
             Log::Error("SpinBtn is NULL!!!!!!");
         } else if (_currentState == SlotMachineState::Idle && !spinButton->AutoSpin() && !_blocker &&
-                   TutorialSpinResultProvider::AreSpinsOver()) {
+                   ScriptedSpinsOver()) {
             Signals::Fire(SwitchUIContainerSignal{dailyBonusContainerType});
         }
     }

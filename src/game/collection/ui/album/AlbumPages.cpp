@@ -9,11 +9,11 @@
 #include "game/collection/AlbumRules.h"
 #include "game/collection/WeeklyCollectionConfig.h"
 #include "game/collection/ui/album/CollectionImage.h"
+#include "game/common/PlayerProgress.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/ui/ScrollIndicators.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/locations/PhotoManager.h"
-#include "game/shop/WeeklyOfferManager.h"
 
 namespace hollyfen {
 
@@ -46,7 +46,7 @@ WeeklyOfferGroup& WeeklyCollectionPage::AddGroup() const {
 void WeeklyCollectionPage::Init() {
     const auto config = _configManager->TryGetConfig<WeeklyCollectionConfig>("WeeklyCollectionConfig");
     std::vector<BoughtOfferStep> bought;
-    for (const auto& offer : _weeklyOfferManager->CollectedOffers()) {
+    for (const auto& offer : _offers->BoughtSteps()) {
         bought.push_back({offer.id, offer.idx});
     }
     blocker->SetActive(bought.empty());

@@ -14,10 +14,10 @@ class CollectionTripleImage;
 class ConfigManager;
 class IWindowManager;
 class Label;
+class OfferProgress;
 class PhotoManager;
 class ScrollView;
 class TestNormalizedPosition;
-class WeeklyOfferManager;
 
 /// One group of three pictures on the weekly page.
 class WeeklyOfferGroup final : public Component {
@@ -49,7 +49,7 @@ private:
     std::string previewWindowName;
 
     GameManagerReference<ConfigManager> _configManager;
-    GameManagerReference<WeeklyOfferManager> _weeklyOfferManager;
+    GameManagerReference<OfferProgress> _offers;
     GameManagerReference<IWindowManager> _windowsManager;
 };
 

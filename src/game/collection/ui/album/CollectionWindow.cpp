@@ -14,7 +14,6 @@
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/server/CheckConnectionManager.h"
-#include "game/shop/WeeklyOfferManager.h"
 #include "platform/store/Store.h"
 #include "platform/translation/LocalizedText.h"
 
@@ -74,7 +73,7 @@ private:
             // Nothing of the page shows through its notice.
             collectionAnchor->SetActive(false);
         }
-        const auto first = FirstAlbumPage(isUnlocked, !_weeklyOfferManager->CollectedOffers().empty());
+        const auto first = FirstAlbumPage(isUnlocked, !_offers->BoughtSteps().empty());
         _toggleIndex = static_cast<int>(first);
         if (static_cast<std::size_t>(_toggleIndex) < toggles.size()) {
             toggles[static_cast<std::size_t>(_toggleIndex)]->SetIsOn(true);
@@ -143,7 +142,7 @@ private:
     std::vector<Ref<Button>> blockButtons;
 
     GameManagerReference<CardCollectionManager> _cardCollectionManager;
-    GameManagerReference<WeeklyOfferManager> _weeklyOfferManager;
+    GameManagerReference<OfferProgress> _offers;
     GameManagerReference<LocationsProgress> _locationsController;
     GameManagerReference<CheckConnectionManager> _connectionManager;
     int _toggleIndex = 0;

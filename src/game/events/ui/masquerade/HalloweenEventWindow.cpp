@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/common/EventSignals.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/ui/ClothesChanger.h"
 #include "game/common/ui/Countdown.h"
 #include "game/common/ui/FlightToCounter.h"
@@ -28,7 +29,6 @@
 #include "game/framework/ui/PopScale.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/locations/PhotoManager.h"
 #include "game/server/CheckConnectionManager.h"
 #include "platform/Device.h"
 #include "platform/translation/Translation.h"
@@ -239,9 +239,8 @@ private:
         const auto sequence = Windows().CreateSequence();
         for (const int index : result.photoIdx) {
             const int photoId = _masquerade->Config().photoId.at(static_cast<std::size_t>(index));
-            const auto* message = _photos->GetMsgConfig(photoId);
-            const Sprite photo =
-                message != nullptr ? co_await LoadPhotoSprite(photoAtlas, message->spriteName) : Sprite();
+            const std::optional<std::string> name = _photos->PhotoSpriteName(photoId);
+            const Sprite photo = name ? co_await LoadPhotoSprite(photoAtlas, *name) : Sprite();
             // The first woman to finish her costume announces her photo in its window; the group photo has no woman
             // of its own to do so.
             const auto girl = static_cast<std::size_t>(index);
@@ -327,7 +326,7 @@ private:
     Ref<Node> inputBlocker;
 
     GameManagerReference<HalloweenManager> _masquerade;
-    GameManagerReference<PhotoManager> _photos;
+    GameManagerReference<PhotoProgress> _photos;
     std::optional<VisualResults> _result;
     std::optional<HalloweenChestOpenedSignal> _openedChest;
     std::optional<Vec2> _rootPosition;

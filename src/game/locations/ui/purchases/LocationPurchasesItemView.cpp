@@ -8,10 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/ui/TutorialComponentGroup.h"
 #include "game/locations/LocationsGirlsConfig.h"
 #include "game/locations/ui/purchases/StageProgressView.h"
-#include "game/tutorial/TutorialController.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {
@@ -74,7 +74,7 @@ void LocationPurchasesItemView::SetBehaviours() const {
 }
 
 void LocationPurchasesItemView::GrayOut() const {
-    const auto& tutorial = GetManager<TutorialController>();
+    const auto& tutorial = GetManager<TutorialProgress>();
     image->SetGrey(tutorial.IsAtStep("Step2_BuyGift") || tutorial.IsAtStep("Step4_Dialog"));
 }
 

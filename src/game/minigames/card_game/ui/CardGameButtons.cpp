@@ -1,10 +1,10 @@
 #include "engine/ui/Button.h"
+#include "game/common/PlayerProgress.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/ui/GrayScaleChildrenComponent.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/locations/LocationsController.h"
 #include "game/minigames/card_game/CardGameContext.h"
 #include "game/minigames/card_game/CardGameRules.h"
 
@@ -64,7 +64,7 @@ private:
     Ref<Button> button;
     Ref<GrayScaleChildrenComponent> greyScale;
 
-    GameManagerReference<LocationsController> _locations;
+    GameManagerReference<LocationsProgress> _locations;
     GameManagerReference<IWindowManager> _windows;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/ShopSignals.h"
 #include "game/common/ui/ClothesChanger.h"
 #include "game/common/ui/Countdown.h"
@@ -22,7 +23,6 @@
 #include "game/framework/ui/SmartTagManager.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/locations/PhotoManager.h"
 #include "game/shop/InteractableOffersManager.h"
 #include "platform/translation/Translation.h"
 
@@ -234,10 +234,10 @@ public:
             girlLayouts[i]->Init(*girl, [this](std::string productId) { OnItemPurchased(std::move(productId)); });
         }
         const InteractableOffer* offer = offers.GetActiveOfferByType(_type);
-        const PhotoManager& photos = GetManager<PhotoManager>();
+        const PhotoProgress& photos = GetManager<PhotoProgress>();
         photoRewardLayout->GetNode().SetActive(offer != nullptr && !photos.IsPhotoUnlocked(offer->photoId));
-        if (const auto* photo = offer != nullptr ? photos.GetMsgConfig(offer->photoId) : nullptr) {
-            photoRewardLayout->SetPhoto(photoAtlas.Find(photo->spriteName));
+        if (const auto name = offer != nullptr ? photos.PhotoSpriteName(offer->photoId) : std::nullopt) {
+            photoRewardLayout->SetPhoto(photoAtlas.Find(*name));
         }
         FollowOfferTime(*timer, _type);
     }

@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "game/collection/mail/MessageManager.h"
 #include "game/common/MainScreenSignals.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/ShopSignals.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/StartupSignals.h"
@@ -29,8 +30,6 @@
 #include "game/shop/WeeklyOfferManager.h"
 #include "game/shop/WeeklyOfferPurchases.h"
 #include "game/shop/ui/offers/WeeklyOfferUIItem.h"
-#include "game/tutorial/TutorialController.h"
-#include "game/tutorial/TutorialEvent.h"
 
 namespace hollyfen {
 namespace {
@@ -50,11 +49,8 @@ Task<> ShowIfShipped(std::string_view windowKey, WindowArgs args = {}) {
 }
 
 bool StarterPackMustWait() {
-    auto* tutorial = ManagersHolder::TryGetManager<TutorialController>();
-    const bool vipEvent =
-        tutorial != nullptr && std::ranges::any_of(tutorial->CurrentEvents(), [](const TutorialEvent* event) {
-            return event != nullptr && event->Name() == VipTutorialEvent;
-        });
+    const auto* tutorial = ManagersHolder::TryGetManager<TutorialProgress>();
+    const bool vipEvent = tutorial != nullptr && tutorial->IsEventRunning(VipTutorialEvent);
     return vipEvent || GetManager<IWindowManager>().IsOpenAnyWindow();
 }
 
@@ -116,7 +112,7 @@ private:
             }
         }
         co_await ShowSlotEvent();
-        if (GetManager<TutorialController>().TutorialCompleted()) {
+        if (GetManager<TutorialProgress>().TutorialCompleted()) {
             co_await TournamentPart();
             if (auto* mail = ManagersHolder::TryGetManager<MessageManager>(); mail && mail->UnreadMailAvailable()) {
                 co_await ShowIfShipped(MailWindow);

@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "game/collection/CardCollectionManager.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/ShopSignals.h"
 #include "game/common/SlotAnimationManager.h"
 #include "game/common/ui/Countdown.h"
@@ -63,7 +63,7 @@ void PayerPackWindow::Describe(Fields& fields) {
 
 void PayerPackWindow::Init(IWindowManager& windows, const WindowArgs& args) {
     AnimatedWindow::Init(windows, args);
-    const GameManagerReference<CardCollectionManager> collection;
+    const GameManagerReference<CollectionProgress> collection;
     chestReward->SetActive(collection && collection->AnySetUnlocked());
     const auto* pack = args.TryGet<TempPackInfo>(0);
     if (pack == nullptr) {

@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
-#include "game/collection/CardCollectionManager.h"
 #include "game/collection/ChestRewardManager.h"
 #include "game/common/MainScreenSignals.h"
 #include "game/common/PlayerProgress.h"
@@ -133,7 +132,7 @@ void InappShopWindow::SetUpEnergyPacks() {
 }
 
 void InappShopWindow::SetUpChests() {
-    const GameManagerReference<CardCollectionManager> collection;
+    const GameManagerReference<CollectionProgress> collection;
     const bool locked = !collection || !collection->AnySetUnlocked();
     const std::size_t count = std::min(chestItems.size(), _config.chests.size());
     for (std::size_t index = 0; index < chestItems.size(); ++index) {
