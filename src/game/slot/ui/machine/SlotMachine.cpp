@@ -14,7 +14,6 @@
 #include "game/common/TutorialSignals.h"
 #include "game/common/ui/SlotMachineWin.h"
 #include "game/common/ui/SpinButton.h"
-#include "game/framework/OwedRewards.h"
 #include "game/framework/Signals.h"
 #include "game/framework/utilities/ListExtensions.h"
 #include "game/framework/windows/IWindowManager.h"
@@ -95,33 +94,25 @@ void SlotMachine::StartRotation() {
     if (_state != SlotMachineState::Idle) {
         return;
     }
-    if (_wallet->GetCurrency(TavelCurrencyType::Energy) < betButton->CurrentBet()) {
+    const int bet = betButton->CurrentBet();
+    if (!SlotSpin::Covers(*_wallet, bet)) {
         OfferEnergy();
         return;
     }
     Signals::Fire(BlockInteractableButtonsSignal{true});
     spinButton->SetSpinBlocked(true);
-    _currentBet = betButton->CurrentBet();
-    Signals::Fire(SpinStartedSignal{spinButton->AutoSpin(), _currentBet});
-    _wallet->Decrease(TavelCurrencyType::Energy, _currentBet);
+    Signals::Fire(SpinStartedSignal{spinButton->AutoSpin(), bet});
 
+    const int level = GetManager<LocationsProgress>().PlayerLocationLevel();
+    const SlotLine result =
+        _spin.Start(*_wallet, bet, GetManager<ISpinProvider>(), GetManager<ISlotRewardProvider>(), level);
     StartReels();
-    const SlotLine result = GetManager<ISpinProvider>().GetSpinResult();
-    NoteWinOwed(result);
     ScheduleStop(result);
     SetState(SlotMachineState::Spinning);
     if (spinButton->AutoSpin()) {
         winAmount->HideWithDelay();
     } else {
         winAmount->Hide();
-    }
-}
-
-void SlotMachine::NoteWinOwed(const SlotLine& result) {
-    const int level = GetManager<LocationsProgress>().PlayerLocationLevel();
-    const BigInteger coins = CoinsPerBet(result, GetManager<ISlotRewardProvider>(), level) * _currentBet;
-    if (coins > 0) {
-        _owedWin = OwedRewards::Note(OwedReward::Currency(TavelCurrencyType::Money, coins));
     }
 }
 
@@ -149,7 +140,7 @@ void SlotMachine::ScheduleStop(const SlotLine& result) {
             StopAfter(0s, result);
         }
     });
-    if (branch == nullptr || !branch->holdReels || !branch->holdReels(_currentBet, land)) {
+    if (branch == nullptr || !branch->holdReels || !branch->holdReels(_spin.Bet(), land)) {
         StopAfter(ReelCount * ReelStartGap + RandomStopDelay(), result);
     }
 }
@@ -183,10 +174,9 @@ void SlotMachine::OnAllReelsStopped(const SlotLine& result) {
 }
 
 bool SlotMachine::GetReward(const SlotLine& result) {
-    OwedRewards::StrikeOff(std::exchange(_owedWin, {}));
     const int level = GetManager<LocationsProgress>().PlayerLocationLevel();
+    const BigInteger coins = _spin.Land(result, GetManager<ISlotRewardProvider>(), level);
     Signals::Fire(OnSlotFired{result});
-    const BigInteger coins = CoinsPerBet(result, GetManager<ISlotRewardProvider>(), level) * _currentBet;
     if (HasCoins(result)) {
         Signals::Fire(OnSlotRewarded{SlotMachineItem::Wallet});
     }
@@ -203,7 +193,7 @@ bool SlotMachine::GetReward(const SlotLine& result) {
     } else if (!feature) {
         Signals::Fire(BlockInteractableButtonsSignal{false});
     }
-    Signals::Fire(SpinCompletedSignal{_currentBet, result});
+    Signals::Fire(SpinCompletedSignal{_spin.Bet(), result});
     return feature.has_value();
 }
 
@@ -214,7 +204,7 @@ void SlotMachine::StartFeature(SlotMachineItem feature, int symbols) {
     } else {
         spinButton->PauseAutoSpin();
     }
-    Action start = [this, feature, symbols, bet = _currentBet] { branches->Start(feature, symbols, bet); };
+    Action start = [this, feature, symbols, bet = _spin.Bet()] { branches->Start(feature, symbols, bet); };
     if (branch == nullptr || branch->waitsForHint) {
         DelayCall(std::move(start));
     } else {

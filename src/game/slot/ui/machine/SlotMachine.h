@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 #include "game/common/SlotSignals.h"
 #include "game/framework/GameManagerReference.h"
-#include "game/framework/OwedRewards.h"
+#include "game/slot/SlotSpin.h"
 #include "game/slot/ui/reels/ReelCell.h"
 
 namespace hollyfen {
@@ -22,9 +22,9 @@ class TavelWallet;
 struct SwipeSignal;
 struct UIContainerSwitchSignal;
 
-/// The main slot machine, and the road of one spin: it takes the energy, draws the result, turns and stops the reels,
-/// pays the coins and starts the feature. It is idle again as soon as the feature has started; `SlotBranches` plays
-/// that.
+/// The main slot machine, and the road of one spin: it has its `SlotSpin` take the energy and draw the result, turns
+/// and stops the reels, shows the coins and starts the feature. It is idle again as soon as the feature has started;
+/// `SlotBranches` plays that.
 class SlotMachine final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -42,7 +42,6 @@ private:
     void OnFixedStep() override;
     void SetState(SlotMachineState state);
 
-    void NoteWinOwed(const SlotLine& result);
     void OfferEnergy() const;
     void StartReels();
     void ScheduleStop(const SlotLine& result);
@@ -74,9 +73,7 @@ private:
 
     GameManagerReference<TavelWallet> _wallet;
     SlotMachineState _state = SlotMachineState::Idle;
-    int _currentBet = 0;
-    /// The coins of the spin under way, which a quit before the reels land must not lose.
-    OwedRewards::Debt _owedWin{};
+    SlotSpin _spin;
     bool _isDelayed = false;
     Action _currentCallback;
 };
