@@ -7,10 +7,10 @@
 
 #include "core/math/BigInteger.h"
 #include "game/common/LocationSignals.h"
+#include "game/common/LocationsPurchasesConfig.h"
+#include "game/common/LocationsPurchasesData.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/locations/LocationStageRewardsConfig.h"
-#include "game/locations/LocationsPurchasesConfig.h"
-#include "game/locations/LocationsPurchasesData.h"
 
 namespace hollyfen {
 

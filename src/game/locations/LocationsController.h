@@ -7,11 +7,11 @@
 
 #include "core/async/Event.h"
 #include "core/async/Weak.h"
+#include "game/common/LocationProgress.h"
 #include "game/common/LocationSignals.h"
 #include "game/common/PlayerProgress.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/GameManagerReference.h"
-#include "game/locations/LocationProgress.h"
 #include "game/locations/LocationsGirlsConfig.h"
 #include "game/locations/dressing/GirlClothesList.h"
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "core/savestream/StreamTypes.h"
+#include "game/common/LocationsPurchasesData.h"
 #include "game/framework/DataStorage.h"
 #include "game/locations/LocationsController.h"
-#include "game/locations/LocationsPurchasesData.h"
 
 namespace hollyfen {
 namespace {

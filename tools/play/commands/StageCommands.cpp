@@ -1,8 +1,8 @@
+#include "game/common/LocationsPurchasesData.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/locations/LocationPurchasesManager.h"
 #include "game/locations/LocationsController.h"
-#include "game/locations/LocationsPurchasesData.h"
 #include "play/PlayCommand.h"
 #include "play/PlaySession.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "game/common/GirlClothesItem.h"
 #include "game/locations/dressing/DressingPanelItemsListConfig.h"
-#include "game/locations/dressing/GirlClothesItem.h"
 
 namespace hollyfen {
 

@@ -5,7 +5,7 @@
 
 #include "core/records/Fields.h"
 #include "game/common/ClothesItemType.h"
-#include "game/locations/dressing/GirlClothesItem.h"
+#include "game/common/GirlClothesItem.h"
 
 namespace hollyfen {
 

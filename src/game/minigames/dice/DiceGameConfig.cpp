@@ -1,10 +1,10 @@
 #include "game/minigames/dice/DiceGameConfig.h"
 
 #include "core/records/Fields.h"
+#include "game/common/LocationProgress.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/utilities/ListExtensions.h"
-#include "game/locations/LocationProgress.h"
 
 namespace hollyfen {
 

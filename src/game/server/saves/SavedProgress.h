@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "core/math/BigInteger.h"
-#include "game/locations/LocationProgress.h"
-#include "game/locations/LocationsPurchasesData.h"
+#include "game/common/LocationProgress.h"
+#include "game/common/LocationsPurchasesData.h"
 #include "game/server/saves/SaveContainer.h"
 
 namespace hollyfen {

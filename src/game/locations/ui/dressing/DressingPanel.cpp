@@ -2,8 +2,8 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
+#include "game/common/LocationProgress.h"
 #include "game/framework/utilities/ListExtensions.h"
-#include "game/locations/LocationProgress.h"
 #include "game/locations/dressing/DressingPanelItemsListConfig.h"
 #include "game/locations/ui/dressing/ClothesSprite.h"
 

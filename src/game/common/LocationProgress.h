@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/records/Fields.h"
-#include "game/locations/dressing/GirlClothesItem.h"
+#include "game/common/GirlClothesItem.h"
 
 namespace hollyfen {
 

@@ -1,4 +1,4 @@
-#include "game/locations/LocationProgress.h"
+#include "game/common/LocationProgress.h"
 
 #include "game/framework/utilities/ListExtensions.h"
 

@@ -1,4 +1,4 @@
-#include "game/locations/dressing/GirlClothesItem.h"
+#include "game/common/GirlClothesItem.h"
 
 namespace hollyfen {
 

@@ -1,4 +1,4 @@
-#include "game/locations/LocationsPurchasesConfig.h"
+#include "game/common/LocationsPurchasesConfig.h"
 
 #include "game/framework/config/ConfigCheck.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/records/Fields.h"
-#include "game/locations/LocationsPurchasesConfig.h"
+#include "game/common/LocationsPurchasesConfig.h"
 
 namespace hollyfen {
 

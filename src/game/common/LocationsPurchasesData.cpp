@@ -1,4 +1,4 @@
-#include "game/locations/LocationsPurchasesData.h"
+#include "game/common/LocationsPurchasesData.h"
 
 #include "core/Log.h"
 #include "game/framework/utilities/ListExtensions.h"
