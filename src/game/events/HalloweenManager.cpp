@@ -8,6 +8,7 @@
 #include "core/wire/CommonRecords.h"
 #include "core/wire/ServerNames.h"
 #include "game/common/EventSignals.h"
+#include "game/common/PaidChest.h"
 #include "game/common/TavelWallet.h"
 #include "game/competition/TournamentManager.h"
 #include "game/competition/hackattack/HackAttackManager.h"
@@ -17,7 +18,6 @@
 #include "game/framework/WeightedDraw.h"
 #include "game/locations/PhotoManager.h"
 #include "game/server/NakamaServer.h"
-#include "game/shop/PaidChest.h"
 #include "platform/store/Store.h"
 
 namespace hollyfen {

@@ -9,6 +9,7 @@
 #include "core/records/SavedArray.h"
 #include "core/text/Strings.h"
 #include "game/common/HackAttackSignals.h"
+#include "game/common/PaidChest.h"
 #include "game/common/PlayerProgress.h"
 #include "game/common/TavelWallet.h"
 #include "game/competition/TournamentManager.h"
@@ -25,7 +26,6 @@
 #include "game/server/RPCAsyncRequest.h"
 #include "game/server/TestPlayer.h"
 #include "game/server/saves/ISaveSystem.h"
-#include "game/shop/PaidChest.h"
 #include "platform/Device.h"
 #include "platform/store/Store.h"
 

@@ -11,11 +11,11 @@
 #include "core/records/Fields.h"
 #include "core/time/DateTime.h"
 #include "core/time/TimeSpan.h"
+#include "game/common/PaidChest.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/ISaveable.h"
 #include "game/framework/OwedRewards.h"
 #include "game/minigames/true_false/TrueFalseConfig.h"
-#include "game/shop/PaidChest.h"
 
 namespace hollyfen {
 

@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "core/time/Clock.h"
+#include "game/common/PaidChest.h"
 #include "game/common/TavelWallet.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
@@ -17,7 +18,6 @@
 #include "game/secretroom/teachersday/TaskManager.h"
 #include "game/secretroom/teachersday/TeacherDayChestConfig.h"
 #include "game/secretroom/teachersday/TeachersWheelConfig.h"
-#include "game/shop/PaidChest.h"
 #include "platform/Device.h"
 #include "platform/store/Store.h"
 

@@ -1,4 +1,4 @@
-#include "game/shop/PaidChest.h"
+#include "game/common/PaidChest.h"
 
 #include "core/math/Random.h"
 #include "game/common/TavelWallet.h"
