@@ -1,5 +1,7 @@
 #include "game/collection/ChestRewardManager.h"
 
+#include <utility>
+
 #include "core/Log.h"
 #include "game/framework/WeightedDraw.h"
 #include "game/framework/utilities/ListExtensions.h"
@@ -29,6 +31,15 @@ std::vector<RewardData> ChestRewardManager::GetChestRewards(int chestId) const {
     }
     Log::Error("[ChestRewardManager] chestConfig.json: chestData has no chest of id {}", chestId);
     return {};
+}
+
+Action ChestRewardManager::OpenChest(int chestId, int count, Action onComplete, bool animationHandle) {
+    return _provider.OpenChest(chestId, count, std::move(onComplete), animationHandle);
+}
+
+int ChestRewardManager::CardsInChest(int chestId) const {
+    const std::vector<RewardData> rewards = GetChestRewards(chestId);
+    return rewards.empty() ? 0 : rewards.front().Amount();
 }
 
 std::optional<int> ChestRewardManager::GetCardReward(const std::vector<int>& availableSetIds) const {

@@ -7,12 +7,13 @@
 #include "game/collection/ChestConfig.h"
 #include "game/collection/ChestRewardProvider.h"
 #include "game/collection/CollectionConfig.h"
+#include "game/common/FeatureGrants.h"
 #include "game/framework/ManagersHolder.h"
 
 namespace hollyfen {
 
 /// What each chest holds and how its cards are drawn.
-class ChestRewardManager final : public IGameManager {
+class ChestRewardManager final : public ChestGrants {
 public:
     ChestRewardManager(ChestConfig chestConfig, CollectionConfig collectionConfig)
         : _chestConfig(std::move(chestConfig)), _collectionConfig(std::move(collectionConfig)) {}
@@ -25,6 +26,8 @@ public:
     }
 
     hollyfen::ChestRewardProvider& ChestRewardProvider() { return _provider; }
+    Action OpenChest(int chestId, int count, Action onComplete, bool animationHandle) override;
+    int CardsInChest(int chestId) const override;
 
     /// An unknown chest logs an error and holds nothing.
     std::vector<RewardData> GetChestRewards(int chestId) const;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/common/EventSignals.h"
+#include "game/common/FeatureGrants.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
-#include "game/locations/PhotoManager.h"
 
 namespace hollyfen {
 namespace {
@@ -28,7 +28,7 @@ void CandyTaleEventManager::AddEventItems(int amount) const {
     const int count = GetItemsCount() + amount;
     _dataStorage->PutData(ItemsKey, count);
     if (count >= _config.maxEventItems && !_dataStorage->TryGetData(CompletedKey, false)) {
-        _photos->AddMessage(_config.photoId, true);
+        _photos->GrantPhoto(_config.photoId);
         _dataStorage->PutData(CompletedKey, true);
     }
     Signals::Fire(AddCandyTaleItemsSignal{amount});

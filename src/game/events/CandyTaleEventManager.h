@@ -9,7 +9,7 @@
 namespace hollyfen {
 
 class DataStorage;
-class PhotoManager;
+class PhotoGrants;
 
 /// The configuration "CandyTaleEventConfig".
 struct CandyTaleEventConfig {
@@ -44,7 +44,7 @@ public:
 private:
     CandyTaleEventConfig _config;
     GameManagerReference<DataStorage> _dataStorage;
-    GameManagerReference<PhotoManager> _photos;
+    GameManagerReference<PhotoGrants> _photos;
 };
 
 }  // namespace hollyfen

@@ -8,7 +8,9 @@
 #include "core/wire/CommonRecords.h"
 #include "core/wire/ServerNames.h"
 #include "game/common/EventSignals.h"
+#include "game/common/FeatureGrants.h"
 #include "game/common/PaidChest.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/TavelWallet.h"
 #include "game/competition/TournamentManager.h"
 #include "game/competition/hackattack/HackAttackManager.h"
@@ -16,7 +18,6 @@
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
 #include "game/framework/WeightedDraw.h"
-#include "game/locations/PhotoManager.h"
 #include "game/server/NakamaServer.h"
 #include "platform/store/Store.h"
 
@@ -160,7 +161,7 @@ bool HalloweenManager::IsPhotoUnlocked(std::size_t index) const {
 
 void HalloweenManager::UnlockPhoto(std::size_t index) {
     _lastResult->photoIdx.push_back(static_cast<int>(index));
-    _photos->AddMessage(_config.photoId.at(index), true);
+    _photoGrants->GrantPhoto(_config.photoId.at(index));
 }
 
 std::optional<VisualResults> HalloweenManager::GetLastResult() {

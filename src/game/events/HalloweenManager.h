@@ -14,7 +14,8 @@ namespace hollyfen {
 
 class DataStorage;
 class HackAttackManager;
-class PhotoManager;
+class PhotoGrants;
+class PhotoProgress;
 class SlotEventsManager;
 class TavelWallet;
 class TournamentManager;
@@ -81,7 +82,8 @@ private:
     ServerClock _serverClock;
     DateTime _endDate;
 
-    GameManagerReference<PhotoManager> _photos;
+    GameManagerReference<PhotoProgress> _photos;
+    GameManagerReference<PhotoGrants> _photoGrants;
     GameManagerReference<TavelWallet> _wallet;
     GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<SlotEventsManager> _slotEvents;

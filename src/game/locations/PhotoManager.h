@@ -6,6 +6,7 @@
 
 #include "core/records/Fields.h"
 #include "core/time/DateTime.h"
+#include "game/common/FeatureGrants.h"
 #include "game/common/LocationSignals.h"
 #include "game/common/PlayerProgress.h"
 #include "game/framework/ISaveable.h"
@@ -17,7 +18,7 @@ namespace hollyfen {
 struct MessageSaveContainer;
 
 /// The photo chats: which photos the player has received and read, and which chats have been bought.
-class PhotoManager final : public PhotoProgress, public ISaveable {
+class PhotoManager final : public PhotoProgress, public PhotoGrants, public ISaveable {
 public:
     /// One received photo.
     struct MessageStatus {
@@ -43,6 +44,8 @@ public:
     void ReceiveVipPhoto(int level);
     void ReadMessage(int messageId);
     void RemovePhotoId(int photoId);
+    void GrantPhoto(int messageId) override { AddMessage(messageId, true); }
+    void RevokePhoto(int messageId) override { RemovePhotoId(messageId); }
     /// Records a chat as bought. The caller takes the price.
     void UnlockChat(int chatId);
 

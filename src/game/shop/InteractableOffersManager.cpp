@@ -6,13 +6,13 @@
 #include "core/async/Wait.h"
 #include "core/text/Strings.h"
 #include "core/time/Clock.h"
+#include "game/common/FeatureGrants.h"
 #include "game/common/PlayerProgress.h"
 #include "game/common/SaveSignals.h"
 #include "game/common/ShopSignals.h"
 #include "game/common/TavelWallet.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/format/FormatExtensions.h"
-#include "game/locations/PhotoManager.h"
 #include "platform/store/Store.h"
 
 namespace hollyfen {
@@ -207,7 +207,7 @@ std::vector<Reward> InteractableOffersManager::GrantItem(const std::string& prod
 
 void InteractableOffersManager::OnAllOffersPurchased(Type type) const {
     if (const InteractableOffer* offer = GetActiveOfferByType(type)) {
-        _photos->AddMessage(offer->photoId, true);
+        _photos->GrantPhoto(offer->photoId);
     }
 }
 
@@ -288,7 +288,7 @@ void InteractableOffersManager::PurchaseAllExceptLastOffer() {
 void InteractableOffersManager::ResetPurchasedPhoto() const {
     for (const Chain& chain : _chains) {
         if (chain.active != nullptr) {
-            _photos->RemovePhotoId(chain.active->photoId);
+            _photos->RevokePhoto(chain.active->photoId);
         }
     }
 }

@@ -16,7 +16,7 @@ namespace hollyfen {
 
 class DataStorage;
 class LocationsProgress;
-class PhotoManager;
+class PhotoGrants;
 class TutorialProgress;
 
 /// Runs the two chains of interactable offers. An offer bought out in time is followed by the next; otherwise its
@@ -113,7 +113,7 @@ private:
     GameManagerReference<LocationsProgress> _locations;
     GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<TutorialProgress> _tutorial;
-    GameManagerReference<PhotoManager> _photos;
+    GameManagerReference<PhotoGrants> _photos;
 };
 
 }  // namespace hollyfen

@@ -1,6 +1,6 @@
 #include "game/shop/ShopRewards.h"
 
-#include "game/collection/ChestRewardManager.h"
+#include "game/common/FeatureGrants.h"
 #include "game/common/SaveSignals.h"
 #include "game/common/TavelWallet.h"
 #include "game/framework/Signals.h"
@@ -28,7 +28,7 @@ ShopChestPurchase BuyShopChest(int chestId, const BigInteger& price, bool locked
     }
     wallet.Decrease(TavelCurrencyType::Money, price);
     // Opening grants the cards and saves them with the coins taken, before its windows show them.
-    GetManager<ChestRewardManager>().ChestRewardProvider().OpenChest(chestId, 1);
+    GetManager<ChestGrants>().OpenChest(chestId, 1);
     Signals::Fire(ShopItemChestPurchasedSignal{chestId});
     return {ShopChestPurchase::Outcome::Bought, {}};
 }

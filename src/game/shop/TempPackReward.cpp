@@ -1,12 +1,11 @@
 #include "game/shop/TempPackReward.h"
 
-#include "game/collection/ChestRewardManager.h"
+#include "game/common/FeatureGrants.h"
 #include "game/common/PlayerProgress.h"
 #include "game/common/ShopSignals.h"
 #include "game/common/TavelWallet.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
-#include "game/locations/PhotoManager.h"
 
 namespace hollyfen {
 
@@ -25,8 +24,7 @@ void TempPackChestReward::GetReward(bool isHandleAnimation) const {
     if (!GetManager<CollectionProgress>().AnySetUnlocked()) {
         return;
     }
-    const Action showChests =
-        GetManager<ChestRewardManager>().ChestRewardProvider().OpenChest(chestId, amount, {}, isHandleAnimation);
+    const Action showChests = GetManager<ChestGrants>().OpenChest(chestId, amount, {}, isHandleAnimation);
     if (isHandleAnimation) {
         Signals::Fire(ChestAnimationSignal{showChests});
     }
@@ -41,7 +39,7 @@ void TempPackChestReward::Describe(Fields& fields) {
 }
 
 void TempPackPhotoReward::GetReward(bool /*isHandleAnimation*/) const {
-    GetManager<PhotoManager>().AddMessage(photoId, true);
+    GetManager<PhotoGrants>().GrantPhoto(photoId);
 }
 
 void TempPackPhotoReward::Describe(Fields& fields) {

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "core/Log.h"
-#include "game/collection/ChestRewardManager.h"
+#include "game/common/FeatureGrants.h"
 #include "game/common/SaveSignals.h"
 #include "game/common/ShopSignals.h"
 #include "game/common/TavelWallet.h"
@@ -95,8 +95,7 @@ Action WeeklyOfferPurchases::PayPartyStep(const std::shared_ptr<WeeklyOffer>& of
     auto& wallet = GetManager<TavelWallet>();
     wallet.Increase(TavelCurrencyType::Money, std::max(RewardOf(step.moneyReward), 0));
     wallet.Increase(TavelCurrencyType::Energy, std::max(RewardOf(step.energyReward), 0));
-    Action showChest = GetManager<ChestRewardManager>().ChestRewardProvider().OpenChest(RewardOf(step.chestReward), 1,
-                                                                                        std::move(onShown), true);
+    Action showChest = GetManager<ChestGrants>().OpenChest(RewardOf(step.chestReward), 1, std::move(onShown), true);
     Signals::Fire<SaveGameSignal>();
     return showChest;
 }

@@ -8,6 +8,7 @@
 #include "core/math/Random.h"
 #include "core/records/SavedArray.h"
 #include "core/text/Strings.h"
+#include "game/common/FeatureGrants.h"
 #include "game/common/HackAttackSignals.h"
 #include "game/common/PaidChest.h"
 #include "game/common/PlayerProgress.h"
@@ -21,7 +22,6 @@
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/format/DateTimeUtils.h"
 #include "game/framework/formulas/BigIntegerExtensions.h"
-#include "game/locations/PhotoManager.h"
 #include "game/server/ApplicationUpdatesManager.h"
 #include "game/server/RPCAsyncRequest.h"
 #include "game/server/TestPlayer.h"
@@ -260,7 +260,7 @@ bool HackAttackManager::BuyPhoto(int position, int owned) {
         return false;
     }
     SpendBitcoins(price);
-    _photos->AddMessage(_currentPhotoIds[static_cast<std::size_t>(position)], true);
+    _photoGrants->GrantPhoto(_currentPhotoIds[static_cast<std::size_t>(position)]);
     if (const RewardItem* reward = GetPhotoReward(owned)) {
         _wallet->Increase(TavelCurrencyType::Money, reward->moneyAmount);
         _wallet->Increase(TavelCurrencyType::Energy, reward->energyAmount);
@@ -326,7 +326,7 @@ Task<std::optional<RewardItem>> HackAttackManager::ClaimAndPayReward() {
         if (each.kind != OwedReward::PhotoKind) {
             OwedRewards::Pay(debt);
         } else if (OwedRewards::StrikeOff(debt)) {
-            _photos->AddMessage(each.id, true);
+            _photoGrants->GrantPhoto(each.id);
         }
     }
     co_return reward;

@@ -21,7 +21,8 @@
 namespace hollyfen {
 
 class NakamaServer;
-class PhotoManager;
+class PhotoGrants;
+class PhotoProgress;
 class TournamentManager;
 class TutorialProgress;
 
@@ -145,7 +146,8 @@ private:
     GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<TutorialProgress> _tutorial;
     GameManagerReference<SpinProgress> _slotEvents;
-    GameManagerReference<PhotoManager> _photos;
+    GameManagerReference<PhotoProgress> _photos;
+    GameManagerReference<PhotoGrants> _photoGrants;
     GameManagerReference<PayerProgress> _metaProgress;
     GameManagerReference<TournamentManager> _tournaments;
 

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "core/math/Random.h"
+#include "game/common/FeatureGrants.h"
 #include "game/common/TavelWallet.h"
 #include "game/framework/DataStorage.h"
-#include "game/locations/PhotoManager.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {
@@ -95,7 +95,7 @@ void TournamentQuest::Pay(const QuestRewardConfig& reward, RewardResult& result)
         AddPuzzle(*piece);
         result.photoRewards.push_back(*piece);
         if (_currentPuzzle.size() == _puzzles.puzzlesId.size()) {
-            _photoManager->AddMessage(_puzzles.photoId, true);
+            _photoManager->GrantPhoto(_puzzles.photoId);
         }
     }
 }

@@ -12,7 +12,7 @@
 namespace hollyfen {
 
 class DataStorage;
-class PhotoManager;
+class PhotoGrants;
 class TavelWallet;
 
 struct TournamentQuestConfig {
@@ -53,7 +53,7 @@ private:
 
     GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<TavelWallet> _wallet;
-    GameManagerReference<PhotoManager> _photoManager;
+    GameManagerReference<PhotoGrants> _photoManager;
     TournamentQuestConfig _config;
     std::vector<TournamentQuestGift> _gifts;
     PuzzleConfig _puzzles;

@@ -3,8 +3,8 @@
 
 #include "core/async/Wait.h"
 #include "engine/ui/Button.h"
-#include "game/collection/ChestRewardManager.h"
 #include "game/common/BonusSlotSignals.h"
+#include "game/common/FeatureGrants.h"
 #include "game/competition/TournamentManager.h"
 #include "game/competition/ui/PlaceRewardWindow.h"
 #include "game/framework/OwedRewards.h"
@@ -93,8 +93,7 @@ private:
             co_return;
         }
         const Completion<> shown;
-        GetManager<ChestRewardManager>().ChestRewardProvider().OpenChest(_payout.place->chestId, 1,
-                                                                         [shown] { shown.Complete(); });
+        GetManager<ChestGrants>().OpenChest(_payout.place->chestId, 1, [shown] { shown.Complete(); });
         co_await shown.GetTask();
     }
 

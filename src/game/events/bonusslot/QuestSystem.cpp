@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/math/Random.h"
+#include "game/common/FeatureGrants.h"
 #include "game/common/TavelWallet.h"
 #include "game/framework/Signals.h"
-#include "game/locations/PhotoManager.h"
 
 namespace hollyfen {
 namespace {
@@ -130,7 +130,7 @@ std::optional<int> QuestSystem::AddRandomPiece() {
     const int piece = Random::Pick(missing);
     _puzzle.push_back(piece);
     if (missing.size() == 1) {
-        _photos->AddMessage(_config.photoRewardId, true);
+        _photos->GrantPhoto(_config.photoRewardId);
     }
     return piece;
 }

@@ -10,7 +10,7 @@
 
 namespace hollyfen {
 
-class PhotoManager;
+class PhotoGrants;
 class TavelWallet;
 
 struct QuestSystemSaveContainer final : Record {
@@ -60,7 +60,7 @@ private:
     /// The spin under way is the last that the quest asks for.
     bool _completesWithSpin = false;
     GameManagerReference<TavelWallet> _wallet;
-    GameManagerReference<PhotoManager> _photos;
+    GameManagerReference<PhotoGrants> _photos;
 };
 
 }  // namespace hollyfen

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/async/Wait.h"
-#include "game/collection/ChestRewardManager.h"
+#include "game/common/FeatureGrants.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/ui/SlotOverlays.h"
@@ -99,8 +99,8 @@ Task<> SlotEventPayout::PayMilestone(ReachedMilestone reward) {
         case SlotEventRewardType::Chest: {
             const Completion<> opened;
             OwedRewards::StrikeOff(reward.debt);
-            GetManager<ChestRewardManager>().ChestRewardProvider().OpenChest(
-                reward.additionalRewardType, reward.currentReward, [opened] { opened.Complete(); });
+            GetManager<ChestGrants>().OpenChest(reward.additionalRewardType, reward.currentReward,
+                                                [opened] { opened.Complete(); });
             co_await opened;
             break;
         }

@@ -9,7 +9,7 @@
 #include "core/math/Random.h"
 #include "core/text/Format.h"
 #include "core/time/Clock.h"
-#include "game/collection/ChestRewardManager.h"
+#include "game/common/FeatureGrants.h"
 #include "game/common/PlayerProgress.h"
 #include "game/common/TavelWallet.h"
 #include "game/framework/DataStorage.h"
@@ -18,7 +18,6 @@
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/TaskUtils.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/locations/PhotoManager.h"
 #include "platform/store/Store.h"
 #include "platform/translation/Translation.h"
 
@@ -208,11 +207,10 @@ Task<> TrueFalseManager::PayStep(TakenStep step) {
         const Reward& reward = step.rewards[i];
         if (reward.type == RewardType::Chest) {
             OwedRewards::StrikeOff(step.debts[i]);
-            showChest = _chests->ChestRewardProvider().OpenChest(
-                reward.amount, 1, [chestShown] { chestShown.Complete(); }, true);
+            showChest = _chests->OpenChest(reward.amount, 1, [chestShown] { chestShown.Complete(); }, true);
         } else if (reward.type == RewardType::Photo) {
             OwedRewards::StrikeOff(step.debts[i]);
-            _photos->AddMessage(reward.amount, true);
+            _photos->GrantPhoto(reward.amount);
         } else {
             OwedRewards::Pay(step.debts[i]);
             amounts.push_back(FormatGrouped(reward.amount, InFull));

@@ -19,11 +19,11 @@
 
 namespace hollyfen {
 
-class ChestRewardManager;
+class ChestGrants;
 class DataStorage;
 class IWindowManager;
 class LocationsProgress;
-class PhotoManager;
+class PhotoGrants;
 class TavelWallet;
 
 /// Carries the translated text of the checkpoint just reached.
@@ -139,8 +139,8 @@ private:
     GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<IWindowManager> _windows;
     GameManagerReference<LocationsProgress> _locations;
-    GameManagerReference<ChestRewardManager> _chests;
-    GameManagerReference<PhotoManager> _photos;
+    GameManagerReference<ChestGrants> _chests;
+    GameManagerReference<PhotoGrants> _photos;
 };
 
 }  // namespace hollyfen

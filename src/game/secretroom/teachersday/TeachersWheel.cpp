@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/common/FeatureGrants.h"
 #include "game/common/TavelWallet.h"
 #include "game/framework/DataStorage.h"
-#include "game/locations/PhotoManager.h"
 #include "game/secretroom/teachersday/TeachersDayManager.h"
 
 namespace hollyfen {
@@ -77,7 +77,7 @@ std::optional<WheelSpin> TeachersWheel::Spin(const TeacherWheelConfig& wheel) co
         collected.push_back(spin.item.itemId);
         _storage->PutData(TeachersDayManager::CollectedRewardsKey(teacher), collected);
         if (spin.item.itemType == TeacherWheelItemType::Photo) {
-            _photos->AddMessage(spin.item.itemSubType, true);
+            _photos->GrantPhoto(spin.item.itemSubType);
         }
     }
     _wallet->Increase(TavelCurrencyType::Crystals, CrystalsPerSpin);

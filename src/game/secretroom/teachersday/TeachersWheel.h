@@ -9,7 +9,7 @@
 namespace hollyfen {
 
 class DataStorage;
-class PhotoManager;
+class PhotoGrants;
 class TavelWallet;
 
 /// What one spin of the teachers' wheel won. Everything that it pays is in the wallet and the data storage by the time
@@ -56,7 +56,7 @@ private:
 
     GameManagerReference<DataStorage> _storage;
     GameManagerReference<TavelWallet> _wallet;
-    GameManagerReference<PhotoManager> _photos;
+    GameManagerReference<PhotoGrants> _photos;
 };
 
 }  // namespace hollyfen

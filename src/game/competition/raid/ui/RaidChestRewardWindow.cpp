@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/ui/Label.h"
-#include "game/collection/ChestRewardManager.h"
+#include "game/common/FeatureGrants.h"
 #include "game/common/SaveSignals.h"
 #include "game/framework/OwedRewards.h"
 #include "game/framework/Signals.h"
@@ -56,7 +56,7 @@ private:
 
     void OnCloseRequested() override {
         if (_chestId && OwedRewards::StrikeOff(_debt)) {
-            GetManager<ChestRewardManager>().ChestRewardProvider().OpenChest(*_chestId, 1, _continuation);
+            GetManager<ChestGrants>().OpenChest(*_chestId, 1, _continuation);
         }
         AnimatedWindow::OnCloseRequested();
     }

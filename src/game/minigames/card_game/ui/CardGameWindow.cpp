@@ -14,8 +14,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/collection/ChestRewardManager.h"
 #include "game/common/CardGameSignals.h"
+#include "game/common/FeatureGrants.h"
 #include "game/common/PlayerProgress.h"
 #include "game/common/SecretRoomSignals.h"
 #include "game/common/TutorialSignals.h"
@@ -376,8 +376,7 @@ Task<> CardGameWindow::CollectRewards() {
 Task<> CardGameWindow::OpenChests(CardGameOwedChests chests) {
     const Completion<> shown;
     OwedRewards::StrikeOff(chests.debt);
-    GetManager<ChestRewardManager>().ChestRewardProvider().OpenChest(chests.chestId, chests.count,
-                                                                     [shown] { shown.Complete(); });
+    GetManager<ChestGrants>().OpenChest(chests.chestId, chests.count, [shown] { shown.Complete(); });
     co_await shown;
 }
 

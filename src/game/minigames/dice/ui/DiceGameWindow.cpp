@@ -8,13 +8,14 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/common/FeatureGrants.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/ui/DicePhotoRewardLayout.h"
 #include "game/common/ui/InAppPurchaseButton.h"
 #include "game/common/ui/SlotAnimation.h"
 #include "game/framework/utilities/ListExtensions.h"
 #include "game/framework/windows/WindowsList.h"
 #include "game/locations/LocationsController.h"
-#include "game/locations/PhotoManager.h"
 #include "game/minigames/card_game/CardData.h"
 #include "game/minigames/dice/DiceRecords.h"
 #include "game/minigames/dice/ui/DiceGirlCard.h"
@@ -242,7 +243,7 @@ Task<> DiceGameWindow::PlayRewardAnimations() {
     if (_prizes->photo) {
         co_await photoRewardLayout->PlayPhotoRewardAnimation();
         OwedRewards::StrikeOff(*_prizes->photo);
-        _photos->AddMessage(_currentGirlConfig.photoId, true);
+        _photoGrants->GrantPhoto(_currentGirlConfig.photoId);
     }
     co_await Delay(_prizes->photo ? 0.5s : 0.3s);
 }

@@ -20,7 +20,8 @@ class DiceTable;
 class Image;
 class InAppPurchaseButton;
 class LocationsController;
-class PhotoManager;
+class PhotoGrants;
+class PhotoProgress;
 class SlotAnimation;
 
 /// Plays one dice duel, against the girl that its `DiceGameContext` names or the one picked on its selection page.
@@ -96,7 +97,8 @@ private:
     bool _useFastTimer = false;
 
     GameManagerReference<LocationsController> _locations;
-    GameManagerReference<PhotoManager> _photos;
+    GameManagerReference<PhotoProgress> _photos;
+    GameManagerReference<PhotoGrants> _photoGrants;
 };
 
 }  // namespace hollyfen

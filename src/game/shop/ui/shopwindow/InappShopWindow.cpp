@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
-#include "game/collection/ChestRewardManager.h"
+#include "game/common/FeatureGrants.h"
 #include "game/common/MainScreenSignals.h"
 #include "game/common/PlayerProgress.h"
 #include "game/common/ShopSignals.h"
@@ -37,11 +37,6 @@ constexpr float UnselectedTabScale = 0.9F;
 std::optional<int> VipPoints(const std::string& productId) {
     const GameManagerReference<VipProgress> vip;
     return vip ? std::optional(vip->GetPurchasePoints(productId)) : std::nullopt;
-}
-
-int CardsInChest(int chestId) {
-    const std::vector<RewardData> rewards = GetManager<ChestRewardManager>().GetChestRewards(chestId);
-    return rewards.empty() ? 0 : rewards.front().Amount();
 }
 
 }  // namespace
@@ -142,7 +137,8 @@ void InappShopWindow::SetUpChests() {
             continue;
         }
         const ChestShopItemConfig& config = _config.chests[index];
-        chest.Init(config.chestId, GetShopChestPrice(config), CardsInChest(config.chestId), locked);
+        chest.Init(config.chestId, GetShopChestPrice(config), GetManager<ChestGrants>().CardsInChest(config.chestId),
+                   locked);
         chest.onClicked.Add(*this, [this, &chest] { BuyChest(chest); });
     }
 }
