@@ -9,10 +9,10 @@
 #include "core/async/Weak.h"
 #include "game/common/LocationProgress.h"
 #include "game/common/LocationSignals.h"
+#include "game/common/LocationsGirlsConfig.h"
 #include "game/common/PlayerProgress.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/GameManagerReference.h"
-#include "game/locations/LocationsGirlsConfig.h"
 #include "game/locations/dressing/GirlClothesList.h"
 
 namespace hollyfen {

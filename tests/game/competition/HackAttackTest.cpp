@@ -1,8 +1,8 @@
 #include "CompetitionTest.h"
 #include "game/common/HackAttackSignals.h"
+#include "game/common/LocationsGirlsConfig.h"
 #include "game/competition/hackattack/HackAttackManager.h"
 #include "game/framework/config/ConfigManager.h"
-#include "game/locations/LocationsGirlsConfig.h"
 #include "game/locations/photos/PhotoConfig.h"
 #include "support/game/Rebuild.h"
 

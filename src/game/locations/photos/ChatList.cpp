@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/common/LocationsGirlsConfig.h"
 #include "game/framework/utilities/ListExtensions.h"
-#include "game/locations/LocationsGirlsConfig.h"
 
 namespace hollyfen {
 namespace {

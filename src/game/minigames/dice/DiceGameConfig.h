@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/math/Vec2.h"
-#include "game/locations/LocationsGirlsConfig.h"
+#include "game/common/LocationsGirlsConfig.h"
 #include "game/shop/Reward.h"
 
 namespace hollyfen {

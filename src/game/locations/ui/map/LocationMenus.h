@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/locations/LocationsMenuConfig.h"
+#include "game/common/LocationsMenuConfig.h"
 
 /// What the map and the other menus of locations have in common.
 namespace hollyfen::LocationMenus {

@@ -8,9 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/common/LocationsGirlsConfig.h"
 #include "game/common/PlayerProgress.h"
 #include "game/common/ui/TutorialComponentGroup.h"
-#include "game/locations/LocationsGirlsConfig.h"
 #include "game/locations/ui/purchases/StageProgressView.h"
 #include "platform/translation/Translation.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/assets/JsonAsset.h"
 #include "engine/ui/Label.h"
+#include "game/common/LocationsMenuConfig.h"
 #include "game/common/TavelWallet.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/assets/ResourceStorage.h"
@@ -15,7 +16,6 @@
 #include "game/framework/windows/WindowsList.h"
 #include "game/locations/LocationPurchasesManager.h"
 #include "game/locations/LocationsController.h"
-#include "game/locations/LocationsMenuConfig.h"
 #include "game/locations/ui/purchases/LocationPurchasesItemView.h"
 #include "game/minigames/card_game/CardGameContext.h"
 #include "game/minigames/dice/DiceGameContext.h"

@@ -5,12 +5,12 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/common/LocationsGirlsConfig.h"
+#include "game/common/LocationsMenuConfig.h"
 #include "game/common/ui/LocationItemScrollViewCell.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/utilities/ListExtensions.h"
-#include "game/locations/LocationsGirlsConfig.h"
-#include "game/locations/LocationsMenuConfig.h"
 #include "game/server/saves/SavedProgress.h"
 #include "platform/translation/Translation.h"
 

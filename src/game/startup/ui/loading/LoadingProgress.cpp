@@ -7,12 +7,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/common/LocationBundles.h"
+#include "game/common/LocationsMenuConfig.h"
 #include "game/common/PlayerProgress.h"
 #include "game/framework/assets/ResourceStorage.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/windows/TaskUtils.h"
 #include "game/framework/windows/WindowsList.h"
-#include "game/locations/LocationsMenuConfig.h"
 #include "platform/Device.h"
 
 namespace hollyfen {

@@ -1,4 +1,4 @@
-#include "game/locations/LocationsMenuConfig.h"
+#include "game/common/LocationsMenuConfig.h"
 
 namespace hollyfen {
 

@@ -1,4 +1,4 @@
-#include "game/locations/LocationsGirlsConfig.h"
+#include "game/common/LocationsGirlsConfig.h"
 
 #include "game/framework/config/ConfigCheck.h"
 #include "game/framework/utilities/ListExtensions.h"
