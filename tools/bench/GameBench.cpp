@@ -16,8 +16,8 @@
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
 #include "game/locations/LocationsController.h"
+#include "game/secretroom/SecretRoomWindows.h"
 #include "play/Screen.h"
 
 namespace hollyfen {

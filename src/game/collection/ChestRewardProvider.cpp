@@ -4,13 +4,13 @@
 
 #include "game/collection/CardCollectionManager.h"
 #include "game/collection/ChestRewardManager.h"
+#include "game/collection/CollectionWindows.h"
 #include "game/common/CollectionSignals.h"
 #include "game/common/PlayerProgress.h"
 #include "game/common/SaveSignals.h"
 #include "game/common/TavelWallet.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
 
 namespace hollyfen {
 namespace {

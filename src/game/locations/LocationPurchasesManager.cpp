@@ -3,13 +3,14 @@
 #include <utility>
 
 #include "game/common/TavelWallet.h"
+#include "game/common/WindowsList.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/utilities/ListExtensions.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
+#include "game/locations/LocationWindows.h"
 #include "game/locations/LocationsController.h"
 #include "game/locations/PricesProvider.h"
 #include "game/shop/AutumnPackManager.h"

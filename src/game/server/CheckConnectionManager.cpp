@@ -1,9 +1,9 @@
 #include "game/server/CheckConnectionManager.h"
 
+#include "game/common/WindowsList.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
 #include "game/server/ads/VideoAd.h"
 #include "platform/Device.h"
 

@@ -1,10 +1,10 @@
 #include <optional>
 
 #include "core/time/Clock.h"
+#include "game/collection/CollectionWindows.h"
 #include "game/collection/calendar/CalendarCollection.h"
 #include "game/collection/exchange/DuplicateExchange.h"
 #include "game/common/SaveSignals.h"
-#include "game/framework/windows/WindowsList.h"
 #include "support/game/ProgressTest.h"
 
 namespace hollyfen {

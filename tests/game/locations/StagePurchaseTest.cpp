@@ -1,9 +1,10 @@
 #include <utility>
 
+#include "game/common/WindowsList.h"
 #include "game/framework/FrameworkSignals.h"
-#include "game/framework/windows/WindowsList.h"
 #include "game/locations/LocationPurchasesManager.h"
 #include "game/locations/LocationStageViewsConfig.h"
+#include "game/locations/LocationWindows.h"
 #include "game/locations/PricesProvider.h"
 #include "support/game/ProgressTest.h"
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Label.h"
-#include "game/framework/windows/WindowsList.h"
+#include "game/collection/CollectionWindows.h"
 #include "game/locations/photos/PhotoConfig.h"
+#include "game/minigames/MinigameWindows.h"
 #include "game/minigames/true_false/DividedProgress.h"
 #include "game/minigames/true_false/TrueFalseManager.h"
 #include "game/minigames/true_false/TrueOrFalseEventManager.h"

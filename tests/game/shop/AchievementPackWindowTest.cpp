@@ -1,9 +1,9 @@
 #include "core/text/Format.h"
 #include "engine/ui/Label.h"
+#include "game/collection/CollectionWindows.h"
 #include "game/common/CollectionSignals.h"
 #include "game/common/SlotAnimationManager.h"
 #include "game/framework/FrameworkSignals.h"
-#include "game/framework/windows/WindowsList.h"
 #include "game/shop/TempPacksManager.h"
 #include "support/game/PlayerTest.h"
 

@@ -1,7 +1,7 @@
 #include "engine/ui/Label.h"
 #include "game/common/ShopSignals.h"
+#include "game/common/WindowsList.h"
 #include "game/common/ui/InAppPurchaseButton.h"
-#include "game/framework/windows/WindowsList.h"
 #include "support/game/PlayerTest.h"
 
 namespace hollyfen {

@@ -1,7 +1,7 @@
 #include "core/time/Clock.h"
+#include "game/collection/CollectionWindows.h"
 #include "game/common/SaveSignals.h"
 #include "game/framework/config/ConfigManager.h"
-#include "game/framework/windows/WindowsList.h"
 #include "game/server/ads/VideoAd.h"
 #include "game/shop/FreeShopGift.h"
 #include "game/shop/InappShopConfig.h"

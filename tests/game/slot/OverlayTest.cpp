@@ -1,9 +1,9 @@
 #include "SlotGameTest.h"
 #include "game/common/SlotAnimationManager.h"
 #include "game/common/SlotSignals.h"
+#include "game/common/WindowsList.h"
 #include "game/common/ui/SlotOverlays.h"
 #include "game/common/ui/SlotRewardsAnimation.h"
-#include "game/framework/windows/WindowsList.h"
 #include "game/slot/ui/counters/JackpotProgressBar.h"
 
 namespace hollyfen {

@@ -1,6 +1,6 @@
 #include "game/framework/utilities/ListExtensions.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
+#include "game/locations/LocationWindows.h"
 #include "game/locations/LocationsController.h"
 #include "game/locations/PhotoManager.h"
 #include "play/PlayCommand.h"

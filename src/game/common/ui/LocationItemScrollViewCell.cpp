@@ -9,13 +9,13 @@
 #include "engine/ui/Label.h"
 #include "game/common/LocationBundles.h"
 #include "game/common/LocationSignals.h"
+#include "game/common/WindowsList.h"
 #include "game/common/ui/MapProgressView.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
 #include "game/framework/assets/ResourceStorage.h"
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
 
 namespace hollyfen {
 

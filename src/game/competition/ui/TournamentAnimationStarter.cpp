@@ -6,10 +6,10 @@
 #include "game/common/SlotSignals.h"
 #include "game/common/TournamentSignals.h"
 #include "game/common/ui/SlotRewardsAnimation.h"
+#include "game/competition/CompetitionWindows.h"
 #include "game/competition/TournamentManager.h"
 #include "game/competition/ui/TournamentItemsAnimation.h"
 #include "game/framework/Signals.h"
-#include "game/framework/windows/WindowsList.h"
 #include "game/slot/SpinOutcome.h"
 
 namespace hollyfen {

@@ -22,7 +22,6 @@
 #include "game/framework/Signals.h"
 #include "game/framework/format/FormatExtensions.h"
 #include "game/framework/windows/AnimatedWindow.h"
-#include "game/framework/windows/WindowsList.h"
 #include "game/framework/windows/WindowsManager.h"
 #include "game/server/CheckConnectionManager.h"
 #include "game/server/NakamaServer.h"

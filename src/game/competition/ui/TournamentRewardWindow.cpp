@@ -9,7 +9,6 @@
 #include "game/competition/ui/PlaceRewardWindow.h"
 #include "game/framework/OwedRewards.h"
 #include "game/framework/Signals.h"
-#include "game/framework/windows/WindowsList.h"
 #include "game/framework/windows/WindowsManager.h"
 #include "game/server/CheckConnectionManager.h"
 

@@ -6,14 +6,15 @@
 #include "game/common/FeatureGrants.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/TavelWallet.h"
+#include "game/common/WindowsList.h"
 #include "game/common/ui/SlotOverlays.h"
 #include "game/common/ui/SlotRewardsAnimation.h"
 #include "game/events/CandyTaleEventManager.h"
+#include "game/events/EventWindows.h"
 #include "game/events/ui/SlotEventProgressBar.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/OwedRewards.h"
 #include "game/framework/Signals.h"
-#include "game/framework/windows/WindowsList.h"
 #include "game/slot/SlotBranchTable.h"
 
 namespace hollyfen {

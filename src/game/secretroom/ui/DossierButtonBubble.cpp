@@ -8,8 +8,8 @@
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
-#include "game/framework/windows/WindowsList.h"
 #include "game/secretroom/SecretRoomRules.h"
+#include "game/secretroom/SecretRoomWindows.h"
 
 namespace hollyfen {
 

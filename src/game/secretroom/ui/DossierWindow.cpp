@@ -16,11 +16,11 @@
 #include "game/framework/Signals.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/windows/AnimatedWindow.h"
-#include "game/framework/windows/WindowsList.h"
 #include "game/minigames/card_game/CardGameRules.h"
 #include "game/secretroom/DossierConfig.h"
 #include "game/secretroom/RoomSignals.h"
 #include "game/secretroom/SecretRoomRules.h"
+#include "game/secretroom/SecretRoomWindows.h"
 #include "game/secretroom/TeacherBonusManager.h"
 #include "platform/translation/Translation.h"
 

@@ -2,10 +2,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/common/TavelWallet.h"
+#include "game/common/WindowsList.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/format/FormatExtensions.h"
 #include "game/framework/windows/AnimatedWindow.h"
-#include "game/framework/windows/WindowsList.h"
 #include "game/secretroom/SecretRoomRules.h"
 #include "game/shop/AutumnPackManager.h"
 

@@ -8,8 +8,8 @@
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/TaskUtils.h"
-#include "game/framework/windows/WindowsList.h"
 #include "game/server/NakamaServer.h"
+#include "game/server/ServerWindows.h"
 #include "game/server/saves/ProgressChoice.h"
 #include "platform/StoredSettings.h"
 

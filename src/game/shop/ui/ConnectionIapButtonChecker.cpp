@@ -2,9 +2,9 @@
 
 #include "core/async/Wait.h"
 #include "engine/ui/Button.h"
+#include "game/common/WindowsList.h"
 #include "game/common/ui/InAppPurchaseButton.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {

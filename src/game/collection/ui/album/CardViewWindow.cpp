@@ -9,12 +9,12 @@
 #include "engine/ui/Label.h"
 #include "game/collection/AlbumRules.h"
 #include "game/collection/CardCollectionManager.h"
+#include "game/collection/CollectionWindows.h"
 #include "game/collection/ui/CardItem.h"
 #include "game/common/CollectionSignals.h"
 #include "game/common/PlayerProgress.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/AnimatedWindow.h"
-#include "game/framework/windows/WindowsList.h"
 #include "platform/translation/LocalizedText.h"
 #include "platform/translation/Translation.h"
 

@@ -2,10 +2,10 @@
 #include "game/collection/CardCollectionManager.h"
 #include "game/common/CollectionSignals.h"
 #include "game/common/SlotSignals.h"
+#include "game/common/WindowsList.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
 
 namespace hollyfen {
 namespace {

@@ -13,12 +13,12 @@
 #include "game/collection/ui/DailyRewardItem.h"
 #include "game/collection/ui/calendar/CalendarViews.h"
 #include "game/common/PlayerProgress.h"
+#include "game/common/WindowsList.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/ui/motion/PopIn.h"
 #include "game/framework/windows/AnimatedWindow.h"
-#include "game/framework/windows/WindowsList.h"
 #include "game/shop/WeeklyOfferManager.h"
 #include "platform/translation/LocalizedText.h"
 

@@ -3,9 +3,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/collection/CollectionWindows.h"
 #include "game/collection/ui/ColoredChest.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
 #include "platform/translation/LocalizedText.h"
 
 namespace hollyfen {

@@ -3,6 +3,7 @@
 
 #include "core/time/Clock.h"
 #include "engine/ui/Label.h"
+#include "game/collection/CollectionWindows.h"
 #include "game/collection/exchange/DuplicateExchange.h"
 #include "game/collection/ui/exchange/DuplicateExchangeItem.h"
 #include "game/common/PlayerProgress.h"
@@ -10,7 +11,6 @@
 #include "game/common/ui/Countdown.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/windows/AnimatedWindow.h"
-#include "game/framework/windows/WindowsList.h"
 #include "platform/translation/LocalizedText.h"
 
 namespace hollyfen {

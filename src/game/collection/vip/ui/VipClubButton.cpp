@@ -12,10 +12,10 @@
 #include "game/common/SlotAnimationManager.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/VipSignals.h"
+#include "game/common/WindowsList.h"
 #include "game/common/ui/BadgePulse.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
 
 namespace hollyfen {
 namespace {

@@ -2,12 +2,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/common/SlotSignals.h"
+#include "game/common/WindowsList.h"
 #include "game/common/ui/Countdown.h"
 #include "game/competition/hackattack/HackAttackManager.h"
 #include "game/framework/Signals.h"
 #include "game/framework/format/FormatExtensions.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
 #include "platform/Device.h"
 
 namespace hollyfen {

@@ -4,11 +4,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/common/TavelWallet.h"
+#include "game/competition/CompetitionWindows.h"
 #include "game/competition/hackattack/HackAttackManager.h"
 #include "game/competition/hackattack/ui/HackAttackProtectionPopup.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
 
 namespace hollyfen {
 namespace {

@@ -13,6 +13,7 @@
 #include "game/common/PlayerProgress.h"
 #include "game/common/SaveSignals.h"
 #include "game/common/TavelWallet.h"
+#include "game/competition/CompetitionWindows.h"
 #include "game/competition/raid/RaidPayout.h"
 #include "game/competition/raid/ui/RaidItem.h"
 #include "game/competition/raid/ui/RaidLocation.h"
@@ -22,7 +23,6 @@
 #include "game/framework/OwedRewards.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {

@@ -11,6 +11,7 @@
 #include "game/common/BonusSlotSignals.h"
 #include "game/common/MainScreenSignals.h"
 #include "game/common/TavelWallet.h"
+#include "game/common/WindowsList.h"
 #include "game/common/ui/SlotMachineWin.h"
 #include "game/common/ui/SpinButton.h"
 #include "game/events/bonusslot/BonusPayout.h"
@@ -21,7 +22,6 @@
 #include "game/framework/Signals.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
 
 namespace hollyfen {
 namespace {

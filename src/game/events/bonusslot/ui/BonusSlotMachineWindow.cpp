@@ -5,12 +5,12 @@
 #include "game/common/TavelWallet.h"
 #include "game/common/ui/SlotAnimation.h"
 #include "game/common/ui/WalletViewItem.h"
+#include "game/events/EventWindows.h"
 #include "game/events/bonusslot/QuestSystem.h"
 #include "game/events/bonusslot/SummerQuestManager.h"
 #include "game/framework/OwedRewards.h"
 #include "game/framework/format/FormatExtensions.h"
 #include "game/framework/windows/AnimatedWindow.h"
-#include "game/framework/windows/WindowsList.h"
 
 namespace hollyfen {
 namespace {

@@ -9,10 +9,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/common/BonusSlotSignals.h"
+#include "game/events/EventWindows.h"
 #include "game/events/bonusslot/QuestSystem.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
 
 namespace hollyfen {
 namespace {

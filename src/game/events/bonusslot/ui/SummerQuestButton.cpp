@@ -4,11 +4,11 @@
 #include "game/common/DailyBonusSignals.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/ui/Countdown.h"
+#include "game/events/EventWindows.h"
 #include "game/events/bonusslot/SummerQuestManager.h"
 #include "game/framework/Signals.h"
 #include "game/framework/format/FormatExtensions.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
 
 namespace hollyfen {
 namespace {

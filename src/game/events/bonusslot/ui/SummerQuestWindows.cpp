@@ -5,6 +5,7 @@
 #include "core/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/events/EventWindows.h"
 #include "game/events/bonusslot/BonusPayout.h"
 #include "game/events/bonusslot/BonusSlotMachineConfig.h"
 #include "game/events/bonusslot/SummerQuestManager.h"
@@ -12,7 +13,6 @@
 #include "game/framework/format/FormatExtensions.h"
 #include "game/framework/ui/SmartTagManager.h"
 #include "game/framework/windows/AnimatedWindow.h"
-#include "game/framework/windows/WindowsList.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {

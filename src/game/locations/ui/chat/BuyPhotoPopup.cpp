@@ -1,10 +1,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/common/TavelWallet.h"
+#include "game/common/WindowsList.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/windows/AnimatedWindow.h"
-#include "game/framework/windows/WindowsList.h"
 #include "game/shop/AutumnPackManager.h"
 #include "platform/translation/Translation.h"
 

@@ -5,9 +5,9 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/common/WindowsList.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
 #include "game/locations/PhotoManager.h"
 
 namespace hollyfen {

@@ -2,7 +2,7 @@
 #include "engine/ui/Label.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/windows/AnimatedWindow.h"
-#include "game/framework/windows/WindowsList.h"
+#include "game/locations/LocationWindows.h"
 #include "game/locations/photos/ChatList.h"
 #include "game/locations/ui/chat/GirlPhoto.h"
 #include "platform/translation/Translation.h"

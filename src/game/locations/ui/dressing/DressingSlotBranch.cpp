@@ -14,7 +14,7 @@
 #include "game/framework/Signals.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
+#include "game/locations/LocationWindows.h"
 #include "game/locations/LocationsController.h"
 #include "game/locations/dressing/ClothesToWin.h"
 #include "game/slot/SlotBranchTable.h"

@@ -5,8 +5,8 @@
 #include "core/Log.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
+#include "game/common/WindowsList.h"
 #include "game/framework/windows/AnimatedWindow.h"
-#include "game/framework/windows/WindowsList.h"
 #include "game/locations/LocationsController.h"
 
 namespace hollyfen {

@@ -1,6 +1,6 @@
 #include "core/async/Wait.h"
 #include "game/framework/windows/AnimatedWindow.h"
-#include "game/framework/windows/WindowsList.h"
+#include "game/locations/LocationWindows.h"
 #include "game/locations/LocationsController.h"
 #include "game/locations/ui/map/MapScrollView.h"
 

@@ -8,7 +8,7 @@
 #include "game/framework/assets/ResourceStorage.h"
 #include "game/framework/utilities/ListExtensions.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
+#include "game/locations/LocationWindows.h"
 #include "game/locations/LocationsController.h"
 #include "game/locations/ui/scene/LocationProgressView.h"
 

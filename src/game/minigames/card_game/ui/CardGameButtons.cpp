@@ -1,10 +1,11 @@
 #include "engine/ui/Button.h"
 #include "game/common/PlayerProgress.h"
+#include "game/common/WindowsList.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/ui/GrayScaleChildrenComponent.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
+#include "game/minigames/MinigameWindows.h"
 #include "game/minigames/card_game/CardGameContext.h"
 #include "game/minigames/card_game/CardGameRules.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/async/Wait.h"
 #include "engine/scene/Component.h"
+#include "game/common/WindowsList.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
 #include "game/locations/LocationsController.h"
 #include "game/minigames/dice/DiceGameConfig.h"
 #include "game/minigames/dice/DiceGameContext.h"

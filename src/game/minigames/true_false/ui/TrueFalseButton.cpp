@@ -2,11 +2,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/common/SlotSignals.h"
+#include "game/common/WindowsList.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
 #include "game/minigames/true_false/TrueFalseManager.h"
 #include "game/minigames/true_false/ui/TurnTimer.h"
 

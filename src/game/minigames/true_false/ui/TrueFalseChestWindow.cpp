@@ -13,7 +13,7 @@
 #include "game/framework/assets/ResourceLoadTask.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
+#include "game/minigames/MinigameWindows.h"
 #include "game/minigames/true_false/TrueFalseManager.h"
 #include "game/minigames/true_false/ui/TurnTimer.h"
 #include "platform/translation/Translation.h"

@@ -21,7 +21,7 @@
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
+#include "game/minigames/MinigameWindows.h"
 #include "game/minigames/true_false/TrueFalseManager.h"
 #include "game/minigames/true_false/ui/PointsFlight.h"
 #include "game/minigames/true_false/ui/TrueFalseStep.h"

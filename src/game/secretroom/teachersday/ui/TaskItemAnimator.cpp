@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
-#include "game/framework/windows/WindowsList.h"
 #include "game/framework/windows/WindowsManager.h"
+#include "game/secretroom/SecretRoomWindows.h"
 #include "game/secretroom/teachersday/TeachersDaySignals.h"
 
 namespace hollyfen {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/Log.h"
-#include "game/framework/windows/WindowsList.h"
+#include "game/server/ServerWindows.h"
 #include "game/server/saves/ui/ProgressView.h"
 #include "game/server/saves/ui/SaveProcessWindow.h"
 

@@ -1,9 +1,9 @@
 #include "game/shop/ui/shopwindow/ShopButton.h"
 
 #include "engine/ui/Button.h"
+#include "game/common/WindowsList.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
 #include "game/server/CheckConnectionManager.h"
 #include "platform/store/Store.h"
 

@@ -11,8 +11,8 @@
 #include "game/framework/Signals.h"
 #include "game/framework/utilities/ListExtensions.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
 #include "game/slot/BetTiers.h"
+#include "game/slot/SlotWindows.h"
 #include "platform/translation/LocalizedText.h"
 
 namespace hollyfen {

@@ -5,7 +5,7 @@
 #include "game/common/ui/SlotOverlays.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
-#include "game/framework/windows/WindowsList.h"
+#include "game/slot/SlotWindows.h"
 #include "game/slot/ui/refill/FreeVideoButton.h"
 
 namespace hollyfen {

@@ -6,7 +6,7 @@
 #include "game/common/ui/SlotOverlays.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
-#include "game/framework/windows/WindowsList.h"
+#include "game/slot/SlotWindows.h"
 
 namespace hollyfen {
 

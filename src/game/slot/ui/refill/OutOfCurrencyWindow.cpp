@@ -4,10 +4,10 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/common/WindowsList.h"
 #include "game/common/ui/InAppPurchaseButton.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/WindowAnimators.h"
-#include "game/framework/windows/WindowsList.h"
 #include "game/server/ads/VideoAd.h"
 #include "game/server/ads/VideoAdCooldownManager.h"
 #include "platform/Device.h"

@@ -9,10 +9,10 @@
 #include "game/common/LocationBundles.h"
 #include "game/common/LocationsMenuConfig.h"
 #include "game/common/PlayerProgress.h"
+#include "game/common/WindowsList.h"
 #include "game/framework/assets/ResourceStorage.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/windows/TaskUtils.h"
-#include "game/framework/windows/WindowsList.h"
 #include "platform/Device.h"
 
 namespace hollyfen {

@@ -7,10 +7,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/common/LocationBundles.h"
+#include "game/common/WindowsList.h"
 #include "game/framework/assets/ResourceStorage.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/TaskUtils.h"
-#include "game/framework/windows/WindowsList.h"
 #include "platform/Device.h"
 
 namespace hollyfen {

@@ -14,9 +14,9 @@
 #include "game/common/ProfileSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
 #include "game/server/NakamaServer.h"
 #include "game/startup/PlayerProfile.h"
+#include "game/startup/StartupWindows.h"
 #include "platform/server/ServerErrors.h"
 
 namespace hollyfen {

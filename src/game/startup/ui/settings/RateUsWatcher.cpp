@@ -6,7 +6,7 @@
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/framework/windows/WindowsList.h"
+#include "game/startup/StartupWindows.h"
 
 namespace hollyfen {
 namespace {

@@ -8,8 +8,8 @@
 #include "game/framework/sound/AudioManager.h"
 #include "game/framework/sound/SoundSignals.h"
 #include "game/framework/windows/AnimatedWindow.h"
-#include "game/framework/windows/WindowsList.h"
 #include "game/startup/SettingsSignals.h"
+#include "game/startup/StartupWindows.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {

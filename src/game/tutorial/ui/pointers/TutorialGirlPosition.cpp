@@ -1,8 +1,8 @@
 #include "engine/scene/Component.h"
 #include "game/common/TutorialSignals.h"
+#include "game/common/WindowsList.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
-#include "game/framework/windows/WindowsList.h"
 #include "game/tutorial/TutorialStep.h"
 
 namespace hollyfen {

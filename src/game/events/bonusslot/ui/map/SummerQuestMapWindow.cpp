@@ -12,11 +12,11 @@
 #include "engine/ui/Label.h"
 #include "game/common/BonusSlotSignals.h"
 #include "game/common/ui/MapInfoPopup.h"
+#include "game/events/EventWindows.h"
 #include "game/events/bonusslot/QuestSystem.h"
 #include "game/events/bonusslot/ui/map/SummerQuestCollectRewardAnimation.h"
 #include "game/framework/Signals.h"
 #include "game/framework/sound/AudioCommands.h"
-#include "game/framework/windows/WindowsList.h"
 
 namespace hollyfen {
 namespace {
