@@ -40,6 +40,8 @@ struct TutorialEventHintTriggeredSignal {
 struct TutorialEventHintCompletedSignal {
     const TutorialEvent& tutorialEvent;
     int completeInSeconds = 0;
+    /// The event's name, for a hearer that knows nothing of the tutorial's events.
+    std::string eventName;
 };
 
 /// Ends the running event or sub-event of that name.

@@ -195,7 +195,7 @@ void TutorialController::OnTutorialEventHintTriggered(const TutorialEvent& event
 }
 
 void TutorialController::OnTutorialEventCompleted(TutorialEvent& event) {
-    Signals::Fire(TutorialEventHintCompletedSignal{event, RestartStopwatch()});
+    Signals::Fire(TutorialEventHintCompletedSignal{event, RestartStopwatch(), event.Name()});
     if (event.Type() == TutorialEvent::EventType::RegisterOnComplete) {
         _dataStorage->PutData(FlagKey(event.Name()), true);
     }

@@ -16,7 +16,6 @@
 #include "game/framework/Signals.h"
 #include "game/server/ads/VideoAd.h"
 #include "game/server/analytics/AnalyticsSignal.h"
-#include "game/tutorial/TutorialEvent.h"
 #include "platform/Device.h"
 
 namespace hollyfen {
@@ -111,7 +110,7 @@ void SignalAnalytics::FollowTutorial() {
     });
     Signals::Subscribe<TutorialEventHintCompletedSignal>(
         *this, [reportStep](const TutorialEventHintCompletedSignal& hint) {
-            reportStep(hint.tutorialEvent.Name(), hint.completeInSeconds, HintStepNumber);
+            reportStep(hint.eventName, hint.completeInSeconds, HintStepNumber);
         });
     Signals::Subscribe<TutorialCompletedSignal>(*this, [this] {
         _hub.SendCustomEvent("tutorialCompleted", {}, AllThree);

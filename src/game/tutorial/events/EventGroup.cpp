@@ -31,7 +31,7 @@ void EventGroup::OnCompleteEventStep(const CompleteEventStep& signal) {
         OnLastStepCompleting();
     }
     std::erase(_controller->CurrentEvents(), &event);
-    Signals::Fire(TutorialEventHintCompletedSignal{event});
+    Signals::Fire(TutorialEventHintCompletedSignal{event, 0, event.Name()});
     Advance();
 }
 
