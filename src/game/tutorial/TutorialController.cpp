@@ -6,11 +6,11 @@
 #include "core/async/Wait.h"
 #include "core/time/Clock.h"
 #include "engine/scene/Stage.h"
+#include "game/common/InputBlocker.h"
 #include "game/common/TutorialSignals.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
 #include "game/framework/utilities/ListExtensions.h"
-#include "game/tutorial/InputBlocker.h"
 #include "game/tutorial/TutorialScript.h"
 
 namespace hollyfen {

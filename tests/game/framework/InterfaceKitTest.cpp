@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/common/InputBlocker.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/SignalTriggers.h"
 #include "game/framework/ui/Carousel.h"
@@ -15,7 +16,6 @@
 #include "game/framework/ui/motion/MoveElement.h"
 #include "game/framework/ui/motion/PopIn.h"
 #include "game/framework/ui/motion/ProgressTextAnimation.h"
-#include "game/tutorial/InputBlocker.h"
 #include "support/game/ViewTest.h"
 
 namespace hollyfen {

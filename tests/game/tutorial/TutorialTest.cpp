@@ -1,4 +1,5 @@
 #include "game/common/BonusSlotSignals.h"
+#include "game/common/InputBlocker.h"
 #include "game/common/SecretRoomSignals.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/TutorialSignals.h"
@@ -6,7 +7,6 @@
 #include "game/events/CandyTaleEventManager.h"
 #include "game/events/SlotEventsManager.h"
 #include "game/framework/DataStorage.h"
-#include "game/tutorial/InputBlocker.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/events/SimpleEvents.h"
 #include "game/tutorial/events/SpareEvents.h"

@@ -3,8 +3,8 @@
 
 #include "engine/input/HitFilter.h"
 #include "engine/scene/Stage.h"
+#include "game/common/InputBlocker.h"
 #include "game/framework/Signals.h"
-#include "game/tutorial/InputBlocker.h"
 
 namespace hollyfen {
 namespace {

@@ -2,13 +2,13 @@
 
 #include "engine/skeleton/ClipPlayer.h"
 #include "engine/tween/Tween.h"
+#include "game/common/InputBlocker.h"
 #include "game/common/LocationSignals.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
 #include "game/framework/sound/AudioManager.h"
 #include "game/locations/LocationsController.h"
-#include "game/tutorial/InputBlocker.h"
 
 namespace hollyfen {
 namespace {

@@ -1,6 +1,7 @@
 #include "game/startup/ui/loading/PersistentObjects.h"
 
 #include "engine/scene/Stage.h"
+#include "game/common/InputBlocker.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/GlobalRoutineHost.h"
 #include "game/framework/pool/ScenePoolManager.h"
@@ -9,7 +10,6 @@
 #include "game/server/notifications/TavelNotifications.h"
 #include "game/server/saves/SaveManager.h"
 #include "game/startup/ui/loading/LoadingView.h"
-#include "game/tutorial/InputBlocker.h"
 
 namespace hollyfen {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/scene/Node.h"
-#include "game/tutorial/InputBlocker.h"
+#include "game/common/InputBlocker.h"
 
 namespace hollyfen {
 namespace {

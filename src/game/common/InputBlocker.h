@@ -6,8 +6,9 @@
 
 namespace hollyfen {
 
-/// Owns the mask of the layers that may be touched. During a tutorial step that is only the layer of the highlighted
-/// controls. It lives among the persistent objects, so a restart leaves its mask as it is.
+/// Owns the mask of the layers that may be touched. During a tutorial step, and while the opening film plays, that is
+/// only the layer of the highlighted controls. It lives among the persistent objects, so a restart leaves its mask as
+/// it is.
 class InputBlocker final : public Component, public IGameManager {
 public:
     static constexpr Layer TutorialUiLayer = Layer::Tutorial;

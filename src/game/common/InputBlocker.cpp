@@ -1,4 +1,4 @@
-#include "game/tutorial/InputBlocker.h"
+#include "game/common/InputBlocker.h"
 
 #include "game/framework/Signals.h"
 
