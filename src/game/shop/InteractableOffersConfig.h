@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/records/Fields.h"
-#include "game/shop/Reward.h"
+#include "game/common/Reward.h"
 
 namespace hollyfen {
 

@@ -6,7 +6,7 @@
 
 #include "core/math/Vec2.h"
 #include "game/common/LocationsGirlsConfig.h"
-#include "game/shop/Reward.h"
+#include "game/common/Reward.h"
 
 namespace hollyfen {
 

@@ -1,4 +1,4 @@
-#include "game/shop/Reward.h"
+#include "game/common/Reward.h"
 
 namespace hollyfen {
 
