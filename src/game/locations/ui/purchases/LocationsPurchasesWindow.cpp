@@ -4,6 +4,8 @@
 
 #include "engine/assets/JsonAsset.h"
 #include "engine/ui/Label.h"
+#include "game/common/CardGameContext.h"
+#include "game/common/DiceGameContext.h"
 #include "game/common/LocationsMenuConfig.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/WindowsList.h"
@@ -17,8 +19,6 @@
 #include "game/locations/LocationPurchasesManager.h"
 #include "game/locations/LocationsController.h"
 #include "game/locations/ui/purchases/LocationPurchasesItemView.h"
-#include "game/minigames/card_game/CardGameContext.h"
-#include "game/minigames/dice/DiceGameContext.h"
 #include "game/shop/AutumnPackManager.h"
 #include "platform/translation/Translation.h"
 

@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include "game/common/CardGameContext.h"
 #include "game/common/PlayerProgress.h"
 #include "game/common/WindowsList.h"
 #include "game/framework/FrameworkSignals.h"
@@ -6,7 +7,6 @@
 #include "game/framework/ui/GrayScaleChildrenComponent.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/minigames/MinigameWindows.h"
-#include "game/minigames/card_game/CardGameContext.h"
 #include "game/minigames/card_game/CardGameRules.h"
 
 namespace hollyfen {

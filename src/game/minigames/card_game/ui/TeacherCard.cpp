@@ -1,6 +1,6 @@
 #include "game/minigames/card_game/ui/TeacherCard.h"
 
-#include "game/minigames/card_game/CardGameContext.h"
+#include "game/common/CardGameContext.h"
 #include "game/minigames/card_game/CardGameRules.h"
 #include "game/minigames/card_game/CardGameSchedule.h"
 

@@ -2,12 +2,12 @@
 
 #include "core/async/Wait.h"
 #include "engine/scene/Component.h"
+#include "game/common/DiceGameContext.h"
 #include "game/common/WindowsList.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/locations/LocationsController.h"
 #include "game/minigames/dice/DiceGameConfig.h"
-#include "game/minigames/dice/DiceGameContext.h"
 
 namespace hollyfen {
 namespace {

@@ -5,10 +5,10 @@
 
 #include "core/async/Task.h"
 #include "engine/draw/Sprite.h"
+#include "game/common/DiceGameContext.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/OwedRewards.h"
 #include "game/framework/windows/AnimatedWindow.h"
-#include "game/minigames/dice/DiceGameContext.h"
 #include "game/minigames/dice/DiceGameSimulator.h"
 
 namespace hollyfen {
