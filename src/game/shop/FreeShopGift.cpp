@@ -1,13 +1,13 @@
 #include "game/shop/FreeShopGift.h"
 
 #include "core/time/Clock.h"
+#include "game/common/InappShopConfig.h"
 #include "game/common/PlayerProgress.h"
 #include "game/common/SaveSignals.h"
 #include "game/common/TavelWallet.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
 #include "game/framework/config/ConfigManager.h"
-#include "game/shop/InappShopConfig.h"
 
 namespace hollyfen {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/common/InappShopConfig.h"
 #include "game/common/ShopSignals.h"
 #include "game/framework/formulas/BigIntegerExtensions.h"
-#include "game/shop/InappShopConfig.h"
 
 namespace hollyfen {
 namespace {

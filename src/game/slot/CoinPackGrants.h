@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/common/InappShopConfig.h"
 #include "game/framework/ManagersHolder.h"
-#include "game/shop/InappShopConfig.h"
 #include "game/slot/CoinOffer.h"
 
 namespace hollyfen {

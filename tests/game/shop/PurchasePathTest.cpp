@@ -1,7 +1,7 @@
+#include "game/common/InappShopConfig.h"
 #include "game/common/ShopSignals.h"
 #include "game/framework/formulas/BigIntegerExtensions.h"
 #include "game/server/ads/VideoAd.h"
-#include "game/shop/InappShopConfig.h"
 #include "game/shop/InteractableOffersConfig.h"
 #include "game/shop/PartyForThreeConfig.h"
 #include "game/shop/TempPack.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/shop/InappShopConfig.h"
+#include "game/common/InappShopConfig.h"
 #include "support/game/GameTest.h"
 
 namespace hollyfen {

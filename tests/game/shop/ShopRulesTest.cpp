@@ -1,10 +1,10 @@
 #include "core/time/Clock.h"
 #include "game/collection/CollectionWindows.h"
+#include "game/common/InappShopConfig.h"
 #include "game/common/SaveSignals.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/server/ads/VideoAd.h"
 #include "game/shop/FreeShopGift.h"
-#include "game/shop/InappShopConfig.h"
 #include "game/shop/ShopRewards.h"
 #include "support/game/ProgressTest.h"
 

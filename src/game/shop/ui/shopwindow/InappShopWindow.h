@@ -7,9 +7,9 @@
 
 #include "core/async/Task.h"
 #include "core/wire/TavelCurrencyType.h"
+#include "game/common/InappShopConfig.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/windows/AnimatedWindow.h"
-#include "game/shop/InappShopConfig.h"
 
 namespace hollyfen {
 

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "game/common/InappShopConfig.h"
 #include "game/common/PlayerProgress.h"
 #include "game/common/ShopSignals.h"
 #include "game/common/SlotSignals.h"
@@ -9,7 +10,6 @@
 #include "game/framework/Signals.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/ui/SmartTagManager.h"
-#include "game/shop/InappShopConfig.h"
 #include "game/slot/CoinOffer.h"
 #include "game/slot/ui/refill/OutOfCurrencyWindow.h"
 

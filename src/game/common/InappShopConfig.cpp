@@ -1,4 +1,4 @@
-#include "game/shop/InappShopConfig.h"
+#include "game/common/InappShopConfig.h"
 
 #include <exception>
 
