@@ -56,6 +56,8 @@ public:
     virtual bool IsEventRunning(std::string_view name) const = 0;
     /// Whether the tutorial is running and waits at that step.
     virtual bool IsAtStep(std::string_view name) const = 0;
+    /// The translation key of the guide's words for the first running side event that has any; empty without one.
+    virtual std::string ShownEventText() const = 0;
 
     /// Where the data storage counts the tutorial's scripted spins, and how many there are.
     static constexpr std::string_view ScriptedSpinIndexKey = "TutorialSpinIndex";

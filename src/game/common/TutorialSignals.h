@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // The signals between the tutorial and the features that it introduces.
@@ -28,9 +29,15 @@ struct TutorialStepCompleteSignal {
 
 struct TutorialCompletedSignal {};
 
-/// A side event, or one sub-event of a group, has begun.
+/// A side event, or one sub-event of a group, has begun. The tutorial's own views read the event; a feature reads what
+/// it needs of it from the fields after it, and knows nothing of the tutorial's events.
 struct TutorialEventFiredSignal {
     const TutorialEvent& tutorialEvent;
+    std::string eventName;
+    /// The translation key of the guide's words; may be empty.
+    std::string text;
+    /// Switches the card game's scripted deal on or off, for an event that says so.
+    std::optional<bool> setCardTutorial;
 };
 
 struct TutorialEventHintTriggeredSignal {
@@ -46,6 +53,11 @@ struct TutorialEventHintCompletedSignal {
 
 /// Ends the running event or sub-event of that name.
 struct CompleteEventStep {
+    std::string stepName;
+};
+
+/// Ends the main step of that name, if the tutorial waits at it.
+struct CompleteTutorialStep {
     std::string stepName;
 };
 

@@ -34,6 +34,11 @@ TutorialController::TutorialController()
       _lastStepComplete(_dataStorage->TryGetData(TimeCompletedKey, Clock::Now())) {
     CreateEvents();
     Signals::Subscribe<HintEventsOverSignal>(*this, [this] { _currentEvents.clear(); });
+    Signals::Subscribe<CompleteTutorialStep>(*this, [this](const CompleteTutorialStep& signal) {
+        if (IsAtStep(signal.stepName)) {
+            _currentStep->CompleteStep();
+        }
+    });
     if (_tutorialCompleted) {
         // The blocker outlives a restart, and the run before may have been left inside a step.
         LimitInput(false);
@@ -60,6 +65,15 @@ std::optional<ContainerType> TutorialController::RequiredContainer() const {
 
 bool TutorialController::IsEventRunning(std::string_view name) const {
     return Includes(_currentEvents, name, &TutorialEvent::Name);
+}
+
+std::string TutorialController::ShownEventText() const {
+    for (const TutorialEvent* event : _currentEvents) {
+        if (event != nullptr && !event->Localization().empty()) {
+            return event->Localization();
+        }
+    }
+    return {};
 }
 
 bool TutorialController::WasEventCompleted(std::string_view name) const {
@@ -187,7 +201,7 @@ void TutorialController::OnTutorialEventFired(const TutorialEvent& event) {
         _dataStorage->PutData(FlagKey(event.Name()), true);
     }
     _currentEvents.push_back(&event);
-    Signals::Fire(TutorialEventFiredSignal{event});
+    Signals::Fire(event.FiredSignal());
 }
 
 void TutorialController::OnTutorialEventHintTriggered(const TutorialEvent& event) const {

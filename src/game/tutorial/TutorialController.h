@@ -47,6 +47,7 @@ public:
     std::vector<const TutorialEvent*>& CurrentEvents() { return _currentEvents; }
     bool IsEventRunning(std::string_view name) const override;
     bool AnyEventShowing() const override { return !_currentEvents.empty(); }
+    std::string ShownEventText() const override;
 
     /// Whether an event is done for good, which most are from the moment they fire. Always false for a sub-event.
     bool WasEventCompleted(std::string_view name) const override;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "core/async/Event.h"
 #include "core/async/Owner.h"
+#include "game/common/TutorialSignals.h"
 #include "game/tutorial/TutorialOption.h"
 
 namespace hollyfen {
@@ -30,6 +32,11 @@ public:
     virtual void Initialize() {}
 
     void Fire() const { onFired.Raise(*this); }
+    /// What the features hear of the event once it has begun.
+    TutorialEventFiredSignal FiredSignal() const {
+        const auto* card = _options.Find<SetCardTutorial>();
+        return {*this, _name, _localization, card != nullptr ? std::optional(card->value) : std::nullopt};
+    }
     void Complete() const { completed.Raise(*this); }
 
     Event<TutorialEvent> onFired;

@@ -67,8 +67,8 @@ TEST_F(CardDealTest, ALockedCollectionTakesTheWeightOfTheFirstChest) {
 
 TEST_F(CardDealTest, TheScriptedDealLosesOnlyOnTheFourthLevel) {
     Configure({Card<Lose>(50), Card<Coins>(10, 3), Card<Energy>(10, 10), Card<Jewelry>(10, 2)});
-    Signals::Fire(TutorialEventFiredSignal{TutorialEvent("Cards", "", {SetCardTutorial(true)})});
-    Signals::Fire(TutorialEventFiredSignal{TutorialEvent("Other", "", {})});
+    Signals::Fire(TutorialEvent("Cards", "", {SetCardTutorial(true)}).FiredSignal());
+    Signals::Fire(TutorialEvent("Other", "", {}).FiredSignal());
     EXPECT_EQ(Deal({0, 0, 0, 0}), (std::vector{3, 3, 10, -1}));
     EXPECT_EQ(Deal({29, 0, 0}, LocationGame, 3), (std::vector{-1, 2, 3, 10}));
 }

@@ -208,6 +208,37 @@ TEST_F(TutorialTest, OnlyASubEventThatHasFiredCanComplete) {
     EXPECT_THAT(tutorial->CurrentEvents(), IsEmpty());
 }
 
+TEST_F(TutorialTest, AFeatureReadsTheRunningEventsWithoutKnowingThem) {
+    EnterMainScene();
+    Start();
+    const auto& fired = Listen<TutorialEventFiredSignal>();
+    const TutorialProgress& progress = GetManager<TutorialProgress>();
+    Signals::Fire(CrystalsSpendTutorialStart{});
+    EXPECT_EQ(progress.ShownEventText(), "") << "neither the group nor its first sub-event has words";
+    Complete("TeachersDayEvent0");
+    EXPECT_EQ(progress.ShownEventText(), "TeacherTask/Tutor_01");
+
+    std::vector<std::string> heard;
+    for (const TutorialEventFiredSignal& signal : fired) {
+        EXPECT_EQ(signal.eventName, signal.tutorialEvent.Name());
+        EXPECT_EQ(signal.text, signal.tutorialEvent.Localization());
+        EXPECT_FALSE(signal.setCardTutorial);
+        heard.push_back(signal.eventName);
+    }
+    EXPECT_THAT(heard, ElementsAre("TeachersDay", "TeachersDayEvent0", "TeachersDayEvent1"));
+    EXPECT_EQ(TutorialEvent("Cards", "", {SetCardTutorial(false)}).FiredSignal().setCardTutorial, false);
+}
+
+TEST_F(TutorialTest, AFeatureEndsAMainStepByNameOnlyWhileItWaitsThere) {
+    Start();
+    Signals::Fire(CompleteTutorialStep{"Step5_CompleteDialog"});
+    EXPECT_TRUE(tutorial->IsAtStep("Step1_Greetings"));
+    CompleteSteps(10);
+    ASSERT_TRUE(tutorial->IsAtStep("Step5_CompleteDialog"));
+    Signals::Fire(CompleteTutorialStep{"Step5_CompleteDialog"});
+    EXPECT_TRUE(tutorial->IsAtStep("Step6_CompleteLocations"));
+}
+
 TEST_F(TutorialTest, TheTournamentAndVipHintsPlayOnce) {
     Start();
     for (int visit = 0; visit < 2; ++visit) {

@@ -95,7 +95,7 @@ TEST_F(TutorialViewsTest, TheSlotEventsOverlayGoesWithItsHint) {
     Launch();
     const TutorialEvent event("CollectableUnlocked", "",
                               {WindowStyleOption(WindowStyle::SlotsWindowBG), BlockBackground("CollectableUnlocked")});
-    Signals::Fire(TutorialEventFiredSignal{event});
+    Signals::Fire(event.FiredSignal());
     EXPECT_TRUE(IsVisible("CollectableUnlocked"));
 
     Play("tap closeHint \n tap SpinButton");

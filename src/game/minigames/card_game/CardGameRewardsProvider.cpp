@@ -9,7 +9,6 @@
 #include "game/framework/WeightedDraw.h"
 #include "game/framework/utilities/ListExtensions.h"
 #include "game/minigames/card_game/CardGameSchedule.h"
-#include "game/tutorial/TutorialEvent.h"
 #include "platform/store/Store.h"
 
 namespace hollyfen {
@@ -67,8 +66,8 @@ CardGameCards CardGameRewardsProvider::GetRewards(int girlIndex, int level, int 
 }
 
 void CardGameRewardsProvider::OnEventFired(const TutorialEventFiredSignal& signal) {
-    if (const auto* option = signal.tutorialEvent.Options().Find<SetCardTutorial>()) {
-        _isTutorial = option->value;
+    if (signal.setCardTutorial) {
+        _isTutorial = *signal.setCardTutorial;
     }
 }
 

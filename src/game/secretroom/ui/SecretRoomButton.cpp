@@ -15,7 +15,6 @@
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/secretroom/SecretRoomManager.h"
-#include "game/tutorial/TutorialEvent.h"
 
 namespace hollyfen {
 namespace {
@@ -54,7 +53,7 @@ private:
         if (_awaitingTour) {
             _tourWatch =
                 Signals::Subscribe<TutorialEventFiredSignal>(*this, [this](const TutorialEventFiredSignal& signal) {
-                    if (signal.tutorialEvent.Name() == "SecretRoomRework") {
+                    if (signal.eventName == "SecretRoomRework") {
                         _tourWatch.Cancel();
                         _awaitingTour = false;
                         ShowKey();

@@ -35,7 +35,6 @@
 #include "game/secretroom/ui/SecretRoomTextBubblesController.h"
 #include "game/secretroom/ui/TeacherView.h"
 #include "game/server/CheckConnectionManager.h"
-#include "game/tutorial/TutorialEvent.h"
 #include "platform/store/Store.h"
 #include "platform/translation/Translation.h"
 
@@ -201,7 +200,7 @@ private:
         if (!_tutorial->WasEventCompleted("CardGameTeacher")) {
             _cardGameTutorialWatch =
                 Signals::Subscribe<TutorialEventFiredSignal>(*this, [this](const TutorialEventFiredSignal& signal) {
-                    if (signal.tutorialEvent.Name() == "CardGameTeacher") {
+                    if (signal.eventName == "CardGameTeacher") {
                         cardGameButton->SetInteractable(true);
                         cardGameButton->GetNode().SetActive(true);
                         _cardGameTutorialWatch.Cancel();

@@ -39,7 +39,7 @@ void EventGroup::FireCurrent() {
     const TutorialEvent& event = _events[_currentEventIdx];
     _isCurrentShowing = true;
     _controller->CurrentEvents().push_back(&event);
-    Signals::Fire(TutorialEventFiredSignal{event});
+    Signals::Fire(event.FiredSignal());
 }
 
 void EventGroup::Advance() {

@@ -11,9 +11,11 @@
 #include "engine/ui/Slider.h"
 #include "game/common/LocationsMenuConfig.h"
 #include "game/common/TavelWallet.h"
+#include "game/common/TutorialSignals.h"
 #include "game/common/ui/SlotAnimation.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/OwedRewards.h"
+#include "game/framework/Signals.h"
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/utilities/ListExtensions.h"
 #include "game/framework/windows/AnimatedWindow.h"
@@ -21,7 +23,6 @@
 #include "game/locations/LocationPurchasesManager.h"
 #include "game/locations/LocationsController.h"
 #include "game/locations/ui/GirlFigure.h"
-#include "game/tutorial/TutorialController.h"
 #include "platform/translation/LocalizedText.h"
 #include "platform/translation/Translation.h"
 
@@ -94,9 +95,7 @@ private:
 
     void OnClose() override {
         AnimatedWindow::OnClose();
-        if (_tutorial && _tutorial->IsAtStep(LastDialogStep)) {
-            _tutorial->CurrentStep()->CompleteStep();
-        }
+        Signals::Fire(CompleteTutorialStep{std::string(LastDialogStep)});
         Signals::Fire<ReadyToShowTutorial>();
     }
 
@@ -232,7 +231,6 @@ private:
 
     GameManagerReference<LocationsController> _locations;
     GameManagerReference<LocationPurchasesManager> _purchases;
-    GameManagerReference<TutorialController> _tutorial;
     GirlsInfoConfig _girlInfoConfig;
     /// The name of a girl's picture; {0} is her id.
     std::string _alias;

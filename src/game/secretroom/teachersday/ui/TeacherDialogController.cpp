@@ -3,12 +3,11 @@
 #include "core/math/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/TutorialSignals.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
 #include "game/secretroom/SecretRoomManager.h"
-#include "game/tutorial/TutorialController.h"
-#include "game/tutorial/TutorialEvent.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {
@@ -28,27 +27,22 @@ void TeacherDialogController::OnCreated() {
     backLockButton->onClick.Add(*this, &TeacherDialogController::Advance);
     bubble->SetActive(false);
     Signals::Subscribe<TutorialEventFiredSignal>(*this, &TeacherDialogController::OnTutorialEvent);
-    if (auto* tutorial = ManagersHolder::TryGetManager<TutorialController>()) {
-        for (const TutorialEvent* event : tutorial->CurrentEvents()) {
-            if (event != nullptr && !event->Localization().empty()) {
-                ShowStep(*event);
-                break;
-            }
-        }
+    if (const auto* tutorial = ManagersHolder::TryGetManager<TutorialProgress>()) {
+        ShowStep(tutorial->ShownEventText());
     }
     Signals::Subscribe<TutorialEventHintCompletedSignal>(*this, [this] { bubble->SetActive(false); });
 }
 
 void TeacherDialogController::OnTutorialEvent(const TutorialEventFiredSignal& signal) const {
-    ShowStep(signal.tutorialEvent);
+    ShowStep(signal.text);
 }
 
-void TeacherDialogController::ShowStep(const TutorialEvent& event) const {
-    if (event.Localization().empty()) {
+void TeacherDialogController::ShowStep(const std::string& text) const {
+    if (text.empty()) {
         return;
     }
     bubble->SetActive(true);
-    dialogText->SetText(Translate(event.Localization()));
+    dialogText->SetText(Translate(text));
 }
 
 void TeacherDialogController::Activate(DialogType type, Action callback) {

@@ -10,7 +10,6 @@ namespace hollyfen {
 
 class Button;
 class Label;
-class TutorialEvent;
 struct TutorialEventFiredSignal;
 
 /// The teacher's speech bubble in the teachers' day window: a greeting, her words when she wears everything, or the
@@ -28,7 +27,8 @@ protected:
     void OnCreated() override;
 
 private:
-    void ShowStep(const TutorialEvent& event) const;
+    /// An empty key changes nothing.
+    void ShowStep(const std::string& text) const;
     void OnTutorialEvent(const TutorialEventFiredSignal& signal) const;
     void Advance();
     void ShowCurrentStep() const;
