@@ -1,7 +1,7 @@
 #include "game/slot/SlotFeatures.h"
 
 #include "core/records/EnumNames.h"
-#include "game/slot/SlotBranchTable.h"
+#include "game/common/SlotBranchTable.h"
 
 namespace hollyfen {
 

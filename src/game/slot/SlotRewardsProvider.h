@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/records/Fields.h"
+#include "game/common/ISlotRewardProvider.h"
 #include "game/framework/GameManagerReference.h"
-#include "game/slot/ISlotRewardProvider.h"
 
 namespace hollyfen {
 

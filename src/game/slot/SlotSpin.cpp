@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "game/common/ISpinProvider.h"
+#include "game/common/SpinOutcome.h"
 #include "game/common/TavelWallet.h"
-#include "game/slot/ISpinProvider.h"
-#include "game/slot/SpinOutcome.h"
 
 namespace hollyfen {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/records/Fields.h"
-#include "game/slot/ISpinProvider.h"
+#include "game/common/ISpinProvider.h"
 
 // The records of a spin drawn on the game server. The game draws its spins itself, and exchanges none of them.
 

@@ -1,7 +1,7 @@
 #include "game/slot/SpinResultProvider.h"
 
 #include "core/records/EnumNames.h"
-#include "game/slot/LineDraw.h"
+#include "game/common/LineDraw.h"
 
 namespace hollyfen {
 namespace {

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/slot/ISpinProvider.h"
+#include "game/common/ISpinProvider.h"
 #include "game/slot/SlotFeatures.h"
 
 namespace hollyfen {

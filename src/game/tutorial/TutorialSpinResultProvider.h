@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/async/Event.h"
+#include "game/common/ISpinProvider.h"
 #include "game/common/PlayerProgress.h"
 #include "game/framework/GameManagerReference.h"
-#include "game/slot/ISpinProvider.h"
 
 namespace hollyfen {
 

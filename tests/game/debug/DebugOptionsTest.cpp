@@ -1,8 +1,8 @@
 #include "game/collection/CardCollectionManager.h"
+#include "game/common/ISpinProvider.h"
 #include "game/competition/TournamentManager.h"
 #include "game/debug/DebugOptions.h"
 #include "game/framework/ManagersHolder.h"
-#include "game/slot/ISpinProvider.h"
 #include "support/game/GameTest.h"
 
 namespace hollyfen {

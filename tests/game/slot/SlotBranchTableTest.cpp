@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/records/EnumNames.h"
-#include "game/slot/SlotBranchTable.h"
+#include "game/common/SlotBranchTable.h"
 
 namespace hollyfen {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "SlotGameTest.h"
 #include "game/common/CollectionSignals.h"
+#include "game/common/ISpinProvider.h"
 #include "game/common/TournamentSignals.h"
 #include "game/common/TutorialSignals.h"
 #include "game/common/ui/SpinButton.h"
@@ -12,7 +13,6 @@
 #include "game/framework/OwedRewards.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/UIWindow.h"
-#include "game/slot/ISpinProvider.h"
 #include "game/slot/ui/bets/BetButton.h"
 #include "game/slot/ui/machine/SlotMachine.h"
 #include "game/slot/ui/reels/Reel.h"

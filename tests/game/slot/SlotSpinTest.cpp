@@ -1,6 +1,6 @@
+#include "game/common/ISlotRewardProvider.h"
+#include "game/common/ISpinProvider.h"
 #include "game/common/TavelWallet.h"
-#include "game/slot/ISlotRewardProvider.h"
-#include "game/slot/ISpinProvider.h"
 #include "game/slot/SlotSpin.h"
 #include "support/game/RulesTest.h"
 

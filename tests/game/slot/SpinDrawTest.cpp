@@ -1,7 +1,7 @@
 #include <set>
 
+#include "game/common/SpinOutcome.h"
 #include "game/slot/BetTiers.h"
-#include "game/slot/SpinOutcome.h"
 #include "game/slot/SpinResultProvider.h"
 #include "support/core/CoreTest.h"
 

@@ -4,6 +4,7 @@
 #include "game/collection/ChestConfig.h"
 #include "game/collection/CollectionConfig.h"
 #include "game/collection/daily/DailyBonusConfig.h"
+#include "game/common/ISpinProvider.h"
 #include "game/common/InappShopConfig.h"
 #include "game/common/LocationsGirlsConfig.h"
 #include "game/common/LocationsPurchasesConfig.h"
@@ -22,7 +23,6 @@
 #include "game/secretroom/teachersday/TaskConfig.h"
 #include "game/secretroom/teachersday/TeacherDayChestConfig.h"
 #include "game/slot/EnergyManager.h"
-#include "game/slot/ISpinProvider.h"
 #include "game/slot/SlotRewardsProvider.h"
 #include "support/game/RulesTest.h"
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Stage.h"
 #include "game/collection/CardCollectionManager.h"
 #include "game/collection/ChestRewardManager.h"
+#include "game/common/ISpinProvider.h"
 #include "game/common/LocationBundles.h"
 #include "game/common/SlotSignals.h"
 #include "game/events/bonusslot/BonusSpinResultProvider.h"
@@ -15,7 +16,6 @@
 #include "game/server/saves/ISaveSystem.h"
 #include "game/shop/PlayerMetaProgress.h"
 #include "game/shop/TempPacksManager.h"
-#include "game/slot/ISpinProvider.h"
 #include "game/startup/ui/loading/GameEntry.h"
 #include "support/game/GameTest.h"
 

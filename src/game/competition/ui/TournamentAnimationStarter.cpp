@@ -4,13 +4,13 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "game/common/SlotSignals.h"
+#include "game/common/SpinOutcome.h"
 #include "game/common/TournamentSignals.h"
 #include "game/common/ui/SlotRewardsAnimation.h"
 #include "game/competition/CompetitionWindows.h"
 #include "game/competition/TournamentManager.h"
 #include "game/competition/ui/TournamentItemsAnimation.h"
 #include "game/framework/Signals.h"
-#include "game/slot/SpinOutcome.h"
 
 namespace hollyfen {
 namespace {

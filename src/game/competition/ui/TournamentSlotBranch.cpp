@@ -1,10 +1,10 @@
 // The tournament's triple: its points, and the machine goes on once they have been shown.
+#include "game/common/SlotBranchTable.h"
 #include "game/common/SlotSignals.h"
+#include "game/common/SpinOutcome.h"
 #include "game/common/TournamentSignals.h"
 #include "game/competition/TournamentManager.h"
 #include "game/framework/Signals.h"
-#include "game/slot/SlotBranchTable.h"
-#include "game/slot/SpinOutcome.h"
 
 namespace hollyfen {
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "core/math/Random.h"
+#include "game/common/LineDraw.h"
 #include "game/framework/config/ConfigCheck.h"
-#include "game/slot/LineDraw.h"
 
 namespace hollyfen {
 namespace {

@@ -1,11 +1,11 @@
 // The slot event's symbols: their items fly to the event bar. While the candy layer is on, any count of them pays.
 #include "core/Log.h"
+#include "game/common/SlotBranchTable.h"
 #include "game/common/SlotSignals.h"
 #include "game/events/CandyTaleEventManager.h"
 #include "game/events/SlotEventsManager.h"
 #include "game/events/ui/SlotEventPayout.h"
 #include "game/framework/Signals.h"
-#include "game/slot/SlotBranchTable.h"
 
 namespace hollyfen {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "core/async/Wait.h"
 #include "game/common/FeatureGrants.h"
+#include "game/common/SlotBranchTable.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/WindowsList.h"
@@ -15,7 +16,6 @@
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/OwedRewards.h"
 #include "game/framework/Signals.h"
-#include "game/slot/SlotBranchTable.h"
 
 namespace hollyfen {
 

@@ -1,7 +1,9 @@
 #include "game/competition/raid/ui/SlotRaidBranch.h"
 
 #include "game/common/SlotActivityPoints.h"
+#include "game/common/SlotBranchTable.h"
 #include "game/common/SlotSignals.h"
+#include "game/common/SpinOutcome.h"
 #include "game/common/TournamentSignals.h"
 #include "game/competition/hackattack/HackAttackManager.h"
 #include "game/competition/raid/ui/HackAttackRaid.h"
@@ -9,8 +11,6 @@
 #include "game/competition/raid/ui/SlotRaidAnimation.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/slot/SlotBranchTable.h"
-#include "game/slot/SpinOutcome.h"
 
 namespace hollyfen {
 namespace {

@@ -1,7 +1,7 @@
 // The masquerade's triple: while it runs, its symbol stands in for the raid's, and it plays a raid of its own.
+#include "game/common/SlotBranchTable.h"
 #include "game/competition/raid/ui/SlotRaidBranch.h"
 #include "game/events/HalloweenManager.h"
-#include "game/slot/SlotBranchTable.h"
 
 namespace hollyfen {
 namespace {

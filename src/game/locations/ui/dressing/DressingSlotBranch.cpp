@@ -6,7 +6,9 @@
 
 #include "game/common/SaveSignals.h"
 #include "game/common/SlotActivityPoints.h"
+#include "game/common/SlotBranchTable.h"
 #include "game/common/SlotSignals.h"
+#include "game/common/SpinOutcome.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/TournamentSignals.h"
 #include "game/framework/GameManagerReference.h"
@@ -17,8 +19,6 @@
 #include "game/locations/LocationWindows.h"
 #include "game/locations/LocationsController.h"
 #include "game/locations/dressing/ClothesToWin.h"
-#include "game/slot/SlotBranchTable.h"
-#include "game/slot/SpinOutcome.h"
 
 namespace hollyfen {
 namespace {

@@ -1,8 +1,8 @@
 // The quiz's triple ends auto-spin and asks the true-or-false questions.
+#include "game/common/SlotBranchTable.h"
 #include "game/common/SlotSignals.h"
 #include "game/framework/Signals.h"
 #include "game/minigames/true_false/TrueFalseManager.h"
-#include "game/slot/SlotBranchTable.h"
 
 namespace hollyfen {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/common/SlotBranchTable.h"
 #include "game/common/SlotMachineItem.h"
-#include "game/slot/SlotBranchTable.h"
 
 namespace hollyfen {
 

@@ -8,14 +8,14 @@
 #include "engine/ui/Slider.h"
 #include "game/common/LocationSignals.h"
 #include "game/common/PlayerProgress.h"
+#include "game/common/SlotBranchTable.h"
+#include "game/common/SpinOutcome.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/ui/SlotOverlays.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/ui/CountUp.h"
 #include "game/slot/GoldJackpot.h"
-#include "game/slot/SlotBranchTable.h"
-#include "game/slot/SpinOutcome.h"
 
 namespace hollyfen {
 namespace {

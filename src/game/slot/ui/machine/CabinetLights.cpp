@@ -5,8 +5,8 @@
 #include "core/async/Wait.h"
 #include "engine/tween/Sequence.h"
 #include "game/common/SlotSignals.h"
+#include "game/common/SpinOutcome.h"
 #include "game/framework/Signals.h"
-#include "game/slot/SpinOutcome.h"
 #include "game/slot/ui/reels/Reel.h"
 
 namespace hollyfen {

@@ -4,8 +4,8 @@
 #include "core/math/Random.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "game/common/SlotSignals.h"
+#include "game/common/SpinOutcome.h"
 #include "game/framework/Signals.h"
-#include "game/slot/SpinOutcome.h"
 
 namespace hollyfen {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/math/Random.h"
-#include "game/slot/SlotBranchTable.h"
+#include "game/common/SlotBranchTable.h"
 
 namespace hollyfen {
 

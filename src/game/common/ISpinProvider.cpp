@@ -1,4 +1,4 @@
-#include "game/slot/ISpinProvider.h"
+#include "game/common/ISpinProvider.h"
 
 #include "game/framework/config/ConfigCheck.h"
 

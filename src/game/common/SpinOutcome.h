@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "core/math/BigInteger.h"
+#include "game/common/ISlotRewardProvider.h"
 #include "game/common/SlotMachineItem.h"
-#include "game/slot/ISlotRewardProvider.h"
 
 // What a pay line is worth.
 

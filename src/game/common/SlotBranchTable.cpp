@@ -1,4 +1,4 @@
-#include "game/slot/SlotBranchTable.h"
+#include "game/common/SlotBranchTable.h"
 
 #include <map>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "game/slot/SpinOutcome.h"
+#include "game/common/SpinOutcome.h"
 
 #include <algorithm>
 
