@@ -8,26 +8,13 @@ namespace {
 
 namespace beast = boost::beast;
 
-class PlainLayer final : public ClientStream::Layer {
+class PlainLayer final : public LayerOver<StreamLayer, beast::tcp_stream> {
 public:
-    explicit PlainLayer(beast::tcp_stream tcp) : _tcp(std::move(tcp)) {}
-
-    beast::tcp_stream& Tcp() override { return _tcp; }
-
-    void ReadSome(ClientStream::ReadBuffers buffers, ClientStream::TransferHandler handler) override {
-        _tcp.async_read_some(buffers, OnThisThread(std::move(handler)));
-    }
-
-    void WriteSome(ClientStream::WriteBuffers buffers, ClientStream::TransferHandler handler) override {
-        _tcp.async_write_some(buffers, OnThisThread(std::move(handler)));
-    }
+    using LayerOver::LayerOver;
 
     void Teardown(beast::role_type role, ClientStream::DoneHandler handler) override {
-        beast::websocket::async_teardown(role, _tcp.socket(), OnThisThread(std::move(handler)));
+        beast::websocket::async_teardown(role, Beneath().socket(), OnThisThread(std::move(handler)));
     }
-
-private:
-    beast::tcp_stream _tcp;
 };
 
 }  // namespace

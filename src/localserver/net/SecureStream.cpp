@@ -8,26 +8,13 @@ namespace {
 
 namespace beast = boost::beast;
 
-class SecureLayer final : public ClientStream::Layer {
+class SecureLayer final : public LayerOver<StreamLayer, beast::ssl_stream<beast::tcp_stream>> {
 public:
-    explicit SecureLayer(beast::ssl_stream<beast::tcp_stream> tls) : _tls(std::move(tls)) {}
-
-    beast::tcp_stream& Tcp() override { return _tls.next_layer(); }
-
-    void ReadSome(ClientStream::ReadBuffers buffers, ClientStream::TransferHandler handler) override {
-        _tls.async_read_some(buffers, OnThisThread(std::move(handler)));
-    }
-
-    void WriteSome(ClientStream::WriteBuffers buffers, ClientStream::TransferHandler handler) override {
-        _tls.async_write_some(buffers, OnThisThread(std::move(handler)));
-    }
+    using LayerOver::LayerOver;
 
     void Teardown(beast::role_type role, ClientStream::DoneHandler handler) override {
-        CloseClientTls(role, _tls, std::move(handler));
+        CloseClientTls(role, Beneath(), std::move(handler));
     }
-
-private:
-    beast::ssl_stream<beast::tcp_stream> _tls;
 };
 
 }  // namespace

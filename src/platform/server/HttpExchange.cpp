@@ -44,7 +44,7 @@ asio::awaitable<Outcome> Exchange(ServerStream stream, ServerAddress address, Ht
         message.body() = std::move(request.body);
         message.prepare_payload();
 
-        co_await stream.Connect(address, timeout);
+        co_await stream.Beneath().Connect(address, timeout);
         connected = true;
         co_await http::async_write(stream, message, use_awaitable);
 

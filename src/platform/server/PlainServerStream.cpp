@@ -12,30 +12,17 @@ namespace {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 
-class PlainLayer final : public ServerStream::Layer {
+class PlainLayer final : public LayerOver<ServerLayer, beast::tcp_stream> {
 public:
-    explicit PlainLayer(asio::io_context& io) : _tcp(io) {}
-
-    beast::tcp_stream& Tcp() override { return _tcp; }
+    using LayerOver::LayerOver;
 
     asio::awaitable<void> Connect(const ServerAddress& address, std::chrono::milliseconds timeout) override {
-        co_await ConnectTcp(_tcp, address, timeout);
-    }
-
-    void ReadSome(ServerStream::ReadBuffers buffers, ServerStream::TransferHandler handler) override {
-        _tcp.async_read_some(buffers, OnThisThread(std::move(handler)));
-    }
-
-    void WriteSome(ServerStream::WriteBuffers buffers, ServerStream::TransferHandler handler) override {
-        _tcp.async_write_some(buffers, OnThisThread(std::move(handler)));
+        co_await ConnectTcp(Beneath(), address, timeout);
     }
 
     void Teardown(beast::role_type role, ServerStream::DoneHandler handler) override {
-        beast::websocket::async_teardown(role, _tcp.socket(), OnThisThread(std::move(handler)));
+        beast::websocket::async_teardown(role, Beneath().socket(), OnThisThread(std::move(handler)));
     }
-
-private:
-    beast::tcp_stream _tcp;
 };
 
 }  // namespace

@@ -9,30 +9,17 @@ namespace {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 
-class SecureLayer final : public ServerStream::Layer {
+class SecureLayer final : public LayerOver<ServerLayer, TlsStream> {
 public:
-    SecureLayer(asio::io_context& io, asio::ssl::context& tls) : _tls(io, tls) {}
-
-    beast::tcp_stream& Tcp() override { return _tls.next_layer(); }
+    using LayerOver::LayerOver;
 
     asio::awaitable<void> Connect(const ServerAddress& address, std::chrono::milliseconds timeout) override {
-        return ConnectTls(_tls, address, timeout);
-    }
-
-    void ReadSome(ServerStream::ReadBuffers buffers, ServerStream::TransferHandler handler) override {
-        _tls.async_read_some(buffers, OnThisThread(std::move(handler)));
-    }
-
-    void WriteSome(ServerStream::WriteBuffers buffers, ServerStream::TransferHandler handler) override {
-        _tls.async_write_some(buffers, OnThisThread(std::move(handler)));
+        return ConnectTls(Beneath(), address, timeout);
     }
 
     void Teardown(beast::role_type role, ServerStream::DoneHandler handler) override {
-        CloseTls(role, _tls, std::move(handler));
+        CloseTls(role, Beneath(), std::move(handler));
     }
-
-private:
-    beast::ssl_stream<beast::tcp_stream> _tls;
 };
 
 }  // namespace

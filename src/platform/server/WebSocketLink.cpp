@@ -51,7 +51,7 @@ void WebSocketLink::Spawn(awaitable<void> routine) {
 
 awaitable<void> WebSocketLink::Run(ServerAddress address, std::string target, milliseconds timeout) {
     try {
-        co_await _socket.next_layer().Connect(address, timeout);
+        co_await _socket.next_layer().Beneath().Connect(address, timeout);
         beast::get_lowest_layer(_socket).expires_never();
         // A ping goes out after half the idle time.
         _socket.set_option(websocket::stream_base::timeout{timeout, 2 * KeepAlive, true});
