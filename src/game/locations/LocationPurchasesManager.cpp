@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/common/SeasonalPacks.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/WindowsList.h"
 #include "game/framework/DataStorage.h"
@@ -13,7 +14,6 @@
 #include "game/locations/LocationWindows.h"
 #include "game/locations/LocationsController.h"
 #include "game/locations/PricesProvider.h"
-#include "game/shop/AutumnPackManager.h"
 
 namespace hollyfen {
 namespace {
@@ -101,7 +101,7 @@ void LocationPurchasesManager::OnDialogFinishedSignal() const {
 }
 
 void LocationPurchasesManager::OfferCoins(const BigInteger& missing) const {
-    if (!AutumnPackManager::TryStartAutumnPack()) {
+    if (!SeasonalPacks::TryOffer(SeasonalPacks::Shortfall::Coins)) {
         _windows->Open(WindowsList::OutOfMoneyWindow, {missing});
     }
 }

@@ -7,9 +7,9 @@
 
 #include "core/Log.h"
 #include "game/common/DailyBonusSignals.h"
+#include "game/common/SeasonalPacks.h"
 #include "game/framework/Signals.h"
 #include "game/framework/utilities/ListExtensions.h"
-#include "game/shop/AutumnPackManager.h"
 #include "game/shop/TempPacksManager.h"
 
 namespace hollyfen {
@@ -119,7 +119,7 @@ void LocationsController::OnLocationCompleted() {
 }
 
 void LocationsController::OnNewLocationEntered() {
-    if (!AutumnPackManager::IsPackActive()) {
+    if (!SeasonalPacks::IsPackActive()) {
         _tempPacksManager->ActivatePack(fmt::format("{}{}", AchievementPackKey, CompletedLocationsCount() - 1), true);
     }
 }

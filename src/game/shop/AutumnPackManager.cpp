@@ -1,11 +1,13 @@
 #include "game/shop/AutumnPackManager.h"
 
-#include "game/slot/EnergyOffers.h"
+#include "game/common/SeasonalPacks.h"
 
 namespace hollyfen {
 namespace {
 
-const EnergyOffers::Entry autumnPack(&AutumnPackManager::TryStartAutumnPack);
+const SeasonalPacks::Entry autumnPack(
+    [](SeasonalPacks::Shortfall /*shortfall*/) { return AutumnPackManager::TryStartAutumnPack(); },
+    &AutumnPackManager::IsPackActive);
 
 }  // namespace
 }  // namespace hollyfen

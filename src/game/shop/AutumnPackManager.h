@@ -6,7 +6,8 @@
 
 namespace hollyfen {
 
-/// A seasonal pack that is switched off. Those who would give way to it still ask.
+/// A seasonal pack that is switched off. It registers its answers in `SeasonalPacks`, where those who would give way
+/// to it still ask.
 class AutumnPackManager final : public IGameManager {
 public:
     static constexpr std::string_view PackName = "PayerPackAutumn";

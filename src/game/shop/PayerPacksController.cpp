@@ -2,11 +2,11 @@
 
 #include "core/async/Wait.h"
 #include "core/time/Clock.h"
+#include "game/common/SeasonalPacks.h"
 #include "game/common/ShopSignals.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/GlobalRoutineHost.h"
 #include "game/framework/Signals.h"
-#include "game/shop/AutumnPackManager.h"
 #include "game/shop/InteractableOffersManager.h"
 #include "game/shop/PlayerMetaProgress.h"
 #include "game/shop/TempPacksManager.h"
@@ -49,7 +49,7 @@ bool PayerPacksController::Bought(std::string_view productId) const {
 }
 
 void PayerPacksController::TryStartPayerPack() {
-    if (IsCooldown() || AutumnPackManager::IsPackActive()) {
+    if (IsCooldown() || SeasonalPacks::IsPackActive()) {
         return;
     }
     std::string_view pack;
@@ -66,7 +66,7 @@ void PayerPacksController::TryStartPayerPack() {
 }
 
 void PayerPacksController::TryStartNonPayerPack() {
-    if (IsCooldown() || AutumnPackManager::IsPackActive()) {
+    if (IsCooldown() || SeasonalPacks::IsPackActive()) {
         return;
     }
     const int videos = _ledger->TotalVideoWatched();

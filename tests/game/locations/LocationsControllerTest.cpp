@@ -1,3 +1,4 @@
+#include "game/common/SeasonalPacks.h"
 #include "game/locations/LocationsController.h"
 #include "game/shop/TempPacksManager.h"
 #include "support/game/ProgressTest.h"
@@ -7,6 +8,11 @@ namespace {
 
 using testing::ElementsAre;
 using LocationsControllerTest = ProgressTest;
+
+/// A seasonal pack of this test's own, which runs while the test says so.
+bool seasonalPackRuns = false;
+const SeasonalPacks::Entry seasonalPack([](SeasonalPacks::Shortfall /*shortfall*/) { return false; },
+                                        [] { return seasonalPackRuns; });
 
 const GirlClothesList Wardrobes{
     {{2, {{ClothesItemType::Shoes, {"flats"}, {"heels"}}, {ClothesItemType::Shirt, {"tee"}, {"silk", "bow"}}}}}};
@@ -110,6 +116,17 @@ TEST_F(LocationsControllerTest, EnteringALocationOffersThePackOfTheOneBefore) {
     CompleteLocations(3);
     Signals::Fire(EnterNewLocationSignal{});
     EXPECT_TRUE(packs.GetPackInfo("AchievementPack2"));
+}
+
+TEST_F(LocationsControllerTest, NoPackIsOfferedWhileASeasonalOneRuns) {
+    StubWindows({"AchievementPackWindow"});
+    const auto& packs = ManagersHolder::Create<TempPacksManager>(
+        ShippedConfig<TempPackConfigs>("TempPacks", ClassTags::Honour), nullptr);
+    CompleteLocations(3);
+    seasonalPackRuns = true;
+    Signals::Fire(EnterNewLocationSignal{});
+    seasonalPackRuns = false;
+    EXPECT_FALSE(packs.IsAnyPackActive());
 }
 
 TEST(Wardrobe, OnlyAWonAndWornItemShowsItsSpecialSkins) {

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "game/common/SeasonalPacks.h"
 #include "game/common/WindowsList.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/locations/LocationPurchasesManager.h"
@@ -12,6 +13,12 @@ namespace hollyfen {
 namespace {
 
 using enum TavelCurrencyType;
+
+/// A seasonal pack of this test's own, which takes the out-of-coins case while the test says so.
+bool packTakesCoins = false;
+const SeasonalPacks::Entry seasonalPack(
+    [](SeasonalPacks::Shortfall shortfall) { return packTakesCoins && shortfall == SeasonalPacks::Shortfall::Coins; },
+    [] { return false; });
 
 class StagePurchaseTest : public ProgressTest {
 public:
@@ -50,6 +57,17 @@ TEST_F(StagePurchaseTest, TooFewCoinsChangeNothingAndNameTheShortfall) {
     wallet.SetCurrency(Money, 99);
     Buy(0, 1);
     EXPECT_EQ(AwaitWindow(WindowsList::OutOfMoneyWindow).Get<BigInteger>(0), 1);
+    EXPECT_EQ(Balance(Money), 99);
+    EXPECT_TRUE(bought.empty());
+}
+
+TEST_F(StagePurchaseTest, ASeasonalPackThatTakesTheCaseStandsInForTheOutOfCoinsWindow) {
+    wallet.SetCurrency(Money, 99);
+    packTakesCoins = true;
+    Buy(0, 1);
+    packTakesCoins = false;
+    Advance(1s);
+    EXPECT_FALSE(windows.IsOpenAnyWindow());
     EXPECT_EQ(Balance(Money), 99);
     EXPECT_TRUE(bought.empty());
 }

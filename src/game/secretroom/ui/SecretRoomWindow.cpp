@@ -1,13 +1,13 @@
 #include "core/math/BigInteger.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/common/SeasonalPacks.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/WindowsList.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/format/FormatExtensions.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/secretroom/SecretRoomRules.h"
-#include "game/shop/AutumnPackManager.h"
 
 namespace hollyfen {
 namespace {
@@ -41,7 +41,7 @@ private:
                                                                 BigInteger(moneyRequired));
         if (missing == BigInteger(0)) {
             RunIfSet(std::exchange(_callback, nullptr));
-        } else if (!AutumnPackManager::TryStartAutumnPack()) {
+        } else if (!SeasonalPacks::TryOffer(SeasonalPacks::Shortfall::Coins)) {
             Windows().Open(WindowsList::OutOfMoneyWindow, {missing});
         }
         Close();

@@ -1,11 +1,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/common/SeasonalPacks.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/WindowsList.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/windows/AnimatedWindow.h"
-#include "game/shop/AutumnPackManager.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {
@@ -41,7 +41,7 @@ private:
             AudioCommands::Play(purchaseClip);
             RunIfSet(_onPurchase);
             Close();
-        } else if (!AutumnPackManager::TryStartAutumnPack()) {
+        } else if (!SeasonalPacks::TryOffer(SeasonalPacks::Shortfall::Coins)) {
             Windows().Open(WindowsList::OutOfMoneyWindow, {missing});
         }
     }

@@ -7,6 +7,7 @@
 #include "game/common/CardGameContext.h"
 #include "game/common/DiceGameContext.h"
 #include "game/common/LocationsMenuConfig.h"
+#include "game/common/SeasonalPacks.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/WindowsList.h"
 #include "game/framework/FrameworkSignals.h"
@@ -19,7 +20,6 @@
 #include "game/locations/LocationPurchasesManager.h"
 #include "game/locations/LocationsController.h"
 #include "game/locations/ui/purchases/LocationPurchasesItemView.h"
-#include "game/shop/AutumnPackManager.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {
@@ -141,7 +141,7 @@ private:
     }
 
     Task<bool> HasNoMoney(BigInteger price) {
-        if (Coins() < price && !AutumnPackManager::TryStartAutumnPack()) {
+        if (Coins() < price && !SeasonalPacks::TryOffer(SeasonalPacks::Shortfall::Coins)) {
             CommandShowWindow offer(WindowsList::OutOfMoneyWindow, {price - Coins()});
             co_await CommandExtensions::GetAwaiter(offer);
         }

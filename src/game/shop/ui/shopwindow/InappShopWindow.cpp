@@ -11,13 +11,13 @@
 #include "game/common/FeatureGrants.h"
 #include "game/common/MainScreenSignals.h"
 #include "game/common/PlayerProgress.h"
+#include "game/common/SeasonalPacks.h"
 #include "game/common/ShopSignals.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/WindowsList.h"
 #include "game/common/ui/SlotAnimation.h"
 #include "game/framework/Signals.h"
 #include "game/framework/config/ConfigManager.h"
-#include "game/shop/AutumnPackManager.h"
 #include "game/shop/ShopRewards.h"
 #include "game/shop/ShopWindows.h"
 #include "game/shop/TempPacksManager.h"
@@ -235,7 +235,7 @@ void InappShopWindow::BuyChest(const InappShopItemChest& chest) const {
             Windows().Open(WindowsList::ChestsLockedWindow);
             break;
         case ShopChestPurchase::Outcome::ShortOfCoins:
-            if (!AutumnPackManager::TryStartAutumnPack()) {
+            if (!SeasonalPacks::TryOffer(SeasonalPacks::Shortfall::Coins)) {
                 Windows().Open(WindowsList::OutOfMoneyWindow,
                                {purchase.shortfall, false, std::string(MoneyCounterTag)});
             }

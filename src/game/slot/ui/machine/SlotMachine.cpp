@@ -11,6 +11,7 @@
 #include "game/common/ISpinProvider.h"
 #include "game/common/MainScreenSignals.h"
 #include "game/common/PlayerProgress.h"
+#include "game/common/SeasonalPacks.h"
 #include "game/common/SlotBranchTable.h"
 #include "game/common/SpinOutcome.h"
 #include "game/common/TavelWallet.h"
@@ -20,7 +21,6 @@
 #include "game/framework/Signals.h"
 #include "game/framework/utilities/ListExtensions.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/slot/EnergyOffers.h"
 #include "game/slot/SlotWindows.h"
 #include "game/slot/ui/bets/BetButton.h"
 #include "game/slot/ui/branches/SlotBranches.h"
@@ -117,7 +117,7 @@ void SlotMachine::StartRotation() {
 }
 
 void SlotMachine::OfferEnergy() const {
-    if (!EnergyOffers::TryOffer()) {
+    if (!SeasonalPacks::TryOffer(SeasonalPacks::Shortfall::Energy)) {
         GetManager<IWindowManager>().Open(WindowsList::OutOfEnergyWindow);
     }
     spinButton->StopAutoSpin();
