@@ -4,7 +4,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
-#include "game/slot/ui/reels/ReelCellView.h"
+#include "game/common/ui/ReelCellView.h"
 #include "play/Screen.h"
 #include "support/game/GameTest.h"
 

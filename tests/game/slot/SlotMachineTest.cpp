@@ -5,6 +5,7 @@
 #include "game/common/ISpinProvider.h"
 #include "game/common/TournamentSignals.h"
 #include "game/common/TutorialSignals.h"
+#include "game/common/ui/Reel.h"
 #include "game/common/ui/SpinButton.h"
 #include "game/competition/hackattack/HackAttackManager.h"
 #include "game/events/HalloweenManager.h"
@@ -15,7 +16,6 @@
 #include "game/framework/windows/UIWindow.h"
 #include "game/slot/ui/bets/BetButton.h"
 #include "game/slot/ui/machine/SlotMachine.h"
-#include "game/slot/ui/reels/Reel.h"
 
 namespace hollyfen {
 namespace {

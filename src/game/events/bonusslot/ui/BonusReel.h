@@ -6,8 +6,8 @@
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Component.h"
 #include "game/common/BonusSlotMachineItem.h"
-#include "game/slot/ui/reels/Reel.h"
-#include "game/slot/ui/reels/ReelCell.h"
+#include "game/common/ui/Reel.h"
+#include "game/common/ui/ReelCell.h"
 
 namespace hollyfen {
 

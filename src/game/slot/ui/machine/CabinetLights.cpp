@@ -6,8 +6,8 @@
 #include "engine/tween/Sequence.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/SpinOutcome.h"
+#include "game/common/ui/Reel.h"
 #include "game/framework/Signals.h"
-#include "game/slot/ui/reels/Reel.h"
 
 namespace hollyfen {
 namespace {

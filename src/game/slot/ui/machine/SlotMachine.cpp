@@ -16,6 +16,7 @@
 #include "game/common/SpinOutcome.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/TutorialSignals.h"
+#include "game/common/ui/Reel.h"
 #include "game/common/ui/SlotMachineWin.h"
 #include "game/common/ui/SpinButton.h"
 #include "game/framework/Signals.h"
@@ -26,7 +27,6 @@
 #include "game/slot/ui/branches/SlotBranches.h"
 #include "game/slot/ui/counters/SlotBalanceAnimation.h"
 #include "game/slot/ui/machine/SlotMoneyParticlesAnimation.h"
-#include "game/slot/ui/reels/Reel.h"
 
 namespace hollyfen {
 namespace {

@@ -5,9 +5,9 @@
 #include "core/async/Task.h"
 #include "engine/scene/Component.h"
 #include "game/common/SlotSignals.h"
+#include "game/common/ui/ReelCell.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/slot/SlotSpin.h"
-#include "game/slot/ui/reels/ReelCell.h"
 
 namespace hollyfen {
 

@@ -1,7 +1,7 @@
 #include <cmath>
 
+#include "game/common/ui/Reel.h"
 #include "game/framework/sound/AudioCommands.h"
-#include "game/slot/ui/reels/Reel.h"
 
 namespace hollyfen {
 namespace {

@@ -8,8 +8,8 @@
 #include "core/async/Task.h"
 #include "core/math/Curve.h"
 #include "engine/scene/Component.h"
-#include "game/slot/ui/reels/ReelCell.h"
-#include "game/slot/ui/reels/ReelCellView.h"
+#include "game/common/ui/ReelCell.h"
+#include "game/common/ui/ReelCellView.h"
 
 namespace hollyfen {
 

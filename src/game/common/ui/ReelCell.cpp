@@ -1,4 +1,4 @@
-#include "game/slot/ui/reels/ReelCell.h"
+#include "game/common/ui/ReelCell.h"
 
 #include <algorithm>
 #include <optional>

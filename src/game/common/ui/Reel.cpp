@@ -1,4 +1,4 @@
-#include "game/slot/ui/reels/Reel.h"
+#include "game/common/ui/Reel.h"
 
 #include <utility>
 

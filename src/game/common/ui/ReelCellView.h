@@ -12,7 +12,7 @@ class ReelCellView final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// The cell is the slot machine's own, and outlives the view.
+    /// The cell is its machine's own, and outlives the view.
     void SetCell(const ReelCell& cell, bool blurred = false);
     const ReelCell* Cell() const { return _cell; }
 

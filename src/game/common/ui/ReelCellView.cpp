@@ -1,7 +1,7 @@
-#include "game/slot/ui/reels/ReelCellView.h"
+#include "game/common/ui/ReelCellView.h"
 
 #include "engine/ui/Image.h"
-#include "game/slot/ui/reels/ReelCell.h"
+#include "game/common/ui/ReelCell.h"
 
 namespace hollyfen {
 
