@@ -1,10 +1,11 @@
 #include <utility>
 
+#include <boost/asio/co_spawn.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 
-#include "platform/server/NetworkLinks.h"
+#include "platform/server/ServerStream.h"
 
 namespace hollyfen {
 namespace {
@@ -19,19 +20,9 @@ using Outcome = IServerTransport::Outcome;
 constexpr std::size_t MaxMessageSize = 16 << 20;
 constexpr int HttpVersion = 11;
 
-}  // namespace
-
-std::string Describe(const std::exception& error) {
-    const auto* system = dynamic_cast<const boost::system::system_error*>(&error);
-    return system != nullptr ? system->code().message() : error.what();
-}
-
-std::string HostField(const ServerAddress& address) {
-    return address.host + ':' + std::to_string(address.port);
-}
-
-asio::awaitable<Outcome> Exchange(ServerStream stream, ServerAddress address, HttpRequest request,
-                                  std::chrono::milliseconds timeout) {
+/// One request and its answer. It never throws: a failure is the outcome.
+asio::awaitable<Outcome> ExchangeOn(ServerStream stream, ServerAddress address, HttpRequest request,
+                                    std::chrono::milliseconds timeout) {
     bool connected = false;
     try {
         http::request<http::string_body> message(http::string_to_verb(request.method), request.target, HttpVersion);
@@ -56,6 +47,26 @@ asio::awaitable<Outcome> Exchange(ServerStream stream, ServerAddress address, Ht
     } catch (const std::exception& error) {
         co_return Outcome{.failure = Describe(error), .mayHaveArrived = connected};
     }
+}
+
+}  // namespace
+
+std::string Describe(const std::exception& error) {
+    const auto* system = dynamic_cast<const boost::system::system_error*>(&error);
+    return system != nullptr ? system->code().message() : error.what();
+}
+
+std::string HostField(const ServerAddress& address) {
+    return address.host + ':' + std::to_string(address.port);
+}
+
+void Exchange(const Connector& connector, ServerAddress address, HttpRequest request, std::chrono::milliseconds timeout,
+              IServerTransport::OutcomeHandler onOutcome) {
+    auto exchange = ExchangeOn(StreamTo(connector, address), address, std::move(request), timeout);
+    asio::co_spawn(connector.io, std::move(exchange),
+                   [onOutcome = std::move(onOutcome)](const std::exception_ptr&, Outcome outcome) {
+                       onOutcome(std::move(outcome));
+                   });
 }
 
 }  // namespace hollyfen

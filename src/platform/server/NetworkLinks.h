@@ -1,18 +1,29 @@
 #pragma once
 
-// Private to the network transport's files: what its worker thread starts, each compiled on its own.
+// What the network transport's worker thread starts, each compiled on its own with the network library, which this
+// header keeps to itself.
 
 #include <chrono>
 #include <exception>
 #include <memory>
 #include <string>
 
-#include <boost/asio/awaitable.hpp>
-
 #include "platform/server/IServerTransport.h"
-#include "platform/server/ServerStream.h"
+
+namespace boost::asio {
+class io_context;
+namespace ssl {
+class context;
+}  // namespace ssl
+}  // namespace boost::asio
 
 namespace hollyfen {
+
+/// Where the worker's connections are made: its thread's context, and what a secure server must show.
+struct Connector {
+    boost::asio::io_context& io;
+    boost::asio::ssl::context& tls;
+};
 
 /// The worker's side of a socket.
 class Link {
@@ -22,13 +33,14 @@ public:
     virtual void HangUp() = 0;
 };
 
-/// One request and its answer, on a connection of its own. It never throws: a failure is the outcome.
-boost::asio::awaitable<IServerTransport::Outcome> Exchange(ServerStream stream, ServerAddress address,
-                                                           HttpRequest request, std::chrono::milliseconds timeout);
+/// Sends one request on a connection of its own, and hands its outcome on the worker's thread. It never throws: a
+/// failure is the outcome.
+void Exchange(const Connector& connector, ServerAddress address, HttpRequest request, std::chrono::milliseconds timeout,
+              IServerTransport::OutcomeHandler onOutcome);
 
 /// Connects a socket and reports its events until it closes.
-std::shared_ptr<Link> OpenLink(ServerStream stream, IServerTransport::SocketHandler report, ServerAddress address,
-                               std::string target, std::chrono::milliseconds timeout);
+std::shared_ptr<Link> OpenLink(const Connector& connector, IServerTransport::SocketHandler report,
+                               ServerAddress address, std::string target, std::chrono::milliseconds timeout);
 
 /// What a failure says to a person.
 std::string Describe(const std::exception& error);

@@ -7,7 +7,6 @@
 #include <variant>
 #include <vector>
 
-#include <boost/asio/co_spawn.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
@@ -47,9 +46,8 @@ public:
         const int id = ++_lastId;
         _requests[id] = {std::chrono::steady_clock::now() + timeout, std::move(onOutcome)};
         asio::post(_io, [=, this, request = std::move(request)]() mutable {
-            auto exchange = Exchange(StreamFor(address), address, std::move(request), timeout);
-            asio::co_spawn(_io, std::move(exchange),
-                           [this, id](const std::exception_ptr&, Outcome outcome) { Report(id, std::move(outcome)); });
+            Exchange(Where(), address, std::move(request), timeout,
+                     [this, id](Outcome outcome) { Report(id, std::move(outcome)); });
         });
     }
 
@@ -59,8 +57,7 @@ public:
         _sockets[id] = std::move(onEvent);
         asio::post(_io, [=, this] {
             _links[id] = OpenLink(
-                StreamFor(address), [this, id](const SocketEvent& event) { Report(id, event); }, address, target,
-                timeout);
+                Where(), [this, id](const SocketEvent& event) { Report(id, event); }, address, target, timeout);
         });
         return std::make_unique<LinkChannel>(*this, id);
     }
@@ -106,9 +103,7 @@ private:
         int _id;
     };
 
-    ServerStream StreamFor(const ServerAddress& address) {
-        return address.IsSecure() ? SecureServerStream(_io, _tls) : PlainServerStream(_io);
-    }
+    Connector Where() { return {_io, _tls}; }
 
     void Report(int id, std::variant<Outcome, SocketEvent> news) {
         const std::scoped_lock lock(_arrivalsMutex);

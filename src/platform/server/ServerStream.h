@@ -1,6 +1,6 @@
 #pragma once
 
-// Private to the network transport's files, which alone include Boost. HTTP and WebSockets are
+// Private to the network transport's stream and socket files, which alone include Boost. HTTP and WebSockets are
 // spoken over this one stream type, plain or secure underneath, so that the network library's templates for them are
 // compiled once.
 
@@ -12,6 +12,7 @@
 #include <boost/beast/ssl/ssl_stream.hpp>
 
 #include "core/net/LayeredStream.h"
+#include "platform/server/NetworkLinks.h"
 #include "platform/server/ServerAddress.h"
 
 namespace hollyfen {
@@ -41,5 +42,10 @@ void CloseTls(boost::beast::role_type role, TlsStream& tls, ServerStream::DoneHa
 
 ServerStream PlainServerStream(boost::asio::io_context& io);
 ServerStream SecureServerStream(boost::asio::io_context& io, boost::asio::ssl::context& tls);
+
+/// A stream of the kind that the server's address asks for, not yet connected.
+inline ServerStream StreamTo(const Connector& connector, const ServerAddress& address) {
+    return address.IsSecure() ? SecureServerStream(connector.io, connector.tls) : PlainServerStream(connector.io);
+}
 
 }  // namespace hollyfen

@@ -67,9 +67,9 @@ awaitable<void> WebSocketLink::Run(ServerAddress address, std::string target, mi
     }
 }
 
-std::shared_ptr<Link> OpenLink(ServerStream stream, IServerTransport::SocketHandler report, ServerAddress address,
-                               std::string target, milliseconds timeout) {
-    auto link = std::make_shared<WebSocketLink>(std::move(stream), std::move(report));
+std::shared_ptr<Link> OpenLink(const Connector& connector, IServerTransport::SocketHandler report,
+                               ServerAddress address, std::string target, milliseconds timeout) {
+    auto link = std::make_shared<WebSocketLink>(StreamTo(connector, address), std::move(report));
     link->Start(std::move(address), std::move(target), timeout);
     return link;
 }

@@ -12,7 +12,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/websocket/stream.hpp>
 
-#include "platform/server/NetworkLinks.h"
+#include "platform/server/ServerStream.h"
 
 namespace hollyfen {
 
