@@ -109,6 +109,13 @@ public:
     virtual int TotalSpins() const = 0;
 };
 
+/// The slot events. `SlotEventsManager` answers it.
+class SlotEventsProgress : public virtual IGameManager {
+public:
+    /// Whether the running event may show its window now.
+    virtual bool CanShowWindow() const = 0;
+};
+
 /// The secret room. `SecretRoomManager` answers it.
 class RoomProgress : public virtual IGameManager {
 public:

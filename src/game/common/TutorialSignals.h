@@ -74,6 +74,11 @@ struct TutorialUIBlockerSignal {
     bool value = false;
 };
 
+/// True while the guide's hint about the slot events is up, which holds their window back.
+struct SlotEventsTutorialBlockSignal {
+    bool value = false;
+};
+
 /// The last scripted spin has started.
 struct TutorialSpinsCompletedSignal {};
 

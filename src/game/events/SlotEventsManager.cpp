@@ -10,6 +10,7 @@
 #include "game/common/IAutoSpin.h"
 #include "game/common/PlayerProgress.h"
 #include "game/common/TavelWallet.h"
+#include "game/common/TutorialSignals.h"
 #include "game/events/CandyTaleEventManager.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
@@ -75,6 +76,8 @@ void SlotEventsManager::Init(const std::shared_ptr<SlotEventsSaveContainer>& sav
     Signals::Subscribe<SlotMachineStateSignal>(
         *this, [this](const SlotMachineStateSignal& signal) { _slotState = signal.currentState; });
     Signals::Subscribe<EventBlocked>(*this, [this](const EventBlocked& signal) { _isBlocked = signal.value; });
+    Signals::Subscribe<SlotEventsTutorialBlockSignal>(
+        *this, [this](const SlotEventsTutorialBlockSignal& signal) { tutorialBlock = signal.value; });
     _isInit = true;
 }
 

@@ -40,7 +40,7 @@ struct ReachedMilestone : SlotEventRewardConfig {
 };
 
 /// Runs the slot event, whose milestones are bought with event points, and counts the main machine's spins.
-class SlotEventsManager final : public SpinProgress, public ISaveable {
+class SlotEventsManager final : public SpinProgress, public SlotEventsProgress, public ISaveable {
 public:
     explicit SlotEventsManager(SlotEventConfigs configs) : _configs(std::move(configs)) {}
 
@@ -60,7 +60,7 @@ public:
     /// Event points per unit of bet for three event symbols, while the candy layer is off.
     int ActivityReward() const;
 
-    bool CanShowWindow() const;
+    bool CanShowWindow() const override;
     /// The event runs only once its window has been seen in this run. From then on a busy machine does not hide it.
     bool IsEventActive();
     bool WasWindowShown() const { return _wasWindowShown; }
@@ -79,7 +79,7 @@ public:
 
     std::shared_ptr<Record> GetSaveContainer() override;
 
-    /// Set by the tutorial while its hint about the event is up.
+    /// Set while the tutorial's hint about the event is up.
     bool tutorialBlock = false;
 
 private:

@@ -7,7 +7,6 @@
 #include "game/common/SlotSignals.h"
 #include "game/common/TutorialSignals.h"
 #include "game/common/VipSignals.h"
-#include "game/events/SlotEventsManager.h"
 #include "game/framework/Signals.h"
 
 namespace hollyfen {
@@ -67,15 +66,13 @@ void CollectableUnlockedEvent::OnShowEventTutorial() {
     Signals::Fire(StopAutoSpinSignal{});
     Signals::Fire(SlotAnimationStateSignal{true});
     Signals::Unsubscribe<ShowEventTutorialSignal>(*this);
-    _slotEvents->tutorialBlock = true;
+    Signals::Fire(SlotEventsTutorialBlockSignal{true});
     Fire();
 }
 
 void CollectableUnlockedEvent::OnHintClicked() {
     Signals::Fire(SlotAnimationStateSignal{false});
-    if (_slotEvents) {
-        _slotEvents->tutorialBlock = false;
-    }
+    Signals::Fire(SlotEventsTutorialBlockSignal{false});
 }
 
 BonusSlotEvent::BonusSlotEvent(std::string name, std::string localization, TutorialOptions options)

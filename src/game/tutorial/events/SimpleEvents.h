@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/common/PlayerProgress.h"
 #include "game/common/SlotMachineItem.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/tutorial/TutorialEvent.h"
@@ -9,8 +10,6 @@
 // The side events that show a single hint. Each is done from the moment it fires.
 
 namespace hollyfen {
-
-class SlotEventsManager;
 
 /// Explains a feature at the first triple of its symbol. The slot machine ends it by clearing the running events.
 class TutorialCombinationEvent final : public TutorialEvent {
@@ -38,7 +37,7 @@ private:
     void OnShowEventTutorial();
     void OnHintClicked();
 
-    GameManagerReference<SlotEventsManager> _slotEvents;
+    GameManagerReference<SlotEventsProgress> _slotEvents;
 };
 
 /// Points at the VIP button when it first shows.
