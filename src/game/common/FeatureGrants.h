@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/async/Owner.h"
 #include "game/framework/GameManagerReference.h"
 
 namespace hollyfen {
 
-// What a feature grants into another one that keeps it: a photo into the girls' chats, a chest into the collection.
+// What a feature grants into another one that keeps it: a photo into the girls' chats, a chest into the collection, a
+// temporary pack into the shop, a collected day into the reward calendar's count.
 // Each keeper answers for its part and is found by it, as the reads of `PlayerProgress.h` are:
 // `GetManager<PhotoGrants>().GrantPhoto(id)`. A paid chest's coins and energy go into the wallet (`PaidChest`).
 
@@ -27,6 +30,20 @@ public:
     virtual Action OpenChest(int chestId, int count, Action onComplete = {}, bool animationHandle = false) = 0;
     /// How many cards the chest holds: 0 for one that is unknown, which logs an error.
     virtual int CardsInChest(int chestId) const = 0;
+};
+
+/// The shop's temporary packs. `TempPacksManager` answers it.
+class PackGrants : public virtual IGameManager {
+public:
+    /// Starts the pack, and with `openWindow` shows it; false when it already runs, or is not configured.
+    virtual bool ActivatePack(std::string_view id, bool openWindow) = 0;
+};
+
+/// The reward calendar's count of days, which the weekly offers keep in their save. `WeeklyOfferManager` answers it.
+class CalendarGrants : public virtual IGameManager {
+public:
+    /// Counts a collected day; `reset` for the day that completes the cycle, which starts the count again.
+    virtual void CollectDailyReward(bool reset) = 0;
 };
 
 }  // namespace hollyfen

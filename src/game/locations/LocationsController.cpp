@@ -7,10 +7,10 @@
 
 #include "core/Log.h"
 #include "game/common/DailyBonusSignals.h"
+#include "game/common/FeatureGrants.h"
 #include "game/common/SeasonalPacks.h"
 #include "game/framework/Signals.h"
 #include "game/framework/utilities/ListExtensions.h"
-#include "game/shop/TempPacksManager.h"
 
 namespace hollyfen {
 namespace {

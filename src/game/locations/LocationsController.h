@@ -17,7 +17,7 @@
 
 namespace hollyfen {
 
-class TempPacksManager;
+class PackGrants;
 
 /// The player's way through the locations: which one is shown, the highest one reached, and each girl's progress.
 class LocationsController final : public LocationsProgress {
@@ -86,7 +86,7 @@ private:
     int _maxLocationIndex;
     bool _lastLocationCompleted = false;
     std::shared_ptr<LocationProgress> _progress;
-    GameManagerReference<TempPacksManager> _tempPacksManager;
+    GameManagerReference<PackGrants> _tempPacksManager;
 };
 
 }  // namespace hollyfen

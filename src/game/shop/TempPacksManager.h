@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/time/DateTime.h"
+#include "game/common/FeatureGrants.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/ISaveable.h"
 #include "game/shop/TempPack.h"
@@ -22,7 +23,7 @@ struct TempPacksSaveContainer final : Record {
 };
 
 /// Runs the temporary packs: counts their time down, also while the game is closed, and grants those that are bought.
-class TempPacksManager final : public IGameManager, public ISaveable {
+class TempPacksManager final : public PackGrants, public ISaveable {
 public:
     /// What the pack ids of each family contain.
     static constexpr std::string_view PayerPack = "PayerPack";
@@ -31,7 +32,7 @@ public:
     TempPacksManager(TempPackConfigs configs, const std::shared_ptr<TempPacksSaveContainer>& save);
 
     /// False when the pack already runs, or is not configured.
-    bool ActivatePack(std::string_view id, bool openWindow);
+    bool ActivatePack(std::string_view id, bool openWindow) override;
 
     std::optional<TempPackInfo> GetPackInfo(std::string_view packId) const;
     /// In the order of activation.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/async/Task.h"
+#include "game/common/FeatureGrants.h"
 #include "game/common/PlayerProgress.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/ISaveable.h"
@@ -20,7 +21,7 @@ class ITimeProvider;
 class TutorialProgress;
 
 /// Keeps the offers of the home screen's bar, turns the party offers' rotation, and counts the reward calendar's days.
-class WeeklyOfferManager final : public OfferProgress, public ISaveable {
+class WeeklyOfferManager final : public OfferProgress, public CalendarGrants, public ISaveable {
 public:
     using OfferList = std::vector<std::shared_ptr<WeeklyOffer>>;
 
@@ -67,7 +68,7 @@ public:
     /// Decided once per start, when the server has told its time; collecting does not clear it.
     bool CanCollectDaily() const { return _canCollectDaily; }
     /// `reset` is for the day that completes the cycle.
-    void CollectDailyReward(bool reset);
+    void CollectDailyReward(bool reset) override;
 
     bool PlayerChangedName() const;
 

@@ -12,6 +12,7 @@
 #include "game/collection/daily/ui/PopColor.h"
 #include "game/collection/ui/DailyRewardItem.h"
 #include "game/collection/ui/calendar/CalendarViews.h"
+#include "game/common/FeatureGrants.h"
 #include "game/common/PlayerProgress.h"
 #include "game/common/WindowsList.h"
 #include "game/framework/FrameworkSignals.h"
@@ -19,7 +20,6 @@
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/ui/motion/PopIn.h"
 #include "game/framework/windows/AnimatedWindow.h"
-#include "game/shop/WeeklyOfferManager.h"
 #include "platform/translation/LocalizedText.h"
 
 namespace hollyfen {
@@ -182,7 +182,7 @@ private:
     Ref<Node> glow;
     Ref<PopColor> popColor;
 
-    GameManagerReference<WeeklyOfferManager> _weeklyRewardManager;
+    GameManagerReference<CalendarGrants> _weeklyRewardManager;
     GameManagerReference<CardCollectionManager> _cardCollectionManager;
     GameManagerReference<RoomProgress> _secretRoomManager;
     GameManagerReference<ConfigManager> _configManager;
