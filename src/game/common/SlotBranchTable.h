@@ -8,6 +8,7 @@
 #include "core/async/Owner.h"
 #include "core/async/Task.h"
 #include "engine/draw/Sprite.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "game/common/SlotMachineItem.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/async/Task.h"
 #include "engine/scene/Component.h"
+#include "game/common/MasqueradeRaid.h"
 
 namespace hollyfen {
 
@@ -11,14 +12,14 @@ class SlotBranchHost;
 class SlotRaidAnimation;
 
 /// The raids that a spin can win: a banner, and then a raid scene in the machine's place. The scenes pay their own
-/// rewards.
-class SlotRaidBranch final : public Component {
+/// rewards. The masquerade's triple plays its raid here too.
+class SlotRaidBranch final : public Component, public IMasqueradeRaid {
 public:
     void Describe(Fields& fields) override;
 
     /// On another player when the hack attack has found one for this spin, and otherwise on a preset opponent.
     void StartRaid(SlotBranchHost& slot, int bet);
-    Task<> StartMasquerade(SlotBranchHost& slot, int bet);
+    Task<> StartMasquerade(SlotBranchHost& slot, int bet) override;
 
 private:
     Task<> RaidPlayer(SlotBranchHost& slot, int bet);

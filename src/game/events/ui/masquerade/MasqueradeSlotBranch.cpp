@@ -1,6 +1,6 @@
 // The masquerade's triple: while it runs, its symbol stands in for the raid's, and it plays a raid of its own.
+#include "game/common/MasqueradeRaid.h"
 #include "game/common/SlotBranchTable.h"
-#include "game/competition/raid/ui/SlotRaidBranch.h"
 #include "game/events/HalloweenManager.h"
 
 namespace hollyfen {
@@ -10,7 +10,7 @@ constexpr int MasqueradeRaidLook = 1;
 constexpr int SwitchedOffLook = 0;
 
 void BeginMasquerade(SlotBranchHost& slot, const SlotWin& win) {
-    slot.Part<SlotRaidBranch>().StartMasquerade(slot, win.bet);
+    slot.Part<IMasqueradeRaid>().StartMasquerade(slot, win.bet);
 }
 
 bool MasqueradeRuns() {
