@@ -5,7 +5,7 @@
 #include "engine/scene/Stage.h"
 #include "game/collection/ChestRewardProvider.h"
 #include "game/collection/CollectionWindows.h"
-#include "game/collection/RewardData.h"
+#include "game/common/RewardData.h"
 #include "game/framework/DataStorage.h"
 #include "game/minigames/card_game/CardGameRewardsProvider.h"
 #include "game/minigames/card_game/CardGameRules.h"

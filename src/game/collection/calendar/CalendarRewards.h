@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/async/Owner.h"
-#include "game/collection/calendar/RewardCalendarConfig.h"
+#include "game/common/RewardCalendarConfig.h"
 #include "game/framework/OwedRewards.h"
 
 namespace hollyfen {

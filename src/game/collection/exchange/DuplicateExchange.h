@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/time/DateTime.h"
-#include "game/collection/RewardData.h"
 #include "game/collection/exchange/DuplicateExchangeConfig.h"
+#include "game/common/RewardData.h"
 
 namespace hollyfen {
 

@@ -5,7 +5,7 @@
 
 #include "core/records/Fields.h"
 #include "core/time/DateTime.h"
-#include "game/collection/RewardData.h"
+#include "game/common/RewardData.h"
 
 namespace hollyfen {
 

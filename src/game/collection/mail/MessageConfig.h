@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/records/Fields.h"
-#include "game/collection/RewardData.h"
+#include "game/common/RewardData.h"
 
 namespace hollyfen {
 

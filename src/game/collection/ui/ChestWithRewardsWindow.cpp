@@ -2,10 +2,10 @@
 
 #include "core/async/Wait.h"
 #include "engine/templates/Prefab.h"
-#include "game/collection/RewardData.h"
 #include "game/collection/ui/ChestWindow.h"
 #include "game/collection/ui/ColoredChest.h"
 #include "game/collection/ui/DailyRewardItem.h"
+#include "game/common/RewardData.h"
 #include "game/framework/sound/AudioCommands.h"
 
 namespace hollyfen {

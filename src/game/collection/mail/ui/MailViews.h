@@ -8,8 +8,8 @@
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteAtlas.h"
 #include "engine/scene/Component.h"
-#include "game/collection/RewardData.h"
 #include "game/collection/mail/MailMessage.h"
+#include "game/common/RewardData.h"
 
 namespace hollyfen {
 

@@ -8,8 +8,8 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/collection/calendar/CalendarRewards.h"
 #include "game/common/HackAttackSignals.h"
+#include "game/common/RewardCalendarConfig.h"
 #include "game/common/ShopSignals.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/WindowsList.h"
@@ -217,8 +217,9 @@ private:
             co_return;
         }
         _lastUnlockedPhoto = -1;
-        const std::vector<CalendarReward> shown{{Meta::RewardType::Dollars, 0, reward->moneyAmount, "MoneyItem"},
-                                                {Meta::RewardType::Energy, 0, reward->energyAmount, "EnergyItem"}};
+        const std::vector<RewardCalendarConfig::Reward> shown{
+            {Meta::RewardType::Dollars, 0, reward->moneyAmount, "MoneyItem"},
+            {Meta::RewardType::Energy, 0, reward->energyAmount, "EnergyItem"}};
         const Completion<> closed;
         Windows().Open(WindowsList::CalendarChestAnimationWindow,
                        {shown, Action([closed] { closed.Complete(); }), false, std::string(PhotoBonusTitle)});

@@ -1,4 +1,4 @@
-#include "game/collection/RewardData.h"
+#include "game/common/RewardData.h"
 
 #include "core/text/Strings.h"
 

@@ -1,4 +1,4 @@
-#include "game/collection/calendar/RewardCalendarConfig.h"
+#include "game/common/RewardCalendarConfig.h"
 
 #include <algorithm>
 
