@@ -3,11 +3,11 @@
 #include "core/math/Random.h"
 #include "core/text/Format.h"
 #include "engine/ui/Label.h"
+#include "game/common/BubbleTextsConfig.h"
 #include "game/common/TutorialSignals.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
 #include "game/framework/config/ConfigManager.h"
-#include "game/locations/BubbleTextsConfig.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {

@@ -7,7 +7,8 @@
 
 namespace hollyfen {
 
-/// The configuration "BubbleTexts": when the girls speak, and the formats of their phrases' translation keys.
+/// The configuration "BubbleTexts": when the girls and the teachers speak, and the formats of their phrases'
+/// translation keys.
 struct BubbleTextsConfig {
     void Describe(Fields& fields);
 

@@ -1,4 +1,4 @@
-#include "game/locations/BubbleTextsConfig.h"
+#include "game/common/BubbleTextsConfig.h"
 
 namespace hollyfen {
 
