@@ -2,8 +2,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "game/common/CardGameConfig.h"
 #include "game/common/SecretRoomSignals.h"
-#include "game/minigames/card_game/CardGameConfig.h"
 #include "game/secretroom/DossierConfig.h"
 #include "game/secretroom/SecretRoomRules.h"
 #include "game/secretroom/TeacherBonusManager.h"

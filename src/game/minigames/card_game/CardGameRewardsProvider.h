@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "game/common/CardGameConfig.h"
 #include "game/framework/GameManagerReference.h"
-#include "game/minigames/card_game/CardGameConfig.h"
 
 namespace hollyfen {
 

@@ -4,7 +4,6 @@
 #include <array>
 #include <limits>
 
-#include "game/common/PlayerProgress.h"
 #include "game/common/TavelWallet.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/utilities/ListExtensions.h"
@@ -89,17 +88,6 @@ int CardGameLookStage(const CardGameConfig& config, int level) {
         --stage;
     }
     return stage;
-}
-
-bool IsTeacherUnlocked(const CardGameConfig& config, TeacherBonusType type) {
-    const auto* row = FindBy(config.girlConfigs, &CardGameGirlConfig::bonusType, type);
-    const std::optional<int> level = GetManager<TeacherProgress>().TeacherLevel(type);
-    return row != nullptr && level.has_value() && *level >= row->unlockLevel;
-}
-
-bool AnyTeacherUnlocked(const CardGameConfig& config) {
-    return std::ranges::any_of(config.girlConfigs,
-                               [&](const CardGameGirlConfig& row) { return IsTeacherUnlocked(config, row.bonusType); });
 }
 
 }  // namespace hollyfen

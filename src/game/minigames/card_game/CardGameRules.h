@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/math/BigInteger.h"
+#include "game/common/CardGameConfig.h"
 #include "game/framework/OwedRewards.h"
-#include "game/minigames/card_game/CardGameConfig.h"
 
 namespace hollyfen {
 
@@ -37,11 +37,6 @@ std::vector<CardGameOwedChests> PayCardGameRewards(const CardGameCards& cards);
 bool CanContinueCardGame(const CardGameConfig& config, int tries);
 /// The price of the next continue, which doubles with each one bought.
 int CardGameContinuePrice(const CardGameConfig& config, int tries);
-
-/// Whether the teacher's level lets her play cards.
-bool IsTeacherUnlocked(const CardGameConfig& config, TeacherBonusType type);
-/// Whether some teacher plays cards, so that a card on the selection page can be played.
-bool AnyTeacherUnlocked(const CardGameConfig& config);
 
 /// Which of her looks the opponent has at a level; 0 is the first.
 int CardGameLookStage(const CardGameConfig& config, int level);

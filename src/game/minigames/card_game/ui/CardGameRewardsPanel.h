@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/minigames/card_game/CardGameConfig.h"
+#include "game/common/CardGameConfig.h"
 
 namespace hollyfen {
 

@@ -5,10 +5,10 @@
 
 #include "core/async/Task.h"
 #include "engine/audio/AudioClip.h"
+#include "game/common/CardGameConfig.h"
 #include "game/common/CardGameContext.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/windows/AnimatedWindow.h"
-#include "game/minigames/card_game/CardGameConfig.h"
 
 namespace hollyfen {
 

@@ -7,7 +7,7 @@
 #include "core/async/Task.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
-#include "game/minigames/card_game/CardGameConfig.h"
+#include "game/common/CardGameConfig.h"
 
 namespace hollyfen {
 

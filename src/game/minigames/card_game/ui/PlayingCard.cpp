@@ -6,9 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/common/CardGameRewardConfig.h"
 #include "game/framework/ui/PopScale.h"
 #include "game/framework/utilities/ListExtensions.h"
-#include "game/minigames/card_game/CardGameRewardConfig.h"
 
 namespace hollyfen {
 namespace {

@@ -1,6 +1,12 @@
-#include "game/minigames/card_game/CardGameConfig.h"
+#include "game/common/CardGameConfig.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "game/common/PlayerProgress.h"
+#include "game/framework/GameManagerReference.h"
 #include "game/framework/config/ConfigCheck.h"
+#include "game/framework/utilities/ListExtensions.h"
 
 namespace hollyfen {
 
@@ -49,6 +55,17 @@ void CardGameConfig::Check(ConfigCheck& check) {
             }
         }
     }
+}
+
+bool IsTeacherUnlocked(const CardGameConfig& config, TeacherBonusType type) {
+    const auto* row = FindBy(config.girlConfigs, &CardGameGirlConfig::bonusType, type);
+    const std::optional<int> level = GetManager<TeacherProgress>().TeacherLevel(type);
+    return row != nullptr && level.has_value() && *level >= row->unlockLevel;
+}
+
+bool AnyTeacherUnlocked(const CardGameConfig& config) {
+    return std::ranges::any_of(config.girlConfigs,
+                               [&](const CardGameGirlConfig& row) { return IsTeacherUnlocked(config, row.bonusType); });
 }
 
 }  // namespace hollyfen

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/records/Fields.h"
+#include "game/common/CardGameRewardConfig.h"
 #include "game/common/TeacherBonusType.h"
-#include "game/minigames/card_game/CardGameRewardConfig.h"
 
 namespace hollyfen {
 
@@ -54,5 +54,10 @@ struct CardGameConfig {
     float unlockMultiplier = 0.0F;
     int unlockPrice = 0;
 };
+
+/// Whether the teacher's level lets her play cards.
+bool IsTeacherUnlocked(const CardGameConfig& config, TeacherBonusType type);
+/// Whether some teacher plays cards, so that a card on the selection page can be played.
+bool AnyTeacherUnlocked(const CardGameConfig& config);
 
 }  // namespace hollyfen

@@ -1,4 +1,4 @@
-#include "game/minigames/card_game/CardGameRewardConfig.h"
+#include "game/common/CardGameRewardConfig.h"
 
 namespace hollyfen {
 namespace {
