@@ -114,6 +114,8 @@ class SlotEventsProgress : public virtual IGameManager {
 public:
     /// Whether the running event may show its window now.
     virtual bool CanShowWindow() const = 0;
+    /// Whether the event of that id is the one that runs now.
+    virtual bool IsCurrentEvent(std::string_view eventId) const = 0;
 };
 
 /// The secret room. `SecretRoomManager` answers it.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/async/Task.h"
@@ -52,6 +53,9 @@ public:
 
     /// Null between events.
     const SlotEventConfig* CurrentEventConfig() const { return _currentEvent; }
+    bool IsCurrentEvent(std::string_view eventId) const override {
+        return _currentEvent != nullptr && _currentEvent->eventId == eventId;
+    }
     /// Which picture the event's symbol has; 0 for an event that has none of its own.
     int CurrentEventSpriteId() const;
     TimeSpan TimeLeft() const;

@@ -14,7 +14,6 @@
 #include "game/common/RaidSignals.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/TournamentSignals.h"
-#include "game/events/SlotEventsManager.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
 #include "game/secretroom/SecretRoomManager.h"
@@ -81,10 +80,8 @@ bool CanPlayCardGame() {
 }
 
 Kind CollectEventTask(std::string_view eventId) {
-    return {SumOf(&CollectEventRewardSignal::value), [eventId] {
-                const SlotEventConfig* event = GetManager<SlotEventsManager>().CurrentEventConfig();
-                return event != nullptr && event->eventId == eventId;
-            }};
+    return {SumOf(&CollectEventRewardSignal::value),
+            [eventId] { return GetManager<SlotEventsProgress>().IsCurrentEvent(eventId); }};
 }
 
 Kind AddTournamentItemsTask(Tournament tournament) {
