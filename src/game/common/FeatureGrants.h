@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/async/Owner.h"
@@ -8,7 +9,7 @@
 namespace hollyfen {
 
 // What a feature grants into another one that keeps it: a photo into the girls' chats, a chest into the collection, a
-// temporary pack into the shop, a collected day into the reward calendar's count.
+// temporary pack into the shop, a collected day into the reward calendar's count, a costume piece into the masquerade.
 // Each keeper answers for its part and is found by it, as the reads of `PlayerProgress.h` are:
 // `GetManager<PhotoGrants>().GrantPhoto(id)`. A paid chest's coins and energy go into the wallet (`PaidChest`).
 
@@ -44,6 +45,14 @@ class CalendarGrants : public virtual IGameManager {
 public:
     /// Counts a collected day; `reset` for the day that completes the cycle, which starts the count again.
     virtual void CollectDailyReward(bool reset) = 0;
+};
+
+/// The masquerade's costumes. `HalloweenManager` answers it.
+class CostumeGrants : public virtual IGameManager {
+public:
+    /// Grants the next piece of a costume that is not complete, drawn among the women, and pays for the costume that it
+    /// completes; gives the piece's picture in the masquerade's atlas. Some piece must be missing.
+    virtual std::string GrantCostumePiece() = 0;
 };
 
 }  // namespace hollyfen

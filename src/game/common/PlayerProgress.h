@@ -5,11 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/time/DateTime.h"
 #include "core/time/TimeSpan.h"
 #include "game/common/TeacherBonusType.h"
 #include "game/framework/GameManagerReference.h"
 
 namespace hollyfen {
+
+enum class Tournament;
 
 // The read-only view of how far the player has come, for the features that only need a level or a gate. The
 // locations, the tutorial, the collection, the VIP club and the photo chats own and save this state; each answers for
@@ -116,6 +119,32 @@ public:
     virtual bool CanShowWindow() const = 0;
     /// Whether the event of that id is the one that runs now.
     virtual bool IsCurrentEvent(std::string_view eventId) const = 0;
+};
+
+/// The tournaments, and the server's schedule of every timed event. `TournamentManager` answers it.
+class TournamentsProgress : public virtual IGameManager {
+public:
+    /// `Tournament::None` while the player is in none.
+    virtual Tournament CurrentTournament() const = 0;
+    /// The end of the scheduled run of that kind that holds `now`, both in the server's time; none while no run of
+    /// it holds `now`, and until the schedule has arrived.
+    virtual std::optional<DateTime> ScheduledRunEnd(Tournament type, DateTime now) const = 0;
+};
+
+/// The hack attack. `HackAttackManager` answers it.
+class HackAttackProgress : public virtual IGameManager {
+public:
+    /// Whether the player is in a hack attack that runs now.
+    virtual bool IsTournamentActive() const = 0;
+};
+
+/// The masquerade's costumes. `HalloweenManager` answers it.
+class MasqueradeProgress : public virtual IGameManager {
+public:
+    /// Whether every piece of every costume has been found.
+    virtual bool AllClothesCollected() const = 0;
+    /// The percent chance that a masquerade raid at that bet finds a piece.
+    virtual int CostumeDropChance(int bet) const = 0;
 };
 
 /// The secret room. `SecretRoomManager` answers it.

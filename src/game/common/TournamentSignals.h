@@ -6,6 +6,9 @@
 
 namespace hollyfen {
 
+/// The tournament points for a girl's progress step and for a teacher's level-up.
+inline constexpr int GirlProgressRewardValue = 10;
+
 /// Offers points to the current tournament. They are lost when there is none.
 struct AddTournamentItemsSignal {
     int amount = 0;

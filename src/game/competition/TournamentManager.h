@@ -34,10 +34,10 @@ enum class PlayerGroup { Purchasing = 1, NonPurchasing = 2, NonPurchasingWithLoc
 
 /// Keeps the server's schedule of events, decides which tournament is current for this player, joins it, sends it the
 /// points, and claims its result. What must outlast a run is on the server.
-class TournamentManager final : public IGameManager {
+class TournamentManager final : public TournamentsProgress {
 public:
     /// The points for a girl's progress step and for a teacher's level-up.
-    static constexpr int GirlProgressRewardValue = 10;
+    static constexpr int GirlProgressRewardValue = hollyfen::GirlProgressRewardValue;
 
     /// What a claimed result pays. All of it is credited or owed by the time the claim ends, whatever becomes of the
     /// window that shows it, which strikes the debts off as their icons land.
@@ -68,7 +68,7 @@ public:
     /// Without a configuration only the schedule is kept, which the hack attack and the masquerade need.
     explicit TournamentManager(std::optional<TournamentConfig> config);
 
-    Tournament CurrentTournament() const { return _currentTournament; }
+    Tournament CurrentTournament() const override { return _currentTournament; }
     /// The row of the tournament that is, or was last, current; null until one has been.
     const TournamentItem* CurrentTournamentVariant() const { return _currentVariant; }
     const TournamentItem* GetTournamentConfig(Tournament type) const;
@@ -88,6 +88,7 @@ public:
 
     /// The schedule's entries of one kind; nothing until the schedule has arrived.
     std::optional<std::vector<ServerTournamentInfo>> GetTournaments(Tournament type) const;
+    std::optional<DateTime> ScheduledRunEnd(Tournament type, DateTime now) const override;
     DateTime CurrentServerTime() const { return _clock.Now(); }
     /// Until the end of the current variant; negative once it is past.
     TimeSpan GetTimeRemaining() const;

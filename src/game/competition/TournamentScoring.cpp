@@ -302,6 +302,15 @@ std::optional<std::vector<ServerTournamentInfo>> TournamentManager::GetTournamen
     return entries;
 }
 
+std::optional<DateTime> TournamentManager::ScheduledRunEnd(Tournament type, DateTime now) const {
+    for (const ServerTournamentInfo& run : GetTournaments(type).value_or(std::vector<ServerTournamentInfo>{})) {
+        if (run.WithinTimeFrame(now)) {
+            return run.end;
+        }
+    }
+    return std::nullopt;
+}
+
 TimeSpan TournamentManager::GetTimeRemaining() const {
     const auto entries = _currentVariant != nullptr ? GetTournaments(_currentVariant->type) : std::nullopt;
     if (!entries || entries->empty()) {

@@ -7,13 +7,12 @@
 #include "core/math/Random.h"
 #include "core/wire/CommonRecords.h"
 #include "core/wire/ServerNames.h"
+#include "core/wire/Tournament.h"
 #include "game/common/EventSignals.h"
 #include "game/common/FeatureGrants.h"
 #include "game/common/PaidChest.h"
 #include "game/common/PlayerProgress.h"
 #include "game/common/TavelWallet.h"
-#include "game/competition/TournamentManager.h"
-#include "game/competition/hackattack/HackAttackManager.h"
 #include "game/events/SlotEventsManager.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
@@ -79,18 +78,11 @@ bool HalloweenManager::IsActive() {
         (_hackAttack && _hackAttack->IsTournamentActive()) || _tournaments->CurrentTournament() != Tournament::None) {
         return false;
     }
-    const auto runs = _tournaments->GetTournaments(Tournament::Masquerade);
-    if (!runs) {
-        return false;
+    const auto end = _tournaments->ScheduledRunEnd(Tournament::Masquerade, _serverClock.Now());
+    if (end) {
+        EnterRun(*end);
     }
-    const DateTime now = _serverClock.Now();
-    for (const ServerTournamentInfo& run : *runs) {
-        if (run.start <= now && now <= run.end) {
-            EnterRun(run.end);
-            return true;
-        }
-    }
-    return false;
+    return end.has_value();
 }
 
 void HalloweenManager::EnterRun(DateTime end) {
@@ -162,6 +154,12 @@ bool HalloweenManager::IsPhotoUnlocked(std::size_t index) const {
 void HalloweenManager::UnlockPhoto(std::size_t index) {
     _lastResult->photoIdx.push_back(static_cast<int>(index));
     _photoGrants->GrantPhoto(_config.photoId.at(index));
+}
+
+std::string HalloweenManager::GrantCostumePiece() {
+    const int piece = GetPhotoIndex();
+    AddCloth(piece);
+    return _config.clothes.at(piece).alias;
 }
 
 std::optional<VisualResults> HalloweenManager::GetLastResult() {

@@ -2,9 +2,12 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/records/SavedArray.h"
+#include "game/common/FeatureGrants.h"
+#include "game/common/PlayerProgress.h"
 #include "game/events/HalloweenEventConfig.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/ISaveable.h"
@@ -13,12 +16,8 @@
 namespace hollyfen {
 
 class DataStorage;
-class HackAttackManager;
-class PhotoGrants;
-class PhotoProgress;
 class SlotEventsManager;
 class TavelWallet;
-class TournamentManager;
 
 /// What the last piece brought, for the event window to show once.
 struct VisualResults {
@@ -30,7 +29,7 @@ struct VisualResults {
 };
 
 /// The masquerade: when it runs, which costume pieces have dropped, and the photos that whole costumes unlock.
-class HalloweenManager final : public IGameManager, public ISaveable {
+class HalloweenManager final : public MasqueradeProgress, public CostumeGrants, public ISaveable {
 public:
     struct SaveContainer final : Record {
         std::vector<int> collectedCloth;
@@ -51,16 +50,18 @@ public:
 
     const std::vector<int>& CollectedCloth() const { return _collectedCloth; }
     void SetCollectedCloth(std::vector<int> pieces) { _collectedCloth = std::move(pieces); }
-    bool AllClothesCollected() const { return _collectedCloth.size() >= _config.clothes.size(); }
+    bool AllClothesCollected() const override { return _collectedCloth.size() >= _config.clothes.size(); }
     float GetProgress() const;
 
     /// The percent chance that a masquerade raid drops a piece.
     static int GetClothesDropChance(int bet);
+    int CostumeDropChance(int bet) const override { return GetClothesDropChance(bet); }
     bool WillDropFromChest() const;
     /// Draws the piece to award: the next one of a girl who is not fully dressed. There must be one.
     int GetPhotoIndex() const;
     /// Records a new piece, and pays for the costume that it completes.
     void AddCloth(int clothId);
+    std::string GrantCostumePiece() override;
     /// Hands over the result that has not been shown yet.
     std::optional<VisualResults> GetLastResult();
     /// Whether the event window's first talk is still to come. Asking marks it given.
@@ -87,8 +88,8 @@ private:
     GameManagerReference<TavelWallet> _wallet;
     GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<SlotEventsManager> _slotEvents;
-    GameManagerReference<HackAttackManager> _hackAttack;
-    GameManagerReference<TournamentManager> _tournaments;
+    GameManagerReference<HackAttackProgress> _hackAttack;
+    GameManagerReference<TournamentsProgress> _tournaments;
 };
 
 }  // namespace hollyfen

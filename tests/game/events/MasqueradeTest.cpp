@@ -1,5 +1,8 @@
+#include "core/Errors.h"
 #include "core/wire/ServerNames.h"
 #include "game/common/EventSignals.h"
+#include "game/common/FeatureGrants.h"
+#include "game/common/PlayerProgress.h"
 #include "game/competition/TournamentManager.h"
 #include "game/events/CandyTaleEventManager.h"
 #include "game/events/HalloweenManager.h"
@@ -55,6 +58,23 @@ TEST_F(MasqueradeTest, CostumesFillInOrderAndPayOnlyForNewPhotos) {
     second.AddCloth(1);
     EXPECT_EQ(Balance(TavelCurrencyType::Money), 200'000);
     EXPECT_EQ(Balance(TavelCurrencyType::Energy), 200);
+}
+
+TEST_F(MasqueradeTest, ARaidGrantsThePieceThatTheDrawGivesAndShowsItsPicture) {
+    config.clothes = {{"mask_a"}, {"gown_a"}, {"mask_b"}, {"gown_b"}};
+    const HalloweenManager& masquerade = Start();
+    EXPECT_EQ(GetManager<MasqueradeProgress>().CostumeDropChance(10), 35);
+    random.QueueInts({1, 0, 0});
+    auto& grants = GetManager<CostumeGrants>();
+    EXPECT_EQ(grants.GrantCostumePiece(), "mask_b");
+    EXPECT_EQ(grants.GrantCostumePiece(), "mask_a");
+    EXPECT_EQ(grants.GrantCostumePiece(), "gown_a");
+    EXPECT_THAT(masquerade.CollectedCloth(), ElementsAre(2, 0, 1));
+    EXPECT_TRUE(HasPhoto(1203));
+    EXPECT_FALSE(GetManager<MasqueradeProgress>().AllClothesCollected());
+    EXPECT_EQ(grants.GrantCostumePiece(), "gown_b");
+    EXPECT_TRUE(GetManager<MasqueradeProgress>().AllClothesCollected());
+    EXPECT_THROW(grants.GrantCostumePiece(), Error);
 }
 
 TEST_F(MasqueradeTest, ThePaidChestNeedsNoWindow) {

@@ -28,7 +28,7 @@ class TutorialProgress;
 
 /// The client's side of the hack attack, the tournament in which raids rob other players of their bitcoins: joining,
 /// robbing, buying and spending bitcoins, the photos on offer, and the result.
-class HackAttackManager final : public IGameManager {
+class HackAttackManager final : public HackAttackProgress {
 public:
     struct HackAttackTarget {
         std::string id;
@@ -59,7 +59,7 @@ public:
     bool SpinsAmountReached() const;
     bool CanJoinTournament() const;
     /// Whether this player's raids rob other players now.
-    bool IsTournamentActive() const;
+    bool IsTournamentActive() const override;
     /// Knows what this start will know: the server's wallet is read, and a hack attack that the player may join has
     /// been joined.
     bool Settled() const;

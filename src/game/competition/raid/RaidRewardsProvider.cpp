@@ -4,7 +4,6 @@
 
 #include "core/math/Random.h"
 #include "game/common/PlayerProgress.h"
-#include "game/events/HalloweenManager.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/WeightedDraw.h"
 #include "game/framework/config/ConfigCheck.h"
@@ -58,7 +57,7 @@ bool RaidRewardsProvider::IsFirstHalloweenReward() {
 
 bool RaidRewardsProvider::RollsCostumePiece(int bet) {
     return !_halloween->AllClothesCollected() &&
-           (IsFirstHalloweenReward() || RollPercent() < _halloween->GetClothesDropChance(bet));
+           (IsFirstHalloweenReward() || RollPercent() < _halloween->CostumeDropChance(bet));
 }
 
 RaidReward RaidRewardsProvider::RollPrize(Odds& odds) const {

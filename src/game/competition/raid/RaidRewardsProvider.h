@@ -14,8 +14,8 @@ namespace hollyfen {
 class CollectionProgress;
 class ConfigCheck;
 class DataStorage;
-class HalloweenManager;
 class LocationsProgress;
+class MasqueradeProgress;
 
 /// The configuration "RaidRewardConfig". In its formulas {0} is the location level, 0 to 13. Chances are in percent.
 struct RaidRewardConfig {
@@ -80,7 +80,7 @@ private:
     RaidReward RollPrize(Odds& odds) const;
 
     RaidRewardConfig _config;
-    GameManagerReference<HalloweenManager> _halloween;
+    GameManagerReference<MasqueradeProgress> _halloween;
     GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<CollectionProgress> _collection;
     GameManagerReference<LocationsProgress> _locations;

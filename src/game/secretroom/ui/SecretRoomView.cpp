@@ -48,8 +48,6 @@ constexpr Seconds RoomFade = 0.5s;
 constexpr Seconds ControlsFade = 0.3s;
 constexpr Seconds IconFlight = 0.6s;
 constexpr int DossierTutorialCrystals = 10;
-/// The tournament points of a teacher's new level.
-constexpr int GirlProgressRewardValue = 10;
 
 struct TeacherTexts {
     std::string_view bonus, gift, temptation, increase, title, description;

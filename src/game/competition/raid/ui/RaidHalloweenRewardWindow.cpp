@@ -1,7 +1,7 @@
 #include "engine/draw/SpriteAtlas.h"
 #include "engine/ui/Image.h"
+#include "game/common/FeatureGrants.h"
 #include "game/common/SaveSignals.h"
-#include "game/events/HalloweenManager.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/AnimatedWindow.h"
 
@@ -20,12 +20,10 @@ public:
     void Init(IWindowManager& windows, const WindowArgs& args) override {
         AnimatedWindow::Init(windows, args);
         _callback = args.GetOr<Action>(0);
-        auto& masquerade = GetManager<HalloweenManager>();
-        const int piece = masquerade.GetPhotoIndex();
-        masquerade.AddCloth(piece);
+        const std::string piece = GetManager<CostumeGrants>().GrantCostumePiece();
         // Kept at once, so that a game that ends while the piece is on show has it all the same.
         Signals::Fire<SaveGameSignal>();
-        image->SetSprite(spriteAtlas.Find(masquerade.Config().clothes.at(piece).alias));
+        image->SetSprite(spriteAtlas.Find(piece));
     }
 
 private:

@@ -5,12 +5,13 @@
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "core/text/Format.h"
+#include "core/wire/Tournament.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/common/MainScreenSignals.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/ui/MainScreen.h"
 #include "game/common/ui/PhotoSprite.h"
-#include "game/competition/TournamentManager.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/OwedRewards.h"
 #include "game/framework/config/ConfigManager.h"
@@ -204,7 +205,7 @@ private:
     AudioClip grantClip;
 
     GameManagerReference<LocationsController> _locations;
-    GameManagerReference<TournamentManager> _tournaments;
+    GameManagerReference<TournamentsProgress> _tournaments;
     DressingPanelItemsListConfig _panel;
     Action _onClose;
     int _energyCost = 0;

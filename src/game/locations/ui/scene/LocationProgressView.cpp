@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "game/common/TournamentSignals.h"
 #include "game/common/WindowsList.h"
-#include "game/competition/TournamentManager.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/sound/AudioCommands.h"
@@ -248,7 +247,7 @@ void LocationProgressView::CompleteGift() const {
 
 void LocationProgressView::GiveTournamentPoints() const {
     if (_locations->GetTotalProgressForLocation(0) != ProgressWithoutTournamentPoints) {
-        Signals::Fire(AddTournamentItemsSignal{TournamentManager::GirlProgressRewardValue});
+        Signals::Fire(AddTournamentItemsSignal{GirlProgressRewardValue});
     }
 }
 
