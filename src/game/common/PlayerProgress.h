@@ -180,6 +180,8 @@ public:
 
     /// In the order in which they were bought.
     virtual std::vector<BoughtStep> BoughtSteps() const = 0;
+    /// Whether the player has chosen a name, or been asked to; the tournaments ask for one until then.
+    virtual bool PlayerChangedName() const = 0;
 };
 
 /// The teachers of the secret room. `TeacherBonusManager` answers it.

@@ -17,6 +17,7 @@ inline constexpr std::string_view ChatWindow = "ChatWindow";
 inline constexpr std::string_view CardGameWindow = "CardGameWindow";
 inline constexpr std::string_view CalendarChestAnimationWindow = "CalendarChestAnimationWindow";
 inline constexpr std::string_view VipClubWindow = "VipClubWindow";
+inline constexpr std::string_view ChangeNameWindow = "ChangeNameWindow";
 inline constexpr std::string_view HackAttackIntroWindow = "HackAttackIntroWindow";
 inline constexpr std::string_view HackAttackWindow = "HackAttackWindow";
 inline constexpr std::string_view HackAttackRewardWindow = "HackAttackRewardWindow";

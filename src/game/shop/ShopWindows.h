@@ -11,6 +11,5 @@ inline constexpr std::string_view SecretRoomExperienceShopWindow = "SecretRoomEx
 inline constexpr std::string_view StarterPackWindow = "StarterPackWindow";
 inline constexpr std::string_view RewardCalendarWindow = "RewardCalendarWindow";
 inline constexpr std::string_view ChestsLockedWindow = "ChestsLockedWindow";
-inline constexpr std::string_view ChangeNameWindow = "ChangeNameWindow";
 
 }  // namespace hollyfen::WindowsList

@@ -70,7 +70,7 @@ public:
     /// `reset` is for the day that completes the cycle.
     void CollectDailyReward(bool reset) override;
 
-    bool PlayerChangedName() const;
+    bool PlayerChangedName() const override;
 
     std::shared_ptr<Record> GetSaveContainer() override;
 

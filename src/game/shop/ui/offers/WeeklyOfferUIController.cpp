@@ -7,24 +7,19 @@
 #include "core/async/Wait.h"
 #include "core/time/Clock.h"
 #include "engine/scene/Node.h"
-#include "game/collection/mail/MessageManager.h"
 #include "game/common/MainScreenSignals.h"
 #include "game/common/PlayerProgress.h"
+#include "game/common/SessionPopups.h"
 #include "game/common/ShopSignals.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/StartupSignals.h"
 #include "game/common/WindowsList.h"
-#include "game/competition/TournamentManager.h"
-#include "game/competition/hackattack/HackAttackManager.h"
-#include "game/events/HalloweenManager.h"
-#include "game/events/SlotEventsManager.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/GlobalRoutineHost.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/TaskUtils.h"
 #include "game/framework/windows/WindowsManager.h"
-#include "game/minigames/true_false/TrueFalseManager.h"
 #include "game/server/NakamaServer.h"
 #include "game/shop/ShopWindows.h"
 #include "game/shop/TempPacksManager.h"
@@ -36,18 +31,6 @@ namespace hollyfen {
 namespace {
 
 constexpr std::string_view VipTutorialEvent = "Vip1";
-constexpr std::string_view HalloweenEventWindow = "HalloweenEventWindow";
-constexpr std::string_view MailWindow = "MailWindow";
-constexpr Seconds BusyAfter = 0.5s;
-/// The longest that the start waits for the hack attack's join to be answered.
-constexpr Seconds HackAttackBound = 5s;
-
-/// Windows of features that come later are skipped until their templates ship.
-Task<> ShowIfShipped(std::string_view windowKey, WindowArgs args = {}) {
-    if (IsWindowShipped(windowKey)) {
-        co_await ShowWindow(windowKey, std::move(args));
-    }
-}
 
 bool StarterPackMustWait() {
     const auto* tutorial = ManagersHolder::TryGetManager<TutorialProgress>();
@@ -102,7 +85,8 @@ private:
         }
 
         if (weeklyOffers.CanCollectDaily()) {
-            co_await ShowIfShipped(WindowsList::RewardCalendarWindow, {weeklyOffers.LastCollectedIndex()});
+            co_await SessionPopups::ShowIfShipped(WindowsList::RewardCalendarWindow,
+                                                  {weeklyOffers.LastCollectedIndex()});
         }
         RefreshBar();
         for (const auto& offer : *_weeklyOffers) {
@@ -112,20 +96,15 @@ private:
                 co_await StartPartyOffer(offer, *settings);
             }
         }
-        co_await ShowSlotEvent();
+        co_await SessionPopups::Run(SessionPopup::SlotEvent);
         if (GetManager<TutorialProgress>().TutorialCompleted()) {
             co_await TournamentPart();
-            if (auto* mail = ManagersHolder::TryGetManager<MessageManager>(); mail && mail->UnreadMailAvailable()) {
-                co_await ShowIfShipped(MailWindow);
-            }
+            co_await SessionPopups::Run(SessionPopup::Mail);
         } else {
             _tournamentDeferred = true;
             Signals::Subscribe<SpinRewardCollectedSignal>(*this, [this](const auto&) { DeferredTournamentPart(); });
         }
-        if (auto* trueFalse = ManagersHolder::TryGetManager<TrueFalseManager>();
-            trueFalse != nullptr && IsWindowShipped(WindowsList::TrueFalseChestWindow)) {
-            co_await trueFalse->OpenChestWindowAsync();
-        }
+        co_await SessionPopups::Run(SessionPopup::QuizChest);
         RefreshBar();
         ClosingStep();
     }
@@ -150,78 +129,18 @@ private:
             GetManager<IWindowManager>().Open(window, {offer});
         };
         if (offer->IsAvailable() && offer->counter < offer->maxCounter) {
-            co_await ShowIfShipped(settings.windowAlias, {offer});
+            co_await SessionPopups::ShowIfShipped(settings.windowAlias, {offer});
         }
     }
 
-    Task<> ShowSlotEvent() const {
-        auto* slotEvents = ManagersHolder::TryGetManager<SlotEventsManager>();
-        if (slotEvents != nullptr && slotEvents->CanShowWindow() && slotEvents->CurrentEventConfig() != nullptr) {
-            co_await ShowIfShipped(slotEvents->CurrentEventConfig()->windowId);
-        }
-    }
-
-    Task<> TournamentPart() const {
+    /// The tournament's windows and the hack attack's, which need the server.
+    static Task<> TournamentPart() {
         auto* server = ManagersHolder::TryGetManager<NakamaServer>();
         if (server == nullptr || !server->IsConnected()) {
             co_return;
         }
-        if (auto* tournaments = ManagersHolder::TryGetManager<TournamentManager>()) {
-            // The tournaments are mostly known within a few frames, and the busy overlay would only flash. Until the
-            // schedule is in too, a running tournament that the player is in would look finished.
-            const bool read = co_await WaitUntil([tournaments] { return tournaments->Settled(); }, BusyAfter);
-            if (!read) {
-                Signals::Fire<LoadDataStart>();
-                co_await WaitUntil([tournaments] { return tournaments->Settled(); });
-                Signals::Fire<LoadDataEnd>();
-            }
-            co_await TournamentWindows(*tournaments);
-        }
-        if (auto* hackAttack = ManagersHolder::TryGetManager<HackAttackManager>()) {
-            // Joining is answered a little after the schedule. A server that does not answer holds the start no longer
-            // than the bound, and the hack attack's windows then go by what is known.
-            if (!co_await WaitUntil([hackAttack] { return hackAttack->Settled(); }, BusyAfter)) {
-                Signals::Fire<LoadDataStart>();
-                co_await WaitUntil([hackAttack] { return hackAttack->Settled(); }, HackAttackBound - BusyAfter);
-                Signals::Fire<LoadDataEnd>();
-            }
-            co_await HackAttackWindows(*hackAttack);
-        }
-    }
-
-    static Task<> TournamentWindows(TournamentManager& tournaments) {
-        const bool hasReward = tournaments.HasActiveReward();
-        const bool running = tournaments.CurrentTournament() != Tournament::None;
-        if ((running || hasReward) && !GetManager<WeeklyOfferManager>().PlayerChangedName()) {
-            co_await ShowIfShipped(WindowsList::ChangeNameWindow);
-        }
-        if (hasReward) {
-            if (const TournamentItem* config = tournaments.GetTournamentConfig(tournaments.GetLastTournamentType())) {
-                co_await ShowIfShipped(config->rewardWindowKey);
-            }
-        } else if (running) {
-            if (const TournamentItem* variant = tournaments.CurrentTournamentVariant()) {
-                co_await ShowIfShipped(variant->leaderboardKey, {true});
-            }
-        } else if (tournaments.HaveTournamentId()) {
-            if (const TournamentItem* config = tournaments.GetTournamentConfig(tournaments.LastSavedTournamentType())) {
-                co_await ShowIfShipped(config->waitingRewardWindowKey);
-            }
-        }
-    }
-
-    static Task<> HackAttackWindows(HackAttackManager& hackAttack) {
-        if (hackAttack.HasActiveReward()) {
-            co_await ShowIfShipped(WindowsList::HackAttackRewardWindow);
-        } else if (hackAttack.IsTournamentActive()) {
-            const bool tutorialShown = hackAttack.TutorialShown();
-            if (!tutorialShown) {
-                co_await ShowIfShipped(WindowsList::HackAttackIntroWindow);
-            }
-            co_await ShowIfShipped(WindowsList::HackAttackWindow, {tutorialShown});
-        } else if (hackAttack.Ended() && hackAttack.HasId()) {
-            co_await ShowIfShipped(WindowsList::HackAttackWaitingResultsWindow);
-        }
+        co_await SessionPopups::Run(SessionPopup::Tournament);
+        co_await SessionPopups::Run(SessionPopup::HackAttack);
     }
 
     Task<> DeferredTournamentPart() {
@@ -235,9 +154,8 @@ private:
 
     void ClosingStep() const {
         const auto sequence = GetManager<IWindowManager>().CreateSequence();
-        if (auto* halloween = ManagersHolder::TryGetManager<HalloweenManager>();
-            halloween != nullptr && halloween->IsActive() && IsWindowShipped(HalloweenEventWindow)) {
-            sequence->AddWindow(HalloweenEventWindow);
+        if (const auto masquerade = SessionPopups::Due(SessionPopup::Masquerade)) {
+            sequence->AddWindow(*masquerade);
         }
         sequence->onSequenceCompleted.Add(GlobalRoutineHost::Instance(), [] {
             Signals::Fire(HideMainUISignal{false});
