@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <iterator>
 
 #include "core/Log.h"
@@ -14,17 +15,54 @@ namespace {
 
 constexpr int HoursPerWeek = 7 * 24;
 
+/// A file that the server cannot go by, and why: every fault names the file, and the field where one is at fault.
+[[noreturn]] void Refuse(const std::filesystem::path& file, std::string_view fault) {
+    throw ParseError(fmt::format("{}: {}", file.string(), fault));
+}
+
+[[noreturn]] void Refuse(const std::filesystem::path& file, std::string_view field, std::string_view fault) {
+    Refuse(file, fmt::format("{} {}", field, fault));
+}
+
+/// The name of a row's field, as in "items[3].cutoff".
+std::string Row(std::string_view list, std::size_t index, std::string_view field = {}) {
+    return field.empty() ? fmt::format("{}[{}]", list, index) : fmt::format("{}[{}].{}", list, index, field);
+}
+
+template <class T>
+void NotBelowZero(const std::filesystem::path& file, std::string_view field, const T& value) {
+    if (value < T{}) {
+        Refuse(file, field, fmt::format("is {}, below 0", value));
+    }
+}
+
+template <class T>
+void AboveZero(const std::filesystem::path& file, std::string_view field, const T& value) {
+    if (!(value > T{})) {
+        Refuse(file, field, fmt::format("is {}, and must be above 0", value));
+    }
+}
+
+/// Refuses a list in which a row's `field` is below 0.
+template <class Rows, class Member>
+void NoneBelowZero(const std::filesystem::path& file, std::string_view list, const Rows& rows, Member member,
+                   std::string_view field) {
+    for (std::size_t row = 0; row < std::size(rows); ++row) {
+        NotBelowZero(file, Row(list, row, field), std::invoke(member, rows[row]));
+    }
+}
+
 /// A file that holds nothing, or null, is no more use than a missing one, and is told as such.
 Json ReadDocument(const std::filesystem::path& file) {
     const std::string text = Files::Read(file);
     try {
         Json json = Json::Parse(IsBlank(text) ? "null" : text);
         if (json.IsNull()) {
-            throw ParseError(file.string() + ": holds nothing");
+            Refuse(file, "holds nothing");
         }
         return json;
     } catch (const JsonError& error) {
-        throw ParseError(file.string() + ": " + error.what());
+        Refuse(file, error.what());
     }
 }
 
@@ -33,7 +71,7 @@ T ReadFile(const std::filesystem::path& file) {
     try {
         return FromJsonValue<T>(ReadDocument(file));
     } catch (const JsonError& error) {
-        throw ParseError(file.string() + ": " + error.what());
+        Refuse(file, error.what());
     }
 }
 
@@ -42,7 +80,7 @@ template <class T>
 T ReadField(const std::filesystem::path& file, const Json& document, std::string_view field) {
     const Json* member = document.Find(field);
     if (member == nullptr || member->IsNull()) {
-        throw ParseError(fmt::format("{}: {} is missing", file.string(), field));
+        Refuse(file, field, "is missing");
     }
     try {
         return FromJsonValue<T>(*member);
@@ -51,7 +89,7 @@ T ReadField(const std::filesystem::path& file, const Json& document, std::string
         if (const std::size_t root = message.rfind(" at $"); root != std::string::npos) {
             message.insert(root + 5, std::string(".").append(field));
         }
-        throw ParseError(fmt::format("{}: {}", file.string(), message));
+        Refuse(file, message);
     }
 }
 
@@ -71,7 +109,7 @@ T ReadPart(std::string_view consequence, Reader reader, T fallback = T{}) {
 std::filesystem::path AssetFile(const std::filesystem::path& assets, const std::filesystem::path& name) {
     std::filesystem::path file = assets / name;
     if (!Files::IsInside(Files::RealPath(assets), file)) {
-        throw ParseError(file.string() + ": a link leads out of the assets folder");
+        Refuse(file, "a link leads out of the assets folder");
     }
     return file;
 }
@@ -95,12 +133,12 @@ std::string RobberyTypeName(const std::filesystem::path& file) {
     for (const MessageType& row : ReadField<std::vector<MessageType>>(file, ReadDocument(file), "types")) {
         if (row.type == "Robbery") {
             if (row.name.empty()) {
-                throw ParseError(file.string() + ": types: the Robbery type has no name");
+                Refuse(file, "types: the Robbery type has no name");
             }
             return row.name;
         }
     }
-    throw ParseError(file.string() + ": types names no Robbery type");
+    Refuse(file, "types names no Robbery type");
 }
 
 struct ChestBitcoins {
@@ -111,22 +149,15 @@ struct ChestBitcoins {
 
 /// The values that would let robberies take more than a victim has, or protection last for ever.
 void CheckHackAttackRules(const std::filesystem::path& file, const ServerRules::HackAttackRules& rules) {
-    const auto refuse = [&](std::string_view field, std::string_view fault) {
-        throw ParseError(fmt::format("{}: {} {}", file.string(), field, fault));
-    };
-    if (rules.inAppProtectionDuration < 0) {
-        refuse("inAppProtectionDuration", fmt::format("is {}, below 0", rules.inAppProtectionDuration));
-    }
+    NotBelowZero(file, "inAppProtectionDuration", rules.inAppProtectionDuration);
     if (!(rules.maxStealPercent >= 0.0F && rules.maxStealPercent <= 1.0F)) {
-        refuse("maxStealPercent", fmt::format("is {}, and must be from 0 to 1", rules.maxStealPercent));
+        Refuse(file, "maxStealPercent", fmt::format("is {}, and must be from 0 to 1", rules.maxStealPercent));
     }
     for (std::size_t row = 0; row < rules.stealAmounts.size(); ++row) {
         const StealAmount& amount = rules.stealAmounts[row];
-        if (amount.bet <= 0) {
-            refuse(fmt::format("stealAmounts[{}].bet", row), fmt::format("is {}, and must be above 0", amount.bet));
-        }
+        AboveZero(file, Row("stealAmounts", row, "bet"), amount.bet);
         if (amount.min < 0 || amount.max < amount.min) {
-            refuse(fmt::format("stealAmounts[{}]", row),
+            Refuse(file, Row("stealAmounts", row),
                    fmt::format("runs from {} to {}, and must run from 0 or more upwards", amount.min, amount.max));
         }
     }
@@ -137,7 +168,7 @@ ServerRules::HackAttackRules ReadHackAttackRules(const std::filesystem::path& as
     auto rules = ReadFile<ServerRules::HackAttackRules>(file);
     const std::optional<std::int64_t> pack = TryParseInt64(rules.inAppAmountFormula);
     if (!pack || *pack < 0) {
-        throw ParseError(file.string() + ": inAppAmountFormula: the server takes only a plain number of bitcoins");
+        Refuse(file, "inAppAmountFormula: the server takes only a plain number of bitcoins");
     }
     CheckHackAttackRules(file, rules);
     rules.purchaseWorth = *pack;
@@ -146,15 +177,10 @@ ServerRules::HackAttackRules ReadHackAttackRules(const std::filesystem::path& as
     const std::filesystem::path chest = AssetFile(assets, "configs/HackAttackChestRewardsConfig.json");
     if (std::filesystem::exists(chest)) {
         const auto amounts = ReadPart<std::vector<std::int64_t>>("only the pack counts as a purchase of bitcoins", [&] {
-            std::vector<std::int64_t> found;
             const auto rows = ReadField<std::vector<ChestBitcoins>>(chest, ReadDocument(chest), "bitcoinChances");
-            for (std::size_t row = 0; row < rows.size(); ++row) {
-                if (rows[row].amount < 0) {
-                    throw ParseError(fmt::format("{}: bitcoinChances[{}].amount is {}, below 0", chest.string(), row,
-                                                 rows[row].amount));
-                }
-                found.push_back(rows[row].amount);
-            }
+            NoneBelowZero(chest, "bitcoinChances", rows, &ChestBitcoins::amount, "amount");
+            std::vector<std::int64_t> found;
+            std::ranges::transform(rows, std::back_inserter(found), &ChestBitcoins::amount);
             return found;
         });
         for (const std::int64_t amount : amounts) {
@@ -217,12 +243,7 @@ ServerRules ServerRules::Load(const std::filesystem::path& assets) {
             [&] {
                 const std::filesystem::path file = AssetFile(assets, "configs/TournamentConfig.json");
                 auto rows = ReadField<std::vector<TournamentRules>>(file, ReadDocument(file), "items");
-                for (std::size_t row = 0; row < rows.size(); ++row) {
-                    if (rows[row].cutoff < 0) {
-                        throw ParseError(
-                            fmt::format("{}: items[{}].cutoff is {}, below 0", file.string(), row, rows[row].cutoff));
-                    }
-                }
+                NoneBelowZero(file, "items", rows, &TournamentRules::cutoff, "cutoff");
                 return rows;
             }),
         .hackAttack = ReadPart<HackAttackRules>("the hack attack takes nothing from anyone",
@@ -234,22 +255,19 @@ ServerRules ServerRules::Load(const std::filesystem::path& assets) {
 
 EventRota ServerRules::LoadRota(const std::filesystem::path& file) {
     auto rota = ReadFile<EventRota>(file);
-    if (rota.weekMinutes <= 0) {
-        throw ParseError(fmt::format("{}: weekMinutes is {}, and must be above 0", file.string(), rota.weekMinutes));
-    }
+    AboveZero(file, "weekMinutes", rota.weekMinutes);
     for (const auto& [name, list] :
          {std::pair{"events", &rota.events}, std::pair{"weekdayEvents", &rota.weekdayEvents}}) {
         if (const auto wrong = std::ranges::find_if_not(*list, IsSound); wrong != list->end()) {
-            throw ParseError(
-                fmt::format("{}: {}[{}]: every window must begin within the week and last no longer than one",
-                            file.string(), name, wrong - list->begin()));
+            Refuse(file, Row(name, static_cast<std::size_t>(wrong - list->begin())) + ":",
+                   "every window must begin within the week and last no longer than one");
         }
     }
     if (std::ranges::any_of(rota.events, HoldsFinale) || std::ranges::any_of(rota.weekdayEvents, HoldsFinale)) {
-        throw ParseError(file.string() + ": finales follow their qualifications, and have no window of their own");
+        Refuse(file, "finales follow their qualifications, and have no window of their own");
     }
     if (TournamentsOverlap(rota)) {
-        throw ParseError(file.string() + ": two tournament windows overlap");
+        Refuse(file, "two tournament windows overlap");
     }
     return rota;
 }

@@ -1,6 +1,20 @@
 #include "core/wire/ApiRecords.h"
 
 namespace hollyfen {
+namespace {
+
+/// What a player shows of themselves, as an account holds it and an update of the account changes it.
+template <class Profile>
+void DescribeProfile(Fields& fields, Profile& profile) {
+    fields("username", profile.username);
+    fields("display_name", profile.displayName);
+    fields("avatar_url", profile.avatarUrl);
+    fields("lang_tag", profile.langTag);
+    fields("location", profile.location);
+    fields("timezone", profile.timezone);
+}
+
+}  // namespace
 
 void ApiDeviceLogin::Describe(Fields& fields) {
     fields("id", id);
@@ -23,12 +37,7 @@ void ApiSessionClaims::Describe(Fields& fields) {
 
 void ApiUser::Describe(Fields& fields) {
     fields("id", id);
-    fields("username", username);
-    fields("display_name", displayName);
-    fields("avatar_url", avatarUrl);
-    fields("lang_tag", langTag);
-    fields("location", location);
-    fields("timezone", timezone);
+    DescribeProfile(fields, *this);
 }
 
 void ApiAccount::Describe(Fields& fields) {
@@ -36,12 +45,7 @@ void ApiAccount::Describe(Fields& fields) {
 }
 
 void ApiAccountUpdate::Describe(Fields& fields) {
-    fields("username", username);
-    fields("display_name", displayName);
-    fields("avatar_url", avatarUrl);
-    fields("lang_tag", langTag);
-    fields("location", location);
-    fields("timezone", timezone);
+    DescribeProfile(fields, *this);
 }
 
 void ApiObjectId::Describe(Fields& fields) {

@@ -17,7 +17,6 @@ using asio::use_awaitable;
 
 using Outcome = IServerTransport::Outcome;
 
-constexpr std::size_t MaxMessageSize = 16 << 20;
 constexpr int HttpVersion = 11;
 
 /// One request and its answer. It never throws: a failure is the outcome.

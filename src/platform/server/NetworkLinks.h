@@ -4,6 +4,7 @@
 // header keeps to itself.
 
 #include <chrono>
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <string>
@@ -24,6 +25,9 @@ struct Connector {
     boost::asio::io_context& io;
     boost::asio::ssl::context& tls;
 };
+
+/// The largest answer, or socket frame, that the game takes from a server.
+inline constexpr std::size_t MaxMessageSize = 16 << 20;
 
 /// The worker's side of a socket.
 class Link {

@@ -17,7 +17,6 @@ using namespace std::chrono_literals;
 using SocketEvent = IServerTransport::SocketEvent;
 
 constexpr auto KeepAlive = 15s;
-constexpr std::size_t MaxMessageSize = 16 << 20;
 
 }  // namespace
 
