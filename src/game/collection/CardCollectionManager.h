@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/records/Fields.h"
-#include "game/collection/CollectionConfig.h"
+#include "game/common/CollectionConfig.h"
 #include "game/common/PlayerProgress.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/ISaveable.h"
@@ -50,7 +50,7 @@ public:
 
     // Null when nothing is configured under that id.
     const CardData* GetCardData(int cardId) const;
-    const CardSet* GetSetData(int setId) const;
+    const CardSet* GetSetData(int setId) const override;
     const CardSet* GetSetForCard(int cardId) const;
     const std::vector<RewardData>* GetUnlockReward(int setId) const;
 

@@ -6,7 +6,7 @@
 
 #include "game/collection/ChestConfig.h"
 #include "game/collection/ChestRewardProvider.h"
-#include "game/collection/CollectionConfig.h"
+#include "game/common/CollectionConfig.h"
 #include "game/common/FeatureGrants.h"
 #include "game/framework/ManagersHolder.h"
 

@@ -7,6 +7,7 @@
 
 #include "core/time/DateTime.h"
 #include "core/time/TimeSpan.h"
+#include "game/common/CollectionConfig.h"
 #include "game/common/TeacherBonusType.h"
 #include "game/framework/GameManagerReference.h"
 
@@ -81,6 +82,8 @@ public:
     virtual bool CanShowCollection() const = 0;
     /// Whether the first set is unlocked; until then no reward gives a chest.
     virtual bool AnySetUnlocked() const = 0;
+    /// A girl's set as configured, with its name and picture; null when nothing is configured under that id.
+    virtual const CollectionConfig::CardSet* GetSetData(int setId) const = 0;
 };
 
 /// The VIP club. `VipClubManager` answers it.

@@ -2,10 +2,10 @@
 
 #include "core/io/Files.h"
 #include "game/collection/ChestConfig.h"
-#include "game/collection/CollectionConfig.h"
 #include "game/collection/daily/DailyBonusConfig.h"
 #include "game/common/CardGameConfig.h"
 #include "game/common/CardGameRewardConfig.h"
+#include "game/common/CollectionConfig.h"
 #include "game/common/ISpinProvider.h"
 #include "game/common/InappShopConfig.h"
 #include "game/common/LocationsGirlsConfig.h"

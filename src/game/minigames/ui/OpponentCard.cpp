@@ -4,7 +4,7 @@
 
 #include "core/Log.h"
 #include "engine/ui/Button.h"
-#include "game/collection/CardCollectionManager.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/ui/CollectionItem.h"
 #include "game/common/ui/InAppPurchaseButton.h"
 #include "game/framework/GameManagerReference.h"
@@ -39,7 +39,7 @@ void OpponentCard::Offer(Terms terms, const std::string& productId) {
 }
 
 void OpponentCard::ShowGirl(int girlId) const {
-    if (const auto* set = GetManager<CardCollectionManager>().GetSetData(girlId)) {
+    if (const auto* set = GetManager<CollectionProgress>().GetSetData(girlId)) {
         collectionItem->SetName(set->nameAlias, set->id);
         collectionItem->SetAvatar(set->spriteAlias);
     }

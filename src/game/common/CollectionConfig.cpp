@@ -1,4 +1,4 @@
-#include "game/collection/CollectionConfig.h"
+#include "game/common/CollectionConfig.h"
 
 #include "core/Errors.h"
 #include "game/framework/config/ConfigCheck.h"
