@@ -29,6 +29,13 @@ void DrawList::Reset(const Rect& view) {
     _commands.clear();
     _vertices.clear();
     _indices.clear();
+    _heldCommands = 0;
+    _holdKey = 0;
+}
+
+void DrawList::HoldBeneath(std::uint64_t key) {
+    _heldCommands = _commands.size();
+    _holdKey = key == 0 ? 1 : key;
 }
 
 void DrawList::Quad(Sprite sprite, const Affine& world, const Rect& rect, const Paint& paint) {

@@ -76,6 +76,14 @@ public:
     /// It first appears when all of its pictures are there; from then on a frame is late rather than go without one.
     void KeepTogether(std::size_t first, const void* whole);
 
+    /// Marks all that has been added so far as standing still beneath what follows, such as a screen under a window's
+    /// dim: the renderer may keep it as one picture, taken when the mark has had the same `key` for two frames, and
+    /// draw that picture until the mark moves, changes its key or goes.
+    void HoldBeneath(std::uint64_t key);
+    /// The commands that stand still, and the mark's key; 0 when nothing is held.
+    std::size_t HeldCommands() const { return _heldCommands; }
+    std::uint64_t HoldKey() const { return _holdKey; }
+
     const Rect& View() const { return _view; }
     std::span<const Command> Commands() const { return _commands; }
     std::span<const Vertex> Vertices() const { return _vertices; }
@@ -91,6 +99,8 @@ private:
     std::vector<Command> _commands;
     std::vector<Vertex> _vertices;
     std::vector<std::uint16_t> _indices;
+    std::size_t _heldCommands = 0;
+    std::uint64_t _holdKey = 0;
 };
 
 }  // namespace hollyfen

@@ -9,6 +9,8 @@ namespace {
 
 /// Past this share of the screen, drawing it all is as cheap as drawing the parts, and simpler.
 constexpr double WholeScreenShare = 0.6;
+/// How far on a piece that may have come or gone between two frames is looked for.
+constexpr std::size_t LookAhead = 16;
 
 }  // namespace
 
@@ -26,6 +28,25 @@ PixelBox PixelBox::Union(const PixelBox& other) const {
     return {std::min(x0, other.x0), std::min(y0, other.y0), std::max(x1, other.x1), std::max(y1, other.y1)};
 }
 
+void CutAway(std::vector<PixelBox>& boxes, const PixelBox& cover) {
+    for (std::size_t index = boxes.size(); index-- > 0;) {
+        const PixelBox box = boxes[index];
+        const PixelBox inside = box.Intersection(cover);
+        if (inside.IsEmpty()) {
+            continue;
+        }
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(index));
+        // The bands above and below the cover, and the parts left and right of it between them.
+        for (const PixelBox& part :
+             {PixelBox{box.x0, box.y0, box.x1, inside.y0}, PixelBox{box.x0, inside.y1, box.x1, box.y1},
+              PixelBox{box.x0, inside.y0, inside.x0, inside.y1}, PixelBox{inside.x1, inside.y0, box.x1, inside.y1}}) {
+            if (!part.IsEmpty()) {
+                boxes.push_back(part);
+            }
+        }
+    }
+}
+
 bool PixelBox::Touches(const PixelBox& other) const {
     return x0 <= other.x1 && other.x0 <= x1 && y0 <= other.y1 && other.y0 <= y1;
 }
@@ -33,28 +54,43 @@ bool PixelBox::Touches(const PixelBox& other) const {
 Damage Damage::Between(std::span<const DrawnPiece> before, std::span<const DrawnPiece> after, PixelBox screen) {
     Damage damage;
     damage._screen = screen;
-    if (before.size() == after.size()) {
-        for (std::size_t piece = 0; piece < before.size(); ++piece) {
-            if (before[piece] != after[piece]) {
-                damage.Add(before[piece].bounds);
-                damage.Add(after[piece].bounds);
+    // The pieces in common, in the same order, draw the same wherever nothing else that differs lies.
+    const auto ahead = [](std::span<const DrawnPiece> pieces, std::size_t from, const DrawnPiece& sought) {
+        const std::size_t end = std::min(pieces.size(), from + LookAhead);
+        for (std::size_t at = from; at < end; ++at) {
+            if (pieces[at] == sought) {
+                return at;
             }
         }
-        return damage;
+        return pieces.size();
+    };
+    std::size_t was = 0;
+    std::size_t is = 0;
+    while (was < before.size() && is < after.size()) {
+        if (before[was] == after[is]) {
+            ++was;
+            ++is;
+            continue;
+        }
+        const std::size_t came = ahead(after, is + 1, before[was]);
+        const std::size_t went = ahead(before, was + 1, after[is]);
+        if (came < after.size() && (went == before.size() || came - is <= went - was)) {
+            for (; is < came; ++is) {
+                damage.Add(after[is].bounds);
+            }
+        } else if (went < before.size()) {
+            for (; was < went; ++was) {
+                damage.Add(before[was].bounds);
+            }
+        } else {
+            damage.Add(before[was++].bounds);
+            damage.Add(after[is++].bounds);
+        }
     }
-    const std::size_t shorter = std::min(before.size(), after.size());
-    std::size_t common = 0;
-    while (common < shorter && before[common] == after[common]) {
-        ++common;
-    }
-    std::size_t tail = 0;
-    while (tail < shorter - common && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
-        ++tail;
-    }
-    for (const DrawnPiece& piece : before.subspan(common, before.size() - common - tail)) {
+    for (const DrawnPiece& piece : before.subspan(was)) {
         damage.Add(piece.bounds);
     }
-    for (const DrawnPiece& piece : after.subspan(common, after.size() - common - tail)) {
+    for (const DrawnPiece& piece : after.subspan(is)) {
         damage.Add(piece.bounds);
     }
     return damage;

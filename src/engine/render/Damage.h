@@ -19,6 +19,9 @@ struct PixelBox {
     friend bool operator==(const PixelBox&, const PixelBox&) = default;
 };
 
+/// Takes `cover` out of the boxes, which may leave up to four in the place of each.
+void CutAway(std::vector<PixelBox>& boxes, const PixelBox& cover);
+
 /// What a frame draws, piece by piece, so that the next one can tell where it differs.
 struct DrawnPiece {
     /// Stands for the texture, the clip, the blending and every vertex and index.
@@ -35,8 +38,8 @@ public:
     /// that move at once, such as the glints and counters of a screen, are drawn each alone.
     static constexpr std::size_t MostBoxes = 12;
 
-    /// The pieces that differ between the two frames, with the pieces before and after them in common, mark both
-    /// where they were and where they are now.
+    /// The pieces that differ between the two frames mark both where they were and where they are now. A piece that
+    /// came or went between others, such as a glint, leaves those others in step.
     static Damage Between(std::span<const DrawnPiece> before, std::span<const DrawnPiece> after, PixelBox screen);
     static Damage Whole(PixelBox screen);
 

@@ -19,6 +19,11 @@ namespace {
 constexpr std::size_t LargePictureBudget = 40U << 20U;
 constexpr SDL_Color NightPlum{0x1D, 0x0F, 0x33, 0xFF};
 constexpr int PixelBytes = sizeof(Bitmap::Pixel);
+/// Beside a kept frame, the picture of a screen held beneath a window is kept this long after the window has gone,
+/// for the next one.
+constexpr auto HeldLifetime = std::chrono::seconds(15);
+/// Two shades of the night that a frame's first pixel is painted with, to see whether the screen keeps it.
+constexpr std::array<std::uint8_t, 2> ProbeShades{0x1E, 0x21};
 
 SDL_BlendMode Premultiplied() {
     static const SDL_BlendMode mode =
@@ -103,6 +108,12 @@ Renderer::~Renderer() {
     if (_frame != nullptr) {
         SDL_DestroyTexture(_frame);
     }
+    ReleaseHeld();
+}
+
+std::size_t Renderer::TextureBytes() const {
+    const std::size_t frame = static_cast<std::size_t>(_frameWidth) * _frameHeight * PixelBytes;
+    return _textures.Bytes() + (_frame != nullptr ? frame : 0) + (_held != nullptr ? frame : 0);
 }
 
 bool Renderer::Draw(const DrawList& list, Time frameStart) {
@@ -111,6 +122,10 @@ bool Renderer::Draw(const DrawList& list, Time frameStart) {
 }
 
 void Renderer::Prepare(const DrawList& list, Time frameStart) {
+    _frameStart = frameStart;
+    if (_frame != nullptr && _held != nullptr && !_holding && _frameStart - _heldUsedAt > HeldLifetime) {
+        ReleaseHeld();
+    }
     RequestPictures(list, frameStart);
     _textures.Collect();
     BuildBatches(list);
@@ -118,48 +133,116 @@ void Renderer::Prepare(const DrawList& list, Time frameStart) {
 
 void Renderer::Submit() {
     SDL_SetRenderTarget(&_device, nullptr);
-    DrawBatches({0, 0, _width, _height}, std::nullopt);
+    DrawBatches({0, 0, _width, _height}, std::nullopt, 0, _batches.size());
+    if (_screenKeeps.value_or(false)) {
+        // The next frame is drawn over this one, which shows everything as it is.
+        _shown.assign(_pieces.begin(), _pieces.end());
+        _frameValid = true;
+    }
 }
 
 bool Renderer::SubmitChanges() {
     const PixelBox screen{0, 0, _width, _height};
-    if (_wholeFramesOnly || !HasFrameTexture()) {
-        _frameValid = false;
+    if (_wholeFramesOnly || !HasLastFrame()) {
         CountWholeFrame();
         Submit();
         return true;
     }
+    Hold();
+    ComparedPieces();
     const bool whole = !_frameValid;
-    const Damage damage = whole ? Damage::Whole(screen) : Damage::Between(_shown, _pieces, screen);
-    _shown = _pieces;
+    const Damage damage = whole ? Damage::Whole(screen) : Damage::Between(_shown, _compared, screen);
+    std::swap(_shown, _compared);
     _frameValid = true;
     if (damage.IsEmpty()) {
         ++_pixels.skipped;
         return false;
     }
     CountWholeFrame();
+    const std::size_t first = _holding ? _heldBatches : 0;
+    // Without a kept frame, the screen itself keeps the last one.
     SDL_SetRenderTarget(&_device, _frame);
     for (const PixelBox& box : damage.Boxes()) {
-        DrawBatches(box, box);
+        DrawBatches(box, box, first, _batches.size());
     }
-    SDL_SetRenderTarget(&_device, nullptr);
-    SDL_RenderSetClipRect(&_device, nullptr);
-    SDL_RenderCopy(&_device, _frame, nullptr, nullptr);
-    _pixels.opaque += _pixels.screen;
+    if (_frame != nullptr) {
+        SDL_SetRenderTarget(&_device, nullptr);
+        SDL_RenderSetClipRect(&_device, nullptr);
+        SDL_RenderCopy(&_device, _frame, nullptr, nullptr);
+        _pixels.opaque += _pixels.screen;
+    }
     return true;
 }
 
-void Renderer::DrawBatches(const PixelBox& area, const std::optional<PixelBox>& limit) {
+void Renderer::Hold() {
+    const bool steady = _holdKey != 0 && _holdKey == std::exchange(_lastHoldKey, _holdKey);
+    if (!steady) {
+        _holding = false;
+        _heldValid = false;
+        return;
+    }
+    if (_held == nullptr) {
+        _held = CreateFrameTexture();
+    }
+    _holding = _held != nullptr;
+    _heldUsedAt = _frameStart;
+    if (_holding && !_heldValid) {
+        SDL_SetRenderTarget(&_device, _held);
+        DrawBatches({0, 0, _width, _height}, std::nullopt, 0, _heldBatches);
+        _heldValid = true;
+        ++_heldSerial;
+    }
+}
+
+void Renderer::ComparedPieces() {
+    _compared.clear();
+    if (!_holding) {
+        _compared.assign(_pieces.begin(), _pieces.end());
+        return;
+    }
+    Fingerprint held;
+    held.Add(_heldSerial);
+    _compared.push_back({held.value, {0, 0, _width, _height}});
+    _compared.insert(_compared.end(), _pieces.begin() + static_cast<std::ptrdiff_t>(_heldPieces), _pieces.end());
+}
+
+void Renderer::ReleaseHeld() {
+    if (_held != nullptr) {
+        SDL_DestroyTexture(std::exchange(_held, nullptr));
+    }
+    _heldValid = false;
+    _holding = false;
+}
+
+void Renderer::DrawBatches(const PixelBox& area, const std::optional<PixelBox>& limit, std::size_t first,
+                           std::size_t end) {
     const SDL_Rect background = ToSdl(area);
     SDL_RenderSetClipRect(&_device, limit ? &background : nullptr);
-    SDL_SetRenderDrawBlendMode(&_device, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(&_device, NightPlum.r, NightPlum.g, NightPlum.b, NightPlum.a);
-    SDL_RenderFillRect(&_device, &background);
-    if (_countingPixels) {
-        _pixels.opaque += static_cast<double>(area.Area());
+    if (first == 0) {
+        // The night shows only where no picture without holes covers it.
+        std::vector<PixelBox> uncovered{area};
+        for (const Cover& cover : _covers) {
+            if (cover.batch < end && !_wholeFramesOnly) {
+                CutAway(uncovered, cover.box);
+            }
+        }
+        SDL_SetRenderDrawBlendMode(&_device, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(&_device, NightPlum.r, NightPlum.g, NightPlum.b, NightPlum.a);
+        for (const PixelBox& box : uncovered) {
+            const SDL_Rect rect = ToSdl(box);
+            SDL_RenderFillRect(&_device, &rect);
+            if (_countingPixels) {
+                _pixels.opaque += static_cast<double>(box.Area());
+            }
+        }
+    } else {
+        SDL_RenderCopy(&_device, _held, &background, &background);
+        if (_countingPixels) {
+            _pixels.opaque += static_cast<double>(area.Area());
+        }
     }
     constexpr int Stride = sizeof(DrawList::Vertex);
-    for (const Batch& batch : _batches) {
+    for (const Batch& batch : std::span(_batches).subspan(first, end - first)) {
         const PixelBox shown = ClipBox(batch.clip).Intersection(area).Intersection(batch.bounds);
         if (shown.IsEmpty()) {
             continue;
@@ -176,9 +259,9 @@ void Renderer::DrawBatches(const PixelBox& area, const std::optional<PixelBox>& 
         }
         SDL_SetTextureBlendMode(batch.texture, opaque ? SDL_BLENDMODE_NONE : Premultiplied());
         // The device checks every vertex that it is given, so each batch gets its own only.
-        const DrawList::Vertex& first = _vertices[batch.firstVertex];
-        SDL_RenderGeometryRaw(&_device, batch.texture, &first.position.x, Stride,
-                              reinterpret_cast<const SDL_Color*>(&first.red), Stride, &first.uv.x, Stride,
+        const DrawList::Vertex& vertex = _vertices[batch.firstVertex];
+        SDL_RenderGeometryRaw(&_device, batch.texture, &vertex.position.x, Stride,
+                              reinterpret_cast<const SDL_Color*>(&vertex.red), Stride, &vertex.uv.x, Stride,
                               static_cast<int>(batch.vertexCount), &_indices[batch.firstIndex],
                               static_cast<int>(batch.indexCount), sizeof(std::uint32_t));
     }
@@ -203,24 +286,75 @@ double Renderer::PixelsOf(const Batch& batch, const PixelBox& area) const {
     return pixels;
 }
 
+bool Renderer::HasLastFrame() {
+    if (!_screenKeeps) {
+        _screenKeeps = ScreenKeepsItsPixels();
+    }
+    if (!*_screenKeeps) {
+        return HasFrameTexture();
+    }
+    if (_frameWidth != _width || _frameHeight != _height) {
+        _frameWidth = _width;
+        _frameHeight = _height;
+        _frameValid = false;
+        ReleaseHeld();
+        // Making a texture of the screen's size takes 15 to 35 ms, too long for the frame in which a window comes to
+        // rest; without a kept frame, the held picture takes the memory that one would.
+        _held = CreateFrameTexture();
+    }
+    return true;
+}
+
+bool Renderer::ScreenKeepsItsPixels() {
+    // A device may hand back any of several screens, or one of no known content, after presenting; where it hands
+    // back the one presented, a frame is drawn on it where it changes, with no copy of a kept frame.
+    SDL_SetRenderTarget(&_device, nullptr);
+    SDL_RenderSetClipRect(&_device, nullptr);
+    SDL_SetRenderDrawBlendMode(&_device, SDL_BLENDMODE_NONE);
+    const SDL_Rect corner{0, 0, 1, 1};
+    for (const std::uint8_t shade : ProbeShades) {
+        SDL_SetRenderDrawColor(&_device, NightPlum.r, NightPlum.g, NightPlum.b, NightPlum.a);
+        SDL_RenderClear(&_device);
+        SDL_SetRenderDrawColor(&_device, shade, shade, shade, SDL_ALPHA_OPAQUE);
+        SDL_RenderFillRect(&_device, &corner);
+        SDL_RenderPresent(&_device);
+        Bitmap::Pixel pixel;
+        if (SDL_RenderReadPixels(&_device, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, PixelBytes) < 0 ||
+            pixel.red != shade || pixel.blue != shade) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool Renderer::HasFrameTexture() {
     if (_frame != nullptr && (_frameWidth != _width || _frameHeight != _height)) {
         SDL_DestroyTexture(std::exchange(_frame, nullptr));
+        ReleaseHeld();
         _frameTried = false;
     }
     if (_frame == nullptr && !_frameTried) {
         _frameTried = true;
         _frameValid = false;
-        if (SDL_RenderTargetSupported(&_device) == SDL_TRUE) {
-            _frame = SDL_CreateTexture(&_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, _width, _height);
-        }
+        _frame = CreateFrameTexture();
         if (_frame != nullptr) {
-            SDL_SetTextureBlendMode(_frame, SDL_BLENDMODE_NONE);
             _frameWidth = _width;
             _frameHeight = _height;
         }
     }
     return _frame != nullptr;
+}
+
+SDL_Texture* Renderer::CreateFrameTexture() const {
+    if (SDL_RenderTargetSupported(&_device) != SDL_TRUE) {
+        return nullptr;
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(&_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, _width, _height);
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    }
+    return texture;
 }
 
 void Renderer::Finish() {
@@ -298,12 +432,30 @@ void Renderer::BuildBatches(const DrawList& list) {
     _indices.clear();
     _batches.clear();
     _pieces.clear();
+    _covers.clear();
+    _heldBatches = 0;
+    _heldPieces = 0;
+    _splitBatch = false;
+    const std::size_t held = list.HoldKey() != 0 ? list.HeldCommands() : 0;
+    _holdKey = held > 0 ? list.HoldKey() : 0;
+    const auto markHeld = [&] {
+        _heldBatches = _batches.size();
+        _heldPieces = _pieces.size();
+        _splitBatch = true;
+    };
+    std::size_t index = 0;
     auto level = _levels.begin();
     for (const DrawList::Command& command : list.Commands()) {
+        if (index++ == held && held > 0) {
+            markHeld();
+        }
         const TextureCache::Placement* placement = _textures.Find(command.sprite, *level++);
         if (placement != nullptr && (command.whole == nullptr || IsComplete(command.whole))) {
             Append(list, command, *placement);
         }
+    }
+    if (held == list.Commands().size() && held > 0) {
+        markHeld();
     }
 }
 
@@ -396,8 +548,8 @@ void Renderer::ClipToTile(const std::array<DrawList::Vertex, 3>& triangle, const
 }
 
 void Renderer::AppendPiece(const DrawList::Command& command, SDL_Texture* texture, std::uint64_t serial, bool opaque) {
-    if (_batches.empty() || _batches.back().texture != texture || _batches.back().clip != command.clip ||
-        _batches.back().opaque != opaque) {
+    if (std::exchange(_splitBatch, false) || _batches.empty() || _batches.back().texture != texture ||
+        _batches.back().clip != command.clip || _batches.back().opaque != opaque) {
         _batches.push_back({texture, command.clip, opaque, _vertices.size(), 0, _indices.size(), 0, {}});
     }
     Batch& batch = _batches.back();
@@ -412,6 +564,7 @@ void Renderer::AppendPiece(const DrawList::Command& command, SDL_Texture* textur
         high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
         _vertices.push_back(vertex);
     }
+    const std::size_t firstIndex = _indices.size() - _pieceIndices.size();
     batch.vertexCount += _piece.size();
     batch.indexCount += _pieceIndices.size();
 
@@ -420,6 +573,9 @@ void Renderer::AppendPiece(const DrawList::Command& command, SDL_Texture* textur
                            static_cast<int>(std::ceil(high.x)) + 1, static_cast<int>(std::ceil(high.y)) + 1};
     DrawnPiece piece{0, touched.Intersection(ClipBox(command.clip))};
     batch.bounds = batch.bounds.Union(piece.bounds);
+    if (opaque) {
+        NoteCover(firstIndex, low, high, ClipBox(command.clip));
+    }
     Fingerprint fingerprint;
     fingerprint.Add(reinterpret_cast<std::uintptr_t>(texture));
     fingerprint.Add(serial);
@@ -430,6 +586,37 @@ void Renderer::AppendPiece(const DrawList::Command& command, SDL_Texture* textur
     fingerprint.Add(_pieceIndices.data(), _pieceIndices.size() * sizeof(std::uint32_t));
     piece.fingerprint = fingerprint.value;
     _pieces.push_back(piece);
+}
+
+void Renderer::NoteCover(std::size_t firstIndex, Vec2 low, Vec2 high, const PixelBox& clip) {
+    // The piece fills its rectangle when every corner lies on the rectangle's edge and its triangles add up to it.
+    constexpr float OnEdge = 1e-3F;
+    constexpr double Shortfall = 1e-4;
+    const Batch& batch = _batches.back();
+    double area = 0.0;
+    for (std::size_t index = firstIndex; index + 2 < _indices.size(); index += 3) {
+        const auto corner = [&](std::size_t at) { return _vertices[batch.firstVertex + _indices[at]].position; };
+        const Vec2 a = corner(index);
+        const Vec2 b = corner(index + 1);
+        const Vec2 c = corner(index + 2);
+        area +=
+            std::abs(static_cast<double>(b.x - a.x) * (c.y - a.y) - static_cast<double>(c.x - a.x) * (b.y - a.y)) / 2.0;
+    }
+    const auto onEdge = [&](const DrawList::Vertex& vertex) {
+        const Vec2 at = vertex.position;
+        return std::abs(at.x - low.x) < OnEdge || std::abs(at.x - high.x) < OnEdge || std::abs(at.y - low.y) < OnEdge ||
+               std::abs(at.y - high.y) < OnEdge;
+    };
+    const double spanned = static_cast<double>(high.x - low.x) * (high.y - low.y);
+    if (spanned <= 0.0 || area < spanned * (1.0 - Shortfall) || !std::ranges::all_of(_piece, onEdge)) {
+        return;
+    }
+    // Only the pixels whose centres the piece surely covers.
+    const PixelBox covered{static_cast<int>(std::ceil(low.x)), static_cast<int>(std::ceil(low.y)),
+                           static_cast<int>(std::floor(high.x)), static_cast<int>(std::floor(high.y))};
+    if (const PixelBox box = covered.Intersection(clip); !box.IsEmpty()) {
+        _covers.push_back({box, _batches.size() - 1});
+    }
 }
 
 PixelBox Renderer::ClipBox(const std::optional<Rect>& clip) const {

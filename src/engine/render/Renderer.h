@@ -17,9 +17,10 @@ struct SDL_Texture;
 
 namespace hollyfen {
 
-/// Puts draw lists on a window, in as few calls to the graphics device as their textures and clips allow. A frame
-/// is kept in a texture of its own, and only where the next one differs is it drawn again; a frame that differs
-/// nowhere is not drawn at all.
+/// Puts draw lists on a window, in as few calls to the graphics device as their textures and clips allow. Only where a
+/// frame differs from the last is it drawn again, on the screen itself where the device keeps the screen's pixels from
+/// one frame to the next, or else on a kept frame that is then copied to the screen; a frame that differs nowhere is
+/// not drawn at all. What a list holds still beneath a window's dim is drawn once into a picture of its own.
 class Renderer {
 public:
     explicit Renderer(SDL_Renderer& device);
@@ -40,7 +41,10 @@ public:
     /// Draws the whole frame once more, as a measure of the device's work; it can be repeated.
     void Submit();
     /// The next frame is drawn whole, as when the window has been uncovered.
-    void Invalidate() { _frameValid = false; }
+    void Invalidate() {
+        _frameValid = false;
+        _heldValid = false;
+    }
     /// Blocks until the device has drawn all that it was given, for measurements.
     void Finish();
     void Present();
@@ -75,7 +79,10 @@ public:
     PixelCounts TakePixelCounts() { return std::exchange(_pixels, {}); }
     /// Whether the workers still owe pictures.
     bool IsRasterising() const { return _textures.IsRasterising(); }
-    std::size_t TextureBytes() const { return _textures.Bytes(); }
+    /// The textures of the pictures, and of the renderer's own frames.
+    std::size_t TextureBytes() const;
+    /// Whether the last frame drew what stands still beneath a window from the picture kept of it.
+    bool IsHolding() const { return _holding; }
 
 private:
     struct Batch {
@@ -85,6 +92,12 @@ private:
         bool opaque;
         std::size_t firstVertex, vertexCount, firstIndex, indexCount;
         PixelBox bounds;
+    };
+
+    /// Where a picture without holes covers whatever lies behind it.
+    struct Cover {
+        PixelBox box;
+        std::size_t batch;
     };
 
     void RequestPictures(const DrawList& list, Time frameStart);
@@ -98,11 +111,25 @@ private:
     /// Adds the piece being made to the batches, in pixels and texture coordinates.
     void AppendPiece(const DrawList::Command& command, SDL_Texture* texture, std::uint64_t serial, bool opaque);
     PixelBox ClipBox(const std::optional<Rect>& clip) const;
-    /// Draws the batches into `area`, over the background.
-    void DrawBatches(const PixelBox& area, const std::optional<PixelBox>& limit);
+    /// Notes where a picture without holes fills the rectangle that it spans.
+    void NoteCover(std::size_t firstIndex, Vec2 low, Vec2 high, const PixelBox& clip);
+    /// Draws the batches from `first` to `end` into `area`: from the first over the background, from a later one over
+    /// the picture held.
+    void DrawBatches(const PixelBox& area, const std::optional<PixelBox>& limit, std::size_t first, std::size_t end);
+    /// Whether the frame can be drawn over the last one, on the screen or on the kept frame.
+    bool HasLastFrame();
+    /// Whether what the screen shows is still there to draw over after it has been presented.
+    bool ScreenKeepsItsPixels();
+    /// Holds the screen beneath a window once its mark has stood still, drawing it into the held picture when due.
+    void Hold();
+    /// The pieces that the frame is compared by: what is held counts as one.
+    void ComparedPieces();
+    void ReleaseHeld();
     double PixelsOf(const Batch& batch, const PixelBox& area) const;
     void CountWholeFrame();
     bool HasFrameTexture();
+    /// Makes a target texture of the screen's size.
+    SDL_Texture* CreateFrameTexture() const;
 
     SDL_Renderer& _device;
     TextureCache _textures;
@@ -125,12 +152,28 @@ private:
     /// What the frame being prepared draws, and what the frame in `_frame` shows.
     std::vector<DrawnPiece> _pieces;
     std::vector<DrawnPiece> _shown;
+    std::vector<DrawnPiece> _compared;
+    std::vector<Cover> _covers;
+    /// Whether the device keeps the screen's pixels after presenting; unknown until the first frame.
+    std::optional<bool> _screenKeeps;
     /// The last frame drawn, which the next one is drawn over; none where the device has no such texture.
     SDL_Texture* _frame = nullptr;
     bool _frameTried = false;
     bool _frameValid = false;
     int _frameWidth = 0;
     int _frameHeight = 0;
+    /// What stands still beneath a window's dim: its batches and pieces come first, and the picture of them.
+    std::size_t _heldBatches = 0;
+    std::size_t _heldPieces = 0;
+    bool _splitBatch = false;
+    std::uint64_t _holdKey = 0;
+    std::uint64_t _lastHoldKey = 0;
+    bool _holding = false;
+    SDL_Texture* _held = nullptr;
+    bool _heldValid = false;
+    std::uint64_t _heldSerial = 0;
+    Time _frameStart;
+    Time _heldUsedAt;
     bool _countingPixels = false;
     bool _wholeFramesOnly = false;
     PixelCounts _pixels;

@@ -276,9 +276,9 @@ TEST_F(RendererTest, AFrameDrawnOverTheLastMatchesOneDrawnWholeAndAnUnchangedOne
     for (const Vec2 square : {Vec2{150, 150}, Vec2{150, 5}, Vec2{60, 150}}) {
         Scene(list, backdrop, square);
         EXPECT_TRUE(renderer.Draw(list));
-        // Where the square was and where it is, and the copy to the screen.
+        // Where the square was and where it is, on the screen that kept the last frame.
         const Renderer::PixelCounts counts = renderer.TakePixelCounts();
-        EXPECT_LT(counts.opaque + counts.blended, 1.3 * counts.screen);
+        EXPECT_LT(counts.opaque + counts.blended, 0.3 * counts.screen);
         EXPECT_GT(counts.wholeFrames, 2.0 * counts.screen);
         const Bitmap drawn = renderer.ReadScreen();
         EXPECT_TRUE(drawn.pixels == renderer.Capture(list).pixels) << square.x << " " << square.y;
@@ -312,9 +312,9 @@ TEST_F(RendererTest, SmallChangesFarApartAreDrawnAloneAndNotTheScreenBetween) {
     for (const float offset : {1.0F, 2.0F, 3.0F}) {
         scatter(offset);
         EXPECT_TRUE(renderer.Draw(list));
-        // The eight squares, where they were and are, beside the copy of the whole frame to the screen.
+        // The eight squares, where they were and are.
         const Renderer::PixelCounts counts = renderer.TakePixelCounts();
-        EXPECT_LT(counts.opaque + counts.blended, 1.1 * counts.screen) << offset;
+        EXPECT_LT(counts.opaque + counts.blended, 0.1 * counts.screen) << offset;
         EXPECT_TRUE(renderer.ReadScreen().pixels == renderer.Capture(list).pixels) << offset;
         static_cast<void>(renderer.TakePixelCounts());
     }
@@ -329,8 +329,9 @@ TEST_F(RendererTest, AnOpaqueBackdropCoversWithoutBlendingUnlessItIsFaded) {
     renderer.Invalidate();
     renderer.Draw(list);
     Renderer::PixelCounts counts = renderer.TakePixelCounts();
-    // The square and the strip blend, the backdrop does not.
+    // The square and the strip blend, the backdrop does not, and the night behind it is not drawn at all.
     EXPECT_NEAR(counts.blended, 20 * 20 + 200 * 10, 50);
+    EXPECT_LT(counts.opaque, 1.02 * counts.screen);
     EXPECT_EQ(At(150, 150), "00FF00");
 
     Scene(list, backdrop, {40, 40}, Color::White().WithAlpha(0.5F));
@@ -341,6 +342,82 @@ TEST_F(RendererTest, AnOpaqueBackdropCoversWithoutBlendingUnlessItIsFaded) {
     const int green = std::stoi(At(150, 150).substr(2, 2), nullptr, 16);
     EXPECT_GT(green, 0x70);
     EXPECT_LT(green, 0xA0);
+}
+
+TEST_F(RendererTest, FramesDrawnOnlyWhereTheyChangeAddUpToTheLastFrameDrawnWhole) {
+    const Sprite backdrop = Backdrop();
+    // A glint that comes and goes before a large still panel, and a square that moves in front of it.
+    const auto frame = [&](bool glint, Vec2 square) {
+        list.Reset(Screen);
+        list.Quad(backdrop, {}, Screen.Expanded({400, 400}), {});
+        if (glint) {
+            list.Quad({}, {}, Rect::Around({15, 185}, {6, 6}), {Color::White()});
+        }
+        list.Quad({}, {}, {{30, 30}, {170, 170}}, {Blue.WithAlpha(0.5F)});
+        list.Quad({}, {}, Rect::Around(square, {10, 10}), {Red});
+    };
+    renderer.CountPixels(true);
+    frame(false, {50, 50});
+    renderer.Capture(list);
+    renderer.Draw(list);
+    static_cast<void>(renderer.TakePixelCounts());
+    int step = 0;
+    for (const bool glint : {true, false, true, true, false}) {
+        frame(glint, {50.0F + 15.0F * static_cast<float>(++step), 50});
+        EXPECT_TRUE(renderer.Draw(list));
+        // The glint and the square alone, not the panel between them.
+        const Renderer::PixelCounts counts = renderer.TakePixelCounts();
+        EXPECT_LT(counts.opaque + counts.blended, 0.15 * counts.screen) << step;
+    }
+    const Bitmap drawn = renderer.ReadScreen();
+    EXPECT_TRUE(drawn.pixels == renderer.Capture(list).pixels);
+}
+
+/// The screen beneath a window: a backdrop and a figure, the dim, and the window's panel with a light that moves.
+void ScreenUnderAWindow(DrawList& list, Sprite backdrop, Vec2 figure, Vec2 light, std::uint64_t hold) {
+    list.Reset(Screen);
+    list.Quad(backdrop, {}, Screen.Expanded({400, 400}), {});
+    list.Quad({}, {}, Rect::Around(figure, {16, 30}), {Red});
+    list.Quad({}, {}, Screen, {Color::Black().WithAlpha(0.7F)});
+    if (hold != 0) {
+        list.HoldBeneath(hold);
+    }
+    list.Quad({}, {}, {{60, 40}, {190, 160}}, {Blue.WithAlpha(0.9F)});
+    list.Quad({}, {}, Rect::Around(light, {6, 6}), {Color::White()});
+}
+
+TEST_F(RendererTest, TheScreenHeldBeneathAWindowIsDrawnOnceAndTheWindowOverItAsItChanges) {
+    const Sprite backdrop = Backdrop();
+    renderer.CountPixels(true);
+    ScreenUnderAWindow(list, backdrop, {30, 100}, {100, 100}, 7);
+    renderer.Capture(list);
+    const Bitmap still = renderer.Capture(list);
+    renderer.Draw(list);
+    EXPECT_FALSE(renderer.IsHolding()) << "a mark is held once it has stood still for a frame";
+    renderer.Draw(list);
+    EXPECT_TRUE(renderer.IsHolding());
+    EXPECT_TRUE(renderer.ReadScreen().pixels == still.pixels) << "held, the screen looks as it did drawn whole";
+    static_cast<void>(renderer.TakePixelCounts());
+
+    // The figure beneath moves, and is not drawn; the light over the window is drawn over the held picture.
+    ScreenUnderAWindow(list, backdrop, {36, 104}, {130, 100}, 7);
+    EXPECT_TRUE(renderer.Draw(list));
+    const Renderer::PixelCounts counts = renderer.TakePixelCounts();
+    EXPECT_LT(counts.opaque + counts.blended, 0.05 * counts.screen);
+    ScreenUnderAWindow(list, backdrop, {38, 100}, {130, 100}, 7);
+    EXPECT_FALSE(renderer.Draw(list));
+    const Bitmap held = renderer.ReadScreen();
+    ScreenUnderAWindow(list, backdrop, {30, 100}, {130, 100}, 0);
+    EXPECT_TRUE(held.pixels == renderer.Capture(list).pixels);
+
+    // While the dim fades its key changes, and the screen beneath is live; so it is once the mark has gone.
+    for (const std::uint64_t hold : {8U, 9U, 0U}) {
+        ScreenUnderAWindow(list, backdrop, {40, 100 + static_cast<float>(hold)}, {130, 100}, hold);
+        renderer.Draw(list);
+        EXPECT_FALSE(renderer.IsHolding()) << hold;
+        const Bitmap live = renderer.ReadScreen();
+        EXPECT_TRUE(live.pixels == renderer.Capture(list).pixels) << hold;
+    }
 }
 
 TEST_F(RendererTest, ALargePictureThatNothingShowsIsLetGoWithinAMinute) {
