@@ -4,6 +4,7 @@
 
 #include "core/math/Random.h"
 #include "core/records/SavedArray.h"
+#include "game/common/ScriptedSpins.h"
 #include "game/common/TutorialSignals.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
@@ -35,6 +36,8 @@ std::vector<int> LoadMapping(DataStorage& storage) {
     }
     return *storage.TryGetShared<SavedArray<int>>(Key);
 }
+
+const ScriptedSpins::Entry scripted([] { return TutorialSpinResultProvider::InstallIfNeeded() != nullptr; });
 
 }  // namespace
 
@@ -80,7 +83,6 @@ void TutorialSpinResultProvider::Advance(int spinIndex) {
     _currentSpinIdx = spinIndex;
     _dataStorage->PutData(TutorialSpinIndex, _currentSpinIdx);
     if (IsComplete()) {
-        tutorialSpinsCompletedEvent.Raise();
         Signals::Fire(TutorialSpinsCompletedSignal{});
     }
 }

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/async/Event.h"
 #include "game/common/ISpinProvider.h"
 #include "game/common/PlayerProgress.h"
 #include "game/framework/GameManagerReference.h"
@@ -25,7 +24,8 @@ public:
     /// What the features ask that wait for the scripted spins to end.
     static bool AreSpinsOver();
 
-    /// While scripted spins remain, registers a wrapper in place of the registered provider and gives it.
+    /// While scripted spins remain, registers a wrapper in place of the registered provider and gives it. The slot
+    /// machine calls it through `ScriptedSpins::Start`.
     static TutorialSpinResultProvider* InstallIfNeeded();
 
     explicit TutorialSpinResultProvider(std::shared_ptr<ISpinProvider> provider);
@@ -40,9 +40,6 @@ public:
     SlotLine GetRandomItems() override { return _provider->GetRandomItems(); }
     void SetWeights(SpinResultWeights weights) override { _provider->SetWeights(std::move(weights)); }
     SpinResultWeights& GetWeights() override { return _provider->GetWeights(); }
-
-    /// Raised as the last scripted spin starts, before `TutorialSpinsCompletedSignal`.
-    Event<> tutorialSpinsCompletedEvent;
 
 private:
     SlotLine ScriptedResult() const;

@@ -1,3 +1,4 @@
+#include "game/common/ScriptedSpins.h"
 #include "game/common/TutorialSignals.h"
 #include "game/tutorial/TutorialSpinResultProvider.h"
 #include "support/game/ProgressTest.h"
@@ -23,10 +24,14 @@ private:
 
 class ScriptedSpinsTest : public ProgressTest {
 public:
+    /// As the slot machine starts them, through the shared floor: the scripted provider now in place, if any.
     TutorialSpinResultProvider* Start() {
         ReloadStorage();
         ManagersHolder::AddManager<ISpinProvider>(std::make_shared<FixedSpins>());
-        return TutorialSpinResultProvider::InstallIfNeeded();
+        const bool scripted = ScriptedSpins::Start();
+        auto* installed = dynamic_cast<TutorialSpinResultProvider*>(ManagersHolder::TryGetManager<ISpinProvider>());
+        EXPECT_EQ(scripted, installed != nullptr);
+        return installed;
     }
 
     static SlotLine Spin() { return GetManager<ISpinProvider>().GetSpinResult(); }

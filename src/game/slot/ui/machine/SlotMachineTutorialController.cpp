@@ -2,12 +2,12 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/common/MainScreenSignals.h"
+#include "game/common/ScriptedSpins.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/TutorialSignals.h"
 #include "game/common/ui/MainScreen.h"
 #include "game/framework/Signals.h"
 #include "game/slot/ui/bets/BetButton.h"
-#include "game/tutorial/TutorialSpinResultProvider.h"
 
 namespace hollyfen {
 namespace {
@@ -22,12 +22,12 @@ public:
 
 private:
     void OnStarted() override {
-        TutorialSpinResultProvider* provider = TutorialSpinResultProvider::InstallIfNeeded();
-        LockBet(provider != nullptr);
-        if (provider == nullptr) {
+        const bool scripted = ScriptedSpins::Start();
+        LockBet(scripted);
+        if (!scripted) {
             return;
         }
-        provider->tutorialSpinsCompletedEvent.Add(*this, &SlotMachineTutorialController::OnSpinsCompleted);
+        Signals::Subscribe<TutorialSpinsCompletedSignal>(*this, &SlotMachineTutorialController::OnSpinsCompleted);
         BlockInterfaceIn(GetManager<IUIContainers>().CurrentContainer());
         Signals::Subscribe<UIContainerSwitchSignal>(
             *this, [](const UIContainerSwitchSignal& signal) { BlockInterfaceIn(signal.currentContainer); });
