@@ -131,6 +131,15 @@ TEST_F(Analytics, ThePublicDeviceIdIsNotTheOneThatLogsIn) {
     EXPECT_THAT(stored.value().value, testing::AllOf(SizeIs(36), testing::Ne(Device::Current().identifier)));
 }
 
+TEST_F(Analytics, AServerOutOfReachLeavesTheDeviceIdForTheNextStartWithoutAnError) {
+    TestServer server{*this};
+    server.Connect();
+    server.isUp = false;
+    StartOn(DevicePlatform::Android);
+    Advance(0.2s);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(Analytics, OurOwnServerGetsEveryParameterAsText) {
     TestServer server{*this};
     server.Connect();

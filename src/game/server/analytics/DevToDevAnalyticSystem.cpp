@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/Errors.h"
+#include "core/Log.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/server/NakamaServer.h"
@@ -32,9 +34,15 @@ void DevToDevAnalyticSystem::Initialize() {
 
 Task<> DevToDevAnalyticSystem::UploadDeviceId() {
     auto* server = ManagersHolder::TryGetManager<NakamaServer>();
-    if (!GetManager<DataStorage>().TryGetData("InitId", false) && server != nullptr) {
+    if (GetManager<DataStorage>().TryGetData("InitId", false) || server == nullptr) {
+        co_return;
+    }
+    // Nobody waits for the upload, and it is made again at the next start: a server out of reach is not a fault.
+    try {
         co_await server->WriteIntoCollection(NakamaServer::UserDataCollection, "DevToDevDeviceId",
                                              ToJson(StringDTO{IProductAnalytics::Current().DeviceId()}));
+    } catch (const Error& error) {
+        Log::Warning("The analytics device id was not stored: {}", error.what());
     }
 }
 
