@@ -16,6 +16,10 @@ Progress* LocationProgress::FindGirl(int girlId) {
     return FindBy(progress, &Progress::girlId, girlId);
 }
 
+const Progress* LocationProgress::FindGirl(int girlId) const {
+    return FindBy(progress, &Progress::girlId, girlId);
+}
+
 void Progress::Describe(Fields& fields) {
     fields("girlId", girlId);
     fields("currentGiftId", currentGiftId);

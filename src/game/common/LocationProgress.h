@@ -28,6 +28,7 @@ struct LocationProgress {
     int Total() const;
     /// Null for a girl of another location.
     Progress* FindGirl(int girlId);
+    const Progress* FindGirl(int girlId) const;
 
     void Describe(Fields& fields);
 

@@ -5,9 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/async/Event.h"
 #include "core/time/DateTime.h"
 #include "core/time/TimeSpan.h"
 #include "game/common/CollectionConfig.h"
+#include "game/common/GirlClothesList.h"
+#include "game/common/LocationProgress.h"
+#include "game/common/LocationsGirlsConfig.h"
 #include "game/common/TeacherBonusType.h"
 #include "game/framework/GameManagerReference.h"
 
@@ -46,6 +50,17 @@ public:
     virtual bool IsAnyGirlProgressForLocationBiggerThan(int locationIndex, int comparer) const = 0;
     /// Whether any girl of the shown location has won a piece of clothing.
     virtual bool AnyClothesWon() const = 0;
+    /// The progress of a girl, by her place in a location; none for a location never visited.
+    virtual int GetCurrentGirlProgress(int locationIndex, int girlIndex) const = 0;
+    /// The shown location's record.
+    virtual const LocationProgress& Progress() const = 0;
+
+    /// The locations' girls, and their wardrobes, as configured.
+    virtual const LocationsGirlsConfig& Config() const = 0;
+    virtual const GirlClothesList& ClothesGirlsConfig() const = 0;
+
+    /// Raised each time the shown location's record has been loaded.
+    Event<> locationSwitchedEvent;
 };
 
 /// The main tutorial and its side events. `TutorialController` answers it.

@@ -7,13 +7,13 @@
 
 #include "core/async/Event.h"
 #include "core/async/Weak.h"
+#include "game/common/GirlClothesList.h"
 #include "game/common/LocationProgress.h"
 #include "game/common/LocationSignals.h"
 #include "game/common/LocationsGirlsConfig.h"
 #include "game/common/PlayerProgress.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/GameManagerReference.h"
-#include "game/locations/dressing/GirlClothesList.h"
 
 namespace hollyfen {
 
@@ -37,8 +37,8 @@ public:
     LocationsController(LocationsGirlsConfig config, GirlClothesList clothesConfig, Weak<DataStorage> dataStorage,
                         bool subscribe);
 
-    const LocationsGirlsConfig& Config() const { return _config; }
-    const GirlClothesList& ClothesGirlsConfig() const { return _clothesConfig; }
+    const LocationsGirlsConfig& Config() const override { return _config; }
+    const GirlClothesList& ClothesGirlsConfig() const override { return _clothesConfig; }
 
     int CurrentLocationIndex() const override { return _currentLocationIndex; }
     int MaxLocationIndex() const override { return _maxLocationIndex; }
@@ -46,14 +46,14 @@ public:
     int PlayerLocationLevel() const override;
 
     /// The shown location's record. It is the stored object, so changes to it reach the next save.
-    LocationProgress& Progress() const { return *_progress; }
+    LocationProgress& Progress() const override { return *_progress; }
     int GetTotalProgress() const override { return _progress->Total(); }
 
     // A location that was never visited, and a position that no girl has, read as no progress.
     int GetTotalProgressForLocation(int locationIndex) const override;
     bool IsAnyGirlProgressForLocationBiggerThan(int locationIndex, int comparer) const override;
     bool AnyClothesWon() const override;
-    int GetCurrentGirlProgress(int locationIndex, int girlIndex) const;
+    int GetCurrentGirlProgress(int locationIndex, int girlIndex) const override;
     /// Copies of the records from the first location to the highest.
     std::vector<LocationProgress> GetTotalLocationProgress() const;
 
@@ -64,9 +64,6 @@ public:
     void NoteAnnouncedAllOpen(int highestIndex) const;
     /// True once for a save: the opening film is to be shown now, and never again.
     bool TakeOpeningFilm() const;
-
-    /// Raised each time the shown location's record has been loaded.
-    Event<> locationSwitchedEvent;
 
 private:
     void OnLocationSwitched(const SwitchLocationSignal& signal);

@@ -1,8 +1,8 @@
 #include "game/locations/ui/GirlFigure.h"
 
+#include "game/common/GirlClothesList.h"
 #include "game/framework/assets/ResourceLoadTask.h"
 #include "game/framework/assets/ResourceStorage.h"
-#include "game/locations/dressing/GirlClothesList.h"
 
 namespace hollyfen {
 

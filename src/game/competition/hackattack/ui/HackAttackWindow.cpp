@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/common/HackAttackSignals.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/RewardCalendarConfig.h"
 #include "game/common/ShopSignals.h"
 #include "game/common/TavelWallet.h"
@@ -23,7 +24,6 @@
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsManager.h"
-#include "game/locations/LocationsController.h"
 #include "game/locations/PhotoManager.h"
 #include "platform/Device.h"
 #include "platform/translation/Translation.h"
@@ -291,7 +291,7 @@ private:
 
     GameManagerReference<HackAttackManager> _hackAttack;
     GameManagerReference<PhotoManager> _photos;
-    GameManagerReference<LocationsController> _locations;
+    GameManagerReference<LocationsProgress> _locations;
     GameManagerReference<TavelWallet> _wallet;
     std::vector<HackAttackConfig::Photo> _currentPhotos;
     int _unlockedPhotoCount = 0;

@@ -7,12 +7,12 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
+#include "game/common/GirlClothesList.h"
 #include "game/common/LocationsGirlsConfig.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/assets/ResourceLoadTask.h"
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/windows/AnimatedWindow.h"
-#include "game/locations/dressing/GirlClothesList.h"
 #include "game/locations/ui/GirlFigure.h"
 #include "game/locations/ui/dialog/DialogView.h"
 

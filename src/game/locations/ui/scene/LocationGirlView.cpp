@@ -5,9 +5,9 @@
 #include "core/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Sequence.h"
+#include "game/common/GirlClothesList.h"
 #include "game/framework/ui/Bubble.h"
 #include "game/framework/ui/LongPressButton.h"
-#include "game/locations/dressing/GirlClothesList.h"
 
 namespace hollyfen {
 

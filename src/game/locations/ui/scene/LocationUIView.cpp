@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include "game/common/GirlClothesList.h"
 #include "game/common/LocationSignals.h"
 #include "game/common/LocationsGirlsConfig.h"
 #include "game/common/WindowsList.h"
@@ -8,7 +9,6 @@
 #include "game/framework/utilities/ListExtensions.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/locations/LocationWindows.h"
-#include "game/locations/dressing/GirlClothesList.h"
 #include "game/locations/ui/chat/ChatButton.h"
 #include "game/locations/ui/scene/LocationView.h"
 

@@ -6,12 +6,12 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/Tween.h"
 #include "game/common/CardGameSignals.h"
+#include "game/common/PlayerProgress.h"
 #include "game/framework/Signals.h"
 #include "game/framework/assets/ResourceLoadTask.h"
 #include "game/framework/assets/ResourceStorage.h"
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/utilities/ListExtensions.h"
-#include "game/locations/LocationsController.h"
 #include "game/minigames/card_game/CardGameRewardsProvider.h"
 #include "game/minigames/card_game/CardGameRules.h"
 
@@ -28,7 +28,7 @@ const CardGameConfig& GameConfig() {
 /// Her everyday clothes, and then her numbered outfits.
 std::vector<std::vector<std::string>> OutfitsOf(int girlId) {
     std::vector<std::vector<std::string>> outfits(1);
-    if (const auto* clothes = GetManager<LocationsController>().ClothesGirlsConfig().Find(girlId)) {
+    if (const auto* clothes = GetManager<LocationsProgress>().ClothesGirlsConfig().Find(girlId)) {
         for (const ClothesItemConfig& item : clothes->items) {
             outfits[0].insert(outfits[0].end(), item.defaultSkins.begin(), item.defaultSkins.end());
         }

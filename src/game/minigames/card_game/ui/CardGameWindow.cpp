@@ -23,7 +23,6 @@
 #include "game/common/ui/InAppPurchaseButton.h"
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/ui/Bubble.h"
-#include "game/locations/LocationsController.h"
 #include "game/minigames/MinigameWindows.h"
 #include "game/minigames/card_game/CardGameRewardsProvider.h"
 #include "game/minigames/card_game/CardGameRules.h"

@@ -23,7 +23,7 @@ class CardTable;
 class Image;
 class InAppPurchaseButton;
 class Label;
-class LocationsController;
+class LocationsProgress;
 class TeacherCard;
 class WinPageAnimator;
 struct CardGameOwedChests;
@@ -138,7 +138,7 @@ private:
     Task<> _step;
     Task<> _collecting;
     GameManagerReference<CardGameRewardsProvider> _provider;
-    GameManagerReference<LocationsController> _locations;
+    GameManagerReference<LocationsProgress> _locations;
 };
 
 }  // namespace hollyfen

@@ -3,10 +3,10 @@
 #include "core/async/Wait.h"
 #include "engine/scene/Component.h"
 #include "game/common/DiceGameContext.h"
+#include "game/common/PlayerProgress.h"
 #include "game/common/WindowsList.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/locations/LocationsController.h"
 #include "game/minigames/dice/DiceGameConfig.h"
 
 namespace hollyfen {
@@ -42,7 +42,7 @@ private:
     }
 
     DiceGameConfig _config;
-    GameManagerReference<LocationsController> _locations;
+    GameManagerReference<LocationsProgress> _locations;
     GameManagerReference<IWindowManager> _windows;
 };
 

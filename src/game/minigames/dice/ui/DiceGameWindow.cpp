@@ -14,7 +14,6 @@
 #include "game/common/ui/InAppPurchaseButton.h"
 #include "game/common/ui/SlotAnimation.h"
 #include "game/framework/utilities/ListExtensions.h"
-#include "game/locations/LocationsController.h"
 #include "game/minigames/MinigameWindows.h"
 #include "game/minigames/card_game/CardData.h"
 #include "game/minigames/dice/DiceRecords.h"

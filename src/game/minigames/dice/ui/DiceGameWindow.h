@@ -19,7 +19,7 @@ class DicePhotoRewardLayout;
 class DiceTable;
 class Image;
 class InAppPurchaseButton;
-class LocationsController;
+class LocationsProgress;
 class PhotoGrants;
 class PhotoProgress;
 class SlotAnimation;
@@ -96,7 +96,7 @@ private:
 
     bool _useFastTimer = false;
 
-    GameManagerReference<LocationsController> _locations;
+    GameManagerReference<LocationsProgress> _locations;
     GameManagerReference<PhotoProgress> _photos;
     GameManagerReference<PhotoGrants> _photoGrants;
 };

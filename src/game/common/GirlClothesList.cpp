@@ -1,4 +1,4 @@
-#include "game/locations/dressing/GirlClothesList.h"
+#include "game/common/GirlClothesList.h"
 
 #include "game/framework/utilities/ListExtensions.h"
 
