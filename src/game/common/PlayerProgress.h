@@ -12,6 +12,7 @@
 #include "game/common/GirlClothesList.h"
 #include "game/common/LocationProgress.h"
 #include "game/common/LocationsGirlsConfig.h"
+#include "game/common/PhotoConfig.h"
 #include "game/common/TeacherBonusType.h"
 #include "game/framework/GameManagerReference.h"
 
@@ -185,6 +186,14 @@ public:
     virtual std::optional<int> VipPhotoId(int level) const = 0;
     /// Whether any photo of the payer chat has been received.
     virtual bool AnyPackMessageUnlocked() const = 0;
+    /// When that photo was received; none before.
+    virtual std::optional<DateTime> ReceivedAt(int messageId) const = 0;
+
+    /// Every photo and chat, as configured.
+    virtual const PhotoConfig& Config() const = 0;
+    // Null when nothing is configured under that id.
+    virtual const PhotoConfig::GirlChat* GetChatConfig(int chatId) const = 0;
+    virtual const PhotoConfig::GirlMessage* GetMsgConfig(int messageId) const = 0;
 };
 
 /// The offers of the home screen's bar. `WeeklyOfferManager` answers it.

@@ -105,6 +105,11 @@ std::optional<std::string> PhotoManager::PhotoSpriteName(int messageId) const {
     return message != nullptr ? std::optional(message->spriteName) : std::nullopt;
 }
 
+std::optional<DateTime> PhotoManager::ReceivedAt(int messageId) const {
+    const auto received = std::ranges::find(_messages, messageId, &MessageStatus::messageId);
+    return received != _messages.end() ? std::optional(received->msgDate) : std::nullopt;
+}
+
 bool PhotoManager::AnyPackMessageUnlocked() const {
     const GirlChat* chat = GetChatConfig(_config.payerChatId);
     return chat != nullptr && std::ranges::any_of(chat->messagesId, [this](int id) { return IsPhotoUnlocked(id); });

@@ -8,10 +8,10 @@
 #include "core/time/DateTime.h"
 #include "game/common/FeatureGrants.h"
 #include "game/common/LocationSignals.h"
+#include "game/common/PhotoConfig.h"
 #include "game/common/PlayerProgress.h"
 #include "game/framework/ISaveable.h"
 #include "game/framework/ManagersHolder.h"
-#include "game/locations/photos/PhotoConfig.h"
 
 namespace hollyfen {
 
@@ -32,7 +32,7 @@ public:
     /// Also grants the photos of gift steps that never brought theirs. `save` is null in a new game.
     PhotoManager(PhotoConfig config, const std::shared_ptr<const MessageSaveContainer>& save);
 
-    const PhotoConfig& Config() const { return _config; }
+    const PhotoConfig& Config() const override { return _config; }
     /// Newest first.
     const std::vector<MessageStatus>& Messages() const { return _messages; }
     const std::vector<int>& UnlockedChats() const { return _unlockedChats; }
@@ -50,8 +50,8 @@ public:
     void UnlockChat(int chatId);
 
     // Null when nothing is configured under that id.
-    const PhotoConfig::GirlChat* GetChatConfig(int chatId) const;
-    const PhotoConfig::GirlMessage* GetMsgConfig(int messageId) const;
+    const PhotoConfig::GirlChat* GetChatConfig(int chatId) const override;
+    const PhotoConfig::GirlMessage* GetMsgConfig(int messageId) const override;
     const PhotoConfig::GirlChat* GetChatFromMessage(int messageId) const;
 
     /// Whether the photo has been received.
@@ -61,6 +61,7 @@ public:
     /// Whether any photo of the payer chat has been received.
     bool AnyPackMessageUnlocked() const override;
     std::optional<std::string> PhotoSpriteName(int messageId) const override;
+    std::optional<DateTime> ReceivedAt(int messageId) const override;
 
     std::shared_ptr<Record> GetSaveContainer() override;
 

@@ -1,9 +1,9 @@
 #include "CompetitionTest.h"
 #include "game/common/HackAttackSignals.h"
 #include "game/common/LocationsGirlsConfig.h"
+#include "game/common/PhotoConfig.h"
 #include "game/competition/hackattack/HackAttackManager.h"
 #include "game/framework/config/ConfigManager.h"
-#include "game/locations/photos/PhotoConfig.h"
 #include "support/game/Rebuild.h"
 
 namespace hollyfen {

@@ -1,6 +1,6 @@
 #include "engine/ui/Label.h"
 #include "game/collection/CollectionWindows.h"
-#include "game/locations/photos/PhotoConfig.h"
+#include "game/common/PhotoConfig.h"
 #include "game/minigames/MinigameWindows.h"
 #include "game/minigames/true_false/DividedProgress.h"
 #include "game/minigames/true_false/TrueFalseManager.h"

@@ -13,7 +13,6 @@
 #include "game/framework/config/ConfigManager.h"
 #include "game/framework/ui/ScrollIndicators.h"
 #include "game/framework/windows/IWindowManager.h"
-#include "game/locations/PhotoManager.h"
 
 namespace hollyfen {
 
@@ -99,13 +98,12 @@ void PremiumPhotoPage::OnStarted() {
 }
 
 void PremiumPhotoPage::Init() {
-    const PhotoManager& photos = *_photoManager;
+    const PhotoProgress& photos = *_photoManager;
     const auto* chat = photos.GetChatConfig(photos.Config().payerChatId);
     std::vector<ReceivedPhoto> ordered;
     for (const int id : chat != nullptr ? chat->messagesId : std::vector<int>{}) {
-        const auto received = std::ranges::find(photos.Messages(), id, &PhotoManager::MessageStatus::messageId);
-        ordered.push_back(
-            {id, received != photos.Messages().end() ? std::optional(received->msgDate.Ticks()) : std::nullopt});
+        const std::optional<DateTime> received = photos.ReceivedAt(id);
+        ordered.push_back({id, received ? std::optional(received->Ticks()) : std::nullopt});
     }
     int missing = 0;
     for (const ReceivedPhoto& photo : OrderPremiumPhotos(std::move(ordered))) {

@@ -15,7 +15,7 @@ class ConfigManager;
 class IWindowManager;
 class Label;
 class OfferProgress;
-class PhotoManager;
+class PhotoProgress;
 class ScrollView;
 class TestNormalizedPosition;
 
@@ -68,7 +68,7 @@ private:
     Prefab tileTemplate;
     Ref<Node> blocker;
 
-    GameManagerReference<PhotoManager> _photoManager;
+    GameManagerReference<PhotoProgress> _photoManager;
 };
 
 }  // namespace hollyfen

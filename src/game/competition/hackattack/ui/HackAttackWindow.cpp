@@ -24,7 +24,6 @@
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/framework/windows/IWindowManager.h"
 #include "game/framework/windows/WindowsManager.h"
-#include "game/locations/PhotoManager.h"
 #include "platform/Device.h"
 #include "platform/translation/Translation.h"
 
@@ -290,7 +289,7 @@ private:
     Ref<InAppPurchaseButton> chestIapButton;
 
     GameManagerReference<HackAttackManager> _hackAttack;
-    GameManagerReference<PhotoManager> _photos;
+    GameManagerReference<PhotoProgress> _photos;
     GameManagerReference<LocationsProgress> _locations;
     GameManagerReference<TavelWallet> _wallet;
     std::vector<HackAttackConfig::Photo> _currentPhotos;

@@ -1,4 +1,4 @@
-#include "game/locations/photos/PhotoConfig.h"
+#include "game/common/PhotoConfig.h"
 
 namespace hollyfen {
 
