@@ -26,17 +26,14 @@ using namespace std::chrono_literals;
 /// How long a refused client may go on sending what it had begun, so that it gets to read the answer.
 constexpr auto RefusalLinger = 1s;
 constexpr std::size_t MaxLingerBytes = 1 << 20;
+constexpr unsigned HttpVersion = 11;
 
 /// Answers a request that is too large to be read, and hangs up.
 awaitable<void> RefuseTooLarge(ClientStream& stream, http::status status) {
-    http::response<http::string_body> message(status, 11);
-    message.set(http::field::content_type, "application/json");
-    message.keep_alive(false);
-    message.body() = R"({"code":3,"message":"The request is too large"})";
-    message.prepare_payload();
     auto& lowest = beast::get_lowest_layer(stream);
     lowest.expires_after(RefusalLinger);
-    co_await http::async_write(stream, message, use_awaitable);
+    co_await WriteAnswer(stream, {static_cast<int>(status), R"({"code":3,"message":"The request is too large"})"},
+                         HttpVersion, false);
     // Closing on unread bytes would reset the connection, and the answer could be lost with it.
     boost::system::error_code ignored;
     lowest.socket().shutdown(asio::socket_base::shutdown_send, ignored);
@@ -55,12 +52,7 @@ std::string PeerOf(ClientStream& stream) {
 }  // namespace
 
 awaitable<void> Respond(ClientStream& stream, const Request& request, HttpResponse response) {
-    http::response<http::string_body> message(static_cast<http::status>(response.status), request.version());
-    message.set(http::field::content_type, "application/json");
-    message.keep_alive(request.keep_alive());
-    message.body() = std::move(response.body);
-    message.prepare_payload();
-    co_await http::async_write(stream, message, use_awaitable);
+    co_await WriteAnswer(stream, std::move(response), request.version(), request.keep_alive());
 }
 
 awaitable<void> Converse(ClientStream stream, IServerEndpoint& endpoint, milliseconds patience) {

@@ -26,4 +26,8 @@ boost::asio::awaitable<void> ServeSocket(ClientStream stream, IServerEndpoint& e
 
 boost::asio::awaitable<void> Respond(ClientStream& stream, const Request& request, HttpResponse response);
 
+/// Writes an answer, and says whether the client may send another request on the connection. Writing is compiled
+/// apart from reading, as the network library's templates for each take long to compile.
+boost::asio::awaitable<void> WriteAnswer(ClientStream& stream, HttpResponse response, unsigned version, bool keepAlive);
+
 }  // namespace hollyfen::conversation

@@ -2,8 +2,9 @@
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/use_awaitable.hpp>
-#include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/http.hpp>
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/http/write.hpp>
 
 #include "platform/server/ServerStream.h"
 
@@ -37,12 +38,7 @@ asio::awaitable<Outcome> ExchangeOn(ServerStream stream, ServerAddress address, 
         co_await stream.Beneath().Connect(address, timeout);
         connected = true;
         co_await http::async_write(stream, message, use_awaitable);
-
-        beast::flat_buffer buffer;
-        http::response_parser<http::string_body> parser;
-        parser.body_limit(MaxMessageSize);
-        co_await http::async_read(stream, buffer, parser, use_awaitable);
-        co_return Outcome{HttpResponse{static_cast<int>(parser.get().result_int()), std::move(parser.get().body())}};
+        co_return Outcome{co_await ReadAnswer(stream)};
     } catch (const std::exception& error) {
         co_return Outcome{.failure = Describe(error), .mayHaveArrived = connected};
     }

@@ -40,6 +40,10 @@ boost::asio::awaitable<void> ConnectTls(TlsStream& tls, const ServerAddress& add
                                         std::chrono::milliseconds timeout);
 void CloseTls(boost::beast::role_type role, TlsStream& tls, ServerStream::DoneHandler handler);
 
+/// Reads the answer to a request. Reading is compiled apart from writing, as the network library's templates for each
+/// take long to compile.
+boost::asio::awaitable<HttpResponse> ReadAnswer(ServerStream& stream);
+
 ServerStream PlainServerStream(boost::asio::io_context& io);
 ServerStream SecureServerStream(boost::asio::io_context& io, boost::asio::ssl::context& tls);
 
