@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -9,6 +11,7 @@
 #include "game/framework/SignalTriggers.h"
 #include "game/framework/ui/Carousel.h"
 #include "game/framework/ui/GrayScaleChildrenComponent.h"
+#include "game/framework/ui/PopScale.h"
 #include "game/framework/ui/RepeatButton.h"
 #include "game/framework/ui/SmartTagManager.h"
 #include "game/framework/ui/WindowTabs.h"
@@ -16,6 +19,7 @@
 #include "game/framework/ui/motion/MoveElement.h"
 #include "game/framework/ui/motion/PopIn.h"
 #include "game/framework/ui/motion/ProgressTextAnimation.h"
+#include "game/framework/windows/WindowAnimators.h"
 #include "support/game/ViewTest.h"
 
 namespace hollyfen {
@@ -159,6 +163,39 @@ TEST_F(InterfaceKitTest, APopFadesInAtOnceAndGrowsAfterItsDelayOnEveryActivation
     float scaleAtPeak = 0.0F;
     Await(node.Require<PopInElement>().Appear([&] { scaleAtPeak = node.Scale().x; }).Ended());
     EXPECT_EQ(scaleAtPeak, 1.0F);
+}
+
+/// The scales that a node passes through, frame by frame, until `time` is up.
+std::vector<float> Frames(ViewTest& test, const Node& node, Seconds time) {
+    std::vector<float> seen;
+    for (long frame = std::lround(time / CoreTest::FrameTime); frame > 0; --frame) {
+        test.StepFrames();
+        seen.push_back(node.Scale().x);
+    }
+    return seen;
+}
+
+TEST_F(InterfaceKitTest, APopInOneStrokeOvershootsAlongItsCurveAndLandsOnItsRestInItsTime) {
+    Node& window = Show(R"(<Node component="DefaultWindowAnimator" startScale="0.45" animationDuration="0.2"/>)");
+    bool entered = false;
+    window.Require<DefaultWindowAnimator>().Appear([&] { entered = true; });
+    EXPECT_EQ(window.Scale().x, 0.45F);
+    std::vector<float> seen = Frames(*this, window, 0.2s);
+    EXPECT_GT(std::ranges::max(seen), 1.02F);
+    EXPECT_TRUE(std::ranges::is_sorted(seen.begin(), std::ranges::max_element(seen)));
+    EXPECT_EQ(window.Scale().x, 1.0F);
+    StepFrames();
+    EXPECT_TRUE(entered);
+
+    // An elastic pop swings back under its rest after passing it, before it settles there.
+    Node& stamp = Show("<Node/>");
+    stamp.SetScale(0.0F);
+    PopScale(stamp, Vec2{2.0F, 1.0F}, 0.6s, PopCurve::Elastic(1.2F, 0.3F));
+    seen = Frames(*this, stamp, 0.6s);
+    const auto peak = std::ranges::max_element(seen);
+    EXPECT_GT(*peak, 2.0F);
+    EXPECT_LT(*std::min_element(peak, seen.end()), 2.0F);
+    EXPECT_EQ(stamp.Scale(), (Vec2{2.0F, 1.0F}));
 }
 
 TEST_F(InterfaceKitTest, ElementsWaitOutOfSightUntilTheyArePlayed) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/framework/ui/PopScale.h"
 
 namespace hollyfen {
 namespace {
@@ -36,7 +37,7 @@ private:
             _motion = Tween::Scale(*face, PressedScale, 0.06s);
         } else {
             const float scale = state == ButtonState::Highlighted ? HighlightedScale : 1.0F;
-            _motion = Tween::Scale(*face, scale, 0.18s).SetEase(Ease::OutBack);
+            _motion = PopScale(*face, scale, 0.18s, PopCurve::Back());
         }
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <utility>
 
 #include "core/async/Owner.h"
@@ -25,7 +26,8 @@ Tween Pop(Tween::Target target, Scale peak, Seconds grow, Seconds settle, Scale 
 }  // namespace pop
 
 /// Grows to `peak`, calls `atPeak`, stays there for `hold`, and then settles at `end`. The one pop of the game: every
-/// thing that pops, from a reward's icon to a window's element, does so through it.
+/// thing that pops, from a reward's icon to a window, does so through it, in these two strokes or in one along a
+/// `PopCurve`.
 inline Tween PopScale(Tween::Target target, float peak, Seconds grow, Seconds settle, float end = 1.0F,
                       Seconds hold = {}, Action atPeak = {}) {
     return pop::Pop(target, peak, grow, settle, end, hold, std::move(atPeak));
@@ -35,6 +37,33 @@ inline Tween PopScale(Tween::Target target, float peak, Seconds grow, Seconds se
 inline Tween PopScale(Tween::Target target, Vec2 peak, Seconds grow, Seconds settle, Vec2 end, Seconds hold = {},
                       Action atPeak = {}) {
     return pop::Pop(target, peak, grow, settle, end, hold, std::move(atPeak));
+}
+
+/// The curve of a pop made in one stroke, which carries the thing past its rest and back by itself.
+struct PopCurve {
+    /// Past the rest once, and back: as a window pops in.
+    static PopCurve Back() { return PopCurve(Ease::OutBack); }
+    /// Springs about the rest until it settles on it: as a stamp lands. `amplitude` is how far it swings (1 and up),
+    /// `period` the length of a swing, as a fraction of the whole time.
+    static PopCurve Elastic(float amplitude, float period) {
+        return PopCurve([amplitude, period](float t) { return EaseOutElastic(t, amplitude, period); });
+    }
+
+    /// Any ease, for a pop whose curve its template chooses.
+    explicit PopCurve(Ease ease) : shape([ease](float t) { return Evaluate(ease, t); }) {}
+    explicit PopCurve(std::function<float(float)> curve) : shape(std::move(curve)) {}
+
+    std::function<float(float)> shape;
+};
+
+/// A pop in one stroke: scales to `end` along `curve`, which overshoots it on the way.
+inline Tween PopScale(Tween::Target target, float end, Seconds time, const PopCurve& curve) {
+    return Tween::Scale(target, end, time).SetEase(curve.shape);
+}
+
+/// The same for a thing whose rest is wider than it is tall, or the other way round.
+inline Tween PopScale(Tween::Target target, Vec2 end, Seconds time, const PopCurve& curve) {
+    return Tween::Scale(target, end, time).SetEase(curve.shape);
 }
 
 }  // namespace hollyfen

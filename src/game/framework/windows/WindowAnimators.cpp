@@ -2,6 +2,7 @@
 
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Graphic.h"
+#include "game/framework/ui/PopScale.h"
 
 namespace hollyfen {
 
@@ -23,7 +24,7 @@ void DefaultWindowAnimator::Appear(const Action& done) {
     if (fader) {
         fader->SetAlpha(0.0F);
     }
-    Tween::Scale(*this, 1.0F, animationDuration).SetEase(Ease::OutBack).OnComplete(*this, [this, done] {
+    PopScale(*this, 1.0F, animationDuration, PopCurve::Back()).OnComplete(*this, [this, done] {
         if (fader) {
             fader->SetActive(true);
             Tween::Fade(*fader, endFade, fadeDuration);

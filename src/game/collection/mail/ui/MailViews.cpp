@@ -14,6 +14,7 @@
 #include "game/common/PlainName.h"
 #include "game/common/TournamentUtils.h"
 #include "game/framework/format/CurrencyFormattingExtensions.h"
+#include "game/framework/ui/PopScale.h"
 #include "platform/translation/LocalizedText.h"
 #include "platform/translation/Translation.h"
 
@@ -29,10 +30,6 @@ constexpr float MarkPeriod = 0.3F;
 constexpr float RiseHeight = 200.0F;
 constexpr Seconds RiseTime = 1s;
 constexpr const char* FormatPlus = "+{0}";
-
-float ElasticOut(float t) {
-    return EaseOutElastic(t, MarkAmplitude, MarkPeriod);
-}
 
 }  // namespace
 
@@ -185,7 +182,7 @@ void MailRewardItem::SetCollected(bool collected, bool animated) {
         return;
     }
     _collectMark->SetScale(0.0F);
-    Tween::Scale(*_collectMark, 1.0F, MarkTime).SetEase(ElasticOut);
+    PopScale(*_collectMark, 1.0F, MarkTime, PopCurve::Elastic(MarkAmplitude, MarkPeriod));
     Tween::Fade(GetNode(), collected ? CollectedAlpha : 1.0F, FadeTime).SetDelay(FadeDelay);
 }
 

@@ -5,7 +5,6 @@
 
 #include "core/async/Wait.h"
 #include "engine/templates/Prefab.h"
-#include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -17,6 +16,7 @@
 #include "game/common/SaveSignals.h"
 #include "game/common/ui/Countdown.h"
 #include "game/framework/Signals.h"
+#include "game/framework/ui/PopScale.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "platform/translation/Translation.h"
 
@@ -297,9 +297,7 @@ private:
 
         _collectedText->SetActive(true);
         _collectedText->SetScale(0.0F);
-        co_await Tween::Scale(*_collectedText, 1.0F, CollectedTime).SetEase([](float t) {
-            return EaseOutElastic(t, CollectedAmplitude, CollectedPeriod);
-        });
+        co_await PopScale(*_collectedText, 1.0F, CollectedTime, PopCurve::Elastic(CollectedAmplitude, CollectedPeriod));
         FinishCollecting();
     }
 

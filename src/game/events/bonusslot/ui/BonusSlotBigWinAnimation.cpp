@@ -8,6 +8,7 @@
 #include "game/framework/format/FormatExtensions.h"
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/ui/CountUp.h"
+#include "game/framework/ui/PopScale.h"
 
 namespace hollyfen {
 namespace {
@@ -17,10 +18,6 @@ constexpr Seconds ReadTime = 1s;
 constexpr Seconds BackgroundHideTime = 0.3s;
 constexpr Seconds LabelGrowTime = 1s;
 constexpr Seconds AmountDelay = 0.3s;
-
-std::function<float(float)> Elastic(float amplitude, float period) {
-    return [amplitude, period](float t) { return EaseOutElastic(t, amplitude, period); };
-}
 
 }  // namespace
 
@@ -71,13 +68,12 @@ Task<> BonusSlotBigWinAnimation::Animate(Parameters parameters, Action addReward
 
 Sequence BonusSlotBigWinAnimation::ShowTexts() const {
     Sequence texts(*this);
-    texts.Append(Tween::Scale(*bigWinLabel, scaleDuration, LabelGrowTime).SetEase(Elastic(1.2F, 0.6F)));
+    texts.Append(PopScale(*bigWinLabel, scaleDuration, LabelGrowTime, PopCurve::Elastic(1.2F, 0.6F)));
     texts.Join(Tween::Fade(*bigWinTextFader, 0.5F, 0.2s));
     texts.Join(Tween::Fade(*greenFader, 1.0F, 0.5s).SetEase(Ease::Linear));
     texts.Join(Tween::Fade(*rays, 1.0F, scaleDownDuration));
-    texts.Insert(
-        AmountDelay,
-        Tween::Scale(winAmountText->GetNode(), scaleDuration, moneyScaleDuration).SetEase(Elastic(1.0F, 1.0F)));
+    texts.Insert(AmountDelay,
+                 PopScale(winAmountText->GetNode(), scaleDuration, moneyScaleDuration, PopCurve::Elastic(1.0F, 1.0F)));
     texts.Insert(AmountDelay, Tween::Fade(*moneyFader, 0.5F, 0.2s));
     return texts;
 }

@@ -6,12 +6,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/framework/ui/PopScale.h"
 
 namespace hollyfen {
 namespace {
 
 constexpr float SelectScale = 0.9F;
 constexpr Seconds SelectScaleDuration = 0.3s;
+constexpr float SelectSpring = 1.2F;
+constexpr float SelectSwing = 0.25F;
 
 }  // namespace
 
@@ -42,9 +45,7 @@ void AnswerView::AddListener(const Owner& owner, Action call) {
 }
 
 void AnswerView::Select() const {
-    Tween::Scale(*background, SelectScale, SelectScaleDuration).SetEase([](float t) {
-        return EaseOutElastic(t, 1.2F, 0.25F);
-    });
+    PopScale(*background, SelectScale, SelectScaleDuration, PopCurve::Elastic(SelectSpring, SelectSwing));
 }
 
 }  // namespace hollyfen

@@ -110,7 +110,7 @@ void DialogView::Introduce(std::string_view girlNameKey) const {
     girlName->SetText(Translate(girlNameKey));
     for (const Ref<Node>& block : {questionTransform, titleTransform}) {
         block->SetScale(messageStartScale);
-        Tween::Scale(*block, messageEndScale, messageAppearDuration).SetEase(messageEaseType);
+        PopScale(*block, messageEndScale, messageAppearDuration, PopCurve(messageEaseType));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
+#include "game/framework/ui/PopScale.h"
 #include "game/framework/windows/WindowAnimators.h"
 
 namespace hollyfen {
@@ -10,7 +11,7 @@ class SuperBetWindowAnimator final : public DefaultWindowAnimator {
 public:
     void Appear(const Action& done) override {
         GetNode().SetScale(startScale);
-        Tween::Scale(*this, 1.0F, animationDuration).SetEase(Ease::OutBack);
+        PopScale(*this, 1.0F, animationDuration, PopCurve::Back());
         if (fader) {
             fader->SetAlpha(0.0F);
             fader->SetActive(true);

@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "game/common/TavelWallet.h"
 #include "game/framework/sound/AudioCommands.h"
+#include "game/framework/ui/PopScale.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {
@@ -35,7 +36,7 @@ Task<> SlotEnergyPayBackAnimation::Animate(int rewardAmount) {
     value->SetText(FormatText(valueTemplate, FormatInFull(rewardAmount)));
     AudioCommands::Play(rewardAudio);
     co_await Sequence(*this)
-        .Append(Tween::Scale(label, endScale, scaleDuration).SetEase(Ease::OutBack))
+        .Append(PopScale(label, endScale, scaleDuration, PopCurve::Back()))
         .AppendInterval(delay)
         .Append(Tween::Fade(label, endFade, fadeDuration));
     label.SetScale(startScale);
