@@ -68,6 +68,7 @@ TEST(Json, KeepsOrderEscapesAndBigNumbers) {
     EXPECT_EQ(Json::Parse(text).ToString(), text);
     EXPECT_TRUE(Json::Parse(text)["missing"]["deeper"].IsNull());
     EXPECT_EQ(Json("a\xFF").ToString(), "\"a\uFFFD\"");
+    EXPECT_EQ(Json("runs \tof\\ plain\x7F text\r").ToString(), "\"runs \\tof\\\\ plain\x7F text\\r\"");
 }
 
 TEST(Json, RefusesBrokenAndBottomlessDocuments) {

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "core/Errors.h"
 #include "core/async/Task.h"
@@ -165,6 +168,52 @@ TEST_F(TaskTest, AwaitingATaskThatWasStoppedLongAgoLeavesNothingBehind) {
     StepFrames();
     EXPECT_FALSE(CountAfter(stopped, count).IsRunning());
     StepFrames();
+    EXPECT_EQ(scheduler.TaskCount(), 0U);
+}
+
+Task<> NoteEachFrame(std::vector<std::string>& calls, std::string name) {
+    while (true) {
+        co_await NextFrame();
+        calls.push_back(name);
+    }
+}
+
+TEST_F(TaskTest, ARepeatedCallComesDueAmongOtherWaitsAsALoopOfWaitsWould) {
+    std::vector<std::string> calls;
+    NoteEachFrame(calls, "before");
+    const Task<> repeated = CallEveryFrame(owner, [&] { calls.emplace_back("repeated"); });
+    NoteEachFrame(calls, "after");
+    CallRepeatedly(owner, 0s, 2s, [&] { calls.emplace_back("every 2 s"); });
+    CallAfter(owner, 0s, [&] { calls.emplace_back("once"); });
+    StepFrames(2);
+    EXPECT_THAT(calls, ElementsAre("before", "repeated", "after", "every 2 s", "once", "before", "repeated", "after"));
+
+    calls.clear();
+    repeated.Cancel();
+    EXPECT_FALSE(repeated.IsRunning());
+    Advance(2s);
+    EXPECT_EQ(std::ranges::count(calls, "repeated"), 0);
+    EXPECT_EQ(std::ranges::count(calls, "every 2 s"), 1);
+}
+
+TEST_F(TaskTest, ARepeatedCallThatStopsItselfOrFailsIsCalledNoMore) {
+    int calls = 0;
+    auto ticker = std::make_unique<Ticker>(calls);
+    Task<> stopping;
+    stopping = CallEveryFrame(*ticker, [&] {
+        ++calls;
+        stopping.Cancel();
+    });
+    CallEveryFrame(*ticker, [&] {
+        ++calls;
+        throw Error("tick failed");
+    });
+    StepFrames(3);
+    EXPECT_EQ(calls, 4);
+    EXPECT_THAT(TakeErrors(), ElementsAre("tick failed", "tick failed", "tick failed"));
+    ticker.reset();
+    StepFrames();
+    EXPECT_EQ(calls, 4);
     EXPECT_EQ(scheduler.TaskCount(), 0U);
 }
 

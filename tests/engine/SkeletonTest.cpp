@@ -134,6 +134,30 @@ TEST_F(SkeletonTest, BonesGlideIntoTheNextAnimationAndAGestureLeavesNoTrace) {
     ExpectHandAt(figure, {60.0F, 0.0F});
 }
 
+TEST_F(SkeletonTest, AFigureThatNobodyLooksAtGlidesFromThePoseThatItWouldHaveShown) {
+    files.Write("figures/smooth.skel", "include puppet\nmix 1");
+    SkeletonGraphic& watched = ShowPuppet();
+    SkeletonGraphic& unwatched = ShowPuppet();
+    for (SkeletonGraphic* figure : {&watched, &unwatched}) {
+        figure->SetSkeleton(SkeletonAsset::Parse("smooth"));
+        figure->SetAnimation(0, "raise", true);
+    }
+    const auto step = [&](Seconds time) {
+        RunFrame(time);
+        Drawn(watched);
+    };
+    step(0.3s);
+    step(0.4s);
+    for (SkeletonGraphic* figure : {&watched, &unwatched}) {
+        figure->SetAnimation(0, "sway", true);
+    }
+    step(0.25s);
+    step(0.25s);
+    const Vec2 hand = watched.FindBone("hand")->Position();
+    ExpectHandAt(unwatched, hand);
+    EXPECT_GT(Distance(hand, {70.0F, 0.0F}), 1.0F) << "The glide from the raised arm should still be under way";
+}
+
 TEST_F(SkeletonTest, LaterSkinsWinAndTheDefaultFillsTheGaps) {
     SkeletonGraphic& figure = ShowPuppet();
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases{

@@ -55,13 +55,16 @@ void Scheduler::WakeTasks() {
 
 void Scheduler::EndFrame() {
     // Freeing a coroutine runs destructors, which may start or cancel other tasks.
-    for (auto& task : std::exchange(_tasks, {})) {
+    std::vector<std::shared_ptr<TaskState>> tasks = std::exchange(_tasks, std::move(_spareTasks));
+    for (auto& task : tasks) {
         if (task->IsDone() || task->IsCancelled()) {
             task->Dispose();
         } else {
             _tasks.push_back(std::move(task));
         }
     }
+    tasks.clear();
+    _spareTasks = std::move(tasks);
 }
 
 void Scheduler::Step(Seconds elapsed) {
@@ -76,6 +79,13 @@ Task<> Scheduler::AfterGameTime(Seconds wait) {
 
 Task<> Scheduler::AfterRealTime(Seconds wait) {
     return AddTimer(_realTimers, _realTime + wait);
+}
+
+Task<> Scheduler::Repeat(const Owner& owner, Seconds firstDelay, Seconds interval, Action action) {
+    const auto state = std::make_shared<detail::TaskResult<void>>();
+    state->Start({}, &owner);
+    _gameTimers.emplace(_gameTime + firstDelay, Timer{_frame, {}, state, interval, std::move(action)});
+    return Task<>(state);
 }
 
 void Scheduler::CancelAll() {
@@ -94,19 +104,32 @@ Task<> Scheduler::AddTimer(Timers& timers, Seconds due) const {
     return timers.emplace(due, Timer{_frame, {}})->second.completion.GetTask();
 }
 
-void Scheduler::WakeDue(Timers& timers, Seconds now) const {
-    std::vector<Completion<>> due;
+void Scheduler::WakeDue(Timers& timers, Seconds now) {
+    // A wake-up inside one of these calls would find the list empty and make its own.
+    std::vector<Timers::node_type> due = std::exchange(_due, {});
     for (auto timer = timers.begin(); timer != timers.end() && timer->first <= now + TimerTolerance;) {
         if (timer->second.frame == _frame) {
             ++timer;
         } else {
-            due.push_back(std::move(timer->second.completion));
-            timer = timers.erase(timer);
+            due.push_back(timers.extract(timer++));
         }
     }
-    for (const auto& completion : due) {
-        completion.Complete();
+    for (Timers::node_type& node : due) {
+        Timer& timer = node.mapped();
+        if (!timer.repeated) {
+            timer.completion.Complete();
+        } else if (!timer.repeated->IsCancelled()) {
+            LogFailure(timer.action);
+            // Put back where a wait begun after the call would have gone, behind those due at the same time.
+            if (!timer.repeated->IsCancelled()) {
+                node.key() = now + timer.interval;
+                timer.frame = _frame;
+                timers.insert(std::move(node));
+            }
+        }
     }
+    due.clear();
+    _due = std::move(due);
 }
 
 }  // namespace hollyfen

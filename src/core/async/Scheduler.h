@@ -52,6 +52,11 @@ public:
     Task<> AfterGameTime(Seconds wait);
     Task<> AfterRealTime(Seconds wait);
 
+    /// Calls the action once `firstDelay` of game time has passed, and again each `interval` after that, until the
+    /// owner ends or the task is cancelled. It keeps one timer for all its calls, where a loop of waits would make
+    /// one a call, and it comes due in the same order among the other timers as such a loop would.
+    Task<> Repeat(const Owner& owner, Seconds firstDelay, Seconds interval, Action action);
+
     const MainThreadPoster& Poster() const { return _poster; }
 
     /// Whether workers run their jobs inside the call that gives them, which makes a run repeatable. Results still
@@ -69,17 +74,25 @@ private:
     struct Timer {
         std::uint64_t frame;
         Completion<> completion;
+        /// Set for a repeated call, whose timer is put back with its next due time instead of completing.
+        std::shared_ptr<TaskState> repeated;
+        Seconds interval{};
+        Action action;
     };
     using Timers = std::multimap<Seconds, Timer>;
 
     Task<> AddTimer(Timers& timers, Seconds due) const;
-    void WakeDue(Timers& timers, Seconds now) const;
+    void WakeDue(Timers& timers, Seconds now);
 
     Ambient<Scheduler>::Scope _scope{*this};
     MainThreadPoster _poster;
     std::vector<std::shared_ptr<TaskState>> _tasks;
+    /// Traded with `_tasks` at the end of each frame, so that neither list is made anew.
+    std::vector<std::shared_ptr<TaskState>> _spareTasks;
     Timers _gameTimers;
     Timers _realTimers;
+    /// The timers that a frame wakes, kept from frame to frame for its room.
+    std::vector<Timers::node_type> _due;
     std::uint64_t _frame = 0;
     Seconds _realDelta{};
     Seconds _gameTime{};

@@ -45,12 +45,8 @@ Task<> CallAfter(const Owner& /*owner*/, Seconds delay, Action action) {
     action();
 }
 
-Task<> CallRepeatedly(const Owner& /*owner*/, Seconds firstDelay, Seconds interval, Action action) {
-    co_await Delay(firstDelay);
-    while (true) {
-        LogFailure(action);
-        co_await Delay(interval);
-    }
+Task<> CallRepeatedly(const Owner& owner, Seconds firstDelay, Seconds interval, Action action) {
+    return Scheduler::Current().Repeat(owner, firstDelay, interval, std::move(action));
 }
 
 Task<> CallEveryFrame(const Owner& owner, Action action) {

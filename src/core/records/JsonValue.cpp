@@ -84,11 +84,26 @@ private:
     Json _result;
 };
 
+bool IsPlainAscii(char letter) {
+    const auto code = static_cast<unsigned char>(letter);
+    return code >= 0x20 && code < 0x80 && letter != '"' && letter != '\\';
+}
+
 void WriteQuoted(std::string& text, std::string_view value) {
     constexpr std::string_view Escaped = "\"\\\n\r\t";
     constexpr std::string_view EscapeLetters = "\"\\nrt";
     text += '"';
     for (std::size_t offset = 0; offset < value.size();) {
+        // Printable ASCII goes as it is, and is most of any text: a save's copy is nothing else.
+        std::size_t plain = offset;
+        while (plain < value.size() && IsPlainAscii(value[plain])) {
+            ++plain;
+        }
+        if (plain > offset) {
+            text.append(value, offset, plain - offset);
+            offset = plain;
+            continue;
+        }
         const std::size_t escape = Escaped.find(value[offset]);
         const char32_t character = Utf8::Next(value, offset);
         if (escape != std::string_view::npos) {

@@ -133,35 +133,58 @@ void AnimationState::RaiseEvents(const Animation& animation, float from, float b
 }
 
 void AnimationState::BeginMix() {
+    // The glide starts from the pose last noted, so it has to be worked out before it is left behind.
+    ShowPending();
     _mixFrom = _shownBones;
     _mixed = 0.0F;
 }
 
 void AnimationState::Apply(Skeleton& skeleton) {
-    const SkeletonData& data = skeleton.Data();
-    _pose = skeleton.SetupPose();
-    bool playing = false;
+    ShowPending();
+    ApplyLater(skeleton);
+    ShowPending();
+}
+
+void AnimationState::ApplyLater(Skeleton& skeleton) {
+    _noted.skeleton = &skeleton;
+    _noted.played.clear();
     for (const auto& [number, track] : _tracks) {
         if (const Entry& entry = track.current) {
-            const float duration = entry->animation->duration;
-            const bool leads = entry->loop && duration > 0.0F;
-            entry->animation->Apply(_pose, leads ? std::fmod(entry->time + data.loopLead, duration) : entry->time);
-            playing = true;
+            _noted.played.push_back({entry, entry->time, entry->loop});
         }
     }
+    _noted.mixed = _mixed;
+    _noted.shown = false;
+}
+
+void AnimationState::ShowPending() {
+    if (std::exchange(_noted.shown, true)) {
+        return;
+    }
+    Skeleton& skeleton = *_noted.skeleton;
+    const SkeletonData& data = skeleton.Data();
+    _pose = skeleton.SetupPose();
+    for (const Played& played : _noted.played) {
+        const Animation& animation = *played.entry->animation;
+        const bool leads = played.loop && animation.duration > 0.0F;
+        animation.Apply(_pose, leads ? std::fmod(played.time + data.loopLead, animation.duration) : played.time);
+    }
+    const bool playing = !_noted.played.empty();
+    // The entries are let go now, as they would have been without the note.
+    _noted.played.clear();
     if (_shownBones.empty()) {
         _mixFrom.clear();
     }
-    if (_mixed < data.mixTime) {
+    if (_noted.mixed < data.mixTime) {
         for (std::size_t bone = 0; bone < _mixFrom.size(); ++bone) {
             _pose.bones[bone] =
-                Blend(_mixFrom[bone], _pose.bones[bone], Evaluate(Ease::InOutSine, _mixed / data.mixTime));
+                Blend(_mixFrom[bone], _pose.bones[bone], Evaluate(Ease::InOutSine, _noted.mixed / data.mixTime));
         }
     }
     if (playing || !_shownBones.empty()) {
         _shownBones = _pose.bones;
     }
-    skeleton.SetPose(_pose);
+    skeleton.TakePose(_pose);
 }
 
 }  // namespace hollyfen

@@ -58,9 +58,18 @@ public:
 
     /// Stands the skeleton in its set-up pose plus all that plays.
     void Apply(Skeleton& skeleton);
+    /// Notes what the tracks play now, and leaves the pose to be worked out once something needs it, by
+    /// `ShowPending`: a figure that no frame draws costs nothing. It is then exactly the pose that `Apply` would have
+    /// given here. The skeleton must outlive the note.
+    void ApplyLater(Skeleton& skeleton);
+    /// Stands the skeleton in the pose noted last, unless it stands in it already.
+    void ShowPending();
 
     /// Has the next `Apply` jump to its pose instead of gliding there.
-    void SkipMix() { _shownBones.clear(); }
+    void SkipMix() {
+        ShowPending();
+        _shownBones.clear();
+    }
 
     /// Any entry's completion.
     Event<TrackEntry> onComplete;
@@ -71,6 +80,18 @@ private:
     struct Track {
         Entry current;
         std::deque<Entry> queue;
+    };
+    /// What one track played when a pose was noted.
+    struct Played {
+        Entry entry;
+        float time = 0.0F;
+        bool loop = false;
+    };
+    struct Noted {
+        Skeleton* skeleton = nullptr;
+        std::vector<Played> played;
+        float mixed = 0.0F;
+        bool shown = true;
     };
 
     void Replace(int track, Entry entry);
@@ -85,6 +106,7 @@ private:
     std::vector<BonePose> _shownBones;
     std::vector<BonePose> _mixFrom;
     float _mixed = 0.0F;
+    Noted _noted;
 };
 
 }  // namespace hollyfen

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace hollyfen {
 namespace {
@@ -39,12 +40,22 @@ Skeleton::Skeleton(SkeletonAsset asset) : _asset(std::move(asset)) {
 
 void Skeleton::SetPose(const SkeletonPose& pose) {
     _pose = pose;
+    PlaceBones();
+}
+
+void Skeleton::TakePose(SkeletonPose& pose) {
+    std::swap(_pose, pose);
+    PlaceBones();
+}
+
+void Skeleton::PlaceBones() {
+    const std::vector<SkeletonData::Bone>& bones = Data().bones;
     for (std::size_t index = 0; index < _bones.size(); ++index) {
         Bone& bone = _bones[index];
         const BonePose& local = _pose.bones[index];
         Affine aboutPivot = Affine::From(bone.pivot + local.move, local.rotation, local.scale * bone.scale);
         aboutPivot.origin -= aboutPivot.ApplyToVector(bone.pivot);
-        bone.transform = index == 0 ? aboutPivot : _bones[Data().bones[index].parent].transform * aboutPivot;
+        bone.transform = index == 0 ? aboutPivot : _bones[bones[index].parent].transform * aboutPivot;
     }
 }
 

@@ -37,6 +37,9 @@ public:
     const SkeletonPose& SetupPose() const { return _setup; }
     const SkeletonPose& Pose() const { return _pose; }
     void SetPose(const SkeletonPose& pose);
+    /// The same as `SetPose`, and hands back the pose shown before in exchange, for a caller that makes one every
+    /// frame and would otherwise copy it.
+    void TakePose(SkeletonPose& pose);
 
     Bone* FindBone(std::string_view name);
 
@@ -47,6 +50,7 @@ public:
     void Draw(DrawList& list, const Affine& world, const Paint& paint, Color mask = Color::White()) const;
 
 private:
+    void PlaceBones();
     Vec2 Bent(const SkeletonData::Slot& slot, Vec2 point) const;
     void DrawBent(DrawList& list, const Affine& world, const SkeletonData::Slot& slot, const Attachment& attachment,
                   const Paint& paint) const;

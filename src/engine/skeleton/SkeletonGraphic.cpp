@@ -116,12 +116,13 @@ void SkeletonGraphic::SnapToPose() {
 }
 
 void SkeletonGraphic::Draw(DrawList& list, const DrawContext& context) const {
+    _state.ShowPending();
     _figure.Draw(list, context.world * Fit(), {.color = context.tint, .grey = grey}, maskColor);
 }
 
 void SkeletonGraphic::OnAnimate() {
     _state.Update(static_cast<float>(Scheduler::Current().DeltaTime().count()) * timeScale);
-    _state.Apply(Figure());
+    _state.ApplyLater(Figure());
 }
 
 void SkeletonGraphic::CallMethods(const std::string& name) const {
@@ -147,6 +148,8 @@ std::shared_ptr<const Animation> SkeletonGraphic::AnimationNamed(std::string_vie
 
 Skeleton& SkeletonGraphic::Figure() {
     if (&_figure.Data() != &Data()) {
+        // A pose noted on the figure before stands on it first, as it would have when it was noted.
+        _state.ShowPending();
         _figure = Skeleton(skeleton);
     }
     return _figure;

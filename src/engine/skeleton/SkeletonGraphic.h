@@ -58,7 +58,10 @@ public:
     const std::optional<Skin>& GetSkin() const { return _figure.GetSkin(); }
 
     /// Null for an unknown name.
-    Skeleton::Bone* FindBone(std::string_view name) { return Figure().FindBone(name); }
+    Skeleton::Bone* FindBone(std::string_view name) {
+        _state.ShowPending();
+        return Figure().FindBone(name);
+    }
     /// From the figure's space to the node's.
     Affine Fit() const;
 
@@ -93,8 +96,9 @@ private:
     /// Fills the rectangle, and overflows it, instead of fitting inside.
     bool cover = false;
 
-    Skeleton _figure;
-    AnimationState _state;
+    /// The pose of a frame is worked out when it is drawn or a bone is asked for, so drawing changes these.
+    mutable Skeleton _figure;
+    mutable AnimationState _state;
 };
 
 }  // namespace hollyfen

@@ -26,6 +26,7 @@ public:
     explicit Steps(const Owner& owner) : Timeline(owner) {}
 
     void Add(Step step) {
+        _open = 0;
         duration = std::max(duration, step.end);
         _moments.insert({step.start, step.end});
         _steps.insert(std::ranges::upper_bound(_steps, step.start, {}, &Step::start), std::move(step));
@@ -48,7 +49,7 @@ private:
 
     void MoveOnTo(Seconds time) {
         const Seconds before = std::exchange(_time, time);
-        for (std::size_t i = 0; i < _steps.size() && _steps[i].start <= time && IsPlaying(); ++i) {
+        for (std::size_t i = _open; i < _steps.size() && _steps[i].start <= time && IsPlaying(); ++i) {
             if (_steps[i].end <= before) {
                 continue;
             }
@@ -58,9 +59,13 @@ private:
                 LogFailure(Action(_steps[i].callback));
             }
         }
+        while (_open < _steps.size() && _steps[_open].end <= _time) {
+            ++_open;
+        }
     }
 
     void MoveBackTo(Seconds time) {
+        _open = 0;
         const Seconds before = std::exchange(_time, time);
         for (const Step& step : _steps | std::views::reverse) {
             if (step.timeline && step.start <= before && step.end > time) {
@@ -70,6 +75,7 @@ private:
     }
 
     void RewindContent() override {
+        _open = 0;
         _time = BeforeStart;
         for (const Step& step : _steps | std::views::reverse) {
             if (step.timeline) {
@@ -91,6 +97,8 @@ private:
     std::vector<Step> _steps;
     std::set<Seconds> _moments;
     Seconds _time = BeforeStart;
+    /// Every step before this one has ended by `_time`, so moving on need not look at them.
+    std::size_t _open = 0;
 };
 
 Sequence::Sequence(const Owner& owner) : Tween(std::make_shared<Steps>(owner)) {}

@@ -29,7 +29,8 @@ void Timeline::Seek(Seconds time) {
     }
     const bool atEnd = time + Tolerance >= TotalDuration();
     const double cycles = atEnd || duration <= 0s ? std::max(loops, 1) : std::max((time - delay) / duration, 0.0);
-    const long cycle = std::lround(atEnd ? cycles - 1.0 : std::floor(cycles));
+    // Whole already, so the cast rounds nothing.
+    const auto cycle = static_cast<long>(atEnd ? cycles - 1.0 : std::floor(cycles));
     while (_cycle < cycle && IsPlaying()) {
         ShowCycle(1.0);
         ++_cycle;
@@ -101,6 +102,9 @@ void Timeline::EndLoop() {
 }
 
 void Timeline::EndWaits(Seconds shown) {
+    if (_waits.empty()) {
+        return;
+    }
     // Whoever is resumed may wait again, or kill this.
     std::vector<Completion<>> due;
     std::erase_if(_waits, [&](const auto& wait) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 
 #include "core/records/Fields.h"
@@ -72,10 +74,14 @@ public:
         return TryGetShared<T>(key);
     }
 
-    bool Contains(std::string_view key) const { return _data.contains(key); }
+    bool Contains(std::string_view key) const { return Lookup(key) != nullptr; }
 
     /// The value with whatever type it has, for tools.
     Value Inspect(std::string_view key) const;
+
+    /// Counts every value put and every save or load. An answer worked out from stored numbers, flags and texts alone
+    /// holds while it stays the same; a stored record changes in place without it.
+    std::uint64_t Revision() const { return _revision; }
 
     std::shared_ptr<Record> GetSaveContainer() override { return shared_from_this(); }
     void Describe(Fields& fields) override;
@@ -84,8 +90,29 @@ private:
     void Put(std::string_view key, SharedValue value);
     std::shared_ptr<void> Find(std::string_view key, const std::type_info& type, bool mayBeNone) const;
     std::optional<int> FindNumber(std::string_view key) const;
+    /// Null when the key is missing.
+    const SharedValue* Lookup(std::string_view key) const;
 
+    /// Where each key's value is, for the look-ups that the game makes many times a frame. It is made on the first
+    /// one after a save or a load, and a copy of the storage makes its own.
+    struct Index {
+        Index() = default;
+        Index(const Index& /*other*/) {}
+        Index& operator=(const Index& /*other*/) {
+            values.clear();
+            made = false;
+            return *this;
+        }
+        ~Index() = default;
+
+        std::unordered_map<std::string_view, const SharedValue*> values;
+        bool made = false;
+    };
+
+    /// Saved in the order of its keys.
     std::map<std::string, SharedValue, std::less<>> _data;
+    mutable Index _index;
+    std::uint64_t _revision = 0;
 };
 
 }  // namespace hollyfen

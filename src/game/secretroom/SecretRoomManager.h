@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "game/common/PlayerProgress.h"
 #include "game/framework/GameManagerReference.h"
 
 namespace hollyfen {
+
+class DataStorage;
 
 /// Decides when the secret room is open to the player.
 class SecretRoomManager final : public RoomProgress {
@@ -29,6 +34,18 @@ public:
     bool teacherQuestBubbleShown = false;
 
 private:
+    /// The room's buttons ask every frame, and what the answer depends on is all kept in the data storage.
+    struct TutorialAnswer {
+        const DataStorage* storage = nullptr;
+        std::uint64_t revision = 0;
+        bool tutorialCompleted = false;
+        bool finished = false;
+    };
+
+    bool WorkOutTutorialFinished(bool tutorialCompleted) const;
+
+    GameManagerReference<DataStorage> _storage;
+    mutable std::optional<TutorialAnswer> _tutorialAnswer;
     GameManagerReference<TutorialProgress> _tutorial;
     GameManagerReference<PayerProgress> _metaProgress;
     GameManagerReference<LocationsProgress> _locations;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/Errors.h"
+#include "core/savestream/SaveStream.h"
 #include "game/framework/FrameworkSignals.h"
 #include "support/game/RulesTest.h"
 
@@ -204,6 +205,22 @@ TEST_F(DataStorageTest, ValuesKeepTheirType) {
     EXPECT_EQ(storage.TryGetData<std::string>("Avatar"), std::nullopt);
     EXPECT_THROW(storage.TryGetData<bool>("Group"), InvalidCastError);
     EXPECT_THROW(storage.TryGetData<int>("Avatar"), InvalidCastError);
+}
+
+TEST_F(DataStorageTest, AValueIsFoundWhetherPutBeforeOrAfterAReadOrLoaded) {
+    storage.PutData("Coins", 5);
+    const std::string saved = ToSaveStream(storage);
+    EXPECT_EQ(storage.TryGetData<int>("Coins"), 5);
+    storage.PutData("Later", true);
+    storage.PutData("Coins", 6);
+    EXPECT_EQ(storage.TryGetData<bool>("Later"), true);
+    EXPECT_EQ(storage.TryGetData<int>("Coins"), 6);
+
+    ReadSaveStream(saved, ValueOf(storage));
+    EXPECT_EQ(storage.TryGetData<int>("Coins"), 5);
+    EXPECT_FALSE(storage.Contains("Later"));
+    storage.PutData("Later", false);
+    EXPECT_EQ(storage.TryGetData<bool>("Later"), false);
 }
 
 TEST_F(DataStorageTest, AStoredListIsShared) {

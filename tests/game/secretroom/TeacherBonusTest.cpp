@@ -97,6 +97,10 @@ TEST_F(SecretRoomTest, OpensAfterTheTutorialAtTheThirdStartOrTheEighthStage) {
     EXPECT_TRUE(secretRoom.RoomAvailable());
     storage.PutData("TutorialSpinIndex", 9);
     EXPECT_FALSE(secretRoom.RoomAvailable());
+    storage.PutData("TutorialSpinIndex", 10);
+    EXPECT_TRUE(secretRoom.RoomAvailable());
+    storage.PutData("tEvent_Jackpot", false);
+    EXPECT_FALSE(secretRoom.IsTutorialFinished());
 }
 
 TEST_F(SecretRoomTest, ItsTourStartsOnlyWhenOpenAndUnseenAndNoOtherEventRuns) {

@@ -15,7 +15,7 @@ bool ShowsAButton(const Node& node) {
     if (node.GetComponent<Button>() != nullptr) {
         return true;
     }
-    return std::ranges::any_of(node.Children(), [](const Node* child) { return ShowsAButton(*child); });
+    return std::ranges::any_of(node.ChildrenInPlace(), [](const auto& child) { return ShowsAButton(*child); });
 }
 
 }  // namespace
