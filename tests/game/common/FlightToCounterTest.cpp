@@ -1,6 +1,8 @@
 #include <vector>
 
+#include "engine/ui/Image.h"
 #include "game/common/ui/FlightToCounter.h"
+#include "game/common/ui/PhotoRewardFlight.h"
 #include "game/common/ui/RewardFlight.h"
 #include "game/framework/ui/SmartTagManager.h"
 #include "support/game/ViewTest.h"
@@ -48,6 +50,36 @@ TEST_F(FlightToCounterTest, EveryItemLandsOnTheTaggedCounterInItsTurn) {
         EXPECT_NEAR(landing.y, energy.WorldPosition().y, 0.5F);
     }
     EXPECT_FALSE(all.IsPlaying());
+}
+
+TEST_F(FlightToCounterTest, APhotoRewardLandsOnItsTargetWhichShakesAndStandsStillAgainAsThePhotoFades) {
+    // Pop 0.4 (a third to grow, a sixth to settle: 0.2), flight 0.5, shake 0.5, fade 0.2.
+    for (const bool fadesWhileShaking : {false, true}) {
+        SCOPED_TRACE(fadesWhileShaking);
+        Node& target = root.AddChild("target");
+        target.SetPosition({500, 200});
+        auto& photo = Show(R"(<Image size="100" at="-300 -100"/>)").Require<Image>();
+        const Sequence way = FlyPhotoReward(owner, photo, photo.GetNode(), target,
+                                            {.startScale = Vec2::All(0.2F),
+                                             .popDuration = 0.4s,
+                                             .way = {.duration = 0.5s, .bend = 0.5F},
+                                             .fadesWhileShaking = fadesWhileShaking});
+        EXPECT_NEAR(photo.GetNode().Scale().x, 0.2F, 1e-4F);
+        Advance(0.72s);
+        // Landed where the target stood, which now shakes.
+        EXPECT_NEAR(photo.GetNode().WorldPosition().x, 500.0F, 0.5F);
+        EXPECT_NEAR(photo.GetNode().WorldPosition().y, 200.0F, 0.5F);
+        EXPECT_NEAR(photo.GetNode().Scale().x, 0.3F, 1e-3F);
+        Advance(0.08s);
+        EXPECT_NE(target.Position(), (Vec2{500, 200}));
+        EXPECT_EQ(photo.Alpha() < 1.0F, fadesWhileShaking);
+        Advance(0.2s);
+        EXPECT_EQ(way.IsPlaying(), !fadesWhileShaking);
+        Advance(0.5s);
+        EXPECT_FALSE(way.IsPlaying());
+        EXPECT_EQ(target.Position(), (Vec2{500, 200}));
+        EXPECT_EQ(photo.Alpha(), 0.0F);
+    }
 }
 
 TEST_F(FlightToCounterTest, AFlightWithoutACounterHasNoTarget) {

@@ -1,21 +1,12 @@
-#include <algorithm>
-
-#include "engine/tween/Sequence.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "game/common/ContainerType.h"
 #include "game/common/MainScreenSignals.h"
-#include "game/common/ui/FlightToCounter.h"
+#include "game/common/ui/PhotoRewardFlight.h"
 #include "game/framework/Signals.h"
-#include "game/framework/ui/PopScale.h"
 #include "game/secretroom/RoomSignals.h"
 
 namespace hollyfen {
 namespace {
-
-constexpr Seconds TargetShake = 0.5s;
-constexpr float ShakeStrength = 30.0F;
-constexpr float FlightEndScale = 0.3F;
 
 /// The photo of a level just bought, which swells, flies to the dossier button and fades there before the button's
 /// count goes up.
@@ -23,12 +14,7 @@ class DossierPhotoRewardItemView final : public Component {
 public:
     void Describe(Fields& fields) override {
         fields("gift", gift);
-        fields("giftStartScale", giftStartScale);
-        fields("giftEndScale", giftEndScale);
-        fields("giftScaleDuration", giftScaleDuration);
-        fields("flyDuration", flyDuration);
-        fields("slopeCoefficient", slopeCoefficient);
-        fields("path", path);
+        flight.Describe(fields);
         fields("target", target);
         fields("parentContainer", parentContainer);
     }
@@ -50,38 +36,24 @@ private:
 
     void Animate(std::function<void()> callback) {
         Node& item = gift->GetNode();
-        item.SetScale(giftStartScale);
         item.SetActive(true);
         item.SetPosition({});
         gift->SetColor(Color{});
-        const Vec2 targetHome = target->Position();
-        Sequence(*this)
-            .Append(PopScale(item, giftEndScale * PopPeak, giftScaleDuration / 3, giftScaleDuration / 6, giftEndScale))
-            .Append(FlyAlong(item, target->WorldPosition(),
-                             {.duration = flyDuration, .bend = std::clamp(slopeCoefficient, 0.0F, 1.0F), .path = path}))
-            .Join(Tween::Scale(item, FlightEndScale, flyDuration))
-            .AppendCallback([this, targetHome] {
-                Tween::Shake(*target, TargetShake, Vec2::All(ShakeStrength)).OnComplete(*this, [this, targetHome] {
-                    target->SetPosition(targetHome);
-                });
-            })
-            .Append(Tween::Fade(*gift, 0.0F, giftScaleDuration * 0.5F))
-            .OnComplete([this, callback = std::move(callback)] {
-                gift->GetNode().SetActive(false);
-                GetNode().SetActive(false);
-                if (callback) {
-                    callback();
-                }
-            });
+        FlyPhotoReward(*this, *gift, item, *target, flight).OnComplete([this, callback = std::move(callback)] {
+            gift->GetNode().SetActive(false);
+            GetNode().SetActive(false);
+            if (callback) {
+                callback();
+            }
+        });
     }
 
     Ref<Image> gift;
-    float giftStartScale = 0.5F;
-    float giftEndScale = 1.0F;
-    Seconds giftScaleDuration = 0.6s;
-    Seconds flyDuration = 0.7s;
-    float slopeCoefficient = 0.5F;
-    PathType path = PathType::CatmullRom;
+    /// The photo already fades while the button still shakes.
+    PhotoRewardFlight flight{.startScale = Vec2::All(0.5F),
+                             .popDuration = 0.6s,
+                             .way = {.duration = 0.7s, .bend = 0.5F},
+                             .fadesWhileShaking = true};
     Ref<Node> target;
     ContainerType parentContainer = ContainerType::Location;
 };

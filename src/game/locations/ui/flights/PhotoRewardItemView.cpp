@@ -1,31 +1,20 @@
 #include <utility>
 
-#include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"
 #include "game/common/LocationSignals.h"
 #include "game/common/MainScreenSignals.h"
-#include "game/common/ui/FlightToCounter.h"
+#include "game/common/ui/PhotoRewardFlight.h"
 #include "game/framework/Signals.h"
-#include "game/framework/ui/PopScale.h"
 
 namespace hollyfen {
 namespace {
-
-constexpr float LandingScale = 0.3F;
-constexpr Seconds ShakeTime = 0.5s;
-constexpr float ShakeStrength = 30.0F;
 
 /// The photo that a girl sends after a gift: it pops up beside her and flies to the chat, which shakes.
 class PhotoRewardItemView final : public Component {
 public:
     void Describe(Fields& fields) override {
         fields("gift", gift);
-        fields("giftStartScale", giftStartScale);
-        fields("giftEndScale", giftEndScale);
-        fields("giftScaleDuration", giftScaleDuration);
-        fields("flyDuration", flyDuration);
-        fields("slopeCoefficient", slopeCoefficient);
-        fields("path", path);
+        flight.Describe(fields);
         fields("target", target);
         fields("parentContainer", parentContainer);
     }
@@ -43,19 +32,9 @@ private:
         _callback = signal.callback;
         SetActive(true);
         GetNode().SetWorldPosition(signal.startPosition);
-        gift->GetNode().SetScale(giftStartScale);
         gift->SetAlpha(1.0F);
 
-        _animationSequence = Sequence(*this)
-                                 .Append(PopScale(*gift, giftEndScale * PopPeak, giftScaleDuration / 3,
-                                                  giftScaleDuration / 6, giftEndScale))
-                                 .Append(FlyAlong(GetNode(), target->WorldPosition(),
-                                                  {.duration = flyDuration, .bend = slopeCoefficient, .path = path})
-                                             .SetEase(Ease::InOutSine))
-                                 .Join(Tween::Scale(*gift, LandingScale, flyDuration).SetEase(Ease::InQuad))
-                                 .Append(Tween::Shake(*target, ShakeTime, Vec2::All(ShakeStrength)))
-                                 .Append(Tween::Fade(*gift, 0.0F, giftScaleDuration / 2))
-                                 .OnComplete([this] { Finish(); });
+        _animationSequence = FlyPhotoReward(*this, *gift, GetNode(), *target, flight).OnComplete([this] { Finish(); });
     }
 
     /// A player who leaves meanwhile gets the photo at once.
@@ -73,13 +52,8 @@ private:
     }
 
     Ref<Image> gift;
-    Vec2 giftStartScale;
-    Vec2 giftEndScale{1.0F, 1.0F};
-    /// Twice the time of the pop, and of the fade.
-    Seconds giftScaleDuration{};
-    Seconds flyDuration{};
-    float slopeCoefficient = 0.0F;
-    PathType path = PathType::CatmullRom;
+    /// It eases in and out of its way, and shrinks more as it comes near.
+    PhotoRewardFlight flight{.flyEase = Ease::InOutSine, .shrinkEase = Ease::InQuad};
     Ref<Node> target;
     ContainerType parentContainer = ContainerType::Location;
 
