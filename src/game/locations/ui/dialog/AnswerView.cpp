@@ -13,8 +13,6 @@ namespace {
 
 constexpr float SelectScale = 0.9F;
 constexpr Seconds SelectScaleDuration = 0.3s;
-constexpr float SelectSpring = 1.2F;
-constexpr float SelectSwing = 0.25F;
 
 }  // namespace
 
@@ -45,7 +43,7 @@ void AnswerView::AddListener(const Owner& owner, Action call) {
 }
 
 void AnswerView::Select() const {
-    PopScale(*background, SelectScale, SelectScaleDuration, PopCurve::Elastic(SelectSpring, SelectSwing));
+    PopScale(*background, SelectScale, SelectScaleDuration, PopCurve::Elastic(1.2F, 0.25F));
 }
 
 }  // namespace hollyfen
