@@ -4,6 +4,7 @@
 
 #include "core/async/Task.h"
 #include "engine/draw/SpriteAtlas.h"
+#include "game/common/ui/PrizeFlight.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/windows/AnimatedWindow.h"
 
@@ -34,17 +35,7 @@ protected:
     Ref<TournamentRecord> item;
     SpriteAtlas atlas;
     Ref<Button> claimButton;
-    /// Holds the flying icons and the counters that they fly to, which stay in sight while the rest fades.
-    Ref<Node> animationRoot;
-    /// The window's own coin counter, in place of the main screen's, which a window hides.
-    Ref<Node> moneyTarget;
-    Ref<Node> energyTarget;
-    /// Where the photos go; without one, the collection's button.
-    OptionalRef<Node> photoTarget;
-    Ref<Node> moneyItem;
-    Ref<Node> energyItem;
-    Ref<Node> photoItem;
-    Ref<Node> windowFade;
+    PrizeFlight prize;
     Ref<Image> avatar;
     Ref<PlacePrizes> prizes;
     /// How the prizes' ways bend towards the counters (0 for straight).
@@ -54,7 +45,6 @@ protected:
 
 private:
     Task<> ShowAccountAvatar();
-    Task<> Fly(Node& flying, Vec2 target, Action landed) const;
 
     GameManagerReference<PhotoProgress> _photos;
 };

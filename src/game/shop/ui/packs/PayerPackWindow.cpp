@@ -1,14 +1,11 @@
 #include "game/shop/ui/packs/PayerPackWindow.h"
 
-#include "core/async/Wait.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/common/PlayerProgress.h"
 #include "game/common/ShopSignals.h"
 #include "game/common/SlotAnimationManager.h"
 #include "game/common/ui/Countdown.h"
-#include "game/common/ui/FlightToCounter.h"
 #include "game/common/ui/InAppPurchaseButton.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
@@ -18,11 +15,8 @@
 namespace hollyfen {
 namespace {
 
-constexpr Seconds FadeTime = 0.3s;
-constexpr Seconds PauseBeforeFlight = 0.75s;
-constexpr Seconds FlightTime = 0.8s;
-constexpr Seconds BetweenFlights = 0.5s;
-constexpr Seconds AfterPhoto = 1s;
+/// The prizes fly one straight after another, on ways that bend halfway towards their counters.
+constexpr PrizeFlight::Pace Flight{.afterLast = 0.5s, .bend = 0.5F};
 
 const TempPackCurrencyReward* AsCurrency(const TempPackReward& reward, TavelCurrencyType type) {
     const auto* currency = dynamic_cast<const TempPackCurrencyReward*>(&reward);
@@ -51,14 +45,7 @@ void PayerPackWindow::Describe(Fields& fields) {
     fields("energyAmount", energyAmount);
     fields("moneyAmount", moneyAmount);
     fields("chestReward", chestReward);
-    fields("animationRoot", animationRoot);
-    fields("moneyTarget", moneyTarget);
-    fields("energyTarget", energyTarget);
-    fields("photoTarget", photoTarget);
-    fields("moneyItem", moneyItem);
-    fields("energyItem", energyItem);
-    fields("photoItem", photoItem);
-    fields("windowFade", windowFade);
+    prize.Describe(fields);
 }
 
 void PayerPackWindow::Init(IWindowManager& windows, const WindowArgs& args) {
@@ -134,26 +121,8 @@ Task<> PayerPackWindow::OnPurchaseCompleted(const Product& product) {
     // What was paid for is granted even if the pack ran out while the store was busy.
     const std::vector<Action> chestShows = _packs->GrantPaidPackShowingChestsLater(*_packInfo);
     OnExpired();
-    for (Node* item : {&*moneyItem, &*energyItem, &*photoItem}) {
-        // The icons stretch over their reward's tile: they keep its size, not the whole screen's, once they leave it.
-        const Vec2 size = item->Size();
-        const Vec2 place = item->WorldPosition();
-        item->SetParent(*animationRoot);
-        item->SetAnchors(Vec2::All(0.5F), Vec2::All(0.5F));
-        item->SetSize(size);
-        item->SetWorldPosition(place);
-    }
-    co_await Tween::Fade(*windowFade, 0.0F, FadeTime);
-    photoTarget->SetActive(true);
-    co_await Delay(PauseBeforeFlight);
-    Fly(*moneyItem, *moneyTarget);
-    co_await Delay(FlightTime);
-    coins.Land(coins.Remaining());
-    Fly(*energyItem, *energyTarget);
-    co_await Delay(FlightTime);
-    energy.Land(energy.Remaining());
-    Fly(*photoItem, *photoTarget);
-    co_await Delay(FlightTime + AfterPhoto - BetweenFlights);
+    co_await prize.Fly(
+        Flight, {[&coins] { coins.Land(coins.Remaining()); }, [&energy] { energy.Land(energy.Remaining()); }, {}});
     // The VIP club keeps a pack's points back until its rewards have been seen to arrive.
     Signals::Fire<OnInappPurchaseComplete>();
     for (const Action& showChests : chestShows) {
@@ -161,12 +130,6 @@ Task<> PayerPackWindow::OnPurchaseCompleted(const Product& product) {
     }
     _blocked = false;
     Close();
-}
-
-Task<> PayerPackWindow::Fly(Node& item, const Node& target) const {
-    const FlightToCounter flight{.duration = FlightTime, .bend = 0.5F};
-    co_await FlyAlong(item, target.WorldPosition(), flight);
-    item.Destroy();
 }
 
 }  // namespace hollyfen

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/async/Task.h"
+#include "game/common/ui/PrizeFlight.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/windows/AnimatedWindow.h"
 #include "game/shop/TempPack.h"
@@ -32,7 +33,6 @@ private:
     void ShowAmount(const TempPackReward& reward) const;
     void OnExpired();
     Task<> OnPurchaseCompleted(const Product& product);
-    Task<> Fly(Node& item, const Node& target) const;
 
     Ref<InAppPurchaseButton> buyButton;
     Ref<Label> timer;
@@ -40,14 +40,7 @@ private:
     Ref<Label> energyAmount;
     Ref<Label> moneyAmount;
     Ref<Node> chestReward;
-    Ref<Node> animationRoot;
-    Ref<Node> moneyTarget;
-    Ref<Node> energyTarget;
-    Ref<Node> photoTarget;
-    Ref<Node> moneyItem;
-    Ref<Node> energyItem;
-    Ref<Node> photoItem;
-    Ref<Node> windowFade;
+    PrizeFlight prize;
 
     std::optional<TempPackInfo> _packInfo;
     /// The pack ended, or was bought.
