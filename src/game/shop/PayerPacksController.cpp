@@ -48,8 +48,12 @@ bool PayerPacksController::Bought(std::string_view productId) const {
     return _ledger->IsProductPurchased(productId);
 }
 
+bool PayerPacksController::IsAutumnPackActive() {
+    return SeasonalPacks::IsPackActive();
+}
+
 void PayerPacksController::TryStartPayerPack() {
-    if (IsCooldown() || SeasonalPacks::IsPackActive()) {
+    if (IsCooldown() || IsAutumnPackActive()) {
         return;
     }
     std::string_view pack;
@@ -66,7 +70,7 @@ void PayerPacksController::TryStartPayerPack() {
 }
 
 void PayerPacksController::TryStartNonPayerPack() {
-    if (IsCooldown() || SeasonalPacks::IsPackActive()) {
+    if (IsCooldown() || IsAutumnPackActive()) {
         return;
     }
     const int videos = _ledger->TotalVideoWatched();

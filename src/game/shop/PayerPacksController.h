@@ -32,6 +32,8 @@ public:
     PayerPacksController();
 
     bool IsCooldown() const;
+    /// A seasonal pack that runs holds these back.
+    static bool IsAutumnPackActive();
     DateTime CooldownTime() const { return _cooldownTime; }
 
     /// Runs every second.

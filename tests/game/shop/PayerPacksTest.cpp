@@ -1,4 +1,5 @@
 #include "core/time/Clock.h"
+#include "game/common/SeasonalPacks.h"
 #include "game/common/ShopSignals.h"
 #include "game/framework/DataStorage.h"
 #include "game/shop/PayerPacksController.h"
@@ -7,6 +8,11 @@
 
 namespace hollyfen {
 namespace {
+
+/// A seasonal pack of this test's own, which runs while the test says so.
+bool seasonalPackRuns = false;
+const SeasonalPacks::Entry seasonalPack([](SeasonalPacks::Shortfall /*shortfall*/) { return false; },
+                                        [] { return seasonalPackRuns; });
 
 class PayerPacksTest : public PlayerTest {
 protected:
@@ -66,6 +72,18 @@ TEST_F(PayerPacksTest, WhatStartsFirstAndHowLongTheRestIs) {
         Step(1.1s);
         EXPECT_EQ(RunningPacks(), test.started) << "a second pack while the first rests";
     }
+}
+
+TEST_F(PayerPacksTest, NoPackStartsWhileASeasonalOneRuns) {
+    NewPlayer(0, {"com.velkor.hollyfen.coins1"});
+    GetManager<DataStorage>().PutData(PayerPacksController::CooldownTimeKey, Clock::Now());
+    seasonalPackRuns = true;
+    Start();
+    Step(1.1s);
+    seasonalPackRuns = false;
+    EXPECT_TRUE(RunningPacks().empty());
+    Step(1.1s);
+    EXPECT_EQ(RunningPacks(), std::vector<std::string>{"PayerPack1"}) << "once it has ended";
 }
 
 TEST_F(PayerPacksTest, APacksEndRestsByItsProduct) {
