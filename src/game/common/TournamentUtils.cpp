@@ -63,6 +63,15 @@ std::string TournamentUtils::GetSpriteFromName(std::string_view name, const std:
     return sprite;
 }
 
+void TournamentUtils::GetUserFace(bool isPlayer, std::string& username, std::string& spriteName,
+                                  const std::vector<std::string>& spriteNames) {
+    GetUserName(isPlayer, username);
+    GetUserAvatarName(isPlayer, spriteName);
+    if (spriteName.empty()) {
+        spriteName = GetSpriteFromName(username, spriteNames);
+    }
+}
+
 std::vector<LeaderboardEntry> LeaderboardEntries(const ApiRecordList& records, std::string_view playerId,
                                                  const std::vector<std::string>& spriteNames) {
     std::vector<LeaderboardEntry> entries;
@@ -74,11 +83,7 @@ std::vector<LeaderboardEntry> LeaderboardEntries(const ApiRecordList& records, s
         entry.isPlayer = !playerId.empty() && record.ownerId == playerId;
         entry.name = record.username;
         entry.avatar = TournamentUtils::ParseSpriteName(record.metadata);
-        TournamentUtils::GetUserName(entry.isPlayer, entry.name);
-        TournamentUtils::GetUserAvatarName(entry.isPlayer, entry.avatar);
-        if (entry.avatar.empty()) {
-            entry.avatar = TournamentUtils::GetSpriteFromName(entry.name, spriteNames);
-        }
+        TournamentUtils::GetUserFace(entry.isPlayer, entry.name, entry.avatar, spriteNames);
         entry.name = ShownName(entry.name);
     }
     std::ranges::stable_sort(entries, {}, &LeaderboardEntry::place);

@@ -32,6 +32,11 @@ std::string ParseSpriteName(std::string_view metadata);
 /// The avatar of a player who chose none, always the same for one name: one of `spriteNames`.
 std::string GetSpriteFromName(std::string_view name, const std::vector<std::string>& spriteNames);
 
+/// A row's name and avatar, from those that the server knows: on the player's own row those that the player chose,
+/// and where no avatar is known, the one that goes with the name.
+void GetUserFace(bool isPlayer, std::string& username, std::string& spriteName,
+                 const std::vector<std::string>& spriteNames);
+
 }  // namespace TournamentUtils
 
 /// One record, as a row shows it.

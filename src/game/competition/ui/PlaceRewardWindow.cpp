@@ -34,12 +34,8 @@ void PlaceRewardWindow::Describe(Fields& fields) {
 
 void PlaceRewardWindow::ShowPlayerResult(int place, int score, const RewardItem* reward) {
     std::string name = _server ? _server->UserName() : std::string();
-    TournamentUtils::GetUserName(true, name);
     std::string avatarName;
-    TournamentUtils::GetUserAvatarName(true, avatarName);
-    if (avatarName.empty()) {
-        avatarName = TournamentUtils::GetSpriteFromName(name, atlas.Names());
-    }
+    TournamentUtils::GetUserFace(true, name, avatarName, atlas.Names());
     item->Init(place, score, atlas.Find(avatarName), ShownName(name), reward, true);
     if (reward != nullptr) {
         prizes->Show(*reward, _photos ? TournamentRecord::PhotosToGrant(*reward, *_photos) : reward->photoCount);

@@ -105,11 +105,7 @@ private:
         if (!playerListed) {
             std::string name = _server->UserName();
             std::string avatar;
-            TournamentUtils::GetUserName(true, name);
-            TournamentUtils::GetUserAvatarName(true, avatar);
-            if (avatar.empty()) {
-                avatar = TournamentUtils::GetSpriteFromName(name, _spriteNames);
-            }
+            TournamentUtils::GetUserFace(true, name, avatar, _spriteNames);
             playerRecord->Init(TournamentUtils::NoRank,
                                GetManager<TavelWallet>().GetCurrency(TavelCurrencyType::BitCoins).ToInt32Clamped(),
                                atlas.Find(avatar), name, nullptr, false);
