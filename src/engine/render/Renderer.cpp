@@ -298,7 +298,7 @@ bool Renderer::HasLastFrame() {
         _frameHeight = _height;
         _frameValid = false;
         ReleaseHeld();
-        // Making a texture of the screen's size takes 15 to 35 ms, too long for the frame in which a window comes to
+        // Making a texture of the screen's size takes 14 to 36 ms, too long for the frame in which a window comes to
         // rest; without a kept frame, the held picture takes the memory that one would.
         _held = CreateFrameTexture();
     }

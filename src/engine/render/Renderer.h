@@ -81,6 +81,7 @@ public:
     bool IsRasterising() const { return _textures.IsRasterising(); }
     /// The textures of the pictures, and of the renderer's own frames.
     std::size_t TextureBytes() const;
+    std::size_t TexturesMade() const { return _textures.TexturesMade(); }
     /// Whether the last frame drew what stands still beneath a window from the picture kept of it.
     bool IsHolding() const { return _holding; }
 

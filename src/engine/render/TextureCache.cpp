@@ -321,9 +321,9 @@ void TextureCache::MakeTile(Upload& upload) {
     const int width = tile.x1 - tile.x0;
     const int height = tile.y1 - tile.y0;
     Raster& raster = *upload.raster;
+    Texture texture = FindTexture(width, height);
     raster.bytes += BytesOf(width, height);
     _largeBytes += BytesOf(width, height);
-    Texture texture = FindTexture(width, height);
     const SDL_Rect area{0, 0, width, height};
     SDL_UpdateTexture(texture.get(), &area, &upload.bitmap.At(tile.x0, tile.y0),
                       static_cast<int>(BytesOf(upload.bitmap.width, 1)));
@@ -401,9 +401,9 @@ void TextureCache::Store(Raster& raster, const Bitmap& bitmap, bool opaque) {
         side = {static_cast<float>(_atlasSide), static_cast<float>(_atlasSide)};
     } else {
         // With the atlas full, a small picture has a texture of its own.
+        raster.textures.push_back(FindTexture(bitmap.width, bitmap.height));
         raster.bytes = BytesOf(bitmap.width, bitmap.height);
         _largeBytes += raster.bytes;
-        raster.textures.push_back(FindTexture(bitmap.width, bitmap.height));
         // A spare may be larger than the picture.
         const SDL_Point size = SizeOf(*raster.textures.front());
         side = {static_cast<float>(size.x), static_cast<float>(size.y)};
@@ -431,14 +431,21 @@ std::optional<ShelfPacker::Slot> TextureCache::FindAtlasRoom(const Bitmap& bitma
 }
 
 TextureCache::Texture TextureCache::FindTexture(int width, int height) {
-    // Over the budget, the longest unused pictures go, and their textures are kept as spares for this one.
-    Evict(false, [this] { return _largeBytes <= _budget; });
+    // Over the budget, the longest unused pictures go, and their textures are kept as spares for this one: counted
+    // in the budget before it has its texture, it would leave no room for the spare that it is about to take.
+    Evict(false, [&] { return _largeBytes + BytesOf(width, height) <= _budget; });
     const auto fits = [&](const Spare& spare) { return CanTake(spare.width, spare.height, width, height); };
     if (const auto spare = std::ranges::find_if(_spares, fits); spare != _spares.end()) {
         Texture taken = std::move(spare->texture);
         _spareBytes -= BytesOf(spare->width, spare->height);
         _spares.erase(spare);
         return taken;
+    }
+    // Spares that fit nothing here give up their room rather than take the budget past its bound, and go before the
+    // new texture is made, so that the two are never held at once.
+    while (!_spares.empty() && _largeBytes + _spareBytes + BytesOf(width, height) > _budget) {
+        _spareBytes -= BytesOf(_spares.front().width, _spares.front().height);
+        _spares.erase(_spares.begin());
     }
     return CreateTexture(width, height);
 }
@@ -521,7 +528,8 @@ void TextureCache::ReleaseIdle() {
 #endif
 }
 
-TextureCache::Texture TextureCache::CreateTexture(int width, int height) const {
+TextureCache::Texture TextureCache::CreateTexture(int width, int height) {
+    ++_made;
     Texture texture(
         Sdl::Require(SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height),
                      "cannot create a texture"),

@@ -72,6 +72,8 @@ public:
 
     /// The bytes of texture held, the atlas included.
     std::size_t Bytes() const;
+    /// How many textures have been made, the atlas included; a spare taken again makes none.
+    std::size_t TexturesMade() const { return _made; }
 
 private:
     using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
@@ -140,7 +142,7 @@ private:
     void KeepSpare(Texture texture);
     /// Lets go of the large pictures, and the spares, that nothing has shown for a while.
     void ReleaseIdle();
-    Texture CreateTexture(int width, int height) const;
+    Texture CreateTexture(int width, int height);
 
     SDL_Renderer& _renderer;
     std::size_t _budget;
@@ -158,6 +160,7 @@ private:
     float _zoom = 1.0F;
     std::uint64_t _frame = 0;
     std::uint64_t _stored = 0;
+    std::size_t _made = 0;
     std::chrono::steady_clock::time_point _frameStart;
     int _ordered = 0;
     int _urgent = 0;

@@ -152,6 +152,24 @@ TEST_F(RendererTest, LargePicturesMakeRoomForEachOtherAndComeBack) {
     EXPECT_EQ(show(1), "010000");
 }
 
+TEST_F(RendererTest, APictureThatTakesThePlaceOfAnotherOfItsSizeTakesItsTextures) {
+    const auto show = [&](int shade) {
+        Clear();
+        const Sprite sprite = Picture(fmt::format(R"(<rect width="20" height="20" fill="#00{:02x}00"/>)", shade));
+        list.Quad(sprite, {}, {{0, -1400}, {1600, 200}}, {});
+        return At(100, 100);
+    };
+    // Four of them fill the room of the large pictures.
+    for (int shade = 1; shade <= 4; ++shade) {
+        show(shade);
+    }
+    const std::size_t made = renderer.TexturesMade();
+    for (int shade = 5; shade <= 8; ++shade) {
+        EXPECT_EQ(show(shade), fmt::format("00{:02X}00", shade));
+    }
+    EXPECT_EQ(renderer.TexturesMade(), made);
+}
+
 TEST_F(RendererTest, ALargePictureIsMadeTileByTileInFramesThatHaveTimeForIt) {
     list.Quad(Flag(), {}, {{0, -500}, {700, 200}}, {});
     renderer.Prepare(list);
