@@ -31,7 +31,7 @@ SlotLine DrawSpin(const SpinResultWeights& weights, const SlotFeatures& features
 }
 
 SlotLine SpinResultProvider::GetSpinResult() {
-    return DrawSpin(_weights, SlotFeatures::Current());
+    return DrawSpin(GetWeights(), SlotFeatures::Current());
 }
 
 SlotLine SpinResultProvider::GetRandomItems() {

@@ -4,7 +4,6 @@
 
 #include "core/math/Random.h"
 #include "game/common/LineDraw.h"
-#include "game/framework/config/ConfigCheck.h"
 
 namespace hollyfen {
 namespace {
@@ -39,38 +38,30 @@ void BonusSpinResultWeights::Describe(Fields& fields) {
 }
 
 void BonusSpinResultWeights::Check(ConfigCheck& check) {
-    std::int64_t total = check.Weights("tripleWeights", tripleWeights, &BonusTripleItemWeight::weight, "weight");
-    for (const auto& [name, weight] : {std::pair{"doubleWeight", &doubleWeight},
-                                       {"randomWeight", &randomWeight},
-                                       {"doubleJoker", &doubleJoker},
-                                       {"singleJoker", &singleJoker},
-                                       {"tripleBonus", &tripleBonus}}) {
-        check.NotNegative(name, *weight);
-        total += *weight;
-    }
-    check.Drawable("(tripleWeights, doubleWeight, randomWeight, doubleJoker, singleJoker and tripleBonus)", total);
+    CheckSpinWeights(check, tripleWeights,
+                     {{"doubleWeight", &doubleWeight},
+                      {"randomWeight", &randomWeight},
+                      {"doubleJoker", &doubleJoker},
+                      {"singleJoker", &singleJoker},
+                      {"tripleBonus", &tripleBonus}});
 }
 
 BonusSlotLine BonusSpinResultProvider::GetSpinResult() {
+    const BonusSpinResultWeights& weights = GetWeights();
     LineDraw<BonusSlotLine> draw({PlainSymbols.begin(), PlainSymbols.end()});
-    for (const BonusTripleItemWeight& triple : _weights.tripleWeights) {
+    for (const BonusTripleItemWeight& triple : weights.tripleWeights) {
         draw.AddTriple(triple.weight, triple.item);
     }
-    draw.AddPair(_weights.doubleWeight);
-    draw.Add(_weights.singleJoker, OneJoker);
-    draw.Add(_weights.doubleJoker, TwoJokers);
-    draw.Add(_weights.tripleBonus, MixedLine);
-    draw.AddAllDifferent(_weights.randomWeight);
+    draw.AddPair(weights.doubleWeight);
+    draw.Add(weights.singleJoker, OneJoker);
+    draw.Add(weights.doubleJoker, TwoJokers);
+    draw.Add(weights.tripleBonus, MixedLine);
+    draw.AddAllDifferent(weights.randomWeight);
     return draw.Draw();
 }
 
 BonusSlotLine BonusSpinResultProvider::GetRandomItems() {
     return LineDraw<BonusSlotLine>::AllDifferent({PlainSymbols.begin(), PlainSymbols.end()});
-}
-
-void BonusTripleItemWeight::Describe(Fields& fields) {
-    fields("item", item);
-    fields("weight", weight);
 }
 
 }  // namespace hollyfen

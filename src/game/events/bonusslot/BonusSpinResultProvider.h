@@ -3,19 +3,9 @@
 #include <vector>
 
 #include "core/records/Fields.h"
-#include "game/common/BonusSlotMachineItem.h"
-#include "game/framework/ManagersHolder.h"
+#include "game/common/ISpinProvider.h"
 
 namespace hollyfen {
-
-class ConfigCheck;
-
-struct BonusTripleItemWeight {
-    BonusSlotMachineItem item = BonusSlotMachineItem::Anchor;
-    int weight = 0;
-
-    void Describe(Fields& fields);
-};
 
 /// The configuration "BonusSpinWeights".
 struct BonusSpinResultWeights {
@@ -33,29 +23,16 @@ struct BonusSpinResultWeights {
     void Check(ConfigCheck& check);
 };
 
-/// Where the bonus machine's results come from.
-class IBonusSpinProvider : public virtual IGameManager {
-public:
-    virtual BonusSlotLine GetSpinResult() = 0;
-    /// Three different symbols, none a Joker.
-    virtual BonusSlotLine GetRandomItems() = 0;
-    virtual void SetWeights(BonusSpinResultWeights weights) = 0;
-    /// The record in use: a change applies from the next spin.
-    virtual BonusSpinResultWeights& GetWeights() = 0;
-};
+/// Where the bonus machine's results come from. Its three different symbols are never a Joker.
+class IBonusSpinProvider : public SpinDraw<BonusSlotLine, BonusSpinResultWeights> {};
 
 /// Draws the bonus machine's results by weight.
-class BonusSpinResultProvider final : public IBonusSpinProvider {
+class BonusSpinResultProvider final : public WeightedSpinDraw<IBonusSpinProvider> {
 public:
-    explicit BonusSpinResultProvider(BonusSpinResultWeights weights) : _weights(std::move(weights)) {}
+    using WeightedSpinDraw::WeightedSpinDraw;
 
     BonusSlotLine GetSpinResult() override;
     BonusSlotLine GetRandomItems() override;
-    void SetWeights(BonusSpinResultWeights weights) override { _weights = std::move(weights); }
-    BonusSpinResultWeights& GetWeights() override { return _weights; }
-
-private:
-    BonusSpinResultWeights _weights;
 };
 
 }  // namespace hollyfen
