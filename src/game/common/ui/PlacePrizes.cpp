@@ -15,6 +15,13 @@ constexpr int DiamondChest = 3;
 
 }  // namespace
 
+void ShowPlaceChest(const std::vector<Ref<Node>>& chests, int chestId, bool collectionShown) {
+    for (std::size_t index = 0; index < chests.size(); ++index) {
+        const int kind = index == 0 ? GoldenChest : DiamondChest;
+        chests[index]->SetActive(collectionShown && chestId == kind);
+    }
+}
+
 void PlacePrizes::Describe(Fields& fields) {
     fields("money", money);
     fields("moneyAmount", moneyAmount);
@@ -32,11 +39,7 @@ void PlacePrizes::Show(const RewardItem& reward, int photos) {
     energyAmount->SetText(FormatGrouped(reward.energyAmount));
     photo->SetActive(photos > 0);
     photoAmount->SetText("×" + std::to_string(photos));
-    const bool chestsShown = _collection && _collection->AnySetUnlocked();
-    for (std::size_t index = 0; index < chests.size(); ++index) {
-        const int kind = index == 0 ? GoldenChest : DiamondChest;
-        chests[index]->SetActive(chestsShown && reward.chestId == kind);
-    }
+    ShowPlaceChest(chests, reward.chestId, _collection && _collection->AnySetUnlocked());
 }
 
 HOLLYFEN_COMPONENT(PlacePrizes);

@@ -12,6 +12,10 @@ class Label;
 class PhotoProgress;
 struct RewardItem;
 
+/// Shows, of a place's golden chest and diamond one, the one that its reward holds, and only while the collection shows
+/// (its chests hold cards).
+void ShowPlaceChest(const std::vector<Ref<Node>>& chests, int chestId, bool collectionShown);
+
 /// The big prizes of a final place, each with its amount, in a result window: only what the place pays shows, and a
 /// chest only once the collection has cards for it.
 class PlacePrizes final : public Component {

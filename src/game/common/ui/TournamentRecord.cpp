@@ -8,16 +8,10 @@
 #include "game/common/PlayerProgress.h"
 #include "game/common/RewardItem.h"
 #include "game/common/TournamentUtils.h"
+#include "game/common/ui/PlacePrizes.h"
 #include "game/framework/format/FormatExtensions.h"
 
 namespace hollyfen {
-namespace {
-
-constexpr int GoldenChest = 2;
-constexpr int DiamondChest = 3;
-
-}  // namespace
-
 void TournamentRecord::Describe(Fields& fields) {
     fields("playerName", playerName);
     fields("scoreText", scoreText);
@@ -60,11 +54,7 @@ void TournamentRecord::Init(int place, int score, Sprite avatarSprite, std::stri
     if (moneyItem) {
         moneyItem->SetActive(rewards->moneyAmount > 0);
     }
-    const bool chestsShown = _cardCollectonManager && _cardCollectonManager->AnySetUnlocked();
-    for (std::size_t index = 0; index < chests.size(); ++index) {
-        const int kind = index == 0 ? GoldenChest : DiamondChest;
-        chests[index]->SetActive(chestsShown && rewards->chestId == kind);
-    }
+    ShowPlaceChest(chests, rewards->chestId, _cardCollectonManager && _cardCollectonManager->AnySetUnlocked());
 }
 
 void TournamentRecord::SetPlayer() {
