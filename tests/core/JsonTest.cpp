@@ -1,4 +1,6 @@
 #include <map>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -118,6 +120,73 @@ TEST(Json, AValueThatDoesNotFitIsReportedWithItsPath) {
                                                          {"[]", "expected an object"}};
     for (const auto& [text, place] : cases) {
         EXPECT_THAT([&] { FromJson<Table>(text); }, ThrowsMessage<JsonError>(HasSubstr(place)));
+    }
+}
+
+TEST(JsonTest, TellsAnObjectInATextAsItsParseDoesWithTheSameErrors) {
+    const auto parsed = [](std::string_view text) {
+        try {
+            return std::string(Json::Parse(text).IsObject() ? "object" : "other");
+        } catch (const JsonError& error) {
+            return std::string("refused: ") + error.what();
+        }
+    };
+    const auto checked = [](std::string_view text) {
+        try {
+            return std::string(Json::IsObjectText(text) ? "object" : "other");
+        } catch (const JsonError& error) {
+            return std::string("refused: ") + error.what();
+        }
+    };
+    const auto nested = [](int depth) {
+        return std::string(depth, '[').insert(0, "{\"a\":") + std::string(depth, ']') + "}";
+    };
+    const std::string huge = "{\"a\":" + std::string(400, '9') + "}";
+    const std::vector<std::string> texts{
+        "{}",
+        " \n{ \"a\" : [1, -2.5e-3, 0, {\"b\": null}, true, false, \"x\\\"\\\\\\/\\b\\f\\n\\r\\t\\u00e9\"] }\t",
+        "{\"a\":{},\"a\":[]}",
+        "[]",
+        "\"x\"",
+        "12",
+        "null",
+        "",
+        "   ",
+        "{",
+        "{\"a\":1}x",
+        "{\"a\":1}{}",
+        "{\"a\":1,}",
+        "{,}",
+        "{\"a\" 1}",
+        "{a:1}",
+        "{\"a\":01}",
+        "{\"a\":-}",
+        "{\"a\":1.}",
+        "{\"a\":1e}",
+        "{\"a\":.5}",
+        "{\"a\":1e999}",
+        "{\"a\":-1e999}",
+        "{\"a\":1e-999}",
+        huge,
+        "{\"a\":\"\\ud83d\\ude00\"}",
+        "{\"a\":\"\\ud83d\"}",
+        "{\"a\":\"\\u12\"}",
+        "{\"a\":\"\\x\"}",
+        "{\"a\":\"tab\there\"}",
+        "{\"a\":\"caf\xc3\xa9\"}",
+        "{\"a\":\"\xc3\"}",
+        "\xef\xbb\xbf{}",
+        "{\"a\":tru}",
+        "{\"a\":truex}",
+        "{\"a\":nul}",
+        "{\"a\":[1 2]}",
+        "{\"a\":[1,]}",
+        "{\"a\":\"x}",
+        nested(63),
+        nested(64),
+        std::string("{\"a\":\0}", 7)};
+    for (const std::string& text : texts) {
+        EXPECT_EQ(checked(text), parsed(text)) << text;
     }
 }
 

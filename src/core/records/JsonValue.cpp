@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <ostream>
 #include <ranges>
 
@@ -84,6 +86,210 @@ private:
     Json _result;
 };
 
+/// Reads a document through without making its value, and says yes only to an object that `Json::Parse` surely takes.
+/// Whatever else, such as letters beyond ASCII, escaped surrogates or very large numbers, it leaves to the parser.
+class QuickObjectCheck {
+public:
+    explicit QuickObjectCheck(std::string_view text) : _text(text) {}
+
+    bool Passes() {
+        SkipSpace();
+        if (_at >= _text.size() || _text[_at] != '{') {
+            return false;
+        }
+        std::uint64_t arrays = 0;
+        std::size_t depth = 0;
+        bool expectValue = true;
+        while (true) {
+            if (depth == 0 && !expectValue) {
+                SkipSpace();
+                return _at == _text.size();
+            }
+            SkipSpace();
+            if (_at >= _text.size()) {
+                return false;
+            }
+            const char letter = _text[_at];
+            if (expectValue && (letter == '{' || letter == '[')) {
+                if (depth == Json::MaxDepth) {
+                    return false;
+                }
+                const bool isArray = letter == '[';
+                const std::uint64_t bit = std::uint64_t{1} << depth;
+                arrays = isArray ? arrays | bit : arrays & ~bit;
+                ++depth;
+                ++_at;
+                SkipSpace();
+                if (_at < _text.size() && _text[_at] == (isArray ? ']' : '}')) {
+                    ++_at;
+                    --depth;
+                    expectValue = false;
+                } else if (!isArray && !Key()) {
+                    return false;
+                }
+                continue;
+            }
+            if (expectValue) {
+                if (!Scalar(letter)) {
+                    return false;
+                }
+                expectValue = false;
+                continue;
+            }
+            const bool inArray = ((arrays >> (depth - 1)) & 1U) != 0;
+            if (letter == ',') {
+                ++_at;
+                if (!inArray && !Key()) {
+                    return false;
+                }
+                expectValue = true;
+            } else if (letter == (inArray ? ']' : '}')) {
+                ++_at;
+                --depth;
+            } else {
+                return false;
+            }
+        }
+    }
+
+private:
+    static constexpr std::size_t LongestNumber = 300;
+
+    bool IsDigitAt(std::size_t at) const { return at < _text.size() && _text[at] >= '0' && _text[at] <= '9'; }
+
+    void SkipDigits() {
+        while (IsDigitAt(_at)) {
+            ++_at;
+        }
+    }
+
+    void SkipSpace() {
+        while (_at < _text.size() &&
+               (_text[_at] == ' ' || _text[_at] == '\n' || _text[_at] == '\r' || _text[_at] == '\t')) {
+            ++_at;
+        }
+    }
+
+    bool Key() {
+        SkipSpace();
+        if (_at >= _text.size() || _text[_at] != '"' || !String()) {
+            return false;
+        }
+        SkipSpace();
+        if (_at >= _text.size() || _text[_at] != ':') {
+            return false;
+        }
+        ++_at;
+        return true;
+    }
+
+    bool Scalar(char letter) {
+        if (letter == '"') {
+            return String();
+        }
+        if (letter == '-' || (letter >= '0' && letter <= '9')) {
+            return Number();
+        }
+        for (const std::string_view word : {"true", "false", "null"}) {
+            if (_text.substr(_at, word.size()) == word) {
+                _at += word.size();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool String() {
+        ++_at;
+        while (_at < _text.size()) {
+            const auto code = static_cast<unsigned char>(_text[_at]);
+            if (code == '"') {
+                ++_at;
+                return true;
+            }
+            if (code < 0x20 || code >= 0x80) {
+                return false;
+            }
+            if (code != '\\') {
+                ++_at;
+            } else if (!Escape()) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    /// At the backslash; steps past the escape.
+    bool Escape() {
+        if (++_at >= _text.size()) {
+            return false;
+        }
+        if (std::string_view("\"\\/bfnrt").find(_text[_at]) != std::string_view::npos) {
+            ++_at;
+            return true;
+        }
+        if (_text[_at] != 'u' || _at + 4 >= _text.size()) {
+            return false;
+        }
+        unsigned unit = 0;
+        for (std::size_t digit = 1; digit <= 4; ++digit) {
+            const char hex = _text[_at + digit];
+            const auto value = hex >= '0' && hex <= '9'   ? hex - '0'
+                               : hex >= 'a' && hex <= 'f' ? hex - 'a' + 10
+                               : hex >= 'A' && hex <= 'F' ? hex - 'A' + 10
+                                                          : -1;
+            if (value < 0) {
+                return false;
+            }
+            unit = unit * 16 + static_cast<unsigned>(value);
+        }
+        _at += 5;
+        // Surrogates must come in pairs; the parser tells.
+        return unit < 0xD800 || unit > 0xDFFF;
+    }
+
+    bool Number() {
+        const std::size_t start = _at;
+        if (_text[_at] == '-') {
+            ++_at;
+        }
+        if (!IsDigitAt(_at)) {
+            return false;
+        }
+        if (_text[_at] == '0') {
+            ++_at;
+        } else {
+            SkipDigits();
+        }
+        if (_at < _text.size() && _text[_at] == '.') {
+            if (!IsDigitAt(++_at)) {
+                return false;
+            }
+            SkipDigits();
+        }
+        bool exponent = false;
+        if (_at < _text.size() && (_text[_at] == 'e' || _text[_at] == 'E')) {
+            exponent = true;
+            ++_at;
+            if (_at < _text.size() && (_text[_at] == '+' || _text[_at] == '-')) {
+                ++_at;
+            }
+            if (!IsDigitAt(_at)) {
+                return false;
+            }
+            SkipDigits();
+        }
+        if (_at - start > LongestNumber) {
+            return false;
+        }
+        // A number too large for a double is refused by the parser.
+        return !exponent || std::isfinite(std::strtod(std::string(_text.substr(start, _at - start)).c_str(), nullptr));
+    }
+
+    std::string_view _text;
+    std::size_t _at = 0;
+};
+
 bool IsPlainAscii(char letter) {
     const auto code = static_cast<unsigned char>(letter);
     return code >= 0x20 && code < 0x80 && letter != '"' && letter != '\\';
@@ -142,6 +348,10 @@ std::optional<Json> Json::TryParse(std::string_view text) {
     } catch (const JsonError&) {
         return std::nullopt;
     }
+}
+
+bool Json::IsObjectText(std::string_view text) {
+    return QuickObjectCheck(text).Passes() || Parse(text).IsObject();
 }
 
 std::string Json::ToString() const {

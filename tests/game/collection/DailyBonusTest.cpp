@@ -108,5 +108,22 @@ TEST_F(DailyBonusTest, ItsContainerOpensAfterSixMinutesOfPlayPastTheTutorial) {
     EXPECT_GT(storage.TryGetData<float>("GameTimeKey"), 360.0F);
 }
 
+TEST_F(DailyBonusTest, ThePlayTimeIsStoredAsItIsCountedWithoutAChangeOfTheStorageEachFrame) {
+    ManagersHolder::Create<TutorialController>().SkipTutorial();
+    storage.PutData("GameTimeKey", 100.0F);
+    const auto& block = Show("<LocationBlock/>").Require<LocationBlock>();
+    Advance(1s);
+    const auto revision = storage.Revision();
+    Advance(2s);
+    EXPECT_EQ(storage.Revision(), revision);
+    EXPECT_NEAR(*storage.TryGetData<float>("GameTimeKey"), 103.0F, 0.1F);
+
+    // A value put in its place, as a load does, is counted over from the block's own.
+    storage.PutData("GameTimeKey", 5.0F);
+    Advance(1s);
+    EXPECT_NEAR(*storage.TryGetData<float>("GameTimeKey"), 104.0F, 0.1F);
+    EXPECT_NEAR(block.TimeToOpen().count(), 256.0, 0.1);
+}
+
 }  // namespace
 }  // namespace hollyfen

@@ -23,19 +23,33 @@ void LocationBlock::OnCreated() {
 }
 
 Seconds LocationBlock::TimeToOpen() const {
-    return _canSwitchToDailyBonus ? 0s : std::max<Seconds>(PlayTimeToUnlock - Seconds(_played), 0s);
+    return _canSwitchToDailyBonus ? 0s : std::max<Seconds>(PlayTimeToUnlock - Seconds(*_played), 0s);
+}
+
+float& LocationBlock::Played() {
+    // The time goes on from what this block has counted, whatever a load put in its place.
+    if (_dataStorage->Revision() != _storageRevision) {
+        if (_dataStorage->TryGetShared<float>(GameTimeKey) != _played) {
+            _dataStorage->PutData(GameTimeKey, _played);
+        }
+        _storageRevision = _dataStorage->Revision();
+    }
+    return *_played;
 }
 
 Task<> LocationBlock::CountPlayTime() {
-    _played = _dataStorage->TryGetData(GameTimeKey, 0.0F);
+    // The counter is counted where it is stored rather than put anew each frame, which would count as a change of the
+    // storage every frame.
+    *_played = _dataStorage->TryGetData(GameTimeKey, 0.0F);
+    _dataStorage->PutData(GameTimeKey, _played);
+    _storageRevision = _dataStorage->Revision();
     // Even with the time already served it waits a frame, so that the rest of the scene hears the signal.
     do {
         co_await NextFrame();
         if (_tutorial->TutorialCompleted()) {
-            _played += static_cast<float>(DeltaTime().count());
-            _dataStorage->PutData(GameTimeKey, _played);
+            Played() += static_cast<float>(DeltaTime().count());
         }
-    } while (Seconds(_played) <= PlayTimeToUnlock);
+    } while (Seconds(*_played) <= PlayTimeToUnlock);
     _canSwitchToDailyBonus = true;
     Signals::Fire(DailyBonusUnlockedSignal{});
 }

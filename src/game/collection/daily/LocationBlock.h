@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "core/async/Task.h"
@@ -27,9 +29,12 @@ public:
 private:
     void OnCreated() override;
     Task<> CountPlayTime();
+    /// The stored counter itself, which the next save writes as it stands; put back if the storage was loaded anew.
+    float& Played();
 
     bool _canSwitchToDailyBonus = false;
-    float _played = 0.0F;
+    std::shared_ptr<float> _played = std::make_shared<float>(0.0F);
+    std::uint64_t _storageRevision = 0;
     GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<TutorialProgress> _tutorial;
 };
