@@ -7,6 +7,13 @@
 #include <thread>
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_DUMP_STATS_AT(name) static_cast<void>(name)
+#endif
 
 #include "bench/MeasuredGame.h"
 #include "game/common/LocationSignals.h"
@@ -81,11 +88,13 @@ double ProcessorMilliseconds() {
 }
 
 /// Times every frame that is stepped while it lives: all of the main thread's work and waiting, texture uploads
-/// included, but not the device's drawing.
+/// included, but not the device's drawing. Under callgrind each frame's instructions are dumped apart, named by the
+/// frame's number, so that the longest frame's own work can be read without the launch and the frames around it.
 class FrameWatch final : public Owner {
 public:
     FrameWatch(MeasuredGame& game, benchmark::UserCounters& figures) : _session(game.session), _figures(figures) {
         game.Render();
+        CALLGRIND_DUMP_STATS_AT("before the frames watched");
         _session.onStepped.Add(*this, &FrameWatch::EndFrame);
         BeginFrame();
     }
@@ -101,6 +110,7 @@ private:
         renderer.Prepare(_session.DrawFrame(), _start);
         KeepGreatest("longest", Milliseconds(std::chrono::steady_clock::now() - _start).count());
         KeepGreatest("processor", ProcessorMilliseconds() - _processorAtStart);
+        CALLGRIND_DUMP_STATS_AT(fmt::format("frame {}", ++_frames).c_str());
         // The workers get the time that they would have at the real pace.
         if (renderer.IsRasterising()) {
             std::this_thread::sleep_until(_start + PlaySession::FrameTime);
@@ -116,6 +126,7 @@ private:
     benchmark::UserCounters& _figures;
     std::chrono::steady_clock::time_point _start;
     double _processorAtStart = 0.0;
+    int _frames = 0;
 };
 
 /// The summer quest's windows, each opened for the first time.

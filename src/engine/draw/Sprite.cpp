@@ -1,7 +1,9 @@
 #include "engine/draw/Sprite.h"
 
 #include <algorithm>
+#include <exception>
 #include <map>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -39,11 +41,26 @@ private:
     std::function<std::string()> _makeSvg;
 };
 
+}  // namespace
+
+struct SpriteFiles {
+    /// The root of the assets that they were read from.
+    std::string root;
+    std::map<std::string, Svg::Header, std::less<>> headers;
+};
+
+namespace {
+
 using SpritesByName = std::map<std::string, Sprite, std::less<>>;
+
+constexpr std::string_view ArtFolder = "art";
+constexpr std::string_view SvgExtension = ".svg";
 
 struct Library {
     /// By asset folder, since a process (a test program) may use several.
     std::map<std::string, SpritesByName> found;
+    /// The same, read ahead and not yet found.
+    std::map<std::string, std::shared_ptr<const SpriteFiles>> read;
     SpritesByName made;
     std::map<std::string, Sprite::Provider> providers;
 };
@@ -53,10 +70,25 @@ Library& TheLibrary() {
     return library;
 }
 
+std::string FileOf(std::string_view name) {
+    return fmt::format("{}/{}{}", ArtFolder, name, SvgExtension);
+}
+
+/// The picture's text, read again whenever it is drawn, so that its pixels are not kept twice.
+std::function<std::string()> Reader(const Assets& assets, std::string file) {
+    return [assets, file = std::move(file)] { return assets.ReadText(file).value_or(""); };
+}
+
 Sprite LoadFile(std::string_view name) {
-    const std::string file = fmt::format("art/{}.svg", name);
-    const auto read = [assets = Assets::Current(), file] { return assets.ReadText(file).value_or(""); };
-    if (!Assets::Current().Exists(file)) {
+    const std::string file = FileOf(name);
+    const Assets& assets = Assets::Current();
+    const auto read = Reader(assets, file);
+    if (const auto ahead = TheLibrary().read.find(assets.Root().native()); ahead != TheLibrary().read.end()) {
+        if (const auto header = ahead->second->headers.find(name); header != ahead->second->headers.end()) {
+            return SpriteSource::Keep(std::make_unique<SvgSource>(name, header->second, read));
+        }
+    }
+    if (!assets.Exists(file)) {
         return {};
     }
     return SpriteSource::Keep(std::make_unique<SvgSource>(name, Svg::ReadHeader(read(), file), read));
@@ -109,6 +141,25 @@ Sprite Sprite::FromSvg(std::string_view key, Vec2 size, std::function<std::strin
 
 void Sprite::Provide(std::string prefix, Provider provider) {
     TheLibrary().providers.insert_or_assign(std::move(prefix), std::move(provider));
+}
+
+std::shared_ptr<const SpriteFiles> Sprite::ReadFiles(const Assets& assets) {
+    auto read = std::make_shared<SpriteFiles>();
+    read->root = assets.Root().native();
+    for (std::string& name : assets.ListTree(ArtFolder, SvgExtension)) {
+        const std::string file = FileOf(name);
+        try {
+            read->headers.emplace(std::move(name), Svg::ReadHeader(assets.ReadText(file).value_or(""), file));
+        } catch (const std::exception&) {
+            // Where the picture is found, it fails again and says so there.
+        }
+    }
+    return read;
+}
+
+void Sprite::Adopt(std::shared_ptr<const SpriteFiles> files) {
+    std::string root = files->root;
+    TheLibrary().read.insert_or_assign(std::move(root), std::move(files));
 }
 
 const std::string& Sprite::Name() const {

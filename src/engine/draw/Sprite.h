@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -8,7 +9,9 @@
 
 namespace hollyfen {
 
+class Assets;
 class SpriteSource;
+struct SpriteFiles;
 
 /// The margins of a nine-slice picture that do not stretch, in the picture's own units.
 struct SliceBorders {
@@ -44,6 +47,14 @@ public:
 
     /// Has `Find` ask `provider` about names that start with `prefix` and have no file. Replaces an earlier one.
     static void Provide(std::string prefix, Provider provider);
+
+    /// Reads the size and borders of every picture file in art/, which is most of what a first `Find` of a name costs,
+    /// so that a window opening for the first time reads none of its pictures' files. Safe on any thread; a broken
+    /// file is left out, and fails as usual where it is found.
+    static std::shared_ptr<const SpriteFiles> ReadFiles(const Assets& assets);
+    /// Has `Find` take what `ReadFiles` read, for the assets that it read, in place of each file. A name already found
+    /// keeps its sprite. On the main thread; it costs next to nothing, as each sprite is made when it is first found.
+    static void Adopt(std::shared_ptr<const SpriteFiles> files);
 
     explicit operator bool() const { return _source != nullptr; }
     bool operator==(const Sprite&) const = default;

@@ -391,7 +391,10 @@ void TemplateLibrary::Adopt(TemplateLibrary& other) {
             mine = std::move(file);
         }
     }
-    other._files.clear();
+}
+
+void TemplateLibrary::Clear() {
+    _files.clear();
 }
 
 TemplateLibrary::File* TemplateLibrary::FindFile(std::string_view path) {

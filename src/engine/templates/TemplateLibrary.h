@@ -40,8 +40,11 @@ public:
     /// or faulty is skipped, and fails as usual where it is loaded.
     void Prepare(std::span<const std::string> paths);
     /// Takes over what `other` has read and expanded of the files that this library has not. Nothing that was built
-    /// from this library changes, and a file given its own text with `Define` keeps it.
+    /// from this library changes, and a file given its own text with `Define` keeps it. What is not taken stays in
+    /// `other`, whose end may then come where freeing it costs no frame.
     void Adopt(TemplateLibrary& other);
+    /// Lets go of every file, for a library that nothing has been built from, on whichever thread owns it.
+    void Clear();
 
 private:
     struct File;

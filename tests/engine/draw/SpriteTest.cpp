@@ -1,9 +1,14 @@
+#include <filesystem>
+#include <memory>
+#include <thread>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteAtlas.h"
 #include "engine/draw/SpriteShape.h"
+#include "engine/draw/SpriteSource.h"
 #include "engine/draw/Svg.h"
 #include "support/engine/ScratchAssets.h"
 
@@ -71,6 +76,30 @@ TEST_F(SpriteTest, CopiesOfCopiesCannotFillTheMemory) {
             fmt::format(R"(<g id="{0}"><use href="#{1}"/><use href="#{1}"/><use href="#{1}"/></g>)", step + 1, step);
     }
     EXPECT_THROW(Svg::Rasterise(text + "</svg>", "tripling", {4, 4}, 1.0F), ParseError);
+}
+
+TEST_F(SpriteTest, PicturesReadAheadOnAnotherThreadAreFoundWithoutTheirFiles) {
+    assets.Write("art/ui/a.svg", R"(<svg viewBox="0 0 40 20" data-slice="1 2 3 4"/>)");
+    assets.Write("art/ui/deep/b.svg", R"(<svg width="8" height="6" data-finest="2"/>)");
+    assets.Write("art/kept.svg", R"(<svg width="4" height="4"/>)");
+    assets.Write("art/broken.svg", "<svg width='1' height='1'>\n<text/></svg>");
+    const Sprite kept = Sprite::Find("kept");
+    assets.Write("art/kept.svg", R"(<svg width="9" height="9"/>)");
+
+    std::shared_ptr<const SpriteFiles> read;
+    std::thread([&, &folder = Assets::Current()] { read = Sprite::ReadFiles(folder); }).join();
+    Sprite::Adopt(read);
+    for (const char* file : {"art/ui/a.svg", "art/ui/deep/b.svg", "art/kept.svg"}) {
+        std::filesystem::remove(assets.Root() / file);
+    }
+
+    EXPECT_EQ(Sprite::Find("ui/a").Size(), (Vec2{40, 20}));
+    EXPECT_EQ(Sprite::Find("ui/a").Borders(), (SliceBorders{1, 2, 3, 4}));
+    EXPECT_EQ(Sprite::Find("ui/deep/b").Source()->FinestScale(), 2.0F);
+    EXPECT_EQ(Sprite::Find("kept"), kept);
+    EXPECT_EQ(kept.Size(), (Vec2{4, 4}));
+    EXPECT_FALSE(Sprite::Find("ui/c"));
+    EXPECT_THAT([] { Sprite::Find("broken"); }, ThrowsMessage<ParseError>(HasSubstr("art/broken.svg:2:")));
 }
 
 TEST_F(SpriteTest, AProvidedSpriteIsNotMadeUntilItIsRendered) {

@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "engine/assets/Assets.h"
+#include "engine/draw/Sprite.h"
 #include "engine/templates/Prefab.h"
 #include "engine/templates/TemplateLibrary.h"
 #include "game/framework/FrameworkSignals.h"
@@ -16,6 +17,8 @@
 
 namespace hollyfen {
 namespace {
+
+constexpr std::string_view KitPath = "Kit/";
 
 std::string TemplateOf(std::string_view windowKey) {
     return fmt::format("{}/{}", WindowsManager::WindowsPath, windowKey);
@@ -40,7 +43,7 @@ void WindowsManager::Init() {
     Signals::Subscribe<HideMainUISignal>(*this, &WindowsManager::ForgetMainUI);
     if (!_prepared) {
         _prepared = true;
-        _preparing = PrepareTemplates();
+        _preparing = PrepareAhead();
     }
 }
 
@@ -101,26 +104,34 @@ Task<> WindowsManager::Load(std::string windowKey, WindowArgs args) {
     }
 }
 
-Task<> WindowsManager::PrepareTemplates() {
+Task<> WindowsManager::PrepareAhead() {
     // While the workers' jobs are done on the main thread, as in a run that must repeat exactly, this would cost the
     // frame what it spares each opening: it waits for real workers.
     while (Scheduler::Current().RunsWorkersInline()) {
         co_await NextFrame();
     }
+    struct Prepared {
+        std::shared_ptr<TemplateLibrary> templates;
+        std::shared_ptr<const SpriteFiles> sprites;
+    };
     // The worker's library is its own, and it reads only the assets, which outlive this manager and its worker.
-    const auto prepared = co_await _reader.Run([&assets = Assets::Current()] {
-        // The places too, which open as windows do.
+    Prepared prepared = co_await _reader.Run([&assets = Assets::Current()] {
+        // Every template but the kit's, which are only ever expanded where they are used: windows, places, and the
+        // rows and items that windows add to themselves.
         std::vector<std::string> paths;
-        for (const std::string_view folder : {WindowsPath, std::string_view("Prefabs/Locations")}) {
-            for (const std::string& name : assets.List(fmt::format("templates/{}", folder), ".xml")) {
-                paths.push_back(fmt::format("{}/{}", folder, name));
+        for (std::string& path : assets.ListTree("templates", ".xml")) {
+            if (!path.starts_with(KitPath)) {
+                paths.push_back(std::move(path));
             }
         }
         auto library = std::make_shared<TemplateLibrary>(assets);
         library->Prepare(paths);
-        return library;
+        return Prepared{std::move(library), Sprite::ReadFiles(assets)};
     });
-    TemplateLibrary::Current().Adopt(*prepared);
+    TemplateLibrary::Current().Adopt(*prepared.templates);
+    Sprite::Adopt(std::move(prepared.sprites));
+    // What the game had read already, such as the main screen, is let go on the worker: it is a frame's work.
+    _reader.Run([leftovers = std::move(prepared.templates)] { leftovers->Clear(); });
 }
 
 void WindowsManager::DimWhatIsBelow(const UIWindow& window, const std::string& windowKey) const {

@@ -44,8 +44,9 @@ private:
     };
 
     Task<> Load(std::string windowKey, WindowArgs args);
-    /// Reads and expands every window's template on a worker, so that the frame that opens a window only builds it.
-    Task<> PrepareTemplates();
+    /// Reads and expands every template, and reads the size of every picture, on a worker, so that the frame that opens
+    /// a window or a place, or adds a row to one, only builds its nodes.
+    Task<> PrepareAhead();
     /// How much of what is behind a window's own dim hides, when that is another window.
     static constexpr float StackedDim = 0.9F;
     void DimWhatIsBelow(const UIWindow& window, const std::string& windowKey) const;
