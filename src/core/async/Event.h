@@ -1,13 +1,16 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <tuple>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -55,11 +58,33 @@ public:
     bool IsEmpty() const;
     void Invoke(const void* payload) const;
 
+    /// Tells every list that one of its handlers may have stopped listening: an owner has ended or a subscription
+    /// been cancelled. Until the next such ending a list knows its slots are all in use without looking at them.
+    static void NoteEnding() { _endings.fetch_add(1, std::memory_order_relaxed); }
+
 private:
+    /// An owner's method, to find the slot that already holds it without going through every slot.
+    struct Key {
+        const void* owner;
+        Method method;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+
     void FreeUnusedSlots();
+
+    static inline std::atomic<std::uint64_t> _endings{0};
 
     std::vector<std::shared_ptr<Handler>> _slots;
     std::vector<std::size_t> _freeSlots;
+    /// The slot of every method handler in use. Lambdas are never the same handler twice, so they are not here.
+    std::unordered_map<Key, std::size_t, KeyHash> _slotOfMethod;
+    /// The count of endings when the slots were last freed; while it stands, no slot has fallen out of use since.
+    std::uint64_t _endingsSeen = 0;
+    /// A handler was added for an owner already gone, so its slot is to be freed at the next change.
+    bool _sweepDue = false;
 };
 
 /// Lets a lambda handler be removed before its owner ends. Dropping the subscription leaves the handler in place.
@@ -69,8 +94,9 @@ public:
     explicit Subscription(std::weak_ptr<HandlerList::Handler> handler) : _handler(std::move(handler)) {}
 
     void Cancel() const {
-        if (const auto handler = _handler.lock()) {
+        if (const auto handler = _handler.lock(); handler && !handler->removed) {
             handler->removed = true;
+            HandlerList::NoteEnding();
         }
     }
 

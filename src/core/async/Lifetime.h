@@ -13,6 +13,8 @@ public:
     bool IsAlive() const { return _state && _state->alive; }
     /// True until the owner's destructor has run, which for a node is at the end of the frame in which it died.
     bool IsInMemory() const { return _state && _state->inMemory; }
+    /// The same for every copy of one owner's lifetime, and for no other while any copy is held.
+    const void* Identity() const { return _state.get(); }
 
     friend bool operator==(const Lifetime&, const Lifetime&) = default;
 

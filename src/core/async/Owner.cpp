@@ -1,5 +1,7 @@
 #include "core/async/Owner.h"
 
+#include "core/async/Event.h"
+
 namespace hollyfen {
 
 Owner::Owner() : _lifetime(std::make_shared<Lifetime::State>()) {}
@@ -10,7 +12,10 @@ Owner::~Owner() {
 }
 
 void Owner::EndLifetime() {
-    _lifetime._state->alive = false;
+    if (_lifetime._state->alive) {
+        _lifetime._state->alive = false;
+        HandlerList::NoteEnding();
+    }
 }
 
 void Owner::StopAllTasks() {
