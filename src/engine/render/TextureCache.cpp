@@ -521,10 +521,28 @@ void TextureCache::ReleaseIdle() {
     });
 #ifdef __GLIBC__
     // The software device's memory for a texture lies among the game's own, as do a closed window's nodes, and what is
-    // freed between blocks in use would stay with the process.
-    if (released || mallinfo2().fordblks > HeldFreeMemory) {
-        malloc_trim(0);
+    // freed between blocks in use would stay with the process. Looking through the heap and trimming it take several
+    // milliseconds, so a worker does both; what a trim leaves held, it leaves until more is freed.
+    if (_trim->running.exchange(true)) {
+        return;
     }
+    auto trim = [trim = _trim, released] {
+        // What was taken again since is resident again, and counts anew once freed.
+        const std::size_t held = mallinfo2().fordblks;
+        trim->heldAfter = std::min(trim->heldAfter, held);
+        if (released || held > trim->heldAfter + HeldFreeMemory) {
+            malloc_trim(0);
+            trim->heldAfter = mallinfo2().fordblks;
+        }
+        trim->running = false;
+    };
+    if (Ambient<Scheduler>::Find() != nullptr) {
+        static_cast<void>(_trimmer.Run(std::move(trim)));
+    } else {
+        trim();
+    }
+#else
+    static_cast<void>(released);
 #endif
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/async/Worker.h"
 #include "core/math/Rect.h"
 #include "engine/render/Damage.h"
 #include "engine/render/RasterPool.h"
@@ -169,6 +171,14 @@ private:
     /// Making a large texture and filling it each take about a frame's work, so they are done a frame apart.
     std::deque<Upload> _uploads;
     RasterPool _pool;
+    /// Gives freed memory back to the system off the main thread: a whole heap's trim takes several milliseconds.
+    struct Trim {
+        std::atomic<bool> running = false;
+        /// The memory freed but held when the last trim ended, which a trim cannot give back, or the least since.
+        std::size_t heldAfter = 0;
+    };
+    std::shared_ptr<Trim> _trim = std::make_shared<Trim>();
+    Worker _trimmer;
 };
 
 }  // namespace hollyfen
