@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/common/TutorialSignals.h"
 #include "game/common/ui/Countdown.h"
 #include "game/common/ui/TournamentRecord.h"
+#include "game/competition/StepwiseRows.h"
 #include "game/competition/TournamentDialogs.h"
 #include "game/competition/TournamentManager.h"
 #include "game/competition/quest/TournamentQuest.h"
@@ -185,6 +187,7 @@ private:
         if (IsClosing()) {
             return;
         }
+        _rows.Step();
         if (_referenceRecord) {
             const bool inView = _tableHidden || view->WorldRect().Contains(_referenceRecord->GetNode().WorldPosition());
             for (const Ref<Node>& part : playerView) {
@@ -208,6 +211,7 @@ private:
             _windowOpenedFired = false;
         }
         Signals::Unsubscribe<TableUpdatedSignal>(*this);
+        _rows.Stop();
         AnimatedWindow::OnCloseRequested();
     }
 
@@ -242,20 +246,25 @@ private:
             return;
         }
         playerRecord->GetNode().SetActive(true);
-        const TournamentItem& variant = Variant();
-        const auto entries = LeaderboardEntries(*records, _server->UserId(), _spriteNames);
-        for (std::size_t index = 0; index < entries.size() && index < PageOfRows; ++index) {
-            const LeaderboardEntry& entry = entries[index];
+        _entries = LeaderboardEntries(*records, _server->UserId(), _spriteNames);
+        _entries.resize(std::min(_entries.size(), PageOfRows));
+        // The pinned row shows the player's place at once, wherever the player's own row is still to be made.
+        if (const auto own = std::ranges::find(_entries, true, &LeaderboardEntry::isPlayer); own != _entries.end()) {
+            playerRecord->Init(own->place, own->score, atlas.Find(own->avatar), own->name, RewardOf(own->place), false);
+        }
+        _rows.Start(*view, _entries.size(), [this](std::size_t index) -> Node& {
+            const LeaderboardEntry& entry = _entries[index];
             TournamentRecord& row = AddTournamentRow(entry);
-            const RewardItem* reward = userReward ? &GetRewardForUser(variant, entry.place) : nullptr;
-            row.Init(entry.place, entry.score, atlas.Find(entry.avatar), entry.name, reward, false);
+            row.Init(entry.place, entry.score, atlas.Find(entry.avatar), entry.name, RewardOf(entry.place), false);
             if (entry.isPlayer) {
-                playerRecord->Init(entry.place, entry.score, atlas.Find(entry.avatar), entry.name, reward, false);
                 row.SetPlayer();
                 _referenceRecord = row;
             }
-        }
+            return row.GetNode();
+        });
     }
+
+    const RewardItem* RewardOf(int place) const { return userReward ? &GetRewardForUser(Variant(), place) : nullptr; }
 
     void OnInfoClicked() const {
         if (!Variant().infoWindowKey.empty()) {
@@ -283,6 +292,9 @@ private:
     bool _tableHidden = false;
 
     std::vector<std::string> _spriteNames;
+    std::vector<LeaderboardEntry> _entries;
+    /// The board's rows, made over the frames after the table arrives.
+    StepwiseRows _rows;
     Weak<TournamentRecord> _referenceRecord;
     bool _failsafe = false;
     float _failsafeCounter = FailsafeSeconds;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/common/TournamentUtils.h"
 #include "game/common/TutorialSignals.h"
 #include "game/common/ui/TournamentRecord.h"
+#include "game/competition/StepwiseRows.h"
 #include "game/competition/hackattack/HackAttackManager.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
@@ -67,6 +69,7 @@ private:
     }
 
     void OnUpdate() override {
+        _rows.Step();
         if (const TournamentRecord* own = _referenceRecord.Get()) {
             const bool inSight = view->WorldRect().Contains(own->GetNode().WorldPosition());
             for (const auto& pinned : playerView) {
@@ -90,18 +93,25 @@ private:
         }
         rowRoot->DestroyChildren();
         _referenceRecord = {};
-        bool playerListed = false;
-        for (const LeaderboardEntry& entry : LeaderboardEntries(*records, _server->UserId(), _spriteNames)) {
-            const RewardItem& reward = _hackAttack->Config().RewardOf(entry.place);
+        _entries = LeaderboardEntries(*records, _server->UserId(), _spriteNames);
+        // The pinned row shows the player's place at once, wherever the player's own row is still to be made.
+        const auto own = std::ranges::find(_entries, true, &LeaderboardEntry::isPlayer);
+        const bool playerListed = own != _entries.end();
+        if (playerListed) {
+            playerRecord->Init(own->place, own->score, atlas.Find(own->avatar), own->name,
+                               &_hackAttack->Config().RewardOf(own->place), false);
+        }
+        _rows.Start(*view, _entries.size(), [this](std::size_t index) -> Node& {
+            const LeaderboardEntry& entry = _entries[index];
             TournamentRecord& row = item.Instantiate<TournamentRecord>(*rowRoot);
-            row.Init(entry.place, entry.score, atlas.Find(entry.avatar), entry.name, &reward, false);
+            row.Init(entry.place, entry.score, atlas.Find(entry.avatar), entry.name,
+                     &_hackAttack->Config().RewardOf(entry.place), false);
             if (entry.isPlayer) {
-                playerRecord->Init(entry.place, entry.score, atlas.Find(entry.avatar), entry.name, &reward, false);
                 _referenceRecord = row;
                 row.SetPlayer();
-                playerListed = true;
             }
-        }
+            return row.GetNode();
+        });
         if (!playerListed) {
             std::string name = _server->UserName();
             std::string avatar;
@@ -122,6 +132,9 @@ private:
     GameManagerReference<HackAttackManager> _hackAttack;
     GameManagerReference<NakamaServer> _server;
     std::vector<std::string> _spriteNames;
+    std::vector<LeaderboardEntry> _entries;
+    /// The chart's rows, made over the frames after the table arrives.
+    StepwiseRows _rows;
     Weak<TournamentRecord> _referenceRecord;
     Seconds _failsafeCounter = Failsafe;
     bool _failsafe = false;
