@@ -225,6 +225,12 @@ void Tween::Kill() const {
     }
 }
 
+const Tween& Tween::Goto(Seconds time) const {
+    _timeline->elapsed = time;
+    _timeline->Seek(time);
+    return *this;
+}
+
 void Tween::Complete() const {
     if (const auto timeline = _timeline) {
         if (timeline->loops != Forever) {

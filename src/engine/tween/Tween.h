@@ -100,6 +100,9 @@ public:
     void Kill() const;
     /// Jumps to the end, with every callback on the way. An endless loop has no end, so it only stops where it is.
     void Complete() const;
+    /// Shows at once what it shows `time` after its start, the delay and earlier loops included, with every callback
+    /// on the way, and plays on from there.
+    const Tween& Goto(Seconds time) const;
 
     /// Ends when the tween completes or is killed, a step with its sequence. If its target dies first, awaiters end
     /// too.

@@ -5,6 +5,7 @@
 namespace hollyfen {
 
 void Tweener::Advance(Seconds elapsed) {
+    _time += elapsed;
     for (std::size_t i = 0, count = _playing.size(); i < count; ++i) {
         Timeline& timeline = *_playing[i];
         if (timeline.nested) {

@@ -17,12 +17,16 @@ public:
 
     /// What is begun during this call first moves in the next.
     void Advance(Seconds elapsed);
+    /// The time played so far, counted on at the start of each `Advance`: a tween begun now has played the difference
+    /// between this and a later reading.
+    Seconds Time() const { return _time; }
 
     void KillAll(const Owner& owner) const;
 
 private:
     Ambient<Tweener>::Scope _scope{*this};
     std::vector<std::shared_ptr<Timeline>> _playing;
+    Seconds _time{};
 };
 
 }  // namespace hollyfen

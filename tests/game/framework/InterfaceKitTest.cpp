@@ -249,6 +249,31 @@ TEST_F(InterfaceKitTest, IdleMotionsRunByThemselves) {
     EXPECT_EQ(Named("nearest").Require<Label>().Text(), "01");
 }
 
+TEST_F(InterfaceKitTest, AShineHiddenForAWhileBreathesOnWhereOneNeverHiddenDoes) {
+    const auto shine = [](std::string_view name) {
+        return fmt::format(R"(<Node id="{0}"><GlowingAnimation scaleDuration="0.7" startScale="0.9" endScale="1.2"
+            delay="0.25" rayList="#{0}ray*"><Node id="{0}ray1"/><Node id="{0}ray2"/></GlowingAnimation></Node>)",
+                           name);
+    };
+    Show(fmt::format("<Node>{}{}</Node>", shine("seen"), shine("hidden")));
+    Advance(0.4s);
+    Named("hidden").SetActive(false);
+    const Vec2 held = Named("hiddenray1").Scale();
+    Advance(3.3s);
+    EXPECT_EQ(Named("hiddenray1").Scale(), held);
+    // Shown in the middle of a frame, after the tweens have moved.
+    Named("hidden").SetActive(true);
+    for (int frame = 0; frame < 150; ++frame) {
+        for (const char* ray : {"ray1", "ray2"}) {
+            const Vec2 seen = Named(std::string("seen") + ray).Scale();
+            const Vec2 shown = Named(std::string("hidden") + ray).Scale();
+            ASSERT_NEAR(shown.x, seen.x, 1e-5F) << ray << " at frame " << frame;
+            ASSERT_NEAR(shown.y, seen.y, 1e-5F) << ray << " at frame " << frame;
+        }
+        StepFrames();
+    }
+}
+
 TEST_F(InterfaceKitTest, GreyScaleReachesOnlyTheImagesThatWereActive) {
     Node& node = Show(
         R"(<GrayScaleChildrenComponent><Image id="shown"/><Image id="hidden" active="false"/></GrayScaleChildrenComponent>)");

@@ -1,10 +1,13 @@
 // Endless little motions that a template hangs on a node. Only templates name them.
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/async/Wait.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/Tweener.h"
 #include "engine/ui/Image.h"
 
 namespace hollyfen {
@@ -35,16 +38,32 @@ public:
 
 private:
     void OnCreated() override {
+        _begun = Tweener::Current().Time();
+        for (const auto& ray : rayList) {
+            ray->SetScale(startScale);
+        }
+    }
+
+    /// The rays breathe only while they can be seen, which for the shines of hidden overlays is seldom. Shown again,
+    /// each takes up its breath where it would be had it breathed on all along since the start.
+    void OnActivated() override {
+        Tween::KillAll(*this);
+        const Seconds played = Tweener::Current().Time() - _begun;
         Seconds wait{};
         for (const auto& ray : rayList) {
             ray->SetScale(startScale);
+            // There and back again, after which everything repeats.
+            const Seconds breath = 2 * (wait + std::max(scaleDuration, Seconds()));
             Sequence(*this)
                 .AppendInterval(wait)
                 .Append(Tween::Scale(*ray, endScale, scaleDuration))
-                .SetLoops(Tween::Forever, LoopType::Yoyo);
+                .SetLoops(Tween::Forever, LoopType::Yoyo)
+                .Goto(breath > Seconds() ? Seconds(std::fmod(played.count(), breath.count())) : played);
             wait += delay;
         }
     }
+
+    void OnDeactivated() override { Tween::KillAll(*this); }
 
     void OnUpdate() override {
         float turn = rotationSpeed * static_cast<float>(DeltaTime().count());
@@ -61,6 +80,8 @@ private:
     Vec2 startScale = Vec2::All(1.0F);
     Vec2 endScale = Vec2::All(1.0F);
     Seconds delay{};
+
+    Seconds _begun{};
 };
 
 /// Makes a light flicker along a curve.
