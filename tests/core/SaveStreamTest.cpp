@@ -1,5 +1,6 @@
 #include <deque>
 #include <map>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -99,6 +100,18 @@ TEST(SaveStream, EveryKindOfValueComesBackWithItsTypeAndSharing) {
     for (std::size_t i = 0; i < vault.anything.size(); ++i) {
         EXPECT_EQ(loaded.anything.at(i).type, vault.anything[i].type) << i;
     }
+}
+
+TEST(SaveStream, EachStreamSpellsOutItsOwnClassesWhateverWasWrittenBefore) {
+    // A thread of its own has written nothing before.
+    std::string fresh;
+    std::thread([&fresh] { fresh = ToSaveStream(FullVault()); }).join();
+    const std::string first = ToSaveStream(FullVault());
+    static_cast<void>(ToSaveStream(Coin()));
+    const std::string again = ToSaveStream(FullVault());
+    EXPECT_EQ(first, fresh);
+    EXPECT_EQ(again, fresh);
+    EXPECT_EQ(ToJson(FromSaveStream<Vault>(again), ClassTags::Honour), ToJson(FullVault(), ClassTags::Honour));
 }
 
 TEST(SaveStream, AListOfObjectsNeverLoadsWithAGap) {

@@ -80,8 +80,38 @@ private:
     std::string _prefix;
 };
 
+/// An empty dictionary has one member fewer, which makes it a class of its own.
+struct DictionaryClasses {
+    Class* comparer = nullptr;
+    Class* pair = nullptr;
+    Class* empty = nullptr;
+    Class* filled = nullptr;
+};
+
+/// What the writer works out about the game's types, their stream names and their classes' members, which depends on
+/// the types alone, and so is kept from one save to the next. Each stream numbers its instances afresh.
+struct WriterMemory {
+    StreamTypes types;
+    /// By name and number of members.
+    std::map<std::pair<std::string, std::size_t>, Class> classes;
+    std::map<const ValueType*, Class*> classOfType;
+    std::map<std::string, Class*, std::less<>> managerReferences;
+    std::map<const ValueType*, DictionaryClasses> dictionaries;
+};
+
 class StreamWriter final : public Fields {
 public:
+    explicit StreamWriter(WriterMemory& memory)
+        : _types(memory.types),
+          _classes(memory.classes),
+          _classOfType(memory.classOfType),
+          _managerReferences(memory.managerReferences),
+          _dictionaries(memory.dictionaries) {
+        for (auto& [key, type] : _classes) {
+            type.firstInstance = 0;
+        }
+    }
+
     std::string WriteStream(Value root) {
         WriteAsRecord(root);
         return _output.Finish();
@@ -249,9 +279,10 @@ private:
 
     void WriteDictionary(Value map) {
         const ValueType& type = *map.type;
-        const auto [entry, isNew] = _dictionaries.try_emplace(&type);
-        if (isNew) {
-            entry->second = DescribeDictionary(type);
+        auto entry = _dictionaries.find(&type);
+        if (entry == _dictionaries.end()) {
+            // Only once it is whole, as a type that cannot be saved raises an error on the way.
+            entry = _dictionaries.emplace(&type, DescribeDictionary(type)).first;
         }
         const DictionaryClasses classes = entry->second;
         const std::int32_t count = CountOf(map);
@@ -272,14 +303,6 @@ private:
             Write(value);
         });
     }
-
-    /// An empty dictionary has one member fewer, which makes it a class of its own.
-    struct DictionaryClasses {
-        Class* comparer = nullptr;
-        Class* pair = nullptr;
-        Class* empty = nullptr;
-        Class* filled = nullptr;
-    };
 
     DictionaryClasses DescribeDictionary(const ValueType& type) {
         Class& comparer = Named(_types.ComparerOf(type), {});
@@ -305,20 +328,20 @@ private:
         return _classes.try_emplace(key, Class{type, std::move(members)}).first->second;
     }
 
-    StreamTypes _types;
+    StreamTypes& _types;
     StreamOutput _output;
-    /// By name and number of members.
-    std::map<std::pair<std::string, std::size_t>, Class> _classes;
-    std::map<const ValueType*, Class*> _classOfType;
-    std::map<std::string, Class*, std::less<>> _managerReferences;
-    std::map<const ValueType*, DictionaryClasses> _dictionaries;
+    std::map<std::pair<std::string, std::size_t>, Class>& _classes;
+    std::map<const ValueType*, Class*>& _classOfType;
+    std::map<std::string, Class*, std::less<>>& _managerReferences;
+    std::map<const ValueType*, DictionaryClasses>& _dictionaries;
     std::map<std::pair<const void*, const ValueType*>, std::int32_t> _sharedIds;
 };
 
 }  // namespace
 
 std::string WriteSaveStream(Value root) {
-    return StreamWriter().WriteStream(root);
+    thread_local WriterMemory memory;
+    return StreamWriter(memory).WriteStream(root);
 }
 
 }  // namespace hollyfen
