@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,26 +124,13 @@ TEST(Json, AValueThatDoesNotFitIsReportedWithItsPath) {
     }
 }
 
-TEST(JsonTest, TellsAnObjectInATextAsItsParseDoesWithTheSameErrors) {
-    const auto parsed = [](std::string_view text) {
-        try {
-            return std::string(Json::Parse(text).IsObject() ? "object" : "other");
-        } catch (const JsonError& error) {
-            return std::string("refused: ") + error.what();
-        }
-    };
-    const auto checked = [](std::string_view text) {
-        try {
-            return std::string(Json::IsObjectText(text) ? "object" : "other");
-        } catch (const JsonError& error) {
-            return std::string("refused: ") + error.what();
-        }
-    };
+/// Documents whole and broken, of every kind that the parsers tell apart.
+std::vector<std::string> SampleTexts() {
     const auto nested = [](int depth) {
         return std::string(depth, '[').insert(0, "{\"a\":") + std::string(depth, ']') + "}";
     };
     const std::string huge = "{\"a\":" + std::string(400, '9') + "}";
-    const std::vector<std::string> texts{
+    std::vector<std::string> texts{
         "{}",
         " \n{ \"a\" : [1, -2.5e-3, 0, {\"b\": null}, true, false, \"x\\\"\\\\\\/\\b\\f\\n\\r\\t\\u00e9\"] }\t",
         "{\"a\":{},\"a\":[]}",
@@ -184,10 +172,71 @@ TEST(JsonTest, TellsAnObjectInATextAsItsParseDoesWithTheSameErrors) {
         "{\"a\":\"x}",
         nested(63),
         nested(64),
-        std::string("{\"a\":\0}", 7)};
+        std::string("{\"a\":\0}", 7),
+        "[0, -0, 7, -7, 999999999999999999, -999999999999999999, 9999999999999999999, -9223372036854775808]",
+        "[18446744073709551615, 18446744073709551616, 123456789012345678901234567890]",
+        "[0.5, -0.0, 1E5, 1e+5, 2.5E-3, 1.7976931348623157e308, 4.9e-324, 0.1, 100.0]",
+        R"({"k\"ey":"\"{\\\"inner\\\":[1,2]}\"", "":""})",
+        R"({"a":"\"{\\"broken\\":1}"})",
+        "{\"a\":\"\xe2\x82\xac \xf0\x9f\x98\x80 \xed\x9f\xbf \xef\xbf\xbd\"}",
+        "{\"a\":\"\xc0\x80\"}",
+        "{\"a\":\"\xed\xa0\x80\"}",
+        "{\"a\":\"\xf4\x90\x80\x80\"}",
+        "{\"a\":\"\xe0\x9f\xbf\"}",
+        "{\"a\":\"\xf0\x9f\x98\"}",
+        "[[], {}, [{}], {\"a\":[]}, [[[\"deep\"]]]]",
+        " [ 1 , 2 ] ",
+        "[1]]",
+        "true",
+        "falsey",
+        "-",
+        "1.5.2"};
+    return texts;
+}
+
+TEST(JsonTest, TellsAnObjectInATextAsItsParseDoesWithTheSameErrors) {
+    const auto parsed = [](std::string_view text) {
+        try {
+            return std::string(Json::Parse(text).IsObject() ? "object" : "other");
+        } catch (const JsonError& error) {
+            return std::string("refused: ") + error.what();
+        }
+    };
+    const auto checked = [](std::string_view text) {
+        try {
+            return std::string(Json::IsObjectText(text) ? "object" : "other");
+        } catch (const JsonError& error) {
+            return std::string("refused: ") + error.what();
+        }
+    };
+    const std::vector<std::string> texts = SampleTexts();
     for (const std::string& text : texts) {
         EXPECT_EQ(checked(text), parsed(text)) << text;
     }
+}
+
+TEST(JsonTest, ParsesEveryTextAsTheFullParserDoes) {
+    // The full parser steps over a byte order mark, where the quick one leaves the text to it.
+    const auto byFullParser = [](const std::string& text) { return Json::Parse("\xef\xbb\xbf" + text); };
+    std::vector<std::string> texts = SampleTexts();
+    texts.push_back("{\"copy\":\"" + std::string(70'000, 'x') + "\\\"\\\\" + std::string(5'000, 'y') + "\"}");
+    for (const std::string& text : texts) {
+        if (text.starts_with("\xef\xbb\xbf")) {
+            continue;
+        }
+        std::optional<std::string> full;
+        try {
+            full = byFullParser(text).ToString();
+        } catch (const JsonError&) {
+        }
+        if (full) {
+            EXPECT_EQ(Json::Parse(text).ToString(), *full) << text;
+        } else {
+            EXPECT_THROW(Json::Parse(text), JsonError) << text;
+        }
+    }
+    EXPECT_TRUE(Json::Parse("[7, 7.0]").Items().at(0).IsInteger());
+    EXPECT_FALSE(Json::Parse("[7, 7.0]").Items().at(1).IsInteger());
 }
 
 }  // namespace

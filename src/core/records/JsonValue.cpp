@@ -1,9 +1,11 @@
 #include "core/records/JsonValue.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <ranges>
 
@@ -295,6 +297,281 @@ bool IsPlainAscii(char letter) {
     return code >= 0x20 && code < 0x80 && letter != '"' && letter != '\\';
 }
 
+/// Makes the value of a document in one pass, and copies a string's runs of plain letters at once: the copy of a save
+/// that goes to the server is one string of some 75 kB. It gives exactly what the full parser gives for what it takes.
+/// Whatever it is unsure of, such as `\u` escapes, whole numbers of many digits, nesting too deep or a fault, it leaves
+/// to the full parser, which gives its value or the words of its refusal.
+class QuickParser {
+public:
+    explicit QuickParser(std::string_view text) : _text(text) {}
+
+    std::optional<Json> Parse() {
+        Json result;
+        SkipSpace();
+        if (!Value(result, 0)) {
+            return std::nullopt;
+        }
+        SkipSpace();
+        if (_at != _text.size()) {
+            return std::nullopt;
+        }
+        return result;
+    }
+
+private:
+    /// Longer ones may not fit 64 bits.
+    static constexpr std::size_t MostWholeDigits = 18;
+
+    bool AtEnd() const { return _at >= _text.size(); }
+    bool IsDigitAt(std::size_t at) const { return at < _text.size() && _text[at] >= '0' && _text[at] <= '9'; }
+
+    void SkipDigits() {
+        while (IsDigitAt(_at)) {
+            ++_at;
+        }
+    }
+
+    void SkipSpace() {
+        while (_at < _text.size() &&
+               (_text[_at] == ' ' || _text[_at] == '\n' || _text[_at] == '\r' || _text[_at] == '\t')) {
+            ++_at;
+        }
+    }
+
+    bool Value(Json& value, std::size_t depth) {
+        if (AtEnd()) {
+            return false;
+        }
+        switch (_text[_at]) {
+            case '{':
+                return Object(value, depth);
+            case '[':
+                return Array(value, depth);
+            case '"': {
+                std::string text;
+                if (!String(text)) {
+                    return false;
+                }
+                value = Json(std::move(text));
+                return true;
+            }
+            case 't':
+                return Word("true", value, Json(true));
+            case 'f':
+                return Word("false", value, Json(false));
+            case 'n':
+                return Word("null", value, Json());
+            default:
+                return Number(value);
+        }
+    }
+
+    bool Word(std::string_view word, Json& value, Json meaning) {
+        if (_text.substr(_at, word.size()) != word) {
+            return false;
+        }
+        _at += word.size();
+        value = std::move(meaning);
+        return true;
+    }
+
+    bool Object(Json& value, std::size_t depth) {
+        if (depth == Json::MaxDepth) {
+            return false;
+        }
+        ++_at;
+        Json::Object members;
+        SkipSpace();
+        if (!AtEnd() && _text[_at] == '}') {
+            ++_at;
+            value = Json(std::move(members));
+            return true;
+        }
+        while (true) {
+            SkipSpace();
+            std::string name;
+            if (AtEnd() || _text[_at] != '"' || !String(name)) {
+                return false;
+            }
+            SkipSpace();
+            if (AtEnd() || _text[_at] != ':') {
+                return false;
+            }
+            ++_at;
+            SkipSpace();
+            members.emplace_back(std::move(name), Json());
+            if (!Value(members.back().second, depth + 1)) {
+                return false;
+            }
+            SkipSpace();
+            if (AtEnd()) {
+                return false;
+            }
+            if (_text[_at] == '}') {
+                ++_at;
+                value = Json(std::move(members));
+                return true;
+            }
+            if (_text[_at++] != ',') {
+                return false;
+            }
+        }
+    }
+
+    bool Array(Json& value, std::size_t depth) {
+        if (depth == Json::MaxDepth) {
+            return false;
+        }
+        ++_at;
+        Json::Array items;
+        SkipSpace();
+        if (!AtEnd() && _text[_at] == ']') {
+            ++_at;
+            value = Json(std::move(items));
+            return true;
+        }
+        while (true) {
+            SkipSpace();
+            if (!Value(items.emplace_back(), depth + 1)) {
+                return false;
+            }
+            SkipSpace();
+            if (AtEnd()) {
+                return false;
+            }
+            if (_text[_at] == ']') {
+                ++_at;
+                value = Json(std::move(items));
+                return true;
+            }
+            if (_text[_at++] != ',') {
+                return false;
+            }
+        }
+    }
+
+    /// At the opening quote.
+    bool String(std::string& text) {
+        ++_at;
+        while (true) {
+            const std::size_t run = _at;
+            while (_at < _text.size() && IsPlainAscii(_text[_at])) {
+                ++_at;
+            }
+            text.append(_text, run, _at - run);
+            if (AtEnd()) {
+                return false;
+            }
+            const auto code = static_cast<unsigned char>(_text[_at]);
+            if (code == '"') {
+                ++_at;
+                return true;
+            }
+            if (code >= 0x80) {
+                const std::size_t length = Utf8Length();
+                if (length == 0) {
+                    return false;
+                }
+                text.append(_text, _at, length);
+                _at += length;
+                continue;
+            }
+            if (code != '\\' || ++_at >= _text.size()) {
+                return false;
+            }
+            constexpr std::string_view Escapes = "\"\\/bfnrt";
+            constexpr std::string_view Letters = "\"\\/\b\f\n\r\t";
+            const std::size_t escape = Escapes.find(_text[_at]);
+            if (escape == std::string_view::npos) {
+                return false;
+            }
+            text += Letters[escape];
+            ++_at;
+        }
+    }
+
+    /// The bytes of the well-formed letter that begins here, or 0.
+    std::size_t Utf8Length() const {
+        const auto byte = [this](std::size_t offset) {
+            return _at + offset < _text.size() ? static_cast<unsigned char>(_text[_at + offset]) : 0U;
+        };
+        const auto follows = [&](std::size_t offset, unsigned low = 0x80, unsigned high = 0xBF) {
+            return byte(offset) >= low && byte(offset) <= high;
+        };
+        const unsigned lead = byte(0);
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            return follows(1) ? 2 : 0;
+        }
+        if (lead >= 0xE0 && lead <= 0xEF) {
+            const bool second = lead == 0xE0 ? follows(1, 0xA0) : lead == 0xED ? follows(1, 0x80, 0x9F) : follows(1);
+            return second && follows(2) ? 3 : 0;
+        }
+        if (lead >= 0xF0 && lead <= 0xF4) {
+            const bool second = lead == 0xF0 ? follows(1, 0x90) : lead == 0xF4 ? follows(1, 0x80, 0x8F) : follows(1);
+            return second && follows(2) && follows(3) ? 4 : 0;
+        }
+        return 0;
+    }
+
+    bool Number(Json& value) {
+        const std::size_t start = _at;
+        const bool negative = _text[_at] == '-';
+        if (negative) {
+            ++_at;
+        }
+        if (!IsDigitAt(_at)) {
+            return false;
+        }
+        if (_text[_at] == '0') {
+            ++_at;
+        } else {
+            SkipDigits();
+        }
+        const std::size_t digitsEnd = _at;
+        bool whole = true;
+        if (_at < _text.size() && _text[_at] == '.') {
+            whole = false;
+            if (!IsDigitAt(++_at)) {
+                return false;
+            }
+            SkipDigits();
+        }
+        if (_at < _text.size() && (_text[_at] == 'e' || _text[_at] == 'E')) {
+            whole = false;
+            ++_at;
+            if (_at < _text.size() && (_text[_at] == '+' || _text[_at] == '-')) {
+                ++_at;
+            }
+            if (!IsDigitAt(_at)) {
+                return false;
+            }
+            SkipDigits();
+        }
+        if (whole) {
+            const std::size_t first = start + (negative ? 1 : 0);
+            if (digitsEnd - first > MostWholeDigits) {
+                return false;
+            }
+            std::int64_t number = 0;
+            for (std::size_t at = first; at < digitsEnd; ++at) {
+                number = number * 10 + (_text[at] - '0');
+            }
+            value = Json(negative ? -number : number);
+            return true;
+        }
+        double number = 0.0;
+        const auto [end, fault] = std::from_chars(_text.data() + start, _text.data() + _at, number);
+        if (fault != std::errc() || end != _text.data() + _at || !std::isfinite(number)) {
+            return false;
+        }
+        value = Json(number);
+        return true;
+    }
+
+    std::string_view _text;
+    std::size_t _at = 0;
+};
+
 void WriteQuoted(std::string& text, std::string_view value) {
     constexpr std::string_view Escaped = "\"\\\n\r\t";
     constexpr std::string_view EscapeLetters = "\"\\nrt";
@@ -337,6 +614,9 @@ std::string FractionalText(double number) {
 Json::Json(float number) : _value(TryParseDouble(fmt::format("{}", number)).value_or(number)) {}
 
 Json Json::Parse(std::string_view text) {
+    if (auto quick = QuickParser(text).Parse()) {
+        return std::move(*quick);
+    }
     Builder builder;
     nlohmann::json::sax_parse(text, &builder);
     return builder.TakeResult();
