@@ -31,13 +31,12 @@ bool PartyOfThreeOffer::Condition() const {
     return collection && collection->AnySetUnlocked();
 }
 
-bool PartyOfThreeOffer::IsAvailable() const {
-    const DateTime now = Clock::Now();
+bool PartyOfThreeOffer::IsAvailableAt(DateTime now) const {
     return dateStart <= now && now < dateEnd && Condition();
 }
 
-bool PartyOfThreeOffer::CanReset() const {
-    return resetDate < Clock::Now();
+bool PartyOfThreeOffer::CanResetAt(DateTime now) const {
+    return resetDate < now;
 }
 
 void PartyOfThreeOffer::Describe(Fields& fields) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/records/Fields.h"
+#include "core/time/Clock.h"
 #include "core/time/DateTime.h"
 #include "game/shop/PartyForThreeConfig.h"
 
@@ -26,8 +27,11 @@ struct WeeklyOffer : Record {
     virtual void StartOffer();
     /// Whether the player has come far enough for it.
     virtual bool Condition() const { return true; }
-    virtual bool IsAvailable() const { return Condition(); }
-    virtual bool CanReset() const { return true; }
+    bool IsAvailable() const { return IsAvailableAt(Clock::Now()); }
+    bool CanReset() const { return CanResetAt(Clock::Now()); }
+    /// The same at a time read once for many offers.
+    virtual bool IsAvailableAt(DateTime /*now*/) const { return Condition(); }
+    virtual bool CanResetAt(DateTime /*now*/) const { return true; }
 
     void Describe(Fields& fields) override;
 };
@@ -43,8 +47,8 @@ struct PartyOfThreeOffer final : WeeklyOffer {
 
     void StartOffer() override;
     bool Condition() const override;
-    bool IsAvailable() const override;
-    bool CanReset() const override;
+    bool IsAvailableAt(DateTime now) const override;
+    bool CanResetAt(DateTime now) const override;
 
     void Describe(Fields& fields) override;
 };

@@ -145,10 +145,10 @@ void WeeklyOfferManager::ReturnToRotation(std::shared_ptr<PartyOfThreeOffer> off
     _actualOffers.push_back(std::move(offer));
 }
 
-bool WeeklyOfferManager::CheckReset() {
+bool WeeklyOfferManager::CheckReset(DateTime now) {
     bool anyCouldReset = false;
     for (const auto& offer : _offers) {
-        if (!offer->Condition() || !offer->CanReset()) {
+        if (!offer->Condition() || !offer->CanResetAt(now)) {
             continue;
         }
         anyCouldReset = true;
@@ -159,13 +159,13 @@ bool WeeklyOfferManager::CheckReset() {
             offer->StartOffer();
         }
     }
-    CheckForNewParty3Offer();
+    CheckForNewParty3Offer(now);
     return anyCouldReset;
 }
 
-void WeeklyOfferManager::CheckForNewParty3Offer() {
-    if (std::ranges::any_of(_actualOffers, &WeeklyOffer::IsAvailable) ||
-        std::ranges::any_of(_purchasedOffers, &WeeklyOffer::IsAvailable)) {
+void WeeklyOfferManager::CheckForNewParty3Offer(DateTime now) {
+    const auto available = [now](const auto& offer) { return offer->IsAvailableAt(now); };
+    if (std::ranges::any_of(_actualOffers, available) || std::ranges::any_of(_purchasedOffers, available)) {
         return;
     }
     // Those whose turn has passed in this round come after all the others.

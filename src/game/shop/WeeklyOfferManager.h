@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/async/Task.h"
+#include "core/time/Clock.h"
 #include "game/common/FeatureGrants.h"
 #include "game/common/PlayerProgress.h"
 #include "game/framework/GameManagerReference.h"
@@ -60,7 +61,9 @@ public:
     /// Call it after raising an offer's `counter`: records the steps, and rests a party offer that is bought out.
     void UpdateOffer(const WeeklyOffer& offer);
     /// Brings rested offers back, and starts the next party offer when none runs. True when some offer could reset.
-    bool CheckReset();
+    bool CheckReset() { return CheckReset(Clock::Now()); }
+    /// The same at a time read once for the frame.
+    bool CheckReset(DateTime now);
     void EndPackInOneMinute() const;
 
     /// The days collected in the calendar's current cycle.
@@ -79,7 +82,7 @@ private:
 
     void RestOffer(std::shared_ptr<PartyOfThreeOffer> offer);
     void ReturnToRotation(std::shared_ptr<PartyOfThreeOffer> offer);
-    void CheckForNewParty3Offer();
+    void CheckForNewParty3Offer(DateTime now);
     Task<> GetDate();
 
     OfferList _offers;

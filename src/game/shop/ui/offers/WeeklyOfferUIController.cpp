@@ -169,7 +169,9 @@ private:
         return found == _itemsDictionary.end() ? nullptr : found->second;
     }
 
-    void RefreshBar() const {
+    void RefreshBar() const { RefreshBar(Clock::Now()); }
+
+    void RefreshBar(DateTime now) const {
         if (_weeklyOffers == nullptr) {
             return;
         }
@@ -181,7 +183,7 @@ private:
                                                           offer.ShouldShow() &&
                                                           (packs == nullptr || !packs->IsAchievementPackActive()));
             } else if (entry.button != nullptr) {
-                entry.button->GetNode().SetActive(!_isLocationContainerDisabled && offer.IsAvailable());
+                entry.button->GetNode().SetActive(!_isLocationContainerDisabled && offer.IsAvailableAt(now));
             }
         }
     }
@@ -213,8 +215,10 @@ private:
         if (_weeklyOffers == nullptr) {
             return;
         }
-        GetManager<WeeklyOfferManager>().CheckReset();
-        RefreshBar();
+        // One reading of the clock serves every offer in this frame.
+        const DateTime now = Clock::Now();
+        GetManager<WeeklyOfferManager>().CheckReset(now);
+        RefreshBar(now);
         for (const BarEntry& entry : Bar()) {
             if (entry.button != nullptr) {
                 entry.button->SetTime(entry.offer->dateEnd);
