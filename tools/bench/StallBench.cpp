@@ -1,5 +1,5 @@
 // The longest frame while a window opens or the location changes, each seen for the first time, and the main thread's
-// own processor time in it. In milliseconds.
+// own processor time in it, and the kernel's part of that frame's processor time. In milliseconds.
 
 #include <algorithm>
 #include <array>
@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -87,6 +88,14 @@ double ProcessorMilliseconds() {
     return Milliseconds(std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec)).count();
 }
 
+/// The main thread's time in the kernel: page faults, memory given back, and the like, which callgrind does not count.
+double KernelMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return Milliseconds(std::chrono::seconds(usage.ru_stime.tv_sec) + std::chrono::microseconds(usage.ru_stime.tv_usec))
+        .count();
+}
+
 /// Times every frame that is stepped while it lives: all of the main thread's work and waiting, texture uploads
 /// included, but not the device's drawing. Under callgrind each frame's instructions are dumped apart, named by the
 /// frame's number, so that the longest frame's own work can be read without the launch and the frames around it.
@@ -103,13 +112,18 @@ private:
     void BeginFrame() {
         _start = std::chrono::steady_clock::now();
         _processorAtStart = ProcessorMilliseconds();
+        _kernelAtStart = KernelMilliseconds();
     }
 
     void EndFrame() {
         Renderer& renderer = _session.GetRenderer();
         renderer.Prepare(_session.DrawFrame(), _start);
         KeepGreatest("longest", Milliseconds(std::chrono::steady_clock::now() - _start).count());
-        KeepGreatest("processor", ProcessorMilliseconds() - _processorAtStart);
+        const double processor = ProcessorMilliseconds() - _processorAtStart;
+        if (processor > _figures["processor"].value) {
+            _figures["processor"] = processor;
+            _figures["kernel"] = KernelMilliseconds() - _kernelAtStart;
+        }
         CALLGRIND_DUMP_STATS_AT(fmt::format("frame {}", ++_frames).c_str());
         // The workers get the time that they would have at the real pace.
         if (renderer.IsRasterising()) {
@@ -126,6 +140,7 @@ private:
     benchmark::UserCounters& _figures;
     std::chrono::steady_clock::time_point _start;
     double _processorAtStart = 0.0;
+    double _kernelAtStart = 0.0;
     int _frames = 0;
 };
 
