@@ -4,7 +4,10 @@
 
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <SDL.h>
@@ -12,6 +15,14 @@
 #include <fmt/core.h>
 
 #include "bench/MeasuredGame.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define RUNNING_ON_VALGRIND 0
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 namespace hollyfen {
 namespace {
@@ -123,6 +134,103 @@ void MeasureIdle(MeasuredGame& game, benchmark::UserCounters& figures) {
     figures["framesDrawn"] = static_cast<double>(counts.frames) / frames;
 }
 
+/// Draws every frame that the game steps on the way, as the game draws it, with the workers inline, reads it back, and writes a line for each
+/// into `file`: a fingerprint of its pixels, how many differ from the frame before, how many from the same frame drawn
+/// whole, and the area drawn again.
+void WatchFrames(MeasuredGame& game, const std::string& way, const std::filesystem::path& file,
+                 benchmark::UserCounters& figures) {
+    game.Render();
+    Renderer& renderer = game.session.GetRenderer();
+    std::ofstream out(file);
+    Bitmap last;
+    int frames = 0;
+    double changed = 0.0;
+    double damaged = 0.0;
+    int mismatched = 0;
+    int checked = 0;
+    const char* pictures = std::getenv("HOLLYFEN_FRAME_PICTURES");
+    Owner watching;
+    game.session.onStepped.Add(watching, [&] {
+        renderer.CountPixels(true);
+        static_cast<void>(renderer.TakePixelCounts());
+        const DrawList& list = game.session.DrawFrame();
+        renderer.Draw(list);
+        const Renderer::PixelCounts counts = renderer.TakePixelCounts();
+        renderer.CountPixels(false);
+        Bitmap frame = renderer.ReadScreen();
+        // The same frame drawn whole over it must leave every pixel as it was. What is held beneath a window is
+        // meant to differ from the screen as it is now.
+        std::int64_t wrong = 0;
+        if (!renderer.IsHolding()) {
+            renderer.Submit();
+            const Bitmap whole = renderer.ReadScreen();
+            for (std::size_t at = 0; at < frame.pixels.size(); ++at) {
+                wrong += static_cast<int>(!(whole.pixels[at] == frame.pixels[at]));
+            }
+            mismatched += static_cast<int>(wrong > 0);
+            ++checked;
+        }
+        renderer.Present();
+        std::uint64_t fingerprint = 0xCBF29CE484222325ULL;
+        std::int64_t differing = 0;
+        for (std::size_t at = 0; at < frame.pixels.size(); ++at) {
+            const Bitmap::Pixel pixel = frame.pixels[at];
+            fingerprint = (fingerprint ^ (pixel.red | pixel.green << 8U | pixel.blue << 16U)) * 0x100000001B3ULL;
+            differing += static_cast<int>(last.pixels.size() == frame.pixels.size() && !(last.pixels[at] == pixel));
+        }
+        out << fmt::format("{} {:016x} {} {} {}\n", frames, fingerprint, differing, wrong, counts.damaged);
+        if (pictures != nullptr && frames < std::atoi(pictures)) {
+            std::ofstream(file.parent_path() / fmt::format("{}-{:04}.rgba", file.stem().string(), frames),
+                          std::ios::binary)
+                .write(reinterpret_cast<const char*>(frame.pixels.data()),
+                       static_cast<std::streamsize>(frame.pixels.size() * sizeof(Bitmap::Pixel)));
+        }
+        changed += static_cast<double>(differing);
+        damaged += counts.damaged;
+        ++frames;
+        last = std::move(frame);
+    });
+    for (const std::string& command : Split(way, ';')) {
+        PlayCommands::Run(game.session, Trim(command));
+    }
+    const double screen = static_cast<double>(last.pixels.size());
+    figures["frames"] = frames;
+    figures["framesChecked"] = checked;
+    figures["framesUnlikeWhole"] = mismatched;
+    figures["changedPerFrame"] = changed / screen / frames;
+    figures["damagedPerFrame"] = damaged / screen / frames;
+}
+
+/// Under callgrind (`--instr-atstart=no`), the instructions of 120 frames at rest, after 60 to settle, are collected
+/// and nothing else: the game's stepping and drawing, and the device's drawing on every thread.
+void CountFrames(MeasuredGame& game, benchmark::UserCounters& figures) {
+    constexpr int Settle = 60;
+    constexpr int Counted = 120;
+    game.Render();
+    Renderer& renderer = game.session.GetRenderer();
+    const auto frame = [&] {
+        game.session.Step();
+        if (renderer.Draw(game.session.DrawFrame())) {
+            renderer.Finish();
+            renderer.Present();
+        }
+    };
+    for (int each = 0; each < Settle; ++each) {
+        frame();
+    }
+    renderer.CountPixels(true);
+    static_cast<void>(renderer.TakePixelCounts());
+    CALLGRIND_START_INSTRUMENTATION;
+    for (int each = 0; each < Counted; ++each) {
+        frame();
+    }
+    CALLGRIND_STOP_INSTRUMENTATION;
+    const Renderer::PixelCounts counts = renderer.TakePixelCounts();
+    renderer.CountPixels(false);
+    figures["drawnPerFrame"] = (counts.opaque + counts.blended) / counts.screen / Counted;
+    figures["damagedPerFrame"] = counts.damaged / counts.screen / Counted;
+}
+
 [[maybe_unused]] const bool Registered = [] {
     benchmark::RegisterBenchmark("BareFloor", BareFloor)->Iterations(1)->Unit(benchmark::kSecond);
     const std::array screens{
@@ -145,6 +253,41 @@ void MeasureIdle(MeasuredGame& game, benchmark::UserCounters& figures) {
                              game.Run(screen.way);
                              MeasureIdle(game, figures);
                          });
+    }
+    if (RUNNING_ON_VALGRIND) {
+        for (const Screen& screen : screens) {
+            RegisterScenario(fmt::format("Counted/{}", screen.name), "instructions under callgrind",
+                             [screen](MeasuredGame& game, benchmark::UserCounters& figures) {
+                                 game.Launch();
+                                 if (screen.late) {
+                                     ReachLateAlbum(game);
+                                 }
+                                 game.Run(screen.way);
+                                 CountFrames(game, figures);
+                             });
+        }
+    }
+    // With HOLLYFEN_FRAMES naming a folder, every frame of a few stretches of play is written there, to compare.
+    if (const char* folder = std::getenv("HOLLYFEN_FRAMES")) {
+        const std::array watched{
+            Screen{"SlotScreen", "until tappable SpinButton; wait 5"},
+            Screen{"Location", "tap toLocation; wait 3; wait 3"},
+            Screen{"Window", "wait 2; open InappShopWindow; wait 2; key Escape; wait 2"},
+            Screen{"Album", "wait 2; open CollectionWindow; wait 3", true},
+        };
+        for (const Screen& screen : watched) {
+            RegisterScenario(fmt::format("Frames/{}", screen.name), "the frames as drawn",
+                             [screen, folder = std::string(folder)](MeasuredGame& game,
+                                                                    benchmark::UserCounters& figures) {
+                                 // With the workers inline, as a play script has them, every run draws the same.
+                                 game.session.Launch();
+                                 if (screen.late) {
+                                     ReachLateAlbum(game);
+                                     Scheduler::Current().SetWorkersInline(true);
+                                 }
+                                 WatchFrames(game, screen.way, std::filesystem::path(folder) / screen.name, figures);
+                             });
+        }
     }
     return true;
 }();

@@ -159,6 +159,7 @@ bool Renderer::SubmitChanges() {
         return false;
     }
     CountWholeFrame();
+    _pixels.damaged += static_cast<double>(damage.Area());
     const std::size_t first = _holding ? _heldBatches : 0;
     // Without a kept frame, the screen itself keeps the last one.
     SDL_SetRenderTarget(&_device, _frame);
