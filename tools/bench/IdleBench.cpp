@@ -4,6 +4,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -134,9 +135,9 @@ void MeasureIdle(MeasuredGame& game, benchmark::UserCounters& figures) {
     figures["framesDrawn"] = static_cast<double>(counts.frames) / frames;
 }
 
-/// Draws every frame that the game steps on the way, as the game draws it, with the workers inline, reads it back, and writes a line for each
-/// into `file`: a fingerprint of its pixels, how many differ from the frame before, how many from the same frame drawn
-/// whole, and the area drawn again.
+/// Draws every frame that the game steps on the way, as the game draws it, with the workers inline, reads it back, and
+/// writes a line for each into `file`: a fingerprint of its pixels, how many differ from the frame before, how many
+/// from the same frame drawn whole, and the area drawn again.
 void WatchFrames(MeasuredGame& game, const std::string& way, const std::filesystem::path& file,
                  benchmark::UserCounters& figures) {
     game.Render();
@@ -148,7 +149,13 @@ void WatchFrames(MeasuredGame& game, const std::string& way, const std::filesyst
     double damaged = 0.0;
     int mismatched = 0;
     int checked = 0;
+    // "FIRST COUNT": those frames are also written whole, as RGBA.
     const char* pictures = std::getenv("HOLLYFEN_FRAME_PICTURES");
+    int first = 0;
+    int count = 0;
+    if (pictures != nullptr) {
+        std::sscanf(pictures, "%d %d", &first, &count);
+    }
     Owner watching;
     game.session.onStepped.Add(watching, [&] {
         renderer.CountPixels(true);
@@ -179,7 +186,7 @@ void WatchFrames(MeasuredGame& game, const std::string& way, const std::filesyst
             differing += static_cast<int>(last.pixels.size() == frame.pixels.size() && !(last.pixels[at] == pixel));
         }
         out << fmt::format("{} {:016x} {} {} {}\n", frames, fingerprint, differing, wrong, counts.damaged);
-        if (pictures != nullptr && frames < std::atoi(pictures)) {
+        if (pictures != nullptr && frames >= first && frames < first + count) {
             std::ofstream(file.parent_path() / fmt::format("{}-{:04}.rgba", file.stem().string(), frames),
                           std::ios::binary)
                 .write(reinterpret_cast<const char*>(frame.pixels.data()),
@@ -276,17 +283,17 @@ void CountFrames(MeasuredGame& game, benchmark::UserCounters& figures) {
             Screen{"Album", "wait 2; open CollectionWindow; wait 3", true},
         };
         for (const Screen& screen : watched) {
-            RegisterScenario(fmt::format("Frames/{}", screen.name), "the frames as drawn",
-                             [screen, folder = std::string(folder)](MeasuredGame& game,
-                                                                    benchmark::UserCounters& figures) {
-                                 // With the workers inline, as a play script has them, every run draws the same.
-                                 game.session.Launch();
-                                 if (screen.late) {
-                                     ReachLateAlbum(game);
-                                     Scheduler::Current().SetWorkersInline(true);
-                                 }
-                                 WatchFrames(game, screen.way, std::filesystem::path(folder) / screen.name, figures);
-                             });
+            RegisterScenario(
+                fmt::format("Frames/{}", screen.name), "the frames as drawn",
+                [screen, folder = std::string(folder)](MeasuredGame& game, benchmark::UserCounters& figures) {
+                    // With the workers inline, as a play script has them, every run draws the same.
+                    game.session.Launch();
+                    if (screen.late) {
+                        ReachLateAlbum(game);
+                        Scheduler::Current().SetWorkersInline(true);
+                    }
+                    WatchFrames(game, screen.way, std::filesystem::path(folder) / screen.name, figures);
+                });
         }
     }
     return true;

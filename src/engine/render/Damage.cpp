@@ -11,6 +11,8 @@ namespace {
 constexpr double WholeScreenShare = 0.6;
 /// How far on a piece that may have come or gone between two frames is looked for.
 constexpr std::size_t LookAhead = 16;
+/// Runs of marked cells of a band this close are drawn as one.
+constexpr int JoinedGap = 2;
 
 }  // namespace
 
@@ -51,9 +53,41 @@ bool PixelBox::Touches(const PixelBox& other) const {
     return x0 <= other.x1 && other.x0 <= x1 && y0 <= other.y1 && other.y0 <= y1;
 }
 
-Damage Damage::Between(std::span<const DrawnPiece> before, std::span<const DrawnPiece> after, PixelBox screen) {
-    Damage damage;
-    damage._screen = screen;
+Damage::Damage(PixelBox screen)
+    : _screen(screen),
+      _columns((screen.x1 - screen.x0 + Cell - 1) / Cell),
+      _rows((screen.y1 - screen.y0 + Cell - 1) / Cell),
+      _firstRow(_rows),
+      _firstColumn(_columns) {}
+
+Damage Damage::Between(std::span<const DrawnPiece> before, std::span<const DrawnPiece> after, PixelBox screen,
+                       std::span<const DrawnPart> partsBefore, std::span<const DrawnPart> partsAfter) {
+    Damage damage(screen);
+    const auto add = [&](const DrawnPiece& piece, std::span<const DrawnPart> parts) {
+        if (piece.partCount == 0) {
+            damage.Add(piece.bounds);
+            return;
+        }
+        for (const DrawnPart& part : parts.subspan(piece.firstPart, piece.partCount)) {
+            damage.Add(part.bounds);
+        }
+    };
+    // The same piece changed in place: where its parts match one for one, those that differ.
+    const auto changed = [&](const DrawnPiece& was, const DrawnPiece& is) {
+        if (was.partCount == 0 || was.partCount != is.partCount) {
+            add(was, partsBefore);
+            add(is, partsAfter);
+            return;
+        }
+        for (std::uint32_t index = 0; index < was.partCount; ++index) {
+            const DrawnPart& old = partsBefore[was.firstPart + index];
+            const DrawnPart& now = partsAfter[is.firstPart + index];
+            if (old.fingerprint != now.fingerprint || old.bounds != now.bounds) {
+                damage.Add(old.bounds);
+                damage.Add(now.bounds);
+            }
+        }
+    };
     // The pieces in common, in the same order, draw the same wherever nothing else that differs lies.
     const auto ahead = [](std::span<const DrawnPiece> pieces, std::size_t from, const DrawnPiece& sought) {
         const std::size_t end = std::min(pieces.size(), from + LookAhead);
@@ -76,52 +110,131 @@ Damage Damage::Between(std::span<const DrawnPiece> before, std::span<const Drawn
         const std::size_t went = ahead(before, was + 1, after[is]);
         if (came < after.size() && (went == before.size() || came - is <= went - was)) {
             for (; is < came; ++is) {
-                damage.Add(after[is].bounds);
+                add(after[is], partsAfter);
             }
         } else if (went < before.size()) {
             for (; was < went; ++was) {
-                damage.Add(before[was].bounds);
+                add(before[was], partsBefore);
             }
         } else {
-            damage.Add(before[was++].bounds);
-            damage.Add(after[is++].bounds);
+            changed(before[was++], after[is++]);
         }
     }
     for (const DrawnPiece& piece : before.subspan(was)) {
-        damage.Add(piece.bounds);
+        add(piece, partsBefore);
     }
     for (const DrawnPiece& piece : after.subspan(is)) {
-        damage.Add(piece.bounds);
+        add(piece, partsAfter);
     }
     return damage;
 }
 
 Damage Damage::Whole(PixelBox screen) {
-    Damage damage;
-    damage._screen = screen;
+    Damage damage(screen);
     damage.Add(screen);
     return damage;
 }
 
 void Damage::Add(PixelBox box) {
     box = box.Intersection(_screen);
-    if (box.IsEmpty()) {
+    if (box.IsEmpty() || _whole) {
         return;
     }
-    // A box that meets others swallows them, and may then meet more.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (auto other = _boxes.begin(); other != _boxes.end(); ++other) {
-            if (other->Touches(box)) {
-                box = box.Union(*other);
-                _boxes.erase(other);
-                merged = true;
-                break;
+    _gathered = false;
+    if (box == _screen) {
+        _whole = true;
+        return;
+    }
+    const int left = (box.x0 - _screen.x0) / Cell;
+    const int right = (box.x1 - _screen.x0 + Cell - 1) / Cell;
+    const int top = (box.y0 - _screen.y0) / Cell;
+    const int bottom = (box.y1 - _screen.y0 + Cell - 1) / Cell;
+    if (_cells.empty()) {
+        _cells.assign(static_cast<std::size_t>(_columns) * _rows, 0);
+    }
+    for (int row = top; row < bottom; ++row) {
+        std::uint8_t* cells = &_cells[static_cast<std::size_t>(row) * _columns];
+        std::fill(cells + left, cells + right, std::uint8_t{1});
+    }
+    _firstRow = std::min(_firstRow, top);
+    _endRow = std::max(_endRow, bottom);
+    _firstColumn = std::min(_firstColumn, left);
+    _endColumn = std::max(_endColumn, right);
+}
+
+std::span<const PixelBox> Damage::Boxes() const {
+    Gather();
+    return _boxes;
+}
+
+void Damage::Gather() const {
+    if (_gathered) {
+        return;
+    }
+    _gathered = true;
+    _boxes.clear();
+    if (_whole) {
+        _boxes.push_back(_screen);
+        return;
+    }
+    constexpr int BandCells = Band / Cell;
+    const auto toPixels = [&](int column0, int row0, int column1, int row1) {
+        return PixelBox{_screen.x0 + column0 * Cell, _screen.y0 + row0 * Cell, _screen.x0 + column1 * Cell,
+                        _screen.y0 + row1 * Cell}
+            .Intersection(_screen);
+    };
+    std::size_t bandStart = 0;
+    for (int top = _firstRow - _firstRow % BandCells; top < _endRow; top += BandCells) {
+        const int bottom = std::min(top + BandCells, _endRow);
+        const std::size_t previousBand = bandStart;
+        bandStart = _boxes.size();
+        // A run of columns with a marked cell, gaps of a few cells included, from its highest cell to its lowest.
+        int runStart = -1;
+        int runEnd = -1;
+        int runTop = 0;
+        int runBottom = 0;
+        const auto emit = [&] {
+            const PixelBox box = toPixels(runStart, runTop, runEnd, runBottom);
+            // Below a rectangle of the band above that spans the same columns, it grows down.
+            for (std::size_t above = previousBand; above < bandStart; ++above) {
+                PixelBox& upper = _boxes[above];
+                if (upper.x0 == box.x0 && upper.x1 == box.x1 && upper.y1 == box.y0) {
+                    upper.y1 = box.y1;
+                    return;
+                }
             }
+            _boxes.push_back(box);
+        };
+        for (int column = _firstColumn; column < _endColumn; ++column) {
+            int first = -1;
+            int last = -1;
+            for (int row = top; row < bottom; ++row) {
+                if (_cells[static_cast<std::size_t>(row) * _columns + column] != 0) {
+                    first = first < 0 ? row : first;
+                    last = row;
+                }
+            }
+            if (first < 0) {
+                continue;
+            }
+            if (runStart >= 0 && column - runEnd > JoinedGap) {
+                emit();
+                runStart = -1;
+            }
+            if (runStart < 0) {
+                runStart = column;
+                runTop = first;
+                runBottom = last + 1;
+            }
+            runEnd = column + 1;
+            runTop = std::min(runTop, first);
+            runBottom = std::max(runBottom, last + 1);
+        }
+        if (runStart >= 0) {
+            emit();
         }
     }
-    _boxes.push_back(box);
-    // Too many, and the two that waste the least when joined become one, which may then meet others.
+    // Too many, and the two that waste the least when joined become one.
     while (_boxes.size() > MostBoxes) {
         std::size_t first = 0;
         std::size_t second = 1;
@@ -137,10 +250,8 @@ void Damage::Add(PixelBox box) {
                 }
             }
         }
-        const PixelBox joined = _boxes[first].Union(_boxes[second]);
+        _boxes[first] = _boxes[first].Union(_boxes[second]);
         _boxes.erase(_boxes.begin() + static_cast<std::ptrdiff_t>(second));
-        _boxes.erase(_boxes.begin() + static_cast<std::ptrdiff_t>(first));
-        Add(joined);
     }
     if (static_cast<double>(Area()) > WholeScreenShare * static_cast<double>(_screen.Area())) {
         _boxes.assign(1, _screen);
@@ -149,7 +260,7 @@ void Damage::Add(PixelBox box) {
 
 std::int64_t Damage::Area() const {
     std::int64_t area = 0;
-    for (const PixelBox& box : _boxes) {
+    for (const PixelBox& box : Boxes()) {
         area += box.Area();
     }
     return area;

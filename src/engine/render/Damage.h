@@ -22,36 +22,69 @@ struct PixelBox {
 /// Takes `cover` out of the boxes, which may leave up to four in the place of each.
 void CutAway(std::vector<PixelBox>& boxes, const PixelBox& cover);
 
+/// A few triangles of a piece, so that a piece of many, such as a bent limb, tells which of them moved.
+struct DrawnPart {
+    /// Stands for the piece's texture, clip and blending, and the part's vertices.
+    std::uint64_t fingerprint = 0;
+    PixelBox bounds;
+};
+
 /// What a frame draws, piece by piece, so that the next one can tell where it differs.
 struct DrawnPiece {
     /// Stands for the texture, the clip, the blending and every vertex and index.
     std::uint64_t fingerprint = 0;
     PixelBox bounds;
+    /// Its parts among the frame's; none where it is one.
+    std::uint32_t firstPart = 0;
+    std::uint32_t partCount = 0;
 
-    friend bool operator==(const DrawnPiece&, const DrawnPiece&) = default;
+    /// The same piece, drawn the same; where its parts are kept does not count.
+    friend bool operator==(const DrawnPiece& one, const DrawnPiece& other) {
+        return one.fingerprint == other.fingerprint && one.bounds == other.bounds;
+    }
 };
 
-/// The few rectangles of the screen that must be drawn again to turn one frame into the next.
+/// The few rectangles of the screen that must be drawn again to turn one frame into the next. What changed is marked
+/// in cells of a few pixels, so that the parts of a figure that overlap count once and the room between them not at
+/// all, and the cells are then taken in bands of the screen, a rectangle for each run of them.
 class Damage {
 public:
-    /// Beyond this many separate rectangles, the two that waste the least when joined are joined: far-apart things
-    /// that move at once, such as the glints and counters of a screen, are drawn each alone.
-    static constexpr std::size_t MostBoxes = 12;
+    /// The side of a cell, and the height of a band, in pixels.
+    static constexpr int Cell = 8;
+    static constexpr int Band = 32;
+    /// Beyond this many rectangles, the two that waste the least when joined are joined.
+    static constexpr std::size_t MostBoxes = 40;
 
-    /// The pieces that differ between the two frames mark both where they were and where they are now. A piece that
-    /// came or went between others, such as a glint, leaves those others in step.
-    static Damage Between(std::span<const DrawnPiece> before, std::span<const DrawnPiece> after, PixelBox screen);
+    /// The pieces that differ between the two frames mark both where they were and where they are now; of a piece of
+    /// several parts at the same place in both, only the parts that differ. A piece that came or went between others,
+    /// such as a glint, leaves those others in step.
+    static Damage Between(std::span<const DrawnPiece> before, std::span<const DrawnPiece> after, PixelBox screen,
+                          std::span<const DrawnPart> partsBefore = {}, std::span<const DrawnPart> partsAfter = {});
     static Damage Whole(PixelBox screen);
+    explicit Damage(PixelBox screen = {});
 
     void Add(PixelBox box);
 
-    bool IsEmpty() const { return _boxes.empty(); }
-    std::span<const PixelBox> Boxes() const { return _boxes; }
+    bool IsEmpty() const { return Boxes().empty(); }
+    /// Apart from one another, but for those joined to keep to `MostBoxes`.
+    std::span<const PixelBox> Boxes() const;
     std::int64_t Area() const;
 
 private:
+    void Gather() const;
+
     PixelBox _screen;
-    std::vector<PixelBox> _boxes;
+    int _columns = 0;
+    int _rows = 0;
+    /// One for each cell, row by row; and the rows and columns that hold any.
+    std::vector<std::uint8_t> _cells;
+    int _firstRow = 0;
+    int _endRow = 0;
+    int _firstColumn = 0;
+    int _endColumn = 0;
+    bool _whole = false;
+    mutable bool _gathered = true;
+    mutable std::vector<PixelBox> _boxes;
 };
 
 }  // namespace hollyfen

@@ -24,6 +24,8 @@ constexpr int PixelBytes = sizeof(Bitmap::Pixel);
 constexpr auto HeldLifetime = std::chrono::seconds(15);
 /// Two shades of the night that a frame's first pixel is painted with, to see whether the screen keeps it.
 constexpr std::array<std::uint8_t, 2> ProbeShades{0x1E, 0x21};
+/// A piece of more triangles than this is compared part by part, each of this many: a strip of a bent limb.
+constexpr std::size_t TrianglesInAPart = 2;
 
 SDL_BlendMode Premultiplied() {
     static const SDL_BlendMode mode =
@@ -137,6 +139,7 @@ void Renderer::Submit() {
     if (_screenKeeps.value_or(false)) {
         // The next frame is drawn over this one, which shows everything as it is.
         _shown.assign(_pieces.begin(), _pieces.end());
+        _shownParts.assign(_parts.begin(), _parts.end());
         _frameValid = true;
     }
 }
@@ -151,8 +154,10 @@ bool Renderer::SubmitChanges() {
     Hold();
     ComparedPieces();
     const bool whole = !_frameValid;
-    const Damage damage = whole ? Damage::Whole(screen) : Damage::Between(_shown, _compared, screen);
+    const Damage damage =
+        whole ? Damage::Whole(screen) : Damage::Between(_shown, _compared, screen, _shownParts, _parts);
     std::swap(_shown, _compared);
+    _shownParts.assign(_parts.begin(), _parts.end());
     _frameValid = true;
     if (damage.IsEmpty()) {
         ++_pixels.skipped;
@@ -433,6 +438,7 @@ void Renderer::BuildBatches(const DrawList& list) {
     _indices.clear();
     _batches.clear();
     _pieces.clear();
+    _parts.clear();
     _covers.clear();
     _heldBatches = 0;
     _heldPieces = 0;
@@ -569,23 +575,47 @@ void Renderer::AppendPiece(const DrawList::Command& command, SDL_Texture* textur
     batch.vertexCount += _piece.size();
     batch.indexCount += _pieceIndices.size();
 
+    const PixelBox clip = ClipBox(command.clip);
     // A pixel that the picture touches at all, and the one beyond for the filtering.
-    const PixelBox touched{static_cast<int>(std::floor(low.x)) - 1, static_cast<int>(std::floor(low.y)) - 1,
-                           static_cast<int>(std::ceil(high.x)) + 1, static_cast<int>(std::ceil(high.y)) + 1};
-    DrawnPiece piece{0, touched.Intersection(ClipBox(command.clip))};
+    const auto touched = [&](Vec2 least, Vec2 most) {
+        return PixelBox{static_cast<int>(std::floor(least.x)) - 1, static_cast<int>(std::floor(least.y)) - 1,
+                        static_cast<int>(std::ceil(most.x)) + 1, static_cast<int>(std::ceil(most.y)) + 1}
+            .Intersection(clip);
+    };
+    DrawnPiece piece{0, touched(low, high)};
     batch.bounds = batch.bounds.Union(piece.bounds);
     if (opaque) {
-        NoteCover(firstIndex, low, high, ClipBox(command.clip));
+        NoteCover(firstIndex, low, high, clip);
     }
-    Fingerprint fingerprint;
-    fingerprint.Add(reinterpret_cast<std::uintptr_t>(texture));
-    fingerprint.Add(serial);
-    fingerprint.Add(std::uint64_t{opaque});
+    Fingerprint header;
+    header.Add(reinterpret_cast<std::uintptr_t>(texture));
+    header.Add(serial);
+    header.Add(std::uint64_t{opaque});
+    Fingerprint fingerprint = header;
     fingerprint.Add(std::bit_cast<std::uint64_t>(std::array{piece.bounds.x0, piece.bounds.y0}));
     fingerprint.Add(std::bit_cast<std::uint64_t>(std::array{piece.bounds.x1, piece.bounds.y1}));
     fingerprint.Add(&_vertices[firstVertex], _piece.size() * sizeof(DrawList::Vertex));
     fingerprint.Add(_pieceIndices.data(), _pieceIndices.size() * sizeof(std::uint32_t));
     piece.fingerprint = fingerprint.value;
+    // A piece of many triangles, such as a bent limb, tells which of its strips changed, each of a few triangles.
+    constexpr std::size_t PartIndices = 3 * TrianglesInAPart;
+    if (_pieceIndices.size() > PartIndices) {
+        piece.firstPart = static_cast<std::uint32_t>(_parts.size());
+        for (std::size_t start = 0; start < _pieceIndices.size(); start += PartIndices) {
+            const std::size_t end = std::min(start + PartIndices, _pieceIndices.size());
+            Fingerprint part = header;
+            Vec2 least{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+            Vec2 most = -least;
+            for (std::size_t at = start; at < end; ++at) {
+                const DrawList::Vertex& corner = _piece[_pieceIndices[at]];
+                least = {std::min(least.x, corner.position.x), std::min(least.y, corner.position.y)};
+                most = {std::max(most.x, corner.position.x), std::max(most.y, corner.position.y)};
+                part.Add(&corner, sizeof(corner));
+            }
+            _parts.push_back({part.value, touched(least, most)});
+        }
+        piece.partCount = static_cast<std::uint32_t>(_parts.size() - piece.firstPart);
+    }
     _pieces.push_back(piece);
 }
 

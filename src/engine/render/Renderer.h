@@ -156,6 +156,9 @@ private:
     std::vector<DrawnPiece> _pieces;
     std::vector<DrawnPiece> _shown;
     std::vector<DrawnPiece> _compared;
+    /// The parts of the pieces of many triangles, of the frame being prepared and of the one shown.
+    std::vector<DrawnPart> _parts;
+    std::vector<DrawnPart> _shownParts;
     std::vector<Cover> _covers;
     /// Whether the device keeps the screen's pixels after presenting; unknown until the first frame.
     std::optional<bool> _screenKeeps;

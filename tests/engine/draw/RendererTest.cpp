@@ -391,6 +391,103 @@ TEST_F(RendererTest, FramesDrawnOnlyWhereTheyChangeAddUpToTheLastFrameDrawnWhole
     EXPECT_TRUE(drawn.pixels == renderer.Capture(list).pixels);
 }
 
+/// A limb bent along a diagonal, as a figure's skeleton draws it: strips of two triangles each, from the bottom left
+/// to the top right. The strips from `bent` on lean by `lean`.
+void DiagonalLimb(DrawList& list, Sprite backdrop, std::size_t bent, float lean) {
+    constexpr std::size_t Strips = 9;
+    list.Reset(Screen);
+    list.Quad(backdrop, {}, Screen.Expanded({400, 400}), {});
+    std::vector<MeshPoint> points;
+    std::vector<std::uint16_t> indices;
+    for (std::size_t row = 0; row <= Strips; ++row) {
+        const float y = 10.0F + 20.0F * static_cast<float>(row);
+        const float x = 10.0F + 18.0F * static_cast<float>(row) + (row > bent ? lean : 0.0F);
+        const float v = static_cast<float>(row) / Strips;
+        points.push_back({{x, y}, {0, v}});
+        points.push_back({{x + 16, y}, {1, v}});
+        if (row > 0) {
+            const auto at = static_cast<std::uint16_t>(2 * row);
+            indices.insert(indices.end(), {static_cast<std::uint16_t>(at - 2), static_cast<std::uint16_t>(at - 1),
+                                           static_cast<std::uint16_t>(at + 1), static_cast<std::uint16_t>(at - 2),
+                                           static_cast<std::uint16_t>(at + 1), at});
+        }
+    }
+    list.Mesh({}, {}, points, indices, {Red.WithAlpha(0.8F)});
+}
+
+TEST_F(RendererTest, ALimbThatMovesIsDrawnAgainWhereItsStripsWereAndAreNotOverItsBounds) {
+    const Sprite backdrop = Backdrop();
+    renderer.CountPixels(true);
+    DiagonalLimb(list, backdrop, 0, 0);
+    renderer.Capture(list);
+    renderer.Draw(list);
+    static_cast<void>(renderer.TakePixelCounts());
+    // The limb spans nearly the whole screen, its strips a fifth of it; then only the strips above the sixth lean.
+    const struct {
+        std::size_t bent;
+        float lean;
+        double most;
+    } moves[]{{0, 2, 0.5}, {0, 0, 0.5}, {6, 3, 0.2}, {6, 0, 0.2}};
+    for (const auto& move : moves) {
+        DiagonalLimb(list, backdrop, move.bent, move.lean);
+        EXPECT_TRUE(renderer.Draw(list));
+        const Renderer::PixelCounts counts = renderer.TakePixelCounts();
+        EXPECT_LT(counts.opaque + counts.blended, move.most * counts.screen) << move.bent << " " << move.lean;
+        EXPECT_TRUE(renderer.ReadScreen().pixels == renderer.Capture(list).pixels) << move.bent << " " << move.lean;
+        static_cast<void>(renderer.TakePixelCounts());
+    }
+}
+
+TEST(DamageTest, CoversWhatChangedApartFromTheRoomAroundIt) {
+    constexpr PixelBox Screen{0, 0, 400, 300};
+    const auto covers = [](const Damage& damage, const PixelBox& box) {
+        std::vector<PixelBox> left{box};
+        for (const PixelBox& drawn : damage.Boxes()) {
+            CutAway(left, drawn);
+        }
+        return left.empty();
+    };
+    const struct {
+        const char* name;
+        std::vector<PixelBox> changed;
+        /// Of the area of the rectangle that spans them all.
+        double mostShare;
+    } cases[]{
+        {"an L", {{0, 0, 100, 20}, {0, 0, 20, 100}}, 0.55},
+        {"a diagonal", {{10, 10, 40, 40}, {40, 40, 70, 70}, {70, 70, 100, 100}, {100, 100, 130, 130}}, 0.6},
+        {"far apart", {{3, 5, 9, 11}, {390, 290, 400, 300}, {200, 1, 205, 7}}, 0.01},
+        {"one in another", {{50, 50, 150, 150}, {60, 60, 70, 70}}, 1.1},
+    };
+    for (const auto& example : cases) {
+        Damage damage(Screen);
+        PixelBox spanned = example.changed.front();
+        for (const PixelBox& box : example.changed) {
+            damage.Add(box);
+            spanned = spanned.Union(box);
+        }
+        for (const PixelBox& box : example.changed) {
+            EXPECT_TRUE(covers(damage, box)) << example.name;
+        }
+        EXPECT_LE(static_cast<double>(damage.Area()), example.mostShare * static_cast<double>(spanned.Area()))
+            << example.name;
+    }
+
+    // Many small changes all over come to a few rectangles that still cover them, or to the whole screen.
+    Damage scattered(Screen);
+    const auto speck = [](int at) {
+        return PixelBox{(at * 37) % 390, (at * 53) % 290, (at * 37) % 390 + 6, (at * 53) % 290 + 6};
+    };
+    for (int at = 0; at < 60; ++at) {
+        scattered.Add(speck(at));
+    }
+    EXPECT_LE(scattered.Boxes().size(), Damage::MostBoxes);
+    for (int at = 0; at < 60; ++at) {
+        EXPECT_TRUE(covers(scattered, speck(at))) << at;
+    }
+    EXPECT_TRUE(Damage::Whole(Screen).Boxes().size() == 1 && Damage::Whole(Screen).Boxes()[0] == Screen);
+    EXPECT_TRUE(Damage(Screen).IsEmpty());
+}
+
 /// The screen beneath a window: a backdrop and a figure, the dim, and the window's panel with a light that moves.
 void ScreenUnderAWindow(DrawList& list, Sprite backdrop, Vec2 figure, Vec2 light, std::uint64_t hold) {
     list.Reset(Screen);
