@@ -28,7 +28,8 @@ void PartyOfThreeOffer::StartOffer() {
 
 bool PartyOfThreeOffer::Condition() const {
     static const GameManagerReference<CollectionProgress> collection;
-    return collection && collection->AnySetUnlocked();
+    const CollectionProgress* progress = collection.Value();
+    return progress != nullptr && progress->AnySetUnlocked();
 }
 
 bool PartyOfThreeOffer::IsAvailableAt(DateTime now) const {

@@ -148,7 +148,8 @@ void WeeklyOfferManager::ReturnToRotation(std::shared_ptr<PartyOfThreeOffer> off
 bool WeeklyOfferManager::CheckReset(DateTime now) {
     bool anyCouldReset = false;
     for (const auto& offer : _offers) {
-        if (!offer->Condition() || !offer->CanResetAt(now)) {
+        // The time first, which seldom lets a party offer through, and the player's progress only then.
+        if (!offer->CanResetAt(now) || !offer->Condition()) {
             continue;
         }
         anyCouldReset = true;

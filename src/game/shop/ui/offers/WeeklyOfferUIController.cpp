@@ -178,7 +178,7 @@ private:
         for (const BarEntry& entry : Bar()) {
             const WeeklyOffer& offer = *entry.offer;
             if (entry.starterPack) {
-                auto* packs = ManagersHolder::TryGetManager<TempPacksManager>();
+                const TempPacksManager* packs = _tempPacks.Value();
                 starterPackOfferItem->GetNode().SetActive(_isStarterPackEnabled && offer.Condition() &&
                                                           offer.ShouldShow() &&
                                                           (packs == nullptr || !packs->IsAchievementPackActive()));
@@ -247,6 +247,7 @@ private:
 
     const WeeklyOfferManager::OfferList* _weeklyOffers = nullptr;
     const WeeklyOfferPurchases* _purchases = nullptr;
+    GameManagerReference<TempPacksManager> _tempPacks;
     std::shared_ptr<StarterPackOffer> _starterPackOffer;
     bool _isLocationContainerDisabled = false;
     bool _isStarterPackEnabled = false;
