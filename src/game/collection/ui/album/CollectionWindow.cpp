@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/async/Wait.h"
 #include "engine/templates/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
@@ -22,6 +25,10 @@ namespace hollyfen {
 namespace {
 
 constexpr int ChestShopPage = 2;
+/// The card sets that the first frame builds: the two rows of six that the page shows before it is scrolled.
+constexpr std::size_t SetsAtOnce = 12;
+/// Then a row in each frame, below the page's edge, so that no frame builds all forty-five.
+constexpr std::size_t SetsPerFrame = 6;
 
 /// The player's album: the card sets, the pictures of the weekly offers and the photos of purchases, a page each.
 class CollectionWindow final : public AnimatedWindow {
@@ -58,15 +65,30 @@ public:
                 }
             });
         }
-        collectionPage->Init();
-        premiumPhotoPage->Init();
         ChooseFirstPage();
+        _otherPages = InitPages();
         for (std::size_t index = 0; index < blockButtons.size() && index < infoWindowNames.size(); ++index) {
             blockButtons[index]->onClick.Add(*this, [this, key = infoWindowNames[index]] { Windows().Open(key); });
         }
     }
 
 private:
+    /// The page shown first is filled at once, by `SetPage`; the hidden ones in the next frame, or as soon as a tab
+    /// shows one.
+    Task<> InitPages() {
+        co_await NextFrame();
+        FillPage(AlbumPage::Weekly);
+        FillPage(AlbumPage::PremiumPhotos);
+    }
+
+    void FillPage(AlbumPage page) {
+        if (page == AlbumPage::Weekly && !std::exchange(_weeklyFilled, true)) {
+            collectionPage->Init();
+        } else if (page == AlbumPage::PremiumPhotos && !std::exchange(_photosFilled, true)) {
+            premiumPhotoPage->Init();
+        }
+    }
+
     void ChooseFirstPage() {
         const bool isUnlocked = _cardCollectionManager->AnySetUnlocked();
         if (!isUnlocked && !blockButtons.empty()) {
@@ -84,6 +106,7 @@ private:
 
     void SetPage(int index) {
         _toggleIndex = index;
+        FillPage(static_cast<AlbumPage>(index));
         for (std::size_t page = 0; page < pages.size(); ++page) {
             pages[page]->SetActive(static_cast<int>(page) == index);
         }
@@ -93,23 +116,51 @@ private:
         }
     }
 
+    /// Every set has its cell from the first frame, so that the grid and its scroll bar stand as they will; the
+    /// cells below the page's edge get their tiles over the next frames.
     void BuildCardSets() {
+        _filling.Cancel();
         collectionAnchor->DestroyChildren();
-        const int level = _locationsController->MaxLocationIndex();
-        for (const auto& set : _cardCollectionManager->CardSets()) {
-            const bool isOpen = _cardCollectionManager->IsSetUnlocked(set, level);
-            auto& tile = (isOpen ? unlockedItem : lockedItem).Instantiate<CollectionItem>(*collectionAnchor);
-            CardSetData data = _cardCollectionManager->GetSetData(set);
-            if (isOpen) {
-                tile.SetName(set.nameAlias, set.id);
-                tile.SetAvatar(set.spriteAlias);
-                tile.onItemClicked =
-                    Guarded(*this, [this, data] { Windows().Open(WindowsList::CardViewWindow, {data}); });
-            } else {
-                tile.SetUnlockCondition(set.roomId + 1);
-            }
-            tile.SetProgress(static_cast<int>(data.unlockedCards.size()), static_cast<int>(set.cards.size()));
+        _cells.clear();
+        const std::size_t count = _cardCollectionManager->CardSets().size();
+        for (std::size_t index = 0; index < count; ++index) {
+            _cells.emplace_back(collectionAnchor->AddChild("set"));
         }
+        for (std::size_t index = 0; index < std::min(count, SetsAtOnce); ++index) {
+            BuildCardSet(index);
+        }
+        _filling = BuildRemainingSets(SetsAtOnce);
+    }
+
+    Task<> BuildRemainingSets(std::size_t next) {
+        while (next < _cells.size()) {
+            co_await NextFrame();
+            for (const std::size_t end = std::min(_cells.size(), next + SetsPerFrame); next < end; ++next) {
+                BuildCardSet(next);
+            }
+        }
+    }
+
+    void BuildCardSet(std::size_t index) {
+        const Weak<Node> cell = _cells[index];
+        const auto& sets = _cardCollectionManager->CardSets();
+        if (!cell || index >= sets.size()) {
+            return;
+        }
+        const auto& set = sets[index];
+        const bool isOpen = _cardCollectionManager->IsSetUnlocked(set, _locationsController->MaxLocationIndex());
+        auto& tile = (isOpen ? unlockedItem : lockedItem).Instantiate<CollectionItem>(*collectionAnchor);
+        tile.GetNode().SetSiblingIndex(cell->SiblingIndex());
+        cell->Destroy();
+        CardSetData data = _cardCollectionManager->GetSetData(set);
+        if (isOpen) {
+            tile.SetName(set.nameAlias, set.id);
+            tile.SetAvatar(set.spriteAlias);
+            tile.onItemClicked = Guarded(*this, [this, data] { Windows().Open(WindowsList::CardViewWindow, {data}); });
+        } else {
+            tile.SetUnlockCondition(set.roomId + 1);
+        }
+        tile.SetProgress(static_cast<int>(data.unlockedCards.size()), static_cast<int>(set.cards.size()));
     }
 
     void OpenChestShop() {
@@ -147,6 +198,12 @@ private:
     GameManagerReference<LocationsProgress> _locationsController;
     GameManagerReference<CheckConnectionManager> _connectionManager;
     int _toggleIndex = 0;
+    /// In the order of the sets: the empty cells, each until its tile takes its place.
+    std::vector<Weak<Node>> _cells;
+    Task<> _filling;
+    Task<> _otherPages;
+    bool _weeklyFilled = false;
+    bool _photosFilled = false;
 };
 
 }  // namespace
