@@ -75,6 +75,11 @@ constexpr std::array Occasions{
              "tap MailOption; until open MailWindow; tap MailItem; wait 1"},
     Occasion{"TournamentBoard", TournamentJoined.data(),
              "tap tournamentButton; until visible StrawberryTournamentWindow/pinned; wait 1"},
+    Occasion{"HackAttackChart",
+             "set data tEvent_Vip1 true; start-pack AchievementPack0; until open AchievementPackWindow; "
+             "tap AchievementPackWindow/buy; tap StoreSheet/confirm; until visible energyOverlay; relaunch +7300; "
+             "until open HackAttackIntroWindow; tap next; tap next; tap next; until open HackAttackWindow; wait 1",
+             "tap chartTab; until visible TournamentRecord; wait 1"},
     Occasion{"CandyTale", "wait 1", "open CandyTaleWindow; wait 1"},
     Occasion{"MasqueradeChest", "wait 1", "open HalloweenChestWindow; wait 2"},
     Occasion{"MasqueradeChances", "wait 1", "open HalloweenBigInfoWindow"},
@@ -217,6 +222,14 @@ void OpenSlotEvent(MeasuredGame& game, benchmark::UserCounters& figures) {
     game.session.Wait(1s);
 }
 
+/// The quest's map of gifts, from the tournament's board.
+void OpenTournamentQuestMap(MeasuredGame& game, benchmark::UserCounters& figures) {
+    game.Run(TournamentJoined);
+    game.Run("tap tournamentButton; until visible StrawberryTournamentWindow/pinned; wait 1");
+    const FrameWatch watch(game, figures);
+    game.Run("tap map; until open StrawberryQuestMapWindow; wait 1");
+}
+
 void Register(const std::string& name, const Scenario& scenario) {
     RegisterScenario("Stall/" + name, "8 ms in a calm run, processor 4 ms",
                      [scenario](MeasuredGame& game, benchmark::UserCounters& figures) {
@@ -240,6 +253,7 @@ void Register(const std::string& name, const Scenario& scenario) {
     }
     Register("Masquerade", OpenMasquerade);
     Register("SlotEvent", OpenSlotEvent);
+    Register("TournamentQuestMap", OpenTournamentQuestMap);
     for (const Occasion& occasion : Occasions) {
         Register(occasion.name, std::bind_front(Arrive, occasion));
     }

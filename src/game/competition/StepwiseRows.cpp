@@ -9,8 +9,8 @@
 namespace hollyfen {
 namespace {
 
-/// Beyond the bottom of the view, in views: what the first frame makes, and what each later frame keeps ready.
-constexpr float FirstAhead = 0.5F;
+/// Beyond the bottom of the view, in views, what each frame after the first keeps ready; the first makes only what the
+/// view shows, as a drag takes more than a frame to move it.
 constexpr float KeptAhead = 1.0F;
 
 }  // namespace
@@ -22,7 +22,7 @@ void StepwiseRows::Start(const Node& view, std::size_t count, BuildRow build) {
     _count = count;
     _built = 0;
     _extent = 0.0F;
-    BuildTo(Wanted(FirstAhead), 1);
+    BuildTo(Wanted(0.0F), 1);
 }
 
 void StepwiseRows::Step() {
