@@ -42,7 +42,7 @@ constexpr std::array Occasions{
     Occasion{"GirlsFile", "tap toLocation; until tappable fileButton", "tap fileButton"},
     Occasion{"Chat", "give-photo 11; give-photo 12; give-photo 21; give-photo 41; give-photo 71; give-photo 101",
              "open ChatWindow"},
-    Occasion{"Map", "set data MaxLocationIndex 13; relaunch", "open LocationsSelectionWindow"},
+    Occasion{"Map", "set data MaxLocationIndex 13; relaunch; wait 1", "open LocationsSelectionWindow"},
     Occasion{"CardGame",
              "skip-stages 2 3; relaunch; set Money 100000000; tap toLocation; wait 1; tap purchasesButton; wait 1",
              "tap LocationPurchasesItemView[1]/buy; until open CardGameWindow"},

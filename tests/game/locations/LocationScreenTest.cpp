@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <fmt/core.h>
 
 #include "engine/scene/Stage.h"
+#include "engine/ui/Image.h"
 #include "game/common/MainScreenSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/Commands.h"
@@ -279,6 +281,40 @@ TEST_F(LocationScreenTest, ADressingTripleEndedByAKillStillPaysItsItemAndTheBetL
         "wait 2");
     EXPECT_EQ(WonClothes(), won + 2);
     EXPECT_EQ(Get("Energy"), "19");
+}
+
+}  // namespace
+}  // namespace hollyfen
+
+namespace hollyfen {
+namespace {
+
+/// The pictures of the map's cards in sight, each card's location and its girls' faces: a name each, empty where none.
+std::vector<std::string> MapPicturesInSight() {
+    std::vector<std::string> names;
+    for (Node* card : Screen::FindVisible("LocationsSelectionWindow/LocationItemScrollViewCell")) {
+        for (const Image* image : card->GetComponentsInChildren<Image>()) {
+            if (const std::string& name = image->GetNode().Name(); name == "picture" || name.starts_with("avatar")) {
+                names.push_back(image->GetSprite() ? image->GetSprite().Name() : "");
+            }
+        }
+    }
+    return names;
+}
+
+using LocationMapTest = GameTest;
+
+TEST_F(LocationMapTest, TheMapsCardsShowTheirPicturesWhenTheyComeIntoSight) {
+    Launch();
+    Play("set data MaxLocationIndex 13 \n relaunch \n wait 1 \n open LocationsSelectionWindow");
+    const auto first = MapPicturesInSight();
+    ASSERT_FALSE(first.empty());
+    EXPECT_THAT(first, testing::Not(testing::Contains("")));
+    // The cards that the arrows bring in sight later have theirs too.
+    Play("tap LocationsSelectionWindow/next \n wait 0.6 \n tap LocationsSelectionWindow/next \n wait 0.6");
+    const auto later = MapPicturesInSight();
+    EXPECT_NE(later, first);
+    EXPECT_THAT(later, testing::Not(testing::Contains("")));
 }
 
 }  // namespace

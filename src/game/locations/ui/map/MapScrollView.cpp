@@ -27,8 +27,10 @@ void MapScrollView::Describe(Fields& fields) {
     fields("scrollDuration", scrollDuration);
 }
 
-void MapScrollView::UpdateData(std::vector<LocationItemCellDto> cards) {
+void MapScrollView::UpdateData(std::vector<LocationItemCellDto> cards, PictureFinder findPictures) {
     _data = std::move(cards);
+    _findPictures = std::move(findPictures);
+    _pictured.assign(_data.size(), false);
     scrollPositionController->SetCount(static_cast<int>(_data.size()));
 }
 
@@ -65,6 +67,10 @@ void MapScrollView::ShowCard(Node* card, int index) {
         _data[index].state = LocationState::Normal;
         onCellUnlocked.Raise();
     });
+    if (!_pictured[index] && _findPictures) {
+        _pictured[index] = true;
+        _findPictures(index, _data[index]);
+    }
     cell.UpdateContent(_data[index]);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/async/Event.h"
@@ -17,7 +18,9 @@ class MapScrollView final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void UpdateData(std::vector<LocationItemCellDto> cards);
+    /// Takes the cards without their pictures, which `findPictures` puts into each when it first comes into sight.
+    using PictureFinder = std::function<void(int index, LocationItemCellDto& card)>;
+    void UpdateData(std::vector<LocationItemCellDto> cards, PictureFinder findPictures);
     /// The index is kept within the cards.
     void ScrollTo(int index, bool immediately);
     /// Scrolls to a card and opens its padlock. An index that has no card is ignored.
@@ -40,6 +43,8 @@ private:
     Seconds scrollDuration = 0.4s;
 
     std::vector<LocationItemCellDto> _data;
+    PictureFinder _findPictures;
+    std::vector<bool> _pictured;
     int _selectedIndex = 0;
 };
 

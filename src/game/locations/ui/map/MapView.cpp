@@ -29,7 +29,7 @@ public:
 
 private:
     void OnStarted() override {
-        const auto menu = LocationMenus::ReadConfig(config);
+        auto menu = LocationMenus::ReadConfig(config);
         if (!menu) {
             return;
         }
@@ -38,24 +38,37 @@ private:
         for (int index = 0; index < std::ssize(menu->locations); ++index) {
             cards.push_back(MakeCard(*menu, index));
         }
-        scrollView->UpdateData(std::move(cards));
+        // The pictures of the fifteen cards are found as each comes into sight, three or so at first.
+        scrollView->UpdateData(std::move(cards),
+                               Guarded(*this, [this, menu = std::move(*menu)](int index, LocationItemCellDto& card) {
+                                   FindPictures(menu, index, card);
+                               }));
         scrollView->ScrollTo(_locationsController->CurrentLocationIndex(), true);
         scrollView->onCellSelected.Add(*this, &MapView::OnCellSelected);
     }
 
     LocationItemCellDto MakeCard(const LocationsMenuConfig& menu, int index) const {
         const LocationsMenuItem& item = menu.locations[index];
-        LocationItemCellDto card{index + 1, Translate(item.name), locationsAtlas.Find(item.image)};
+        LocationItemCellDto card{index + 1, Translate(item.name), Sprite()};
         if (const LocationGirlsConfig* location = FindAt(_locationsController->Config().locations, index)) {
             for (const GirlView& girl : location->girls) {
-                const Sprite avatar = girlAvatarsAtlas.Find(FormatText(menu.avatarAlias, girl.id));
-                card.progress.push_back({ShareBought(index, girl.id), avatar});
+                card.progress.push_back({ShareBought(index, girl.id), Sprite()});
             }
         }
         if (!card.progress.empty()) {
             card.state = index <= LastOpenIndex() ? LocationState::Normal : LocationState::Locked;
         }
         return card;
+    }
+
+    void FindPictures(const LocationsMenuConfig& menu, int index, LocationItemCellDto& card) const {
+        card.image = locationsAtlas.Find(menu.locations[index].image);
+        if (const LocationGirlsConfig* location = FindAt(_locationsController->Config().locations, index)) {
+            for (std::size_t girl = 0; girl < location->girls.size() && girl < card.progress.size(); ++girl) {
+                card.progress[girl].image =
+                    girlAvatarsAtlas.Find(FormatText(menu.avatarAlias, location->girls[girl].id));
+            }
+        }
     }
 
     float ShareBought(int locationIndex, int girlId) const {
