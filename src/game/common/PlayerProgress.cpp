@@ -1,5 +1,8 @@
 #include "game/common/PlayerProgress.h"
 
+#include <array>
+#include <cstddef>
+
 #include <fmt/core.h>
 
 #include "game/framework/DataStorage.h"
@@ -12,6 +15,17 @@ bool IsTutorialShowing() {
 }
 
 std::string LocationsProgress::LocationProgressKey(int locationIndex) {
+    // The buttons that follow a location's progress ask for these every frame, so the usual ones are written once.
+    static const auto usual = [] {
+        std::array<std::string, 32> keys;
+        for (std::size_t index = 0; index < keys.size(); ++index) {
+            keys[index] = fmt::format("Location_{}", index);
+        }
+        return keys;
+    }();
+    if (locationIndex >= 0 && static_cast<std::size_t>(locationIndex) < usual.size()) {
+        return usual[static_cast<std::size_t>(locationIndex)];
+    }
     return fmt::format("Location_{}", locationIndex);
 }
 
