@@ -209,7 +209,8 @@ void WatchFrames(MeasuredGame& game, const std::string& way, const std::filesyst
 }
 
 /// Under callgrind (`--instr-atstart=no`), the instructions of 120 frames at rest, after 60 to settle, are collected
-/// and nothing else: the game's stepping and drawing, and the device's drawing on every thread.
+/// and nothing else: the game's stepping and drawing, and the device's drawing on every thread. The pixels are
+/// counted in 120 frames after them.
 void CountFrames(MeasuredGame& game, benchmark::UserCounters& figures) {
     constexpr int Settle = 60;
     constexpr int Counted = 120;
@@ -225,13 +226,17 @@ void CountFrames(MeasuredGame& game, benchmark::UserCounters& figures) {
     for (int each = 0; each < Settle; ++each) {
         frame();
     }
-    renderer.CountPixels(true);
-    static_cast<void>(renderer.TakePixelCounts());
     CALLGRIND_START_INSTRUMENTATION;
     for (int each = 0; each < Counted; ++each) {
         frame();
     }
     CALLGRIND_STOP_INSTRUMENTATION;
+    // Counting the pixels costs instructions of its own, so it is done after.
+    renderer.CountPixels(true);
+    static_cast<void>(renderer.TakePixelCounts());
+    for (int each = 0; each < Counted; ++each) {
+        frame();
+    }
     const Renderer::PixelCounts counts = renderer.TakePixelCounts();
     renderer.CountPixels(false);
     figures["drawnPerFrame"] = (counts.opaque + counts.blended) / counts.screen / Counted;

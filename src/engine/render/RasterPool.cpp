@@ -39,6 +39,42 @@ bool IsOpaque(const Bitmap& bitmap) {
     return true;
 }
 
+/// Of the picture in the bitmap, the part round every pixel that is not clear, two pixels wider on every side, as
+/// filtering reads a pixel's neighbours.
+Rect ContentOf(const Bitmap& bitmap) {
+    constexpr float Margin = 2.0F;
+    int left = bitmap.width;
+    int right = -1;
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < bitmap.height; ++y) {
+        const Bitmap::Pixel* row = &bitmap.At(0, y);
+        int first = 0;
+        while (first < bitmap.width && row[first].alpha == 0) {
+            ++first;
+        }
+        if (first == bitmap.width) {
+            continue;
+        }
+        int last = bitmap.width - 1;
+        while (row[last].alpha == 0) {
+            --last;
+        }
+        top = top < 0 ? y : top;
+        bottom = y;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    if (top < 0) {
+        return {};
+    }
+    const auto along = [](float pixel, float origin, float extent) { return (pixel - origin) / extent; };
+    return {{along(static_cast<float>(left) - Margin, bitmap.origin.x, bitmap.extent.x),
+             along(static_cast<float>(top) - Margin, bitmap.origin.y, bitmap.extent.y)},
+            {along(static_cast<float>(right + 1) + Margin, bitmap.origin.x, bitmap.extent.x),
+             along(static_cast<float>(bottom + 1) + Margin, bitmap.origin.y, bitmap.extent.y)}};
+}
+
 }  // namespace
 
 RasterPool::RasterPool() {
@@ -70,13 +106,14 @@ std::optional<RasterPool::Result> RasterPool::Take(std::chrono::steady_clock::ti
 void RasterPool::Work(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
     while (_submitted.wait(lock, stop, [this] { return !_queue.empty(); }) && !stop.stop_requested()) {
-        Result result{_queue.front().first, {}, false, {}};
+        Result result{_queue.front().first, {}, false, Everything, {}};
         const RasterJob job = std::move(_queue.front().second);
         _queue.pop_front();
         lock.unlock();
         try {
             result.bitmap = job().Padded();
             result.opaque = IsOpaque(result.bitmap);
+            result.content = result.opaque ? Everything : ContentOf(result.bitmap);
         } catch (const std::exception& error) {
             result.error = error.what();
         }

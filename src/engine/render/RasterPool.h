@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/math/Rect.h"
 #include "engine/draw/SpriteSource.h"
 
 namespace hollyfen {
@@ -16,6 +17,8 @@ namespace hollyfen {
 /// The threads that turn sprites into pixels, so that no frame has to.
 class RasterPool {
 public:
+    static constexpr Rect Everything{{-1.0F, -1.0F}, {2.0F, 2.0F}};
+
     struct Order {
         Sprite sprite;
         int level = 0;
@@ -28,6 +31,9 @@ public:
         Bitmap bitmap;
         /// Whether every pixel covers what lies behind.
         bool opaque = false;
+        /// The part of the picture, from the top left as texture coordinates are, outside which every pixel is
+        /// clear, with a margin for the filtering: a picture drawn there changes nothing on the screen.
+        Rect content = Everything;
         /// Empty when it succeeded.
         std::string error;
     };

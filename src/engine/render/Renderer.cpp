@@ -98,6 +98,50 @@ double AreaWithin(std::array<Vec2, 3> triangle, const PixelBox& box) {
     return std::abs(twice) / 2.0;
 }
 
+/// Widens `low` and `high` round the part of the triangle whose texture coordinates lie within `content`.
+void ShownPart(const std::array<DrawList::Vertex, 3>& triangle, const Rect& content, Vec2& low, Vec2& high) {
+    struct Corner {
+        Vec2 position;
+        Vec2 uv;
+    };
+    std::array<Corner, 9> polygon{};
+    std::array<Corner, 9> clipped{};
+    std::size_t corners = 0;
+    for (const DrawList::Vertex& vertex : triangle) {
+        polygon[corners++] = {vertex.position, vertex.uv};
+    }
+    const auto clip = [&](auto coordinate, float limit, bool below) {
+        std::size_t kept = 0;
+        const auto inside = [&](const Corner& corner) {
+            return below ? coordinate(corner.uv) <= limit : coordinate(corner.uv) >= limit;
+        };
+        for (std::size_t at = 0; at < corners; ++at) {
+            const Corner& from = polygon[at];
+            const Corner& to = polygon[(at + 1) % corners];
+            if (inside(from) != inside(to)) {
+                const float share = (limit - coordinate(from.uv)) / (coordinate(to.uv) - coordinate(from.uv));
+                clipped[kept++] = {from.position + (to.position - from.position) * share,
+                                   from.uv + (to.uv - from.uv) * share};
+            }
+            if (inside(to)) {
+                clipped[kept++] = to;
+            }
+        }
+        std::swap(polygon, clipped);
+        corners = kept;
+    };
+    const auto u = [](Vec2 uv) { return uv.x; };
+    const auto v = [](Vec2 uv) { return uv.y; };
+    clip(u, content.min.x, false);
+    clip(u, content.max.x, true);
+    clip(v, content.min.y, false);
+    clip(v, content.max.y, true);
+    for (const Corner& corner : std::span(polygon).first(corners)) {
+        low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
+        high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
+    }
+}
+
 SDL_Rect ToSdl(const PixelBox& box) {
     return {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
 }
@@ -260,16 +304,50 @@ void Renderer::DrawBatches(const PixelBox& area, const std::optional<PixelBox>& 
             SDL_RenderSetClipRect(&_device, nullptr);
         }
         const bool opaque = batch.opaque && !_wholeFramesOnly;
+        // Within a rectangle of the screen, only the pieces and strips that show there.
+        const DrawList::Vertex* vertices = &_vertices[batch.firstVertex];
+        std::span<const std::uint32_t> indices(&_indices[batch.firstIndex], batch.indexCount);
+        std::size_t vertexCount = batch.vertexCount;
+        if (limit) {
+            const PixelBox within = ClipBox(batch.clip).Intersection(area);
+            const auto spans = std::span(_spans).subspan(batch.firstSpan, batch.spanCount);
+            const auto showing = [&](const Span& span) { return !span.bounds.Intersection(within).IsEmpty(); };
+            const auto shownSpans = static_cast<std::size_t>(std::ranges::count_if(spans, showing));
+            if (shownSpans == 0) {
+                continue;
+            }
+            if (shownSpans < spans.size()) {
+                std::size_t first = std::numeric_limits<std::size_t>::max();
+                std::size_t end = 0;
+                for (const Span& span : spans) {
+                    if (showing(span)) {
+                        first = std::min(first, span.firstVertex);
+                        end = std::max(end, span.firstVertex + span.vertexCount);
+                    }
+                }
+                _shownIndices.clear();
+                const auto rebase = static_cast<std::uint32_t>(first - batch.firstVertex);
+                for (const Span& span : spans) {
+                    if (showing(span)) {
+                        for (const std::uint32_t index : std::span(&_indices[span.firstIndex], span.indexCount)) {
+                            _shownIndices.push_back(index - rebase);
+                        }
+                    }
+                }
+                vertices = &_vertices[first];
+                vertexCount = end - first;
+                indices = _shownIndices;
+            }
+        }
         if (_countingPixels) {
-            (opaque ? _pixels.opaque : _pixels.blended) += PixelsOf(batch, shown);
+            (opaque ? _pixels.opaque : _pixels.blended) += PixelsOf(vertices, indices, shown);
         }
         SDL_SetTextureBlendMode(batch.texture, opaque ? SDL_BLENDMODE_NONE : Premultiplied());
         // The device checks every vertex that it is given, so each batch gets its own only.
-        const DrawList::Vertex& vertex = _vertices[batch.firstVertex];
-        SDL_RenderGeometryRaw(&_device, batch.texture, &vertex.position.x, Stride,
-                              reinterpret_cast<const SDL_Color*>(&vertex.red), Stride, &vertex.uv.x, Stride,
-                              static_cast<int>(batch.vertexCount), &_indices[batch.firstIndex],
-                              static_cast<int>(batch.indexCount), sizeof(std::uint32_t));
+        SDL_RenderGeometryRaw(&_device, batch.texture, &vertices->position.x, Stride,
+                              reinterpret_cast<const SDL_Color*>(&vertices->red), Stride, &vertices->uv.x, Stride,
+                              static_cast<int>(vertexCount), indices.data(), static_cast<int>(indices.size()),
+                              sizeof(std::uint32_t));
     }
 }
 
@@ -278,15 +356,18 @@ void Renderer::CountWholeFrame() {
     if (_countingPixels) {
         _pixels.wholeFrames += _pixels.screen;
         for (const Batch& batch : _batches) {
-            _pixels.wholeFrames += PixelsOf(batch, ClipBox(batch.clip).Intersection(batch.bounds));
+            _pixels.wholeFrames +=
+                PixelsOf(&_vertices[batch.firstVertex], std::span(&_indices[batch.firstIndex], batch.indexCount),
+                         ClipBox(batch.clip).Intersection(batch.bounds));
         }
     }
 }
 
-double Renderer::PixelsOf(const Batch& batch, const PixelBox& area) const {
+double Renderer::PixelsOf(const DrawList::Vertex* vertices, std::span<const std::uint32_t> indices,
+                          const PixelBox& area) {
     double pixels = 0.0;
-    for (std::size_t index = batch.firstIndex; index + 2 < batch.firstIndex + batch.indexCount; index += 3) {
-        const auto corner = [&](std::size_t at) { return _vertices[batch.firstVertex + _indices[at]].position; };
+    for (std::size_t index = 0; index + 2 < indices.size(); index += 3) {
+        const auto corner = [&](std::size_t at) { return vertices[indices[at]].position; };
         pixels += AreaWithin({corner(index), corner(index + 1), corner(index + 2)}, area);
     }
     return pixels;
@@ -439,6 +520,7 @@ void Renderer::BuildBatches(const DrawList& list) {
     _batches.clear();
     _pieces.clear();
     _parts.clear();
+    _spans.clear();
     _covers.clear();
     _heldBatches = 0;
     _heldPieces = 0;
@@ -486,7 +568,9 @@ void Renderer::Append(const DrawList& list, const DrawList::Command& command,
             vertex.uv = placement.origin + placement.extent * vertex.uv;
         }
         _pieceIndices.assign(indices.begin(), indices.end());
-        AppendPiece(command, placement.texture, placement.serial, opaque);
+        AppendPiece(command, placement.texture, placement.serial, opaque,
+                    {placement.origin + placement.extent * placement.content.min,
+                     placement.origin + placement.extent * placement.content.max});
         return;
     }
     const std::vector<DrawList::Vertex> whole = _piece;
@@ -502,7 +586,9 @@ void Renderer::Append(const DrawList& list, const DrawList::Command& command,
         for (DrawList::Vertex& vertex : _piece) {
             vertex.uv = tile.origin + tile.extent * vertex.uv;
         }
-        AppendPiece(command, tile.texture, placement.serial, opaque);
+        AppendPiece(
+            command, tile.texture, placement.serial, opaque,
+            {tile.origin + tile.extent * placement.content.min, tile.origin + tile.extent * placement.content.max});
     }
 }
 
@@ -554,10 +640,12 @@ void Renderer::ClipToTile(const std::array<DrawList::Vertex, 3>& triangle, const
     }
 }
 
-void Renderer::AppendPiece(const DrawList::Command& command, SDL_Texture* texture, std::uint64_t serial, bool opaque) {
+void Renderer::AppendPiece(const DrawList::Command& command, SDL_Texture* texture, std::uint64_t serial, bool opaque,
+                           const Rect& content) {
     if (std::exchange(_splitBatch, false) || _batches.empty() || _batches.back().texture != texture ||
         _batches.back().clip != command.clip || _batches.back().opaque != opaque) {
-        _batches.push_back({texture, command.clip, opaque, _vertices.size(), 0, _indices.size(), 0, {}});
+        _batches.push_back(
+            {texture, command.clip, opaque, _vertices.size(), 0, _indices.size(), 0, {}, _spans.size(), 0});
     }
     Batch& batch = _batches.back();
     for (const std::uint32_t index : _pieceIndices) {
@@ -582,7 +670,22 @@ void Renderer::AppendPiece(const DrawList::Command& command, SDL_Texture* textur
                         static_cast<int>(std::ceil(most.x)) + 1, static_cast<int>(std::ceil(most.y)) + 1}
             .Intersection(clip);
     };
-    DrawnPiece piece{0, touched(low, high)};
+    // Where the picture is clear it changes nothing, so the piece shows only where its triangles meet the rest.
+    const bool allShown =
+        std::ranges::all_of(_piece, [&](const DrawList::Vertex& vertex) { return content.Contains(vertex.uv); });
+    const auto shown = [&](std::size_t start, std::size_t end, Vec2 least, Vec2 most) {
+        if (allShown) {
+            return touched(least, most);
+        }
+        least = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+        most = -least;
+        for (std::size_t at = start; at + 2 < end; at += 3) {
+            ShownPart({_piece[_pieceIndices[at]], _piece[_pieceIndices[at + 1]], _piece[_pieceIndices[at + 2]]},
+                      content, least, most);
+        }
+        return least.x <= most.x ? touched(least, most) : PixelBox{};
+    };
+    DrawnPiece piece{0, shown(0, _pieceIndices.size(), low, high)};
     batch.bounds = batch.bounds.Union(piece.bounds);
     if (opaque) {
         NoteCover(firstIndex, low, high, clip);
@@ -612,10 +715,18 @@ void Renderer::AppendPiece(const DrawList::Command& command, SDL_Texture* textur
                 most = {std::max(most.x, corner.position.x), std::max(most.y, corner.position.y)};
                 part.Add(&corner, sizeof(corner));
             }
-            _parts.push_back({part.value, touched(least, most)});
+            _parts.push_back({part.value, shown(start, end, least, most)});
         }
         piece.partCount = static_cast<std::uint32_t>(_parts.size() - piece.firstPart);
+        for (std::size_t start = 0, part = piece.firstPart; start < _pieceIndices.size();
+             start += PartIndices, ++part) {
+            _spans.push_back({firstIndex + start, std::min(PartIndices, _pieceIndices.size() - start), firstVertex,
+                              _piece.size(), _parts[part].bounds});
+        }
+    } else {
+        _spans.push_back({firstIndex, _pieceIndices.size(), firstVertex, _piece.size(), piece.bounds});
     }
+    _batches.back().spanCount = _spans.size() - _batches.back().firstSpan;
     _pieces.push_back(piece);
 }
 

@@ -95,6 +95,15 @@ private:
         bool opaque;
         std::size_t firstVertex, vertexCount, firstIndex, indexCount;
         PixelBox bounds;
+        /// Its spans among the frame's.
+        std::size_t firstSpan, spanCount;
+    };
+
+    /// A piece of a batch, or a part of one, that a rectangle drawn again may leave out: its indices and vertices
+    /// among the frame's, and where it shows.
+    struct Span {
+        std::size_t firstIndex, indexCount, firstVertex, vertexCount;
+        PixelBox bounds;
     };
 
     /// Where a picture without holes covers whatever lies behind it.
@@ -111,8 +120,10 @@ private:
     /// Adds to the piece being made the part of a triangle, in pixels and in the picture's coordinates from the top
     /// left, that falls within a tile's part of the picture.
     void ClipToTile(const std::array<DrawList::Vertex, 3>& triangle, const Rect& part);
-    /// Adds the piece being made to the batches, in pixels and texture coordinates.
-    void AppendPiece(const DrawList::Command& command, SDL_Texture* texture, std::uint64_t serial, bool opaque);
+    /// Adds the piece being made to the batches, in pixels and texture coordinates. Outside `content`, in texture
+    /// coordinates, the picture is clear.
+    void AppendPiece(const DrawList::Command& command, SDL_Texture* texture, std::uint64_t serial, bool opaque,
+                     const Rect& content);
     PixelBox ClipBox(const std::optional<Rect>& clip) const;
     /// Notes where a picture without holes fills the rectangle that it spans.
     void NoteCover(std::size_t firstIndex, Vec2 low, Vec2 high, const PixelBox& clip);
@@ -128,7 +139,8 @@ private:
     /// The pieces that the frame is compared by: what is held counts as one.
     void ComparedPieces();
     void ReleaseHeld();
-    double PixelsOf(const Batch& batch, const PixelBox& area) const;
+    static double PixelsOf(const DrawList::Vertex* vertices, std::span<const std::uint32_t> indices,
+                           const PixelBox& area);
     void CountWholeFrame();
     bool HasFrameTexture();
     /// Makes a target texture of the screen's size.
@@ -159,6 +171,9 @@ private:
     /// The parts of the pieces of many triangles, of the frame being prepared and of the one shown.
     std::vector<DrawnPart> _parts;
     std::vector<DrawnPart> _shownParts;
+    std::vector<Span> _spans;
+    /// The indices of a batch's spans that a rectangle drawn again shows.
+    std::vector<std::uint32_t> _shownIndices;
     std::vector<Cover> _covers;
     /// Whether the device keeps the screen's pixels after presenting; unknown until the first frame.
     std::optional<bool> _screenKeeps;

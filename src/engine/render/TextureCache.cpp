@@ -277,11 +277,11 @@ void TextureCache::Receive(RasterPool::Result result) {
         Log::Error("[TextureCache] Cannot draw \"{}\": {}", result.order.sprite.Name(), result.error);
     } else if (BelongsInAtlas(result.bitmap, _atlasSide)) {
         --_ordered;
-        Store(raster, result.bitmap);
+        Store(raster, result.bitmap, false, result.content);
     } else {
         raster.state = State::Arrived;
         std::vector<PixelBox> tiles = TilesOf(result.bitmap.width, result.bitmap.height);
-        _uploads.push_back({&raster, std::move(result.bitmap), result.opaque, 0, std::move(tiles), 0});
+        _uploads.push_back({&raster, std::move(result.bitmap), result.opaque, result.content, 0, std::move(tiles), 0});
     }
 }
 
@@ -364,6 +364,7 @@ void TextureCache::Place(Upload& upload) {
     }
     placement.opaque = upload.opaque;
     placement.serial = ++_stored;
+    placement.content = upload.content;
     raster.placement = std::move(placement);
     raster.state = State::Ready;
     raster.lastUsed = _frame;
@@ -391,7 +392,7 @@ void TextureCache::Finish(Upload& upload) {
     Place(upload);
 }
 
-void TextureCache::Store(Raster& raster, const Bitmap& bitmap, bool opaque) {
+void TextureCache::Store(Raster& raster, const Bitmap& bitmap, bool opaque, const Rect& content) {
     SDL_Rect area{0, 0, bitmap.width, bitmap.height};
     Vec2 side{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
     raster.slot = FindAtlasRoom(bitmap);
@@ -416,7 +417,8 @@ void TextureCache::Store(Raster& raster, const Bitmap& bitmap, bool opaque) {
                         .origin = {origin.x / side.x, origin.y / side.y},
                         .extent = {bitmap.extent.x / side.x, bitmap.extent.y / side.y},
                         .opaque = opaque && !raster.slot,
-                        .serial = ++_stored};
+                        .serial = ++_stored,
+                        .content = content};
     raster.state = State::Ready;
     raster.lastUsed = _frame;
     raster.usedAt = _frameStart;

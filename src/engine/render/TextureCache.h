@@ -48,6 +48,8 @@ public:
         bool opaque = false;
         /// Tells apart the pictures that took turns in the same place of a texture.
         std::uint64_t serial = 0;
+        /// Outside this part of the picture, from the top left, it is clear (`RasterPool::Result::content`).
+        Rect content = RasterPool::Everything;
     };
 
     /// `budget` bounds the bytes of the large pictures; only what one frame shows may exceed it.
@@ -111,6 +113,7 @@ private:
         Raster* raster;
         Bitmap bitmap;
         bool opaque = false;
+        Rect content;
         int putOff = 0;
         /// The pixels of the bitmap that each tile's texture holds, and how many are there.
         std::vector<PixelBox> tiles;
@@ -123,7 +126,7 @@ private:
     void WaitForEssentials();
     void Order(Sprite sprite, int level, bool urgent);
     void Receive(RasterPool::Result result);
-    void Store(Raster& raster, const Bitmap& bitmap, bool opaque = false);
+    void Store(Raster& raster, const Bitmap& bitmap, bool opaque = false, const Rect& content = RasterPool::Everything);
     /// Makes and fills the next tile of a large picture; places the picture once the last is there.
     void MakeTile(Upload& upload);
     void Place(Upload& upload);

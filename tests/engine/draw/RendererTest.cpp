@@ -438,6 +438,31 @@ TEST_F(RendererTest, ALimbThatMovesIsDrawnAgainWhereItsStripsWereAndAreNotOverIt
     }
 }
 
+TEST_F(RendererTest, APictureMostlyClearIsDrawnAgainOnlyRoundWhatItShows) {
+    const Sprite backdrop = Backdrop();
+    // A small mark amid a large clear picture, as a glow or a bulb has round it.
+    const Sprite mark = Picture(R"(<rect x="44" y="44" width="12" height="12" fill="#f00"/>)");
+    const auto frame = [&](float x) {
+        list.Reset(Screen);
+        list.Quad(backdrop, {}, Screen.Expanded({400, 400}), {});
+        list.Quad(mark, {}, Rect::Around({x, 100}, {100, 100}), {});
+    };
+    renderer.CountPixels(true);
+    frame(100);
+    renderer.Capture(list);
+    renderer.Draw(list);
+    static_cast<void>(renderer.TakePixelCounts());
+    for (const float x : {101.0F, 103.0F, 60.0F}) {
+        frame(x);
+        EXPECT_TRUE(renderer.Draw(list));
+        // The mark where it was and is, some 16 pixels square each, not the picture's 100.
+        const Renderer::PixelCounts counts = renderer.TakePixelCounts();
+        EXPECT_LT(counts.damaged, 0.05 * counts.screen) << x;
+        EXPECT_TRUE(renderer.ReadScreen().pixels == renderer.Capture(list).pixels) << x;
+        static_cast<void>(renderer.TakePixelCounts());
+    }
+}
+
 TEST(DamageTest, CoversWhatChangedApartFromTheRoomAroundIt) {
     constexpr PixelBox Screen{0, 0, 400, 300};
     const auto covers = [](const Damage& damage, const PixelBox& box) {
