@@ -5,7 +5,9 @@
 #include <fmt/core.h>
 
 #include "engine/scene/Stage.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/common/MainScreenSignals.h"
 #include "game/framework/Signals.h"
 #include "game/framework/windows/Commands.h"
@@ -300,6 +302,46 @@ std::vector<std::string> MapPicturesInSight() {
         }
     }
     return names;
+}
+
+/// The purchase rows of the girls, and how many show a girl's figure.
+struct PurchaseRows {
+    int rows = 0;
+    int named = 0;
+    int figures = 0;
+};
+
+PurchaseRows CountPurchaseRows() {
+    PurchaseRows counts;
+    for (const Node* row : Screen::FindVisible("LocationsPurchasesWindow/LocationPurchasesItemView")) {
+        ++counts.rows;
+        counts.named += row->Find("name")->GetComponentInChildren<Label>()->Text().empty() ? 0 : 1;
+        counts.figures += row->Find("girl")->Require<SkeletonGraphic>().GetSkeleton() ? 1 : 0;
+    }
+    return counts;
+}
+
+TEST_F(LocationScreenTest, ThePurchasesNameTheGirlsAtOnceAndBringTheirFiguresAFrameApart) {
+    Enter();
+    Play("tap purchasesButton");
+    constexpr int Patience = 60;
+    int frame = 0;
+    for (; frame < Patience && CountPurchaseRows().rows == 0; ++frame) {
+        Play("wait 0.0167");
+    }
+    const PurchaseRows first = CountPurchaseRows();
+    ASSERT_EQ(first.rows, 3);
+    EXPECT_EQ(first.named, 3);
+    for (int shown = first.figures; frame < Patience && shown < 3; ++frame) {
+        Play("wait 0.0167");
+        const int now = CountPurchaseRows().figures;
+        EXPECT_LE(now - shown, 1) << "in one frame";
+        shown = now;
+    }
+    EXPECT_EQ(CountPurchaseRows().figures, 3);
+    // Closed before its figures have all come, the window leaves nothing that goes on to show them.
+    Play("key Escape \n until tappable purchasesButton \n tap purchasesButton \n wait 0.0167 \n key Escape \n wait 1");
+    EXPECT_EQ(CountPurchaseRows().rows, 0);
 }
 
 using LocationMapTest = GameTest;

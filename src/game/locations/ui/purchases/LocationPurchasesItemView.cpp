@@ -52,10 +52,12 @@ void LocationPurchasesItemView::Initialize(const std::vector<StageType>& stages,
     }
 }
 
-void LocationPurchasesItemView::ShowGirl(const GirlView& girl, const SkeletonAsset& figure,
-                                         const std::vector<std::string>& skins) const {
+void LocationPurchasesItemView::ShowGirl(const GirlView& girl) const {
     girlName->SetText(fmt::format("{}, {}", Translate(girl.name), girl.age));
     girlJob->SetText(Translate(FormatText(jobAlias, girl.id)));
+}
+
+void LocationPurchasesItemView::ShowFigure(const SkeletonAsset& figure, const std::vector<std::string>& skins) const {
     if (figure) {
         girlAnimation->SetSkeleton(figure);
         girlAnimation->SetTimeScale(0.0F);

@@ -28,8 +28,10 @@ public:
     /// Without a stage view the row reads as completed.
     void Initialize(const std::vector<StageType>& stages, int stageIndex, const BigInteger& price,
                     const LocationStageViewsConfig::StageView* stageView);
+    /// Her name and work.
+    void ShowGirl(const GirlView& girl) const;
     /// Without a figure the row shows no girl.
-    void ShowGirl(const GirlView& girl, const SkeletonAsset& figure, const std::vector<std::string>& skins) const;
+    void ShowFigure(const SkeletonAsset& figure, const std::vector<std::string>& skins) const;
 
     /// The button goes dead with each click.
     void EnableButton() const;

@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/async/Wait.h"
 #include "engine/assets/JsonAsset.h"
 #include "engine/ui/Label.h"
 #include "game/common/CardGameContext.h"
@@ -72,6 +73,7 @@ private:
 
     void InitializeStages(const std::vector<GirlView>& girlViews) {
         const auto views = ReadJsonAsset<LocationStageViewsConfig>(locationStagesConfig);
+        int figures = 0;
         for (const auto& girl : _purchases->GetGirls(Location())) {
             auto& row = itemTemplate.Instantiate<LocationPurchasesItemView>(*purchasesItemsHolder);
             if (_items.size() == TutorialRow) {
@@ -82,7 +84,8 @@ private:
             _items.emplace_back(row);
             ShowStages(row, girl, views);
             if (const GirlView* girlView = FindBy(girlViews, &GirlView::id, girl.id)) {
-                ShowGirl(row, *girlView);
+                row.ShowGirl(*girlView);
+                ShowFigure(row, *girlView, figures++);
             }
         }
     }
@@ -100,9 +103,16 @@ private:
         row.onButtonClicked.Add(*this, [this, id = girl.id, type = *stage, price] { Upgrade(id, type, price); });
     }
 
-    Task<> ShowGirl(Weak<LocationPurchasesItemView> row, GirlView girl) {
+    /// A figure is made from the cast's pieces on the frame that first needs it, several milliseconds each: the girls
+    /// come a frame apart, rather than three in one frame.
+    Task<> ShowFigure(Weak<LocationPurchasesItemView> row, GirlView girl, int turn) {
+        for (int frame = 0; frame < turn; ++frame) {
+            co_await NextFrame();
+        }
         const SkeletonAsset figure = co_await LoadFigure(girl.dialogAnimation);
-        row->ShowGirl(girl, figure, DefaultSkins(girl.id));
+        if (row) {
+            row->ShowFigure(figure, DefaultSkins(girl.id));
+        }
     }
 
     std::vector<std::string> DefaultSkins(int girlId) const {
