@@ -248,6 +248,8 @@ private:
         playerRecord->GetNode().SetActive(true);
         _entries = LeaderboardEntries(*records, _server->UserId(), _spriteNames);
         _entries.resize(std::min(_entries.size(), PageOfRows));
+        // Every row pays as the tournament of this table does, should its finale take over before the last is made.
+        _rewards = &Variant();
         // The pinned row shows the player's place at once, wherever the player's own row is still to be made.
         if (const auto own = std::ranges::find(_entries, true, &LeaderboardEntry::isPlayer); own != _entries.end()) {
             playerRecord->Init(own->place, own->score, atlas.Find(own->avatar), own->name, RewardOf(own->place), false);
@@ -264,7 +266,7 @@ private:
         });
     }
 
-    const RewardItem* RewardOf(int place) const { return userReward ? &GetRewardForUser(Variant(), place) : nullptr; }
+    const RewardItem* RewardOf(int place) const { return userReward ? &GetRewardForUser(*_rewards, place) : nullptr; }
 
     void OnInfoClicked() const {
         if (!Variant().infoWindowKey.empty()) {
@@ -293,6 +295,7 @@ private:
 
     std::vector<std::string> _spriteNames;
     std::vector<LeaderboardEntry> _entries;
+    const TournamentItem* _rewards = nullptr;
     /// The board's rows, made over the frames after the table arrives.
     StepwiseRows _rows;
     Weak<TournamentRecord> _referenceRecord;
