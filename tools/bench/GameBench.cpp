@@ -2,12 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <string_view>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "bench/MeasuredGame.h"
 #include "game/common/BonusSlotSignals.h"
@@ -38,6 +45,36 @@ double ResidentMegabytes() {
     std::ifstream("/proc/self/statm") >> pages >> pages;
     return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / Megabyte;
 }
+
+/// What the resident memory is made of: the pages of files (the program and its libraries), and of the heap the part
+/// in use and the part freed but still held.
+struct MemoryParts {
+    double filesMB = 0.0;
+    double heapInUseMB = 0.0;
+    double heapFreeMB = 0.0;
+
+    static MemoryParts Now() {
+        MemoryParts parts;
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("RssFile:")) {
+                parts.filesMB = std::stod(line.substr(line.find_first_of("0123456789"))) / 1024.0;
+            }
+        }
+#ifdef __GLIBC__
+        const struct mallinfo2 heap = mallinfo2();
+        parts.heapInUseMB = static_cast<double>(heap.uordblks + heap.hblkhd) / Megabyte;
+        parts.heapFreeMB = static_cast<double>(heap.fordblks) / Megabyte;
+#endif
+        return parts;
+    }
+
+    void NoteAtPeak(benchmark::UserCounters& figures) const {
+        figures["filesAtPeakMB"] = filesMB;
+        figures["heapInUseAtPeakMB"] = heapInUseMB;
+        figures["heapFreeAtPeakMB"] = heapFreeMB;
+    }
+};
 
 void QueueSpins(MeasuredGame& game, std::size_t count) {
     for (std::size_t spin = 0; spin < count; ++spin) {
@@ -273,6 +310,28 @@ void MemoryAfterAlbum(MeasuredGame& game, benchmark::UserCounters& figures) {
     figures["texturesMB"] = static_cast<double>(game.session.GetRenderer().TextureBytes()) / Megabyte;
 }
 
+/// The highest resident memory while it lives, looked at every few milliseconds from a thread of its own: between the
+/// moments that a scenario looks, a frame's rasterising and drawing may take more for a while.
+class HighestResident {
+public:
+    HighestResident()
+        : _watch([this](const std::stop_token& stop) {
+              while (!stop.stop_requested()) {
+                  const double resident = ResidentMegabytes();
+                  for (double highest = _highest.load(); resident > highest;) {
+                      _highest.compare_exchange_weak(highest, resident);
+                  }
+                  std::this_thread::sleep_for(5ms);
+              }
+          }) {}
+
+    double Megabytes() const { return _highest.load(); }
+
+private:
+    std::atomic<double> _highest{0.0};
+    std::jthread _watch;
+};
+
 /// Every window that opens by its key alone, one after another in one game, each drawn while it is open. The peak,
 /// what is left after them, and what is left once nothing has shown them for a minute.
 void MeasureEveryWindow(MeasuredGame& game, benchmark::UserCounters& figures) {
@@ -281,7 +340,10 @@ void MeasureEveryWindow(MeasuredGame& game, benchmark::UserCounters& figures) {
         keys.push_back(file.path().stem().string());
     }
     std::ranges::sort(keys);
+    const HighestResident highest;
     double peak = 0.0;
+    double texturesAtPeak = 0.0;
+    MemoryParts atPeak;
     int opened = 0;
     for (const std::string& key : keys) {
         try {
@@ -291,13 +353,20 @@ void MeasureEveryWindow(MeasuredGame& game, benchmark::UserCounters& figures) {
         } catch (const Error&) {
             // A window that needs more than its key is left out.
         }
-        peak = std::max(peak, ResidentMegabytes());
+        if (const double resident = ResidentMegabytes(); resident > peak) {
+            peak = resident;
+            texturesAtPeak = static_cast<double>(game.session.GetRenderer().TextureBytes()) / Megabyte;
+            atPeak = MemoryParts::Now();
+        }
         GetManager<IWindowManager>().CloseAllWindows();
         game.Run("wait 0.5");
     }
     Renderer& renderer = game.session.GetRenderer();
     figures["windows"] = opened;
     figures["peakMB"] = peak;
+    figures["highestMB"] = highest.Megabytes();
+    figures["texturesAtPeakMB"] = texturesAtPeak;
+    atPeak.NoteAtPeak(figures);
     figures["afterMB"] = ResidentMegabytes();
     figures["texturesAfterMB"] = static_cast<double>(renderer.TextureBytes()) / Megabyte;
     // The renderer's clock a minute on.

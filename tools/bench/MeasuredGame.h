@@ -39,8 +39,12 @@ struct MeasuredGame {
         }
     }
 
-    /// Draws the frame with every picture at its best.
-    void Render() { session.GetRenderer().Capture(session.DrawFrame()); }
+    /// Draws the frame with every picture at its best. The game never reads a frame back, so neither does this.
+    void Render() {
+        Renderer& renderer = session.GetRenderer();
+        renderer.DrawAtBest(session.DrawFrame());
+        renderer.Finish();
+    }
 
     TemporaryFolder data;
     PlaySession session{{.launch = {.dataFolder = data.Path(), .assetFolder = "assets"},

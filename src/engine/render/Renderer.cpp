@@ -454,11 +454,15 @@ void Renderer::Present() {
     SDL_RenderPresent(&_device);
 }
 
-Bitmap Renderer::Capture(const DrawList& list) {
+void Renderer::DrawAtBest(const DrawList& list) {
     RequestPictures(list, std::chrono::steady_clock::now());
     _textures.CollectAll();
     BuildBatches(list);
     Submit();
+}
+
+Bitmap Renderer::Capture(const DrawList& list) {
+    DrawAtBest(list);
     return ReadScreen();
 }
 

@@ -49,7 +49,9 @@ public:
     void Finish();
     void Present();
 
-    /// Draws with every picture at its best, however long that takes, and reads the frame back.
+    /// Draws with every picture at its best, however long that takes.
+    void DrawAtBest(const DrawList& list);
+    /// As `DrawAtBest`, and reads the frame back.
     Bitmap Capture(const DrawList& list);
     /// What the screen holds now, drawn but perhaps not yet presented.
     Bitmap ReadScreen();

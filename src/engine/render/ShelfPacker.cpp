@@ -26,7 +26,7 @@ void Coalesce(std::vector<Item>& items, Absorb absorb) {
 
 }  // namespace
 
-ShelfPacker::ShelfPacker(int side) : _side(side), _shelves{{0, side, {{0, side}}}} {}
+ShelfPacker::ShelfPacker(int width, int height) : _width(width), _shelves{{0, height, {{0, width}}}} {}
 
 std::optional<ShelfPacker::Slot> ShelfPacker::Allocate(int width, int height) {
     height = ShelfHeightFor(height);
@@ -35,15 +35,27 @@ std::optional<ShelfPacker::Slot> ShelfPacker::Allocate(int width, int height) {
             return slot;
         }
     }
-    const auto roomy =
-        std::ranges::find_if(_shelves, [&](const Shelf& shelf) { return IsEmpty(shelf) && shelf.height > height; });
-    if (roomy == _shelves.end() || width > _side) {
+    if (width > _width) {
         return std::nullopt;
     }
-    Shelf cut{roomy->y, height, roomy->gaps};
-    roomy->y += height;
-    roomy->height -= height;
-    return TakeFrom(*_shelves.insert(roomy, std::move(cut)), width);
+    const auto roomy =
+        std::ranges::find_if(_shelves, [&](const Shelf& shelf) { return IsEmpty(shelf) && shelf.height > height; });
+    if (roomy != _shelves.end()) {
+        Shelf cut{roomy->y, height, roomy->gaps};
+        roomy->y += height;
+        roomy->height -= height;
+        return TakeFrom(*_shelves.insert(roomy, std::move(cut)), width);
+    }
+    // With no room for a shelf of its own height, a picture takes a place on the lowest taller shelf that has one:
+    // every height having a shelf of its own would take more than the page, which would then refuse pictures while
+    // most of it lay empty.
+    Shelf* lowest = nullptr;
+    for (Shelf& shelf : _shelves) {
+        const bool fits = shelf.height > height && (lowest == nullptr || shelf.height < lowest->height) &&
+                          std::ranges::any_of(shelf.gaps, [&](const Gap& gap) { return gap.width >= width; });
+        lowest = fits ? &shelf : lowest;
+    }
+    return lowest != nullptr ? TakeFrom(*lowest, width) : std::nullopt;
 }
 
 void ShelfPacker::Free(const Slot& slot) {
@@ -62,7 +74,7 @@ void ShelfPacker::Free(const Slot& slot) {
 }
 
 bool ShelfPacker::IsEmpty(const Shelf& shelf) const {
-    return !shelf.gaps.empty() && shelf.gaps.front().width == _side;
+    return !shelf.gaps.empty() && shelf.gaps.front().width == _width;
 }
 
 std::optional<ShelfPacker::Slot> ShelfPacker::TakeFrom(Shelf& shelf, int width) {

@@ -5,14 +5,15 @@
 
 namespace hollyfen {
 
-/// Hands out rectangles of a square page, in rows of similar height, and takes them back one by one.
+/// Hands out rectangles of a page, in rows of similar height, and takes them back one by one.
 class ShelfPacker {
 public:
     struct Slot {
         int x, y, width;
     };
 
-    explicit ShelfPacker(int side);
+    explicit ShelfPacker(int side) : ShelfPacker(side, side) {}
+    ShelfPacker(int width, int height);
 
     /// Nothing when no free space is large enough.
     std::optional<Slot> Allocate(int width, int height);
@@ -32,7 +33,7 @@ private:
     bool IsEmpty(const Shelf& shelf) const;
     static std::optional<Slot> TakeFrom(Shelf& shelf, int width);
 
-    int _side;
+    int _width;
     /// In order, covering the whole page.
     std::vector<Shelf> _shelves;
 };

@@ -19,6 +19,10 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int PreferredAtlasSide = 4096;
+/// The atlas is as wide as the device allows and three quarters as tall. Under a software device its every pixel is
+/// resident, used or not, and a game that opens every window fills even a square one, which then lets its longest
+/// unused pictures go for the new ones.
+constexpr int AtlasHeightQuarters = 3;
 constexpr int LargestAtlasArea = 640 * 640;
 /// Below this many pixels a picture is rasterised a level finer, which keeps it crisp between pixel centres.
 constexpr float OversampledSide = 200.0F;
@@ -54,6 +58,10 @@ int AtlasSideFor(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&renderer, &info);
     return std::min(PreferredAtlasSide, info.max_texture_width);
+}
+
+int AtlasHeightFor(int side) {
+    return side * AtlasHeightQuarters / 4;
 }
 
 std::size_t BytesOf(int width, int height) {
@@ -96,8 +104,9 @@ TextureCache::TextureCache(SDL_Renderer& renderer, std::size_t budget)
     : _renderer(renderer),
       _budget(budget),
       _atlasSide(AtlasSideFor(renderer)),
-      _atlas(CreateTexture(_atlasSide, _atlasSide)),
-      _packer(_atlasSide) {
+      _atlasHeight(AtlasHeightFor(_atlasSide)),
+      _atlas(CreateTexture(_atlasSide, _atlasHeight)),
+      _packer(_atlasSide, _atlasHeight) {
     Bitmap white(1, 1);
     white.At(0, 0) = {255, 255, 255, 255};
     Store(_white, white.Padded());
@@ -223,7 +232,7 @@ bool TextureCache::IsToCome(Sprite sprite) {
 }
 
 std::size_t TextureCache::Bytes() const {
-    return BytesOf(_atlasSide, _atlasSide) + _largeBytes + _spareBytes;
+    return BytesOf(_atlasSide, _atlasHeight) + _largeBytes + _spareBytes;
 }
 
 int TextureCache::LevelFor(Sprite sprite, float magnification) const {
@@ -399,7 +408,7 @@ void TextureCache::Store(Raster& raster, const Bitmap& bitmap, bool opaque, cons
     if (raster.slot) {
         area.x = raster.slot->x;
         area.y = raster.slot->y;
-        side = {static_cast<float>(_atlasSide), static_cast<float>(_atlasSide)};
+        side = {static_cast<float>(_atlasSide), static_cast<float>(_atlasHeight)};
     } else {
         // With the atlas full, a small picture has a texture of its own.
         raster.textures.push_back(FindTexture(bitmap.width, bitmap.height));

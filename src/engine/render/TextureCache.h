@@ -151,7 +151,9 @@ private:
 
     SDL_Renderer& _renderer;
     std::size_t _budget;
+    /// Its width; small pictures are at most a quarter of it tall.
     int _atlasSide;
+    int _atlasHeight;
     Texture _atlas;
     ShelfPacker _packer;
     Raster _white;

@@ -595,5 +595,47 @@ TEST(ShelfPackerTest, FreedSpaceServesAnotherShape) {
     EXPECT_TRUE(packer.Allocate(128, 96));
 }
 
+TEST(ShelfPackerTest, AShortPictureTakesRoomOnATallerShelfWhenNoShelfOfItsOwnFits) {
+    ShelfPacker packer(64, 48);
+    const auto tall = packer.Allocate(16, 32);
+    ASSERT_TRUE(tall);
+    std::vector<ShelfPacker::Slot> middling;
+    for (int x = 0; x < 64; x += 16) {
+        const auto slot = packer.Allocate(16, 16);
+        ASSERT_TRUE(slot);
+        EXPECT_EQ(slot->y, 32) << "the shelf below the tall one";
+        middling.push_back(*slot);
+    }
+    for (const int x : {16, 32, 48}) {
+        const auto low = packer.Allocate(16, 8);
+        ASSERT_TRUE(low);
+        EXPECT_EQ(low->y, tall->y);
+        EXPECT_EQ(low->x, x);
+    }
+    EXPECT_FALSE(packer.Allocate(16, 8));
+
+    packer.Free(middling.front());
+    const auto again = packer.Allocate(16, 8);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->y, middling.front().y) << "the lower of the shelves with room";
+}
+
+TEST(ShelfPackerTest, APageWiderThanTallHandsOutOnlyWhatLiesWithinIt) {
+    ShelfPacker packer(128, 48);
+    EXPECT_FALSE(packer.Allocate(16, 64));
+    std::vector<ShelfPacker::Slot> slots;
+    while (const auto slot = packer.Allocate(32, 16)) {
+        EXPECT_LE(slot->x + 32, 128);
+        EXPECT_LE(slot->y + 16, 48);
+        slots.push_back(*slot);
+    }
+    EXPECT_EQ(slots.size(), 12U);
+
+    for (const ShelfPacker::Slot& slot : slots) {
+        packer.Free(slot);
+    }
+    EXPECT_TRUE(packer.Allocate(128, 48));
+}
+
 }  // namespace
 }  // namespace hollyfen
