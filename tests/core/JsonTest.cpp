@@ -194,27 +194,6 @@ std::vector<std::string> SampleTexts() {
     return texts;
 }
 
-TEST(JsonTest, TellsAnObjectInATextAsItsParseDoesWithTheSameErrors) {
-    const auto parsed = [](std::string_view text) {
-        try {
-            return std::string(Json::Parse(text).IsObject() ? "object" : "other");
-        } catch (const JsonError& error) {
-            return std::string("refused: ") + error.what();
-        }
-    };
-    const auto checked = [](std::string_view text) {
-        try {
-            return std::string(Json::IsObjectText(text) ? "object" : "other");
-        } catch (const JsonError& error) {
-            return std::string("refused: ") + error.what();
-        }
-    };
-    const std::vector<std::string> texts = SampleTexts();
-    for (const std::string& text : texts) {
-        EXPECT_EQ(checked(text), parsed(text)) << text;
-    }
-}
-
 TEST(JsonTest, ParsesEveryTextAsTheFullParserDoes) {
     // The full parser steps over a byte order mark, where the quick one leaves the text to it.
     const auto byFullParser = [](const std::string& text) { return Json::Parse("\xef\xbb\xbf" + text); };

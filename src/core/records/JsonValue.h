@@ -50,9 +50,6 @@ public:
     /// Raises JsonError.
     static Json Parse(std::string_view text);
     static std::optional<Json> TryParse(std::string_view text);
-    /// Whether the text holds an object, as `Parse(text).IsObject()` tells and with its errors, but without making the
-    /// value when the text is plain.
-    static bool IsObjectText(std::string_view text);
     /// Compact and always valid: broken UTF-8 is replaced, and a number that is not finite becomes null.
     std::string ToString() const;
 

@@ -20,7 +20,7 @@ bool IsWellFormed(const ApiObjectWrite& object) {
     using namespace StoragePermission;
     return IsName(object.collection) && IsName(object.key) && object.permissionRead >= ServerOnly &&
            object.permissionRead <= Everyone && object.permissionWrite >= ServerOnly &&
-           object.permissionWrite <= OwnerOnly && Json::IsObjectText(object.value);
+           object.permissionWrite <= OwnerOnly && Json::Parse(object.value).IsObject();
 }
 
 }  // namespace
