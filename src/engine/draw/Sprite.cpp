@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <map>
+#include <mutex>
 #include <vector>
 
 #include <fmt/core.h>
@@ -132,6 +133,9 @@ Sprite Sprite::Parse(std::string_view name) {
 }
 
 Sprite Sprite::FromSvg(std::string_view key, Vec2 size, std::function<std::string()> makeSvg) {
+    // Figures made ahead on a worker dress themselves in such pictures too.
+    static std::mutex making;
+    const std::scoped_lock lock(making);
     Sprite& sprite = TheLibrary().made[std::string(key)];
     if (!sprite) {
         sprite = SpriteSource::Keep(std::make_unique<SvgSource>(key, Svg::Header{size, {}}, std::move(makeSvg)));

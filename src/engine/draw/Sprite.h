@@ -41,8 +41,9 @@ public:
     /// As `Find`, for templates: throws for a missing picture too. An empty text gives the empty sprite.
     static Sprite Parse(std::string_view name);
 
-    /// A picture made by code. A key stands for one picture: a second call returns the first one's sprite.
-    /// `makeSvg` runs on the main thread whenever pixels are needed, however much later, so it captures by value.
+    /// A picture made by code. A key stands for one picture: a second call returns the first one's sprite. Safe on any
+    /// thread. `makeSvg` runs on the main thread whenever pixels are needed, however much later, so it captures by
+    /// value.
     static Sprite FromSvg(std::string_view key, Vec2 size, std::function<std::string()> makeSvg);
 
     /// Has `Find` ask `provider` about names that start with `prefix` and have no file. Replaces an earlier one.

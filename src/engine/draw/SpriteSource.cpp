@@ -1,6 +1,7 @@
 #include "engine/draw/SpriteSource.h"
 
 #include <algorithm>
+#include <mutex>
 #include <vector>
 
 namespace hollyfen {
@@ -62,7 +63,9 @@ SpriteSource::SpriteSource(std::string name, Vec2 size, SliceBorders borders)
 SpriteSource::~SpriteSource() = default;
 
 Sprite SpriteSource::Keep(std::unique_ptr<SpriteSource> source) {
+    static std::mutex keeping;
     static std::vector<std::unique_ptr<SpriteSource>> kept;
+    const std::scoped_lock lock(keeping);
     return Sprite(kept.emplace_back(std::move(source)).get());
 }
 

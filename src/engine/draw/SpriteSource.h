@@ -22,7 +22,7 @@ public:
     SpriteSource& operator=(const SpriteSource&) = delete;
     virtual ~SpriteSource();
 
-    /// Keeps a source for good.
+    /// Keeps a source for good. Safe on any thread.
     static Sprite Keep(std::unique_ptr<SpriteSource> source);
 
     const std::string& Name() const { return _name; }

@@ -21,6 +21,10 @@ Library& TheLibrary() {
     return library;
 }
 
+std::map<std::string, SkeletonAsset, std::less<>>& Found() {
+    return TheLibrary().found[Assets::Current().Root().native()];
+}
+
 std::optional<SkeletonData> Load(std::string_view name) {
     std::optional<SkeletonData> data = ReadSkeletonFile(name);
     for (const auto& [prefix, provider] : TheLibrary().providers) {
@@ -36,7 +40,7 @@ std::optional<SkeletonData> Load(std::string_view name) {
 SkeletonAsset::SkeletonAsset(SkeletonData data) : _data(std::make_shared<const SkeletonData>(std::move(data))) {}
 
 SkeletonAsset SkeletonAsset::Find(std::string_view name) {
-    auto& found = TheLibrary().found[Assets::Current().Root().native()];
+    auto& found = Found();
     if (const auto known = found.find(name); known != found.end()) {
         return known->second;
     }
@@ -58,6 +62,17 @@ SkeletonAsset SkeletonAsset::Parse(std::string_view name) {
 
 void SkeletonAsset::Provide(std::string prefix, Provider provider) {
     TheLibrary().providers.insert_or_assign(std::move(prefix), std::move(provider));
+}
+
+void SkeletonAsset::Adopt(std::string_view name, SkeletonAsset asset) {
+    if (asset) {
+        Found().try_emplace(std::string(name), std::move(asset));
+    }
+}
+
+bool SkeletonAsset::IsFound(std::string_view name) {
+    const auto& found = Found();
+    return found.find(name) != found.end();
 }
 
 const SkeletonData& SkeletonAsset::operator*() const {

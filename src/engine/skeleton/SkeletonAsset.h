@@ -28,6 +28,12 @@ public:
     /// Has `Find` ask `provider` about names that start with `prefix` and have no file.
     static void Provide(std::string prefix, Provider provider);
 
+    /// Has `Find` give `asset` for `name` from now on, as though it had made it, unless it has one for that name
+    /// already. For data made ahead on a worker, which hands it over whole and never touches it again.
+    static void Adopt(std::string_view name, SkeletonAsset asset);
+    /// Whether `Find` has the data of `name` at hand, made or adopted.
+    static bool IsFound(std::string_view name);
+
     explicit operator bool() const { return _data != nullptr; }
     bool operator==(const SkeletonAsset&) const = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <string>
 
 #include <fmt/core.h>
@@ -11,12 +12,15 @@
 
 namespace hollyfen {
 
-/// The record in figures/cast/<name>.json, read once and kept for good, as the sprites made from it are.
+/// The record in figures/cast/<name>.json, read once and kept for good, as the sprites made from it are. Safe on any
+/// thread, as figures are made ahead on a worker: a record, once read, is never changed.
 template <class Record>
 const Record& ReadCastFile(std::string_view name) {
-    static std::map<std::filesystem::path, Record> read;
+    static std::mutex reading;
+    static std::map<std::string, Record, std::less<>> read;
     const std::string file = fmt::format("figures/cast/{}.json", name);
-    const std::filesystem::path key = Assets::Current().Root() / file;
+    const std::string key = fmt::format("{}\n{}", Assets::Current().Root().native(), file);
+    const std::scoped_lock lock(reading);
     if (const auto known = read.find(key); known != read.end()) {
         return known->second;
     }

@@ -4,9 +4,11 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include <fmt/core.h>
 
+#include "core/async/Wait.h"
 #include "core/text/Strings.h"
 #include "engine/skeleton/Animation.h"
 #include "engine/skeleton/SkeletonAsset.h"
@@ -72,13 +74,17 @@ void Dress(SkeletonData& data, const CastBook::Figure& figure) {
     SkinNamed(data, "mask").AddSkin(SkinFromPieces(data, figure, MaskPieces));
 }
 
-/// The rig of a use, read once. Each figure fills the rig's poses, so it gets animations of its own.
-SkeletonData CopyOfRig(std::string_view use) {
+SkeletonAsset RigOf(std::string_view use) {
     const SkeletonAsset rig = SkeletonAsset::Find(fmt::format("cast/{}", use));
     if (!rig) {
         throw ParseError(fmt::format("there is no skeleton \"cast/{}\"", use));
     }
-    SkeletonData data = *rig;
+    return rig;
+}
+
+/// Each figure fills the rig's poses, so it gets animations of its own.
+SkeletonData CopyOfRig(const SkeletonData& rig) {
+    SkeletonData data = rig;
     data.name.clear();
     std::map<const Animation*, std::shared_ptr<Animation>> copies;
     for (auto* animations : {&data.animations, &data.poses}) {
@@ -104,22 +110,27 @@ SkeletonData CopyOfRig(std::string_view use) {
     return data;
 }
 
-std::optional<SkeletonData> ProvideSkeleton(std::string_view name) {
+struct CastName {
+    std::string use;
+    const CastBook::Figure* figure = nullptr;
+};
+
+/// "cast/<use>/<who>", or "cast/<who>" for the use "dialog".
+std::optional<CastName> ParseCastName(std::string_view name) {
     const std::vector<std::string> path = Split(name, '/');
-    const std::string use = path.size() == 2 ? "dialog" : path[1];
-    if (path.size() > 3 || std::ranges::find(Uses, use) == Uses.end()) {
+    if (path.size() < 2 || path.size() > 3 || path[0] != "cast") {
+        return std::nullopt;
+    }
+    std::string use = path.size() == 2 ? "dialog" : path[1];
+    if (std::ranges::find(Uses, use) == Uses.end()) {
         return std::nullopt;
     }
     const CastBook::Figure* figure = CastBook::Find(CastBook::Current().figures, path.back());
-    return figure != nullptr ? std::optional(BuildCastSkeleton(use, *figure)) : std::nullopt;
+    return figure != nullptr ? std::optional(CastName{std::move(use), figure}) : std::nullopt;
 }
 
-[[maybe_unused]] const bool Provided = (SkeletonAsset::Provide("cast/", ProvideSkeleton), true);
-
-}  // namespace
-
-SkeletonData BuildCastSkeleton(std::string_view use, const CastBook::Figure& figure) {
-    SkeletonData data = CopyOfRig(use);
+SkeletonData Build(const SkeletonData& rig, const CastBook::Figure& figure) {
+    SkeletonData data = CopyOfRig(rig);
     try {
         Shape(data, figure);
         data.skins.front().AddSkin(SkinFromPieces(data, figure, figure.features));
@@ -135,6 +146,73 @@ SkeletonData BuildCastSkeleton(std::string_view use, const CastBook::Figure& fig
         throw ParseError(fmt::format("figures/cast/cast.json: figure \"{}\": {}", figure.id, error.what()));
     }
     return data;
+}
+
+std::optional<SkeletonData> ProvideSkeleton(std::string_view name) {
+    const std::optional<CastName> cast = ParseCastName(name);
+    return cast ? std::optional(BuildCastSkeleton(cast->use, *cast->figure)) : std::nullopt;
+}
+
+[[maybe_unused]] const bool Provided = (SkeletonAsset::Provide("cast/", ProvideSkeleton), true);
+
+}  // namespace
+
+SkeletonData BuildCastSkeleton(std::string_view use, const CastBook::Figure& figure) {
+    return Build(*RigOf(use), figure);
+}
+
+CastSkeletonsAhead::CastSkeletonsAhead() = default;
+CastSkeletonsAhead::~CastSkeletonsAhead() = default;
+
+void CastSkeletonsAhead::Prepare(std::span<const std::string> names) {
+    for (const std::string& name : names) {
+        if (_asked.insert(name).second) {
+            _waiting.push_back(name);
+        }
+    }
+    if (!_waiting.empty() && !_making.IsRunning()) {
+        _making = Make();
+    }
+}
+
+Task<> CastSkeletonsAhead::Make() {
+    // Done on the main thread, as in a run that must repeat exactly, it would cost the frames what it spares them.
+    while (Scheduler::Current().RunsWorkersInline()) {
+        co_await NextFrame();
+    }
+    while (!_waiting.empty()) {
+        std::vector<std::string> names;
+        std::vector<Task<SkeletonAsset>> made;
+        for (const std::string& name : std::exchange(_waiting, {})) {
+            const std::optional<CastName> cast = ParseCastName(name);
+            if (!cast || SkeletonAsset::IsFound(name)) {
+                continue;
+            }
+            // The rig's own pictures are found here, on the main thread; the worker gets it whole, and each figure
+            // only its own pieces, which are safe to make anywhere.
+            SkeletonAsset rig;
+            try {
+                rig = RigOf(cast->use);
+            } catch (const std::exception&) {
+                continue;
+            }
+            names.push_back(name);
+            made.push_back(_worker.Run([name, rig = std::move(rig), figure = cast->figure] {
+                try {
+                    SkeletonData data = Build(*rig, *figure);
+                    data.name = name;
+                    return SkeletonAsset(std::move(data));
+                } catch (const std::exception&) {
+                    // Where the figure is shown, it fails again and says so there.
+                    return SkeletonAsset();
+                }
+            }));
+        }
+        for (std::size_t index = 0; index < made.size(); ++index) {
+            // A figure that a frame needed before the worker was done has been made there, and is kept.
+            SkeletonAsset::Adopt(names[index], co_await std::move(made[index]));
+        }
+    }
 }
 
 }  // namespace hollyfen

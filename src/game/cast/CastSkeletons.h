@@ -1,7 +1,14 @@
 #pragma once
 
+#include <set>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/async/Owner.h"
+#include "core/async/Task.h"
+#include "core/async/Worker.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "game/cast/CastBook.h"
 
@@ -11,5 +18,31 @@ namespace hollyfen {
 
 /// The rig in figures/cast/<use>.skel with one figure's body, stances and clothes.
 SkeletonData BuildCastSkeleton(std::string_view use, const CastBook::Figure& figure);
+
+/// Makes cast figures on a worker ahead of need, so that the frame that first shows one only makes its copy. What
+/// every copy of a figure shares, its bones, poses and skins, is made there and handed over whole, never to change.
+class CastSkeletonsAhead final : public Owner {
+public:
+    CastSkeletonsAhead();
+    ~CastSkeletonsAhead() override;
+    CastSkeletonsAhead(const CastSkeletonsAhead&) = delete;
+    CastSkeletonsAhead& operator=(const CastSkeletonsAhead&) = delete;
+
+    /// Skeleton names, such as "cast/location/12". On the main thread. A name asked for before, one that is found
+    /// already and one of no cast figure are skipped. While the workers' jobs run on the main thread, nothing is made
+    /// until they no longer do.
+    void Prepare(std::span<const std::string> names);
+    /// Whether some of the figures asked for are not made yet.
+    bool IsMaking() const { return _making.IsRunning(); }
+
+private:
+    Task<> Make();
+
+    std::set<std::string, std::less<>> _asked;
+    std::vector<std::string> _waiting;
+    Task<> _making;
+    /// Last, so that it finishes its jobs while the rest is still there.
+    Worker _worker;
+};
 
 }  // namespace hollyfen

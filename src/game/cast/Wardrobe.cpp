@@ -71,8 +71,8 @@ Attachment Dye(const std::string& pieceName, const Layer& layer, Dyes dyes) {
             {bottomLeft, bottomLeft + layer.size}};
 }
 
-Dyes DyesOf(const CastBook::Figure& wearer, const std::vector<std::string>& words) {
-    const auto colour = [&](const std::string& name) { return CastBook::Current().ColourOf(wearer, name); };
+Dyes DyesOf(const CastBook& book, const CastBook::Figure& wearer, const std::vector<std::string>& words) {
+    const auto colour = [&](const std::string& name) { return book.ColourOf(wearer, name); };
     Dyes dyes{{"skin", colour(wearer.skin)}, {"hair", colour(wearer.hair)}};
     if (words.size() > 1) {
         dyes.insert({{"main", colour(words[1])}, {"trim", colour(words.back())}});
@@ -92,12 +92,13 @@ std::size_t SlotOf(const SkeletonData& rig, const std::string& name) {
 
 Skin SkinFromPieces(const SkeletonData& rig, const CastBook::Figure& wearer, std::string_view pieces) {
     Skin skin("pieces");
+    const CastBook& book = CastBook::Current();
     for (const std::string& entry : Split(pieces, ',')) {
         if (IsBlank(entry)) {
             continue;
         }
         const std::vector<std::string> words = Split(Trim(entry), ' ');
-        const Dyes dyes = DyesOf(wearer, words);
+        const Dyes dyes = DyesOf(book, wearer, words);
         for (const Layer& layer : ReadCastFile<Piece>("wardrobe/" + words.front()).layers) {
             const Attachment attachment = Dye(words.front(), layer, dyes);
             for (const std::string_view side : {"L", "R"}) {

@@ -1,11 +1,13 @@
 #include "game/locations/LocationsController.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include <fmt/core.h>
 
 #include "core/Log.h"
+#include "game/cast/CastSkeletons.h"
 #include "game/common/DailyBonusSignals.h"
 #include "game/common/FeatureGrants.h"
 #include "game/common/SeasonalPacks.h"
@@ -35,9 +37,13 @@ LocationsController::LocationsController(LocationsGirlsConfig config, GirlClothe
         Signals::Subscribe<SwitchLocationSignal>(*this, &LocationsController::OnLocationSwitched);
         Signals::Subscribe<LocationCompletedSignal>(*this, &LocationsController::OnLocationCompleted);
         Signals::Subscribe<EnterNewLocationSignal>(*this, &LocationsController::OnNewLocationEntered);
+        _figures = std::make_unique<CastSkeletonsAhead>();
     }
     SetLocationProgress();
+    PrepareFigures();
 }
+
+LocationsController::~LocationsController() = default;
 
 int LocationsController::PlayerLocationLevel() const {
     return std::min(_maxLocationIndex + 1, MaxPlayerLevel);
@@ -102,6 +108,27 @@ void LocationsController::OnLocationSwitched(const SwitchLocationSignal& signal)
         StoreIndex(CurrentLocationIndexKey, _currentLocationIndex);
     }
     SetLocationProgress();
+    PrepareFigures();
+}
+
+void LocationsController::PrepareFigures() {
+    if (!_figures) {
+        return;
+    }
+    // The girls as the location shows them come first, since they show on arrival; then in a dialog and at the dice,
+    // and the next location's last.
+    std::vector<std::string> names;
+    for (const int index : {_currentLocationIndex, _currentLocationIndex + 1}) {
+        if (const auto* location = FindAt(_config.locations, index)) {
+            for (const auto name : {&GirlView::locationAnimation, &GirlView::dialogAnimation}) {
+                std::ranges::transform(location->girls, std::back_inserter(names), name);
+            }
+            for (const GirlView& girl : location->girls) {
+                names.push_back(fmt::format("cast/dice/{}", girl.id));
+            }
+        }
+    }
+    _figures->Prepare(names);
 }
 
 void LocationsController::OnLocationCompleted() {

@@ -17,6 +17,7 @@
 
 namespace hollyfen {
 
+class CastSkeletonsAhead;
 class PackGrants;
 
 /// The player's way through the locations: which one is shown, the highest one reached, and each girl's progress.
@@ -36,6 +37,7 @@ public:
     /// Without `subscribe` it only reads, which is how another save's progress is looked at. The storage may be null.
     LocationsController(LocationsGirlsConfig config, GirlClothesList clothesConfig, Weak<DataStorage> dataStorage,
                         bool subscribe);
+    ~LocationsController() override;
 
     const LocationsGirlsConfig& Config() const override { return _config; }
     const GirlClothesList& ClothesGirlsConfig() const override { return _clothesConfig; }
@@ -71,6 +73,9 @@ private:
     void OnNewLocationEntered();
 
     void SetLocationProgress();
+    /// Has the figures of the shown location and the next one made ahead: their girls there, in a dialog and at the
+    /// dice.
+    void PrepareFigures();
     LocationProgress NewProgress(int locationIndex) const;
     std::shared_ptr<LocationProgress> FindStored(int locationIndex) const;
     int ReadIndex(std::string_view key) const;
@@ -84,6 +89,8 @@ private:
     bool _lastLocationCompleted = false;
     std::shared_ptr<LocationProgress> _progress;
     GameManagerReference<PackGrants> _tempPacksManager;
+    /// Only for the game's own progress.
+    std::unique_ptr<CastSkeletonsAhead> _figures;
 };
 
 }  // namespace hollyfen

@@ -1,6 +1,9 @@
 #include <array>
+#include <chrono>
 #include <set>
+#include <thread>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/records/Json.h"
@@ -8,6 +11,7 @@
 #include "engine/draw/SpriteSource.h"
 #include "engine/skeleton/Skeleton.h"
 #include "game/cast/CastBook.h"
+#include "game/cast/CastSkeletons.h"
 #include "support/engine/EngineTest.h"
 
 namespace hollyfen {
@@ -118,6 +122,123 @@ TEST_F(CastTest, EveryPictureCanBeComposedAndUnknownNamesGiveNone) {
     }
     EXPECT_FALSE(SkeletonAsset::Find("cast/swimming/1"));
     EXPECT_FALSE(SkeletonAsset::Find("cast/location/46"));
+}
+
+/// Each test has assets under a root of its own, so that none of its figures has been made in this process yet.
+class CastAheadTest : public CoreTest {
+protected:
+    CastAheadTest() { scheduler.SetWorkersInline(false); }
+
+    /// Steps frames until the worker is done, and tells whether it was within a few seconds.
+    bool FinishMaking(const CastSkeletonsAhead& ahead) {
+        for (int frame = 0; frame < 2000 && ahead.IsMaking(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            StepFrames();
+        }
+        return !ahead.IsMaking();
+    }
+
+    /// What a figure draws in each of its skins, in its set-up pose.
+    static std::vector<std::pair<Sprite, std::vector<Vec2>>> Drawn(const SkeletonAsset& asset) {
+        std::vector<std::pair<Sprite, std::vector<Vec2>>> drawn;
+        Skeleton skeleton(asset);
+        for (const Skin& skin : skeleton.Data().skins) {
+            skeleton.SetSkin(skin);
+            DrawList list;
+            list.Reset({Vec2::All(-5000.0F), Vec2::All(5000.0F)});
+            skeleton.Draw(list, {}, {});
+            for (const DrawList::Command& command : list.Commands()) {
+                std::vector<Vec2> corners;
+                for (std::uint32_t vertex = 0; vertex < command.vertexCount; ++vertex) {
+                    corners.push_back(list.Vertices()[command.firstVertex + vertex].position);
+                }
+                drawn.emplace_back(command.sprite, std::move(corners));
+            }
+        }
+        return drawn;
+    }
+
+private:
+    static std::string FreshRoot() {
+        static int made = 0;
+        return "assets" + std::string(static_cast<std::size_t>(++made), '/');
+    }
+
+    Assets _assets{FreshRoot()};
+    Ambient<Assets>::Scope _installed{_assets};
+};
+
+TEST_F(CastAheadTest, AFigureMadeOnTheWorkerIsTheOneThatTheFrameWouldHaveMade) {
+    const CastBook::Figure& figure = *CastBook::Find(CastBook::Current().figures, "7");
+    const std::array<std::pair<std::string, std::string>, 3> made{
+        {{"cast/location/7", "location"}, {"cast/dice/7", "dice"}, {"cast/7", "dialog"}}};
+    const std::vector<std::string> strangers{"cast/location/46", "cast/swimming/7", "cast", "slot/machine"};
+    CastSkeletonsAhead ahead;
+    std::vector<std::string> names(strangers);
+    for (const auto& [name, use] : made) {
+        names.push_back(name);
+    }
+    ahead.Prepare(names);
+    ASSERT_TRUE(FinishMaking(ahead));
+    for (const auto& [name, use] : made) {
+        ASSERT_TRUE(SkeletonAsset::IsFound(name)) << name;
+        const SkeletonAsset ready = SkeletonAsset::Find(name);
+        const SkeletonAsset here(BuildCastSkeleton(use, figure));
+        EXPECT_EQ(ready->name, name);
+        ASSERT_EQ(ready->skins.size(), here->skins.size()) << name;
+        EXPECT_EQ(ready->loopLead, here->loopLead) << name;
+        EXPECT_EQ(ready->FindAnimation("build")->layers.at(0).animation->name, figure.build) << name;
+        const auto drawn = Drawn(ready);
+        EXPECT_GT(drawn.size(), ready->skins.size()) << name;
+        EXPECT_TRUE(drawn == Drawn(here)) << name;
+    }
+    for (const std::string& name : strangers) {
+        EXPECT_FALSE(SkeletonAsset::IsFound(name)) << name;
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(CastAheadTest, AFigureThatAFrameNeedsFirstIsMadeThereAndKept) {
+    CastSkeletonsAhead ahead;
+    const std::vector<std::string> names{"cast/location/8", "cast/location/9"};
+    ahead.Prepare(names);
+    // The frame cannot wait for the worker, which may be making the same figure, or its pictures, meanwhile.
+    const SkeletonAsset early = SkeletonAsset::Parse("cast/location/8");
+    ASSERT_TRUE(FinishMaking(ahead));
+    EXPECT_EQ(SkeletonAsset::Find("cast/location/8"), early);
+    EXPECT_TRUE(Drawn(early) ==
+                Drawn(SkeletonAsset(BuildCastSkeleton("location", *CastBook::Find(CastBook::Current().figures, "8")))));
+    // Asked again, nothing is made twice.
+    const SkeletonAsset later = SkeletonAsset::Find("cast/location/9");
+    ahead.Prepare(names);
+    EXPECT_FALSE(ahead.IsMaking());
+    EXPECT_EQ(SkeletonAsset::Find("cast/location/9"), later);
+}
+
+TEST_F(CastAheadTest, CopiesOfOneFigureMoveAndDressApart) {
+    CastSkeletonsAhead ahead;
+    ahead.Prepare(std::vector<std::string>{"cast/location/10"});
+    ASSERT_TRUE(FinishMaking(ahead));
+    const SkeletonAsset shared = SkeletonAsset::Find("cast/location/10");
+    const auto bones = [](Skeleton& skeleton) {
+        std::vector<Vec2> positions;
+        for (const SkeletonData::Bone& bone : skeleton.Data().bones) {
+            positions.push_back(skeleton.FindBone(bone.name)->Position());
+        }
+        return positions;
+    };
+    Skeleton dancing(shared);
+    Skeleton still(shared);
+    Skeleton fresh(shared);
+    SkeletonPose pose = dancing.SetupPose();
+    shared->animations.back()->Apply(pose, 1.0F);
+    dancing.SetPose(pose);
+    dancing.SetSkin(*shared->FindSkin("mask"));
+    EXPECT_NE(bones(dancing), bones(still));
+    EXPECT_EQ(bones(still), bones(fresh));
+    EXPECT_FALSE(still.GetSkin());
+    EXPECT_TRUE(Drawn(shared) == Drawn(SkeletonAsset(BuildCastSkeleton(
+                                     "location", *CastBook::Find(CastBook::Current().figures, "10")))));
 }
 
 }  // namespace
