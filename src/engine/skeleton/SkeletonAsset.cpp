@@ -10,9 +10,13 @@
 namespace hollyfen {
 namespace {
 
+using AssetsByName = std::map<std::string, SkeletonAsset, std::less<>>;
+
 struct Library {
     /// By asset folder, since a process (a test program) may use several.
-    std::map<std::string, std::map<std::string, SkeletonAsset, std::less<>>> found;
+    std::map<std::string, AssetsByName> found;
+    /// The same, adopted and not yet found, so that they can be let go.
+    std::map<std::string, AssetsByName> adopted;
     std::map<std::string, SkeletonAsset::Provider> providers;
 };
 
@@ -21,8 +25,12 @@ Library& TheLibrary() {
     return library;
 }
 
-std::map<std::string, SkeletonAsset, std::less<>>& Found() {
+AssetsByName& Found() {
     return TheLibrary().found[Assets::Current().Root().native()];
+}
+
+AssetsByName& Adopted() {
+    return TheLibrary().adopted[Assets::Current().Root().native()];
 }
 
 std::optional<SkeletonData> Load(std::string_view name) {
@@ -43,6 +51,9 @@ SkeletonAsset SkeletonAsset::Find(std::string_view name) {
     auto& found = Found();
     if (const auto known = found.find(name); known != found.end()) {
         return known->second;
+    }
+    if (const auto ready = Adopted().find(name); ready != Adopted().end()) {
+        return found.insert(Adopted().extract(ready)).position->second;
     }
     std::optional<SkeletonData> data = Load(name);
     if (!data) {
@@ -65,14 +76,21 @@ void SkeletonAsset::Provide(std::string prefix, Provider provider) {
 }
 
 void SkeletonAsset::Adopt(std::string_view name, SkeletonAsset asset) {
-    if (asset) {
-        Found().try_emplace(std::string(name), std::move(asset));
+    if (asset && !IsFound(name)) {
+        Adopted().try_emplace(std::string(name), std::move(asset));
+    }
+}
+
+void SkeletonAsset::LetGo(std::string_view name) {
+    if (const auto ready = Adopted().find(name); ready != Adopted().end()) {
+        Adopted().erase(ready);
     }
 }
 
 bool SkeletonAsset::IsFound(std::string_view name) {
     const auto& found = Found();
-    return found.find(name) != found.end();
+    const auto& adopted = Adopted();
+    return found.find(name) != found.end() || adopted.find(name) != adopted.end();
 }
 
 const SkeletonData& SkeletonAsset::operator*() const {

@@ -31,6 +31,8 @@ public:
     /// Has `Find` give `asset` for `name` from now on, as though it had made it, unless it has one for that name
     /// already. For data made ahead on a worker, which hands it over whole and never touches it again.
     static void Adopt(std::string_view name, SkeletonAsset asset);
+    /// Drops what was adopted for `name`, unless `Find` has given it out already: then it is kept, as found data is.
+    static void LetGo(std::string_view name);
     /// Whether `Find` has the data of `name` at hand, made or adopted.
     static bool IsFound(std::string_view name);
 

@@ -165,6 +165,16 @@ CastSkeletonsAhead::CastSkeletonsAhead() = default;
 CastSkeletonsAhead::~CastSkeletonsAhead() = default;
 
 void CastSkeletonsAhead::Prepare(std::span<const std::string> names) {
+    const std::set<std::string, std::less<>> wanted(names.begin(), names.end());
+    for (auto asked = _asked.begin(); asked != _asked.end();) {
+        if (wanted.contains(*asked)) {
+            ++asked;
+        } else {
+            SkeletonAsset::LetGo(*asked);
+            asked = _asked.erase(asked);
+        }
+    }
+    std::erase_if(_waiting, [&](const std::string& name) { return !wanted.contains(name); });
     for (const std::string& name : names) {
         if (_asked.insert(name).second) {
             _waiting.push_back(name);
@@ -209,8 +219,12 @@ Task<> CastSkeletonsAhead::Make() {
             }));
         }
         for (std::size_t index = 0; index < made.size(); ++index) {
-            // A figure that a frame needed before the worker was done has been made there, and is kept.
-            SkeletonAsset::Adopt(names[index], co_await std::move(made[index]));
+            SkeletonAsset figure = co_await std::move(made[index]);
+            // A figure that a frame needed before the worker was done has been made there, and is kept; one that is
+            // no longer wanted is let go.
+            if (_asked.contains(names[index])) {
+                SkeletonAsset::Adopt(names[index], std::move(figure));
+            }
         }
     }
 }

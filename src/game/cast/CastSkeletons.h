@@ -28,9 +28,10 @@ public:
     CastSkeletonsAhead(const CastSkeletonsAhead&) = delete;
     CastSkeletonsAhead& operator=(const CastSkeletonsAhead&) = delete;
 
-    /// Skeleton names, such as "cast/location/12". On the main thread. A name asked for before, one that is found
-    /// already and one of no cast figure are skipped. While the workers' jobs run on the main thread, nothing is made
-    /// until they no longer do.
+    /// The figures wanted from now on, by their skeleton names, such as "cast/location/12". On the main thread. A name
+    /// asked for before, one that is found already and one of no cast figure are skipped; a figure made for an earlier
+    /// call and not named again is let go, unless it has been shown. While the workers' jobs run on the main thread,
+    /// nothing is made until they no longer do.
     void Prepare(std::span<const std::string> names);
     /// Whether some of the figures asked for are not made yet.
     bool IsMaking() const { return _making.IsRunning(); }
@@ -38,6 +39,7 @@ public:
 private:
     Task<> Make();
 
+    /// Those wanted, whether made or still to make.
     std::set<std::string, std::less<>> _asked;
     std::vector<std::string> _waiting;
     Task<> _making;

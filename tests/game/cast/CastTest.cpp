@@ -215,6 +215,25 @@ TEST_F(CastAheadTest, AFigureThatAFrameNeedsFirstIsMadeThereAndKept) {
     EXPECT_EQ(SkeletonAsset::Find("cast/location/9"), later);
 }
 
+TEST_F(CastAheadTest, AFigureMadeAheadAndNeverShownIsLetGoOnceItIsNoLongerWanted) {
+    CastSkeletonsAhead ahead;
+    ahead.Prepare(std::vector<std::string>{"cast/location/11", "cast/dice/11", "cast/dialog/11"});
+    ASSERT_TRUE(FinishMaking(ahead));
+    const SkeletonAsset shown = SkeletonAsset::Find("cast/location/11");
+    ahead.Prepare(std::vector<std::string>{"cast/dice/11", "cast/location/12"});
+    EXPECT_TRUE(SkeletonAsset::IsFound("cast/dice/11"));
+    EXPECT_FALSE(SkeletonAsset::IsFound("cast/dialog/11"));
+    EXPECT_EQ(SkeletonAsset::Find("cast/location/11"), shown);
+    // Let go while the worker still makes it, it is not kept either.
+    ahead.Prepare(std::vector<std::string>{"cast/location/13"});
+    ahead.Prepare(std::vector<std::string>{"cast/location/14"});
+    ASSERT_TRUE(FinishMaking(ahead));
+    EXPECT_FALSE(SkeletonAsset::IsFound("cast/location/12") || SkeletonAsset::IsFound("cast/location/13") ||
+                 SkeletonAsset::IsFound("cast/dice/11"));
+    EXPECT_TRUE(SkeletonAsset::IsFound("cast/location/14"));
+    EXPECT_EQ(SkeletonAsset::Find("cast/location/11"), shown);
+}
+
 TEST_F(CastAheadTest, CopiesOfOneFigureMoveAndDressApart) {
     CastSkeletonsAhead ahead;
     ahead.Prepare(std::vector<std::string>{"cast/location/10"});
