@@ -208,6 +208,29 @@ void OpenMasquerade(MeasuredGame& game, benchmark::UserCounters& figures) {
     game.session.Wait(1s);
 }
 
+/// The masquerade's window from its button, on a Wednesday of its run, once the spins that open it have been made: a
+/// second after the button has come.
+void OpenMasqueradeOnItsDay(MeasuredGame& game, benchmark::UserCounters& figures) {
+    constexpr int SpinsToOpen = 121;
+    constexpr int CandyTaleSpin = 14;
+    game.Run("clock +187200");
+    for (int spin = 1; spin <= SpinsToOpen; ++spin) {
+        game.Run("next-spin Money Wallet Energy; until tappable SpinButton; tap SpinButton; until idle");
+        if (spin == CandyTaleSpin) {
+            game.Run(
+                "until tappable closeHint; tap closeHint; until open CandyTaleWindow; "
+                "until tappable CandyTaleWindow/close; tap CandyTaleWindow/close; until closed CandyTaleWindow");
+        }
+        if (spin % 10 == 4) {
+            game.Run("set Energy 40");
+        }
+    }
+    game.Run("until tappable masqueradeButton; wait 1");
+    const FrameWatch watch(game, figures);
+    game.Run("tap masqueradeButton; until open HalloweenEventWindow");
+    game.session.Wait(1s);
+}
+
 /// A slot event's window shows only from the fourteenth spin, once its own has been seen.
 void OpenSlotEvent(MeasuredGame& game, benchmark::UserCounters& figures) {
     constexpr int SpinsToShow = 14;
@@ -252,6 +275,7 @@ void Register(const std::string& name, const Scenario& scenario) {
         });
     }
     Register("Masquerade", OpenMasquerade);
+    Register("MasqueradeOnItsDay", OpenMasqueradeOnItsDay);
     Register("SlotEvent", OpenSlotEvent);
     Register("TournamentQuestMap", OpenTournamentQuestMap);
     for (const Occasion& occasion : Occasions) {

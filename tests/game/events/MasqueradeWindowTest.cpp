@@ -1,7 +1,16 @@
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "core/async/Scheduler.h"
 #include "engine/draw/SpriteAtlas.h"
 #include "engine/scene/Stage.h"
+#include "engine/skeleton/SkeletonAsset.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "game/common/ui/ClothesChanger.h"
 #include "game/events/HalloweenManager.h"
@@ -34,6 +43,67 @@ public:
         return figure != nullptr ? figure->Require<ClothesChanger>().CurrentPreset() : -1;
     }
 };
+
+/// On a masquerade day, from a new game on assets under a root of its own, so that none of their figures has been made
+/// in this process yet.
+class MasqueradeAheadTest : public GameTest {
+public:
+    MasqueradeAheadTest() {
+        session.Options().launch.assetFolder = "assets//";
+        Launch();
+        // On to a Wednesday afternoon.
+        Play("clock +187200");
+    }
+
+    /// The spins that open the masquerade, with the candy tale's window that the fourteenth brings closed.
+    void SpinUntilTheMasqueradeIsOn() {
+        // It opens on the spin after its 120th has been counted.
+        constexpr int Spins = 121;
+        for (int spin = 1; spin <= Spins; ++spin) {
+            Play("next-spin Money Wallet Energy \n until tappable SpinButton \n tap SpinButton \n until idle");
+            if (spin == 14) {
+                Play(R"(until tappable closeHint
+                        tap closeHint
+                        until open CandyTaleWindow
+                        until tappable CandyTaleWindow/close
+                        tap CandyTaleWindow/close
+                        until closed CandyTaleWindow)");
+            }
+            if (spin % 10 == 4) {
+                Play("set Energy 40");
+            }
+        }
+    }
+
+    /// Steps frames at the real pace, with the workers on their threads, while `done` is false, for a few seconds at
+    /// the most.
+    bool StepUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 600 && !done(); ++frame) {
+            Scheduler::Current().SetWorkersInline(false);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            session.Step();
+        }
+        return done();
+    }
+};
+
+TEST_F(MasqueradeAheadTest, TheWomenOfItsWindowAreMadeAheadOnceItsWayInShowsAndTheWindowShowsThem) {
+    const auto womenMade = [] {
+        return SkeletonAsset::IsFound("cast/dialog/31") && SkeletonAsset::IsFound("cast/dialog/24");
+    };
+    EXPECT_FALSE(womenMade());
+    SpinUntilTheMasqueradeIsOn();
+    Play("until tappable masqueradeButton");
+    EXPECT_TRUE(StepUntil(womenMade));
+    // The window shows the very figures made ahead.
+    Play("tap masqueradeButton \n until open HalloweenEventWindow");
+    for (const auto& [woman, skeleton] : {std::pair{"woman1", "cast/dialog/31"}, {"woman2", "cast/dialog/24"}}) {
+        const Node* figure = Stage::Current().Root().Find(woman);
+        ASSERT_NE(figure, nullptr) << woman;
+        EXPECT_EQ(figure->Require<SkeletonGraphic>().GetSkeleton(), SkeletonAsset::Find(skeleton)) << woman;
+        EXPECT_EQ(Get(fmt::format("visible {}", woman)), "1");
+    }
+}
 
 TEST_F(MasqueradeWindowTest, AWindowThatTheEventsEndClosesCallsItsOpenerBackOnce) {
     // Outside the masquerade's days nothing is left of it, and the window closes itself at once.
