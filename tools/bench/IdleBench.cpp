@@ -148,6 +148,7 @@ void WatchFrames(MeasuredGame& game, const std::string& way, const std::filesyst
     double changed = 0.0;
     double damaged = 0.0;
     int mismatched = 0;
+    int rectangles = 0;
     int checked = 0;
     // "FIRST COUNT": those frames are also written whole, as RGBA.
     const char* pictures = std::getenv("HOLLYFEN_FRAME_PICTURES");
@@ -194,6 +195,7 @@ void WatchFrames(MeasuredGame& game, const std::string& way, const std::filesyst
         }
         changed += static_cast<double>(differing);
         damaged += counts.damaged;
+        rectangles += counts.rectangles;
         ++frames;
         last = std::move(frame);
     });
@@ -206,6 +208,7 @@ void WatchFrames(MeasuredGame& game, const std::string& way, const std::filesyst
     figures["framesUnlikeWhole"] = mismatched;
     figures["changedPerFrame"] = changed / screen / frames;
     figures["damagedPerFrame"] = damaged / screen / frames;
+    figures["rectanglesPerFrame"] = static_cast<double>(rectangles) / frames;
 }
 
 /// Under callgrind (`--instr-atstart=no`), the instructions of 120 frames at rest, after 60 to settle, are collected
@@ -241,6 +244,7 @@ void CountFrames(MeasuredGame& game, benchmark::UserCounters& figures) {
     renderer.CountPixels(false);
     figures["drawnPerFrame"] = (counts.opaque + counts.blended) / counts.screen / Counted;
     figures["damagedPerFrame"] = counts.damaged / counts.screen / Counted;
+    figures["rectanglesPerFrame"] = static_cast<double>(counts.rectangles) / Counted;
 }
 
 [[maybe_unused]] const bool Registered = [] {

@@ -13,6 +13,9 @@ constexpr double WholeScreenShare = 0.6;
 constexpr std::size_t LookAhead = 16;
 /// Runs of marked cells of a band this close are drawn as one.
 constexpr int JoinedGap = 2;
+/// Two rectangles whose join draws fewer pixels more than this share of the screen are joined: at 1920x1080, about
+/// 4,000 pixels, a tile of 64 by 64.
+constexpr std::int64_t JoinedWastePart = 500;
 
 }  // namespace
 
@@ -234,21 +237,26 @@ void Damage::Gather() const {
             emit();
         }
     }
-    // Too many, and the two that waste the least when joined become one.
-    while (_boxes.size() > MostBoxes) {
+    // Each rectangle costs the device a pass over the batches that cross it, as much as drawing a few thousand
+    // pixels: the two that waste the least when joined become one while that waste is less, or while there are too
+    // many.
+    while (_boxes.size() > 1) {
         std::size_t first = 0;
         std::size_t second = 1;
         std::int64_t leastWaste = std::numeric_limits<std::int64_t>::max();
         for (std::size_t one = 0; one < _boxes.size(); ++one) {
             for (std::size_t other = one + 1; other < _boxes.size(); ++other) {
-                const std::int64_t waste =
-                    _boxes[one].Union(_boxes[other]).Area() - _boxes[one].Area() - _boxes[other].Area();
+                const std::int64_t waste = _boxes[one].Union(_boxes[other]).Area() - _boxes[one].Area() -
+                                           _boxes[other].Area() + _boxes[one].Intersection(_boxes[other]).Area();
                 if (waste < leastWaste) {
                     leastWaste = waste;
                     first = one;
                     second = other;
                 }
             }
+        }
+        if (leastWaste > _screen.Area() / JoinedWastePart && _boxes.size() <= MostBoxes) {
+            break;
         }
         _boxes[first] = _boxes[first].Union(_boxes[second]);
         _boxes.erase(_boxes.begin() + static_cast<std::ptrdiff_t>(second));

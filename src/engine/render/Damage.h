@@ -53,7 +53,7 @@ public:
     static constexpr int Cell = 8;
     static constexpr int Band = 32;
     /// Beyond this many rectangles, the two that waste the least when joined are joined.
-    static constexpr std::size_t MostBoxes = 40;
+    static constexpr std::size_t MostBoxes = 24;
 
     /// The pieces that differ between the two frames mark both where they were and where they are now; of a piece of
     /// several parts at the same place in both, only the parts that differ. A piece that came or went between others,
@@ -66,7 +66,7 @@ public:
     void Add(PixelBox box);
 
     bool IsEmpty() const { return Boxes().empty(); }
-    /// Apart from one another, but for those joined to keep to `MostBoxes`.
+    /// Apart from one another, but for those joined where that wastes little, or to keep to `MostBoxes`.
     std::span<const PixelBox> Boxes() const;
     std::int64_t Area() const;
 

@@ -209,6 +209,7 @@ bool Renderer::SubmitChanges() {
     }
     CountWholeFrame();
     _pixels.damaged += static_cast<double>(damage.Area());
+    _pixels.rectangles += static_cast<int>(damage.Boxes().size());
     const std::size_t first = _holding ? _heldBatches : 0;
     // Without a kept frame, the screen itself keeps the last one.
     SDL_SetRenderTarget(&_device, _frame);

@@ -73,8 +73,9 @@ public:
         double opaque = 0.0;
         /// What drawing each of those frames whole would have cost, and the frames that were drawn.
         double wholeFrames = 0.0;
-        /// The area of the rectangles that the frames drew again.
+        /// The area of the rectangles that the frames drew again, and how many there were.
         double damaged = 0.0;
+        int rectangles = 0;
         int frames = 0;
         int skipped = 0;
         /// Of one screen.
