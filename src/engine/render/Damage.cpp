@@ -19,10 +19,6 @@ constexpr std::int64_t JoinedWastePart = 500;
 
 }  // namespace
 
-PixelBox PixelBox::Intersection(const PixelBox& other) const {
-    return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1), std::min(y1, other.y1)};
-}
-
 PixelBox PixelBox::Union(const PixelBox& other) const {
     if (IsEmpty()) {
         return other;

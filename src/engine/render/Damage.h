@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -12,7 +13,13 @@ struct PixelBox {
 
     bool IsEmpty() const { return x1 <= x0 || y1 <= y0; }
     std::int64_t Area() const { return IsEmpty() ? 0 : std::int64_t{x1 - x0} * (y1 - y0); }
-    PixelBox Intersection(const PixelBox& other) const;
+    PixelBox Intersection(const PixelBox& other) const {
+        return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1), std::min(y1, other.y1)};
+    }
+    /// Whether they have a pixel in common.
+    bool Overlaps(const PixelBox& other) const {
+        return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1 && !IsEmpty() && !other.IsEmpty();
+    }
     PixelBox Union(const PixelBox& other) const;
     bool Touches(const PixelBox& other) const;
 

@@ -294,12 +294,13 @@ void Renderer::DrawBatches(const PixelBox& area, const std::optional<PixelBox>& 
     }
     constexpr int Stride = sizeof(DrawList::Vertex);
     for (const Batch& batch : std::span(_batches).subspan(first, end - first)) {
-        const PixelBox shown = ClipBox(batch.clip).Intersection(area).Intersection(batch.bounds);
+        const PixelBox within = ClipBox(batch.clip).Intersection(area);
+        const PixelBox shown = within.Intersection(batch.bounds);
         if (shown.IsEmpty()) {
             continue;
         }
         if (limit || batch.clip) {
-            const SDL_Rect clip = ToSdl(ClipBox(batch.clip).Intersection(area));
+            const SDL_Rect clip = ToSdl(within);
             SDL_RenderSetClipRect(&_device, &clip);
         } else {
             SDL_RenderSetClipRect(&_device, nullptr);
@@ -310,9 +311,8 @@ void Renderer::DrawBatches(const PixelBox& area, const std::optional<PixelBox>& 
         std::span<const std::uint32_t> indices(&_indices[batch.firstIndex], batch.indexCount);
         std::size_t vertexCount = batch.vertexCount;
         if (limit) {
-            const PixelBox within = ClipBox(batch.clip).Intersection(area);
+            const auto showing = [&](const Span& span) { return span.bounds.Overlaps(within); };
             const auto spans = std::span(_spans).subspan(batch.firstSpan, batch.spanCount);
-            const auto showing = [&](const Span& span) { return !span.bounds.Intersection(within).IsEmpty(); };
             const auto shownSpans = static_cast<std::size_t>(std::ranges::count_if(spans, showing));
             if (shownSpans == 0) {
                 continue;
