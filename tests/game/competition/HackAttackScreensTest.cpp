@@ -5,9 +5,14 @@
 #include <gmock/gmock.h>
 
 #include "core/Log.h"
+#include "core/async/Owner.h"
 #include "core/io/Files.h"
 #include "core/text/Format.h"
 #include "game/common/PlainName.h"
+#include "game/common/TournamentSignals.h"
+#include "game/competition/hackattack/HackAttackManager.h"
+#include "game/framework/Signals.h"
+#include "game/server/NakamaServer.h"
 #include "support/game/GameTest.h"
 
 namespace hollyfen {
@@ -225,6 +230,28 @@ TEST_F(HackAttackScreensTest, TheInfoListsTheBetsFromTheHighest) {
     Play("set data WasHackTutorialShown true");
     OpenHackAttack();
     Play("tap info \n until open HackAttackInfoWindow \n expect text row1 = X50 \n expect text row8 = X1");
+}
+
+TEST_F(HackAttackScreensTest, APlayerWhomTheBoardDoesNotHoldYetSeesTheirOwnRowWithNoPlaceAndTheBalance) {
+    LaunchPayer();
+    Play("set data WasHackTutorialShown true");
+    // Our own server seats a player as they join; a board that has no record of the player until the first score
+    // answers without one, before the chart reads it.
+    Owner listener;
+    Signals::Subscribe<TableUpdatedSignal>(listener, [] {
+        auto& table = const_cast<LeaderboardTable&>(GetManager<HackAttackManager>().Table());
+        const std::string self = GetManager<NakamaServer>().UserId();
+        std::erase_if(table.records->records, [&](const ApiRecord& row) { return row.ownerId == self; });
+    });
+    OpenHackAttack();
+    Play("tap chartTab \n wait 2 \n until visible TournamentRecord \n wait 1");
+    EXPECT_EQ(Get("visible ownRow"), "1");
+    EXPECT_EQ(Get("visible ownShade"), "1");
+    EXPECT_EQ(Get("text ownRow/place"), "-");
+    EXPECT_EQ(Get("text ownRow/score"), Get("BitCoins"));
+    for (const char* prize : {"money", "energy", "photo", "golden", "diamond"}) {
+        EXPECT_EQ(Get(std::string("visible ownRow/") + prize), "0") << prize;
+    }
 }
 
 TEST_F(HackAttackScreensTest, ABotsRobberyArrivesAsMail) {

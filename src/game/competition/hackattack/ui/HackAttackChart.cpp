@@ -5,6 +5,7 @@
 #include "core/async/Scheduler.h"
 #include "engine/draw/SpriteAtlas.h"
 #include "engine/templates/Prefab.h"
+#include "game/common/RewardItem.h"
 #include "game/common/StartupSignals.h"
 #include "game/common/TavelWallet.h"
 #include "game/common/TournamentSignals.h"
@@ -22,6 +23,8 @@ namespace hollyfen {
 namespace {
 
 constexpr Seconds Failsafe = 15s;
+/// What the pinned row shows of a place that the player does not hold: none of the prizes of the last one shown.
+const RewardItem NoPrize{};
 
 }  // namespace
 
@@ -71,10 +74,7 @@ private:
     void OnUpdate() override {
         _rows.Step();
         if (const TournamentRecord* own = _referenceRecord.Get()) {
-            const bool inSight = view->WorldRect().Contains(own->GetNode().WorldPosition());
-            for (const auto& pinned : playerView) {
-                pinned->SetActive(!inSight);
-            }
+            ShowPinnedRow(!view->WorldRect().Contains(own->GetNode().WorldPosition()));
         }
         if (_failsafe) {
             _failsafeCounter -= Scheduler::Current().DeltaTime();
@@ -118,7 +118,16 @@ private:
             TournamentUtils::GetUserFace(true, name, avatar, _spriteNames);
             playerRecord->Init(TournamentUtils::NoRank,
                                GetManager<TavelWallet>().GetCurrency(TavelCurrencyType::BitCoins).ToInt32Clamped(),
-                               atlas.Find(avatar), name, nullptr, false);
+                               atlas.Find(avatar), name, &NoPrize, false);
+            // A player whom the board does not hold yet still sees a row of their own: no place and no prize, only
+            // the balance.
+            ShowPinnedRow(true);
+        }
+    }
+
+    void ShowPinnedRow(bool show) const {
+        for (const auto& pinned : playerView) {
+            pinned->SetActive(show);
         }
     }
 
