@@ -171,8 +171,8 @@ TEST(ShippedTeachers, ThePrincipalTakesWholeMinutesAndNeverTheWholeWaitAndEveryC
         }
         for (const CardGameGirlConfig& row : cards.girlConfigs) {
             if (row.bonusType == teacher->BonusType()) {
-                // Her card game opens when her level plus one reaches the row's level.
-                EXPECT_GE(std::ssize(teacher->levels) + 1, row.unlockLevel);
+                // Her card game opens once her level reaches the row's.
+                EXPECT_GE(std::ssize(teacher->levels), row.unlockLevel);
             }
         }
     }

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/Stage.h"
+#include "engine/ui/Image.h"
+#include "game/common/CardGameConfig.h"
+#include "game/framework/config/ConfigManager.h"
 #include "game/secretroom/SecretRoomManager.h"
+#include "game/secretroom/TeacherBonusManager.h"
 #include "support/game/GameTest.h"
 
 namespace hollyfen {
@@ -53,6 +58,33 @@ TEST_F(SecretRoomViewTest, AFreeSessionKeepsItsCooldownThroughAKillWhileItsIconF
         "tap secretRoomButton \n until tappable coach/pick \n tap coach/pick \n until tappable free \n tap free \n "
         "wait 1");
     EXPECT_THAT(Get("text coach/timer/label"), testing::StartsWith("00:14:"));
+}
+
+TEST_F(SecretRoomViewTest, TheCardGameButtonIsBrightOnlyWhileSomeTeachersCardCanBePlayed) {
+    Launch();
+    Play("set data tEvent_SecretRoomRework true \n relaunch \n relaunch \n wait 2");
+    const auto teachers = GetManager<ConfigManager>()
+                              .TryGetConfig<CardGameConfig>("CardGameConfig", ClassTags::Honour)
+                              .value_or(CardGameConfig{})
+                              .girlConfigs;
+    ASSERT_FALSE(teachers.empty());
+    const auto setLevels = [&](int firstTeachersShortfall) {
+        for (const CardGameGirlConfig& teacher : teachers) {
+            const int shortfall = &teacher == &teachers.front() ? firstTeachersShortfall : 1;
+            GetManager<TeacherBonusManager>().GetBonus(teacher.bonusType)->SetLevel(teacher.unlockLevel - shortfall);
+        }
+    };
+    const auto buttonGrey = [&] {
+        Play("tap secretRoomButton \n until tappable back \n wait 0.5");
+        const bool grey = Stage::Current().Root().Find("cardGame")->Find("icon")->Require<Image>().IsGrey();
+        Play("tap back \n wait 1");
+        return grey;
+    };
+    // Each teacher one level short of her card: the card game would show every card locked.
+    setLevels(1);
+    EXPECT_TRUE(buttonGrey());
+    setLevels(0);
+    EXPECT_FALSE(buttonGrey());
 }
 
 }  // namespace

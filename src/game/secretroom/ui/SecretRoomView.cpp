@@ -332,10 +332,8 @@ private:
     }
 
     void CheckCardGameTeachers() {
-        _cardGameTutorial = std::ranges::any_of(_cardConfig.girlConfigs, [this](const CardGameGirlConfig& row) {
-            const TeacherBonusNew* teacher = _teachers->GetBonus(row.bonusType);
-            return teacher != nullptr && teacher->CurrentLevel() + 1 >= row.unlockLevel;
-        });
+        // Bright exactly when the card game it opens has a teacher's card to play.
+        _cardGameTutorial = AnyTeacherUnlocked(_cardConfig);
         cardGameImage->SetGrey(!_cardGameTutorial);
     }
 
