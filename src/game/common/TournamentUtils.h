@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/wire/ApiRecords.h"
+#include "game/common/PlayerNameKeys.h"
 
 // What every leaderboard of the game does with the server's records before a row shows them: the tournaments'
 // windows and the hack attack's chart alike.
@@ -13,11 +14,10 @@ namespace hollyfen {
 
 namespace TournamentUtils {
 
-/// Where the profile keeps the name and the avatar that the player chose.
-inline constexpr std::string_view UsernameKey = "Username";
-/// What the profile stores under it when it first shows, before the player has chosen a name: no name at all.
+using hollyfen::AvatarKey;
+using hollyfen::UsernameKey;
+/// Stored under the name's key when the profile first shows, before the player has chosen one: no name at all.
 inline constexpr std::string_view UnchosenUsername = "Username";
-inline constexpr std::string_view AvatarKey = "Avatar";
 /// The place of a record that has no rank.
 inline constexpr int NoRank = 1000;
 

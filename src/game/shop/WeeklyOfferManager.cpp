@@ -5,6 +5,7 @@
 
 #include "core/time/Clock.h"
 #include "game/common/CollectionSignals.h"
+#include "game/common/PlayerNameKeys.h"
 #include "game/common/PlayerProgress.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"

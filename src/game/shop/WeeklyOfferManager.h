@@ -27,7 +27,6 @@ public:
     using OfferList = std::vector<std::shared_ptr<WeeklyOffer>>;
 
     static constexpr std::string_view StarterPackOfferName = "starter_pack";
-    static constexpr std::string_view PlayerChangedNameKey = "PlayerChangedName";
 
     /// A bought step: the offer's name, and the step from 0.
     struct OfferData {

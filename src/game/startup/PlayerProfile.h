@@ -4,13 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "game/common/PlayerNameKeys.h"
+
 /// The player's name and face as this device keeps them, between the profile's views and the account on the server.
 namespace hollyfen::PlayerProfile {
-
-inline constexpr std::string_view UsernameKey = "Username";
-inline constexpr std::string_view AvatarKey = "Avatar";
-/// Holds true once the player has chosen a name, or been asked to.
-inline constexpr std::string_view PlayerChangedNameKey = "PlayerChangedName";
 
 /// The stored name; `fallback` is stored for a player who has none yet.
 std::string Username(std::string_view fallback);
