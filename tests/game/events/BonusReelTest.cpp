@@ -2,9 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "core/async/Owner.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "game/common/BonusSlotSignals.h"
 #include "game/common/ui/ReelCellView.h"
+#include "game/framework/Signals.h"
 #include "play/Screen.h"
 #include "support/game/GameTest.h"
 
@@ -39,6 +42,14 @@ TEST_F(BonusReelTest, TheReelsLandOnTheDrawnLineInTheMachinesOwnSymbols) {
     EXPECT_EQ(PayLinePicture(1), "events/bonus/symbols/starfish");
     EXPECT_EQ(PayLinePicture(2), "events/bonus/symbols/anchor");
     EXPECT_EQ(PayLinePicture(3), "events/bonus/symbols/lifebuoy");
+}
+
+TEST_F(BonusReelTest, EachReelTellsOfItsLandingOnceThroughTheReceiverOnItsStopStrip) {
+    Owner listener;
+    int landings = 0;
+    Signals::Subscribe<OnBonusReelStopped>(listener, [&landings] { ++landings; });
+    Play("next-bonus-spin Joker Anchor Circle \n tap spinButton \n until idle");
+    EXPECT_EQ(landings, 3);
 }
 
 TEST_F(BonusReelTest, ATripleCelebratesInPlaceOfItsSymbolsAndThenShowsThemAgain) {

@@ -1,4 +1,4 @@
-#include "game/slot/ui/reels/ReelCallbackReceiver.h"
+#include "game/common/ui/ReelCallbackReceiver.h"
 
 namespace hollyfen {
 

@@ -4,6 +4,7 @@
 
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "game/common/BonusSlotSignals.h"
+#include "game/common/ui/ReelCallbackReceiver.h"
 #include "game/framework/Signals.h"
 
 namespace hollyfen {
@@ -36,6 +37,7 @@ void BonusCellAnimation::Describe(Fields& fields) {
 
 void BonusReel::Describe(Fields& fields) {
     Reel::Describe(fields);
+    fields("callbackReceiver", callbackReceiver);
     fields("winFigure", winFigure);
     fields("animations", animations);
 }
@@ -43,10 +45,15 @@ void BonusReel::Describe(Fields& fields) {
 void BonusReel::OnCreated() {
     Reel::OnCreated();
     winFigure->GetNode().SetActive(false);
+    if (callbackReceiver) {
+        callbackReceiver->onSpinEnded = [] { Signals::Fire<OnBonusReelStopped>(); };
+    }
 }
 
 void BonusReel::OnSpinEnded() const {
-    Signals::Fire<OnBonusReelStopped>();
+    if (callbackReceiver) {
+        callbackReceiver->SpinEnded();
+    }
 }
 
 void BonusReel::PlayAnimation(BonusSlotMachineItem item) {

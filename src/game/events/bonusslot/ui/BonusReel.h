@@ -11,6 +11,7 @@
 
 namespace hollyfen {
 
+class ReelCallbackReceiver;
 class SkeletonGraphic;
 
 /// One symbol of the bonus machine's strip, at rest and in motion. Its reel is the slot's, which shows the look.
@@ -50,6 +51,8 @@ private:
     void OnCreated() override;
     void OnSpinEnded() const override;
 
+    /// Sits on the stop strip, whose landing tells it that the reel has landed; the machine hears that through it.
+    OptionalRef<ReelCallbackReceiver> callbackReceiver;
     /// Plays a symbol's celebration over the pay line.
     Ref<SkeletonGraphic> winFigure;
     std::vector<BonusCellAnimation> animations;
