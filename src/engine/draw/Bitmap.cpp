@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace hollyfen {
 namespace {
@@ -76,6 +82,15 @@ Bitmap::Bitmap(int columns, int rows)
       pixels(static_cast<std::size_t>(columns * rows)),
       extent{static_cast<float>(columns), static_cast<float>(rows)} {}
 
+Bitmap Bitmap::Unfilled(int columns, int rows) {
+    Bitmap bitmap;
+    bitmap.width = columns;
+    bitmap.height = rows;
+    bitmap.extent = {static_cast<float>(columns), static_cast<float>(rows)};
+    bitmap.pixels.reserve(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+    return bitmap;
+}
+
 void Bitmap::Desaturate() {
     for (Pixel& pixel : pixels) {
         const auto luma = static_cast<std::uint8_t>((pixel.red * 77 + pixel.green * 151 + pixel.blue * 28) / 256);
@@ -118,7 +133,7 @@ Bitmap Bitmap::Halved() const {
     return half;
 }
 
-Bitmap Bitmap::Padded() const {
+Bitmap Bitmap::Padded() const& {
     Bitmap padded(width + 2, height + 2);
     padded.origin = origin + Vec2{1.0F, 1.0F};
     padded.extent = extent;
@@ -129,6 +144,57 @@ Bitmap Bitmap::Padded() const {
         padded.At(width + 1, y) = At(width - 1, row);
     }
     return padded;
+}
+
+Bitmap Bitmap::Padded() && {
+    Bitmap padded = Unfilled(width + 2, height + 2);
+    padded.origin = origin + Vec2{1.0F, 1.0F};
+    padded.extent = extent;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(Pixel);
+    const int piece = rowBytes * static_cast<std::size_t>(height) >= LargeBitmapBytes ? RowsToRelease(rowBytes) : 0;
+    int released = 0;
+    for (int y = 0; y < padded.height; ++y) {
+        padded.pixels.resize(static_cast<std::size_t>(y + 1) * static_cast<std::size_t>(padded.width));
+        const int row = std::clamp(y - 1, 0, height - 1);
+        std::copy_n(&At(0, row), width, &padded.At(1, y));
+        padded.At(0, y) = At(0, row);
+        padded.At(width + 1, y) = At(width - 1, row);
+        // The rows above this one are copied; the last is copied twice, so it stays to the end.
+        if (piece > 0 && row - released >= piece) {
+            ReleaseRows(released, row);
+            released = row;
+        }
+    }
+    *this = {};
+    return padded;
+}
+
+void Bitmap::ReleaseRows(int first, int end) {
+    first = std::clamp(first, 0, height);
+    end = std::clamp(end, first, height);
+    const std::size_t rowPixels = static_cast<std::size_t>(width);
+    ReleaseMemory(pixels.data() + static_cast<std::size_t>(first) * rowPixels,
+                  static_cast<std::size_t>(end - first) * rowPixels * sizeof(Pixel));
+}
+
+int RowsToRelease(std::size_t rowBytes) {
+    constexpr std::size_t Piece = 1U << 20U;
+    return static_cast<int>(std::max<std::size_t>(1, Piece / std::max<std::size_t>(rowBytes, 1)));
+}
+
+void ReleaseMemory(void* data, std::size_t bytes) {
+#ifdef __linux__
+    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (begin + page - 1) / page * page;
+    const std::uintptr_t last = (begin + bytes) / page * page;
+    if (last > first) {
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+    }
+#else
+    static_cast<void>(data);
+    static_cast<void>(bytes);
+#endif
 }
 
 }  // namespace hollyfen

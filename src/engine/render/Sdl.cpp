@@ -1,5 +1,8 @@
 #include "engine/render/Sdl.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/Errors.h"
 
 namespace hollyfen::Sdl {
@@ -16,9 +19,24 @@ Surface Wrap(Bitmap& bitmap) {
 
 Bitmap ToBitmap(SDL_Surface* surface) {
     const Surface owned(Require(surface, "cannot rasterise"));
-    Bitmap bitmap(surface->w, surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), surface->w * int{sizeof(Bitmap::Pixel)});
+    Bitmap bitmap = Bitmap::Unfilled(surface->w, surface->h);
+    const int rowBytes = surface->w * int{sizeof(Bitmap::Pixel)};
+    const auto pitch = static_cast<std::size_t>(surface->pitch);
+    // A large picture is converted a piece at a time, each piece of the surface handed back once it is done, so that
+    // the picture is not held twice.
+    const bool large = pitch * static_cast<std::size_t>(surface->h) >= LargeBitmapBytes;
+    const int piece = large ? RowsToRelease(pitch) : surface->h;
+    auto* const source = static_cast<std::uint8_t*>(surface->pixels);
+    for (int top = 0; top < surface->h; top += piece) {
+        const int rows = std::min(piece, surface->h - top);
+        std::uint8_t* const from = source + static_cast<std::size_t>(top) * pitch;
+        bitmap.pixels.resize(static_cast<std::size_t>(top + rows) * static_cast<std::size_t>(surface->w));
+        SDL_ConvertPixels(surface->w, rows, surface->format->format, from, surface->pitch, SDL_PIXELFORMAT_RGBA32,
+                          &bitmap.At(0, top), rowBytes);
+        if (large) {
+            ReleaseMemory(from, static_cast<std::size_t>(rows) * pitch);
+        }
+    }
     for (Bitmap::Pixel& pixel : bitmap.pixels) {
         const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.alpha + 127) / 255); };
         if (pixel.alpha < 255) {

@@ -337,6 +337,12 @@ void TextureCache::MakeTile(Upload& upload) {
     SDL_UpdateTexture(texture.get(), &area, &upload.bitmap.At(tile.x0, tile.y0),
                       static_cast<int>(BytesOf(upload.bitmap.width, 1)));
     raster.textures.push_back(std::move(texture));
+    // Once a row of tiles is made, the rows of the picture that no tile below needs are handed back.
+    const Bitmap& bitmap = upload.bitmap;
+    if (upload.made < upload.tiles.size() && upload.tiles[upload.made].y0 > tile.y0 &&
+        BytesOf(bitmap.width, bitmap.height) >= LargeBitmapBytes) {
+        upload.bitmap.ReleaseRows(tile.y0, upload.tiles[upload.made].y0);
+    }
 }
 
 void TextureCache::Place(Upload& upload) {

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -5,6 +6,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/draw/Bitmap.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteAtlas.h"
 #include "engine/draw/SpriteShape.h"
@@ -76,6 +78,47 @@ TEST_F(SpriteTest, CopiesOfCopiesCannotFillTheMemory) {
             fmt::format(R"(<g id="{0}"><use href="#{1}"/><use href="#{1}"/><use href="#{1}"/></g>)", step + 1, step);
     }
     EXPECT_THROW(Svg::Rasterise(text + "</svg>", "tripling", {4, 4}, 1.0F), ParseError);
+}
+
+// Large pictures are converted and padded a piece at a time, each piece's memory handed back once copied: no piece may
+// be handed back before it is copied, nor a copy made of one already handed back.
+TEST_F(SpriteTest, ALargePictureKeepsEveryPixelThroughConversionAndPadding) {
+    constexpr int Width = 1200;
+    constexpr int Height = 1000;
+    static_assert(std::size_t{Width} * Height * sizeof(Bitmap::Pixel) >= LargeBitmapBytes);
+    const Bitmap large = Svg::Rasterise(fmt::format(R"(<svg width="{0}" height="{1}">
+        <rect width="{0}" height="{1}" fill="#204080"/>
+        <rect x="600" width="600" height="{1}" fill="#ff0000" fill-opacity="0.5"/></svg>)",
+                                                    Width, Height),
+                                        "large", {Width, Height}, 1.0F);
+    ASSERT_EQ(large.width, Width);
+    ASSERT_EQ(large.height, Height);
+    int wrong = 0;
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; x += 7) {
+            const Bitmap::Pixel expected =
+                x < 600 ? Bitmap::Pixel{0x20, 0x40, 0x80, 255} : Bitmap::Pixel{143, 32, 64, 255};
+            const Bitmap::Pixel& pixel = large.At(x, y);
+            wrong += std::abs(pixel.red - expected.red) > 2 || std::abs(pixel.green - expected.green) > 2 ||
+                     std::abs(pixel.blue - expected.blue) > 2 || pixel.alpha != expected.alpha;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+
+    Bitmap rows(Width, Height);
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            rows.At(x, y) = {static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(y >> 8),
+                             static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(x >> 8)};
+        }
+    }
+    const Bitmap copied = rows.Padded();
+    const Bitmap inPieces = Bitmap(rows).Padded();
+    EXPECT_EQ(inPieces.width, copied.width);
+    EXPECT_EQ(inPieces.height, copied.height);
+    EXPECT_EQ(inPieces.origin, copied.origin);
+    EXPECT_TRUE(inPieces.pixels == copied.pixels);
+    EXPECT_EQ(inPieces.At(1, Height + 1), rows.At(0, Height - 1));
 }
 
 TEST_F(SpriteTest, PicturesReadAheadOnAnotherThreadAreFoundWithoutTheirFiles) {
