@@ -54,4 +54,8 @@ ComponentClasses::Factory ComponentClasses::Find(std::string_view name) {
     return found != Factories().end() ? found->second : nullptr;
 }
 
+std::vector<std::pair<std::string_view, ComponentClasses::Factory>> ComponentClasses::All() {
+    return {Factories().begin(), Factories().end()};
+}
+
 }  // namespace hollyfen

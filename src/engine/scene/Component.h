@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/async/Owner.h"
 #include "core/records/Fields.h"
@@ -87,6 +89,8 @@ public:
 
     static bool Add(std::string_view name, Factory factory);
     static Factory Find(std::string_view name);
+    /// Every class, by name.
+    static std::vector<std::pair<std::string_view, Factory>> All();
 };
 
 /// Lets templates name a component class. It stands once, in the class's source file.

@@ -219,8 +219,14 @@ void Node::UpdateSize() {
 }
 
 void Node::UpdateActivity() {
+    const bool wasOutside = !_inScene && !_activeInScene;
     _inScene = !_destroyed && _parent != nullptr && _parent->_inScene;
     _activeInScene = _inScene && _active && _parent->_activeInScene;
+    // Below a node that was outside the scene and still is, every node is outside too: a tree that is being built
+    // is not walked again for each node that it adopts.
+    if (wasOutside && !_inScene) {
+        return;
+    }
     for (const auto& child : _children) {
         child->UpdateActivity();
     }

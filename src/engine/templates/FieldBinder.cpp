@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <ranges>
 #include <string>
@@ -73,6 +74,33 @@ std::vector<std::string> ListItems(const TemplateAttribute& attribute) {
     return items;
 }
 
+FieldTypes& Learned() {
+    static FieldTypes types;
+    return types;
+}
+
+/// Notes the fields that a component lists, without changing any.
+class TypeRecorder final : public Fields {
+public:
+    explicit TypeRecorder(FieldTypes::mapped_type& fields) : _fields(fields) {}
+
+private:
+    void Visit(const FieldInfo& field, Value value) override { _fields.emplace_back(field.name, value.type); }
+
+    FieldTypes::mapped_type& _fields;
+};
+
+/// The first build of each class tells what its attributes are, for the templates that are read ahead after it.
+void Learn(Component& component, std::string_view className) {
+    if (Learned().contains(className)) {
+        return;
+    }
+    auto& fields = Learned()[std::string(className)];
+    fields.emplace_back("enabled", &TypeOf<bool>());
+    TypeRecorder recorder(fields);
+    component.Describe(recorder);
+}
+
 class MethodFinder final : public Fields {
 public:
     explicit MethodFinder(std::string_view name) : _name(name) {}
@@ -96,8 +124,8 @@ public:
     Binder(const TemplateCopy& copy, Node& node, const TemplateElement& element)
         : _copy(copy), _node(node), _element(element) {
         for (const TemplateAttribute& attribute : element.attributes) {
-            const bool isOwn = element.tag == "Node" ? IsNodeProperty(attribute.name)
-                                                     : element.tag == "Field" && attribute.name == "name";
+            const bool isOwn =
+                element.tag == "Node" ? IsNodeProperty(attribute) : element.tag == "Field" && attribute.name == "name";
             if (!isOwn) {
                 _attributes.push_back(&attribute);
             }
@@ -216,8 +244,11 @@ private:
             for (const std::string& item : ListItems(attribute)) {
                 Assign(value.type->append(value.address), attribute, item);
             }
-        } else {
+        } else if (text.data() != attribute.value.data()) {
             ParseInto(value, text);
+        } else if (!attribute.ready.SetInto(value, text)) {
+            ParseInto(value, text);
+            attribute.ready.Remember(*value.type, text);
         }
     }
 
@@ -296,9 +327,32 @@ void BindComponents(const TemplateCopy& copy, Node& node, const TemplateElement&
                     std::span<Component* const> components) {
     Binder binder(copy, node, element);
     for (std::size_t i = 0; i < components.size(); ++i) {
+        Learn(*components[i], element.components[i]);
         binder.BindComponent(*components[i], element.components[i]);
     }
     binder.ExpectNothingLeft();
+}
+
+bool LearnFieldTypes(std::size_t count) {
+    for (const auto& [name, make] : ComponentClasses::All()) {
+        if (Learned().contains(name)) {
+            continue;
+        }
+        if (count-- == 0) {
+            return true;
+        }
+        try {
+            Learn(*make(), name);
+        } catch (const std::exception&) {
+            // Nothing is read ahead for it: its attributes are read where it is built, as ever.
+            Learned()[std::string(name)].clear();
+        }
+    }
+    return false;
+}
+
+FieldTypes KnownFieldTypes() {
+    return Learned();
 }
 
 Action FindMethod(Component& component, std::string_view name) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
 #include "core/records/Value.h"
 #include "engine/templates/NodeBuilder.h"
+#include "engine/templates/ReadyValue.h"
 
 namespace hollyfen {
 
@@ -15,6 +17,12 @@ void ParseInto(Value value, std::string_view text);
 /// first component that lists it; one that none lists, and a required reference left empty, are errors.
 void BindComponents(const TemplateCopy& copy, Node& node, const TemplateElement& element,
                     std::span<Component* const> components);
+
+/// Notes the fields of up to `count` more component classes, by making one of each that goes nowhere; false once every
+/// class is known. A class is also known once it has been built.
+bool LearnFieldTypes(std::size_t count);
+/// The fields of the component classes known so far, for reading templates ahead on another thread.
+FieldTypes KnownFieldTypes();
 
 /// The method that a component offers under that name in its `Describe`; empty when it has none.
 Action FindMethod(Component& component, std::string_view name);

@@ -48,10 +48,12 @@ private:
 
     void AddComponents(Node& node, const TemplateElement& element) {
         std::vector<Component*> components;
-        for (const std::string& name : element.components) {
-            const auto make = ComponentClasses::Find(name);
+        components.reserve(element.components.size());
+        const bool found = element.factories.size() == element.components.size();
+        for (std::size_t i = 0; i < element.components.size(); ++i) {
+            const auto make = found ? element.factories[i] : ComponentClasses::Find(element.components[i]);
             if (make == nullptr) {
-                FailAt(element.place, fmt::format("there is no component '{}'", name));
+                FailAt(element.place, fmt::format("there is no component '{}'", element.components[i]));
             }
             components.push_back(&node.Attach(make()));
         }

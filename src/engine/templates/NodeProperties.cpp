@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <exception>
 #include <string>
+#include <type_traits>
 
 #include <fmt/core.h>
 
@@ -51,13 +54,24 @@ Rect ParseAnchors(std::string_view text) {
     return {{n[0], n[1]}, {n[n.size() - 2], n.back()}};
 }
 
-void SetAnchors(Node& node, std::string_view text) {
-    const Rect anchors = ParseAnchors(text);
+/// Read ahead where the templates were expanded, or else now.
+Rect AnchorsOf(const TemplateAttribute& attribute) {
+    const Rect* ready = attribute.ready.Get<Rect>();
+    return ready != nullptr ? *ready : ParseAnchors(attribute.value);
+}
+
+void SetAnchors(Node& node, const TemplateAttribute& attribute) {
+    const Rect anchors = AnchorsOf(attribute);
     node.SetAnchors(anchors.min, anchors.max);
 }
 
+void SetPivot(Node& node, const TemplateAttribute& attribute) {
+    node.SetPivot(AnchorsOf(attribute).min);
+}
+
 /// One margin for all sides, "horizontal vertical", or "left top right bottom".
-void Inset(Node& node, std::string_view text) {
+void Inset(Node& node, const TemplateAttribute& attribute) {
+    const std::string_view text = attribute.value;
     const auto n = ParseNumberList(text);
     if (n.empty() || 4 % n.size() != 0) {
         throw FormatError(fmt::format("'{}' is no margin", text));
@@ -69,34 +83,62 @@ void Inset(Node& node, std::string_view text) {
 }
 
 template <class T, void (Node::*Setter)(T)>
-void Set(Node& node, std::string_view text) {
+void Set(Node& node, const TemplateAttribute& attribute) {
+    if constexpr (std::is_trivially_copyable_v<T>) {
+        if (const T* ready = attribute.ready.Get<T>()) {
+            (node.*Setter)(*ready);
+            return;
+        }
+    }
     T value{};
-    ParseInto(ValueOf(value), text);
+    ParseInto(ValueOf(value), attribute.value);
     (node.*Setter)(std::move(value));
+}
+
+/// Reads the value ahead as `Set` would. A text that does not fit is left to the build, which says what is wrong.
+template <class T>
+void Prepare(TemplateAttribute& attribute) {
+    try {
+        T value{};
+        ParseInto(ValueOf(value), attribute.value);
+        attribute.ready.Hold(value);
+    } catch (const std::exception&) {
+        attribute.ready = {};
+    }
+}
+
+void PrepareAnchors(TemplateAttribute& attribute) {
+    try {
+        attribute.ready.Hold(ParseAnchors(attribute.value));
+    } catch (const std::exception&) {
+        attribute.ready = {};
+    }
 }
 
 struct Property {
     std::string_view name;
-    void (*set)(Node& node, std::string_view text);
+    void (*set)(Node& node, const TemplateAttribute& attribute);
+    /// Null for what is not read ahead.
+    void (*prepare)(TemplateAttribute& attribute) = nullptr;
 };
 
 /// In the order in which they are applied.
 constexpr std::array<Property, 15> Properties{{
     {"name", Set<std::string, &Node::SetName>},
-    {"anchor", SetAnchors},
-    {"pivot", [](Node& node, std::string_view text) { node.SetPivot(ParseAnchors(text).min); }},
-    {"at", Set<Vec2, &Node::SetPosition>},
-    {"size", Set<Vec2, &Node::SetSizeDelta>},
+    {"anchor", SetAnchors, PrepareAnchors},
+    {"pivot", SetPivot, PrepareAnchors},
+    {"at", Set<Vec2, &Node::SetPosition>, Prepare<Vec2>},
+    {"size", Set<Vec2, &Node::SetSizeDelta>, Prepare<Vec2>},
     {"margin", Inset},
-    {"scale", Set<Vec2, &Node::SetScale>},
-    {"rotation", Set<float, &Node::SetRotation>},
-    {"active", Set<bool, &Node::SetActive>},
-    {"alpha", Set<float, &Node::SetAlpha>},
-    {"clips", Set<bool, &Node::SetClips>},
-    {"order", Set<std::optional<int>, &Node::SetSortingOrder>},
-    {"hit", Set<bool, &Node::SetCatchesHits>},
-    {"interactive", Set<bool, &Node::SetInteractive>},
-    {"layer", Set<Layer, &Node::SetLayer>},
+    {"scale", Set<Vec2, &Node::SetScale>, Prepare<Vec2>},
+    {"rotation", Set<float, &Node::SetRotation>, Prepare<float>},
+    {"active", Set<bool, &Node::SetActive>, Prepare<bool>},
+    {"alpha", Set<float, &Node::SetAlpha>, Prepare<float>},
+    {"clips", Set<bool, &Node::SetClips>, Prepare<bool>},
+    {"order", Set<std::optional<int>, &Node::SetSortingOrder>, Prepare<std::optional<int>>},
+    {"hit", Set<bool, &Node::SetCatchesHits>, Prepare<bool>},
+    {"interactive", Set<bool, &Node::SetInteractive>, Prepare<bool>},
+    {"layer", Set<Layer, &Node::SetLayer>, Prepare<Layer>},
 }};
 
 /// A size cannot be negative but along an axis that the anchors stretch, where it is what the node lacks of their span.
@@ -127,11 +169,38 @@ bool IsNodeProperty(std::string_view name) {
     return std::ranges::find(Properties, name, &Property::name) != Properties.end();
 }
 
+bool IsNodeProperty(const TemplateAttribute& attribute) {
+    return attribute.nodeProperty != TemplateAttribute::NotYetKnown ? attribute.nodeProperty >= 0
+                                                                    : IsNodeProperty(attribute.name);
+}
+
+void PrepareNodeProperties(TemplateElement& element) {
+    for (TemplateAttribute& attribute : element.attributes) {
+        const auto property = std::ranges::find(Properties, attribute.name, &Property::name);
+        attribute.nodeProperty = property != Properties.end() ? static_cast<std::int8_t>(property - Properties.begin())
+                                                              : TemplateAttribute::NoNodeProperty;
+        if (property != Properties.end() && property->prepare != nullptr) {
+            property->prepare(attribute);
+        }
+    }
+}
+
 void SetNodeProperties(Node& node, const TemplateElement& element) {
-    for (const Property& property : Properties) {
-        if (const TemplateAttribute* attribute = element.Find(property.name)) {
+    const bool known =
+        !element.attributes.empty() && element.attributes.front().nodeProperty != TemplateAttribute::NotYetKnown;
+    for (std::size_t index = 0; index < Properties.size(); ++index) {
+        const Property& property = Properties[index];
+        const TemplateAttribute* attribute = nullptr;
+        if (known) {
+            const auto found = std::ranges::find(element.attributes, static_cast<std::int8_t>(index),
+                                                 &TemplateAttribute::nodeProperty);
+            attribute = found != element.attributes.end() ? &*found : nullptr;
+        } else {
+            attribute = element.Find(property.name);
+        }
+        if (attribute != nullptr) {
             try {
-                property.set(node, attribute->value);
+                property.set(node, *attribute);
                 if (property.name == "size") {
                     DropOverriddenSize(node, element);
                     CheckSize(node);

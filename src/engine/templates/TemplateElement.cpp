@@ -1,11 +1,22 @@
 #include "engine/templates/TemplateElement.h"
 
+#include <ostream>
+
 #include <fmt/core.h>
 
 #include "core/Errors.h"
 #include "core/text/Strings.h"
 
 namespace hollyfen {
+
+const std::string& TemplatePlace::Text() const {
+    static const std::string nowhere;
+    return _text != nullptr ? *_text : nowhere;
+}
+
+std::ostream& operator<<(std::ostream& out, const TemplatePlace& place) {
+    return out << place.Text();
+}
 
 void FailAt(std::string_view place, std::string_view problem) {
     throw ParseError(fmt::format("{}: {}", place, problem));

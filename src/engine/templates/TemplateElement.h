@@ -1,26 +1,56 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/templates/ReadyValue.h"
+
 namespace hollyfen {
 
+class Component;
 struct TemplateElement;
 
 /// The ids of one use of one template file, in the order written.
 using IdScope = std::vector<std::pair<std::string, const TemplateElement*>>;
+
+/// "file:line", for errors. The attributes written in one element share one text.
+class TemplatePlace {
+public:
+    TemplatePlace() = default;
+    explicit TemplatePlace(std::string text) : _text(std::make_shared<const std::string>(std::move(text))) {}
+
+    operator std::string_view() const { return Text(); }
+    operator const std::string&() const { return Text(); }
+    const std::string& Text() const;
+    bool empty() const { return Text().empty(); }
+
+    friend std::ostream& operator<<(std::ostream& out, const TemplatePlace& place);
+
+private:
+    std::shared_ptr<const std::string> _text;
+};
 
 struct TemplateAttribute {
     std::string name;
     std::string value;
     /// Where the "#id"s in the value are looked up.
     IdScope* scope = nullptr;
-    /// "file:line", for errors.
-    std::string place;
+    TemplatePlace place;
+    /// The value read ahead, where it could be, or else once a build has read it. Only the thread that owns the
+    /// library changes it.
+    [[no_unique_address]] mutable ReadyValue ready;
+
+    static constexpr std::int8_t NotYetKnown = -2;
+    static constexpr std::int8_t NoNodeProperty = -1;
+    /// On a `Node`, which of the node's own properties this sets, by its place in the order in which they are applied;
+    /// found once the templates are read ahead.
+    std::int8_t nodeProperty = NotYetKnown;
 };
 
 /// An element of a template once every kit tag, parameter, slot and repeat has been worked out. Its tag is "Node",
@@ -36,6 +66,8 @@ struct TemplateElement {
     /// The node's name unless an attribute gives one.
     std::string defaultName;
     std::vector<std::string> components;
+    /// The classes of `components`, found ahead where the templates were expanded; a class that is unknown is null.
+    std::vector<std::unique_ptr<Component> (*)()> factories;
     std::vector<TemplateAttribute> attributes;
     std::vector<std::unique_ptr<TemplateElement>> children;
     /// The scopes of the templates that have this element as their top, innermost first.

@@ -29,7 +29,7 @@ using Elements = std::vector<std::unique_ptr<TemplateElement>>;
 using Attributes = std::vector<TemplateAttribute>;
 
 /// The XML reader keeps both of two attributes with one name, and which one counted would be a matter of chance.
-void RefuseRepeatedAttributes(pugi::xml_node xml, const std::string& place) {
+void RefuseRepeatedAttributes(pugi::xml_node xml, std::string_view place) {
     for (pugi::xml_attribute attribute = xml.first_attribute(); attribute; attribute = attribute.next_attribute()) {
         for (pugi::xml_attribute later = attribute.next_attribute(); later; later = later.next_attribute()) {
             if (std::string_view(attribute.name()) == later.name()) {
@@ -120,6 +120,8 @@ struct TemplateLibrary::File {
     pugi::xml_document document;
     bool parsed = false;
     std::unique_ptr<TemplateElement> expanded;
+    /// Whether its values have been read ahead.
+    bool ready = false;
 };
 
 /// Works out one use of one file.
@@ -134,10 +136,11 @@ public:
         const pugi::xml_node top = _file.Top();
         Elements result;
         if (std::string_view(top.name()) == "Template") {
-            RefuseRepeatedAttributes(top, PlaceOf(top));
+            const TemplatePlace place(PlaceOf(top));
+            RefuseRepeatedAttributes(top, place);
             for (const pugi::xml_attribute parameter : top.attributes()) {
                 auto argument = Take(arguments, parameter.name());
-                _parameters.push_back(argument ? std::move(*argument) : Substitute(parameter, PlaceOf(top)));
+                _parameters.push_back(argument ? std::move(*argument) : Substitute(parameter, place));
             }
             result = ExpandChildren(top);
         } else {
@@ -178,7 +181,7 @@ private:
 
     Elements Expand(pugi::xml_node xml) {
         Spend(1, xml);
-        const std::string place = PlaceOf(xml);
+        const TemplatePlace place(PlaceOf(xml));
         if ((xml.attribute("if") && !IsTrue(Substitute(xml.attribute("if"), place).value)) ||
             IsTrue(Substitute(xml.attribute("unless"), place).value)) {
             return {};
@@ -245,7 +248,7 @@ private:
     }
 
     /// A kit template hides a component of the same name, except in its own file.
-    File* UsedFile(std::string_view tag, Attributes& attributes, const std::string& place) {
+    File* UsedFile(std::string_view tag, Attributes& attributes, std::string_view place) {
         if (tag != "Use") {
             File* kit = _library.FindFile(fmt::format("Kit/{}", tag));
             return kit != &_file ? kit : nullptr;
@@ -258,7 +261,7 @@ private:
         return file;
     }
 
-    static std::unique_ptr<TemplateElement> MakePlain(const std::string& tag, const std::string& place) {
+    static std::unique_ptr<TemplateElement> MakePlain(const std::string& tag, std::string_view place) {
         auto element = std::make_unique<TemplateElement>();
         element->defaultName = tag;
         if (tag == "Node" || tag == "Add" || tag == "Field" || tag == "Item") {
@@ -281,7 +284,7 @@ private:
     }
 
     /// An attribute that is nothing but an empty parameter counts as not written.
-    Attributes ReadAttributes(pugi::xml_node xml, const std::string& place) const {
+    Attributes ReadAttributes(pugi::xml_node xml, const TemplatePlace& place) const {
         RefuseRepeatedAttributes(xml, place);
         Attributes attributes;
         for (const pugi::xml_attribute source : xml.attributes()) {
@@ -294,7 +297,7 @@ private:
         return attributes;
     }
 
-    TemplateAttribute Substitute(pugi::xml_attribute source, const std::string& place) const {
+    TemplateAttribute Substitute(pugi::xml_attribute source, const TemplatePlace& place) const {
         TemplateAttribute result{source.name(), "", _ids.get(), place};
         const std::string_view whole = source.value();
         std::string_view rest = whole;
@@ -369,12 +372,23 @@ void TemplateLibrary::Prepare(std::span<const std::string> paths) {
             // Where it is loaded, it fails again and says so there.
         }
     }
+
     // What is kept is expanded; a file that is used again is read again from its text, which is quick, and meanwhile
     // its element tree does not take the memory.
     for (auto& [path, file] : _files) {
         if (file != nullptr && file->parsed) {
             file->document.reset();
             file->parsed = false;
+        }
+    }
+}
+
+void TemplateLibrary::ReadAhead(const FieldTypes& types) {
+    const Assets& assets = _assets != nullptr ? *_assets : Assets::Current();
+    for (auto& [path, file] : _files) {
+        if (file != nullptr && file->expanded != nullptr && !file->ready) {
+            file->ready = true;
+            PrepareValues(*file->expanded, types, assets);
         }
     }
 }

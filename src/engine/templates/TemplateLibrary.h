@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/Ambient.h"
+#include "engine/templates/ReadyValue.h"
 
 namespace hollyfen {
 
@@ -39,6 +40,9 @@ public:
     /// Reads and expands these templates now, so that a later `Load` of any of them reads nothing. One that is missing
     /// or faulty is skipped, and fails as usual where it is loaded.
     void Prepare(std::span<const std::string> paths);
+    /// Reads ahead the values of the nodes of every template expanded so far, and of the fields whose types are given,
+    /// so that a build only copies them.
+    void ReadAhead(const FieldTypes& types);
     /// Takes over what `other` has read and expanded of the files that this library has not. Nothing that was built
     /// from this library changes, and a file given its own text with `Define` keeps it. What is not taken stays in
     /// `other`, whose end may then come where freeing it costs no frame.

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <utility>
 
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "engine/assets/Assets.h"
 #include "engine/draw/Sprite.h"
+#include "engine/templates/FieldBinder.h"
 #include "engine/templates/Prefab.h"
 #include "engine/templates/TemplateLibrary.h"
 #include "game/framework/FrameworkSignals.h"
@@ -110,12 +112,15 @@ Task<> WindowsManager::PrepareAhead() {
     while (Scheduler::Current().RunsWorkersInline()) {
         co_await NextFrame();
     }
+    // The fields of every component class, noted in this frame, let the worker read the templates' values ahead, so
+    // that a build only copies them.
+    LearnFieldTypes(std::numeric_limits<std::size_t>::max());
     struct Prepared {
         std::shared_ptr<TemplateLibrary> templates;
         std::shared_ptr<const SpriteFiles> sprites;
     };
     // The worker's library is its own, and it reads only the assets, which outlive this manager and its worker.
-    Prepared prepared = co_await _reader.Run([&assets = Assets::Current()] {
+    Prepared prepared = co_await _reader.Run([&assets = Assets::Current(), types = KnownFieldTypes()] {
         // Every template but the kit's, which are only ever expanded where they are used: windows, places, and the
         // rows and items that windows add to themselves.
         std::vector<std::string> paths;
@@ -126,6 +131,7 @@ Task<> WindowsManager::PrepareAhead() {
         }
         auto library = std::make_shared<TemplateLibrary>(assets);
         library->Prepare(paths);
+        library->ReadAhead(types);
         return Prepared{std::move(library), Sprite::ReadFiles(assets)};
     });
     TemplateLibrary::Current().Adopt(*prepared.templates);
