@@ -31,7 +31,7 @@ protected:
         if (endsWithHint) {
             // Its hint, which the guide shows, is what a tap ends.
             GuideControls::Add(tagName, GetNode(), true);
-            Signals::Subscribe<HintClicked>(*this, [this] { SetActive(false); });
+            Signals::Subscribe<HintClicked>(*this, &Overlay::OnHintClicked);
         }
     }
 
@@ -71,6 +71,16 @@ private:
     const BlockBackground* OwnOption(const TutorialOptions& options) const {
         const auto* option = options.Find<BlockBackground>();
         return option != nullptr && option->tag == tagName ? option : nullptr;
+    }
+
+    /// Its event is over with the click, though it never completes: it must not come back after another guide, whose
+    /// end would otherwise bring up the overlay again without its hint, over whatever window is open then.
+    void OnHintClicked() {
+        SetActive(false);
+        _event.clear();
+        _shown = nullptr;
+        _suspended = nullptr;
+        GiveWay(false);
     }
 
     /// An event may borrow the overlay that is named after another.
