@@ -22,12 +22,17 @@ struct ManagersHolder::Table {
         return std::ranges::find_if(slots, [&](const auto& entry) { return entry && *entry->key.type == type; });
     }
 
-    bool Fits(const Key& key, const Key& wanted) {
-        const auto [known, isNew] = fits.try_emplace({key.type, wanted.type});
-        if (isNew) {
-            known->second = wanted.catchesPointer(key.throwPointer);
+    /// Whether the entry's key is, or derives from, the type wanted. What the object is not, its key is not either;
+    /// that answer is not kept for the pair, since another object under the same key may be more.
+    bool Fits(const Entry& entry, const Key& wanted) {
+        const std::pair pair{entry.key.type, wanted.type};
+        if (const auto known = fits.find(pair); known != fits.end()) {
+            return known->second;
         }
-        return known->second;
+        if (!wanted.holds(*ObjectOf(entry))) {
+            return false;
+        }
+        return fits.emplace(pair, wanted.catchesPointer(entry.key.throwPointer)).first->second;
     }
 
     static bool IsLive(const std::optional<Entry>& entry) { return entry && (entry->kept || entry->borrowed); }
@@ -38,7 +43,7 @@ struct ManagersHolder::Table {
         for (std::size_t slot = 0; slot < slots.size(); ++slot) {
             const auto& entry = slots[slot];
             if (IsLive(entry) && (*entry->key.type == *wanted.type ||
-                                  (filter == GetManagerFilter::AnyAssignable && Fits(entry->key, wanted)))) {
+                                  (filter == GetManagerFilter::AnyAssignable && Fits(*entry, wanted)))) {
                 return slot;
             }
         }

@@ -77,9 +77,13 @@ public:
     static void Clear();
 
 private:
-    /// Only a handler can test at run time whether one class derives from another without an object of it.
+    /// A type, and how to tell whether another derives from it. `holds` tells whether an object is one: a key is a base
+    /// of its object's class, so an object that is no `T` has no key that derives from `T`, and most lookups settle it
+    /// there. Only a handler can test whether one class derives from another without an object of it, a throw and a
+    /// catch, asked once a pair and only where the object is a `T`.
     struct Key {
         const std::type_info* type;
+        bool (*holds)(IGameManager& object);
         void (*throwPointer)();
         bool (*catchesPointer)(void (*throwPointer)());
     };
@@ -87,7 +91,8 @@ private:
 
     template <class T>
     static Key KeyOf() {
-        return {&typeid(T), [] { throw static_cast<T*>(nullptr); },
+        return {&typeid(T), [](IGameManager& object) { return dynamic_cast<T*>(&object) != nullptr; },
+                [] { throw static_cast<T*>(nullptr); },
                 [](void (*throwPointer)()) {
                     try {
                         throwPointer();

@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Errors.h"
 #include "core/savestream/SaveStream.h"
@@ -115,6 +116,35 @@ TEST_F(RegistryTest, ABorrowedManagerIsForgottenWhenItDies) {
     }
     EXPECT_EQ(provider.Value(), &later);
     EXPECT_EQ(ManagersHolder::TryGetManager<FirstProvider>(), nullptr);
+}
+
+struct IPlayer : virtual IGameManager {};
+struct IRecorder : virtual IGameManager {};
+struct Deck : IPlayer, IRecorder {};
+struct IScreen : virtual IGameManager {};
+
+TEST_F(RegistryTest, ALookupFindsWhatItsKeyDerivesFromAndNothingElse) {
+    auto& recorder = ManagersHolder::AddManager<IRecorder>(std::make_shared<Deck>());
+    auto& provider = ManagersHolder::Create<FirstProvider>();
+    const auto lookups = [] {
+        return std::vector<IGameManager*>{
+            ManagersHolder::TryGetManager<IPlayer>(),        ManagersHolder::TryGetManager<IRecorder>(),
+            ManagersHolder::TryGetManager<Deck>(),           ManagersHolder::TryGetManager<IProvider>(),
+            ManagersHolder::TryGetManager<SecondProvider>(), ManagersHolder::TryGetManager<IScreen>(),
+        };
+    };
+    // The deck is a player, but it is registered as a recorder alone.
+    EXPECT_THAT(lookups(), ElementsAre(nullptr, &recorder, nullptr, &provider, nullptr, nullptr));
+    EXPECT_THAT(lookups(), ElementsAre(nullptr, &recorder, nullptr, &provider, nullptr, nullptr)) << "as kept";
+
+    auto& player = ManagersHolder::Create<Deck>();
+    EXPECT_THAT(lookups(), ElementsAre(&player, &recorder, &player, &provider, nullptr, nullptr))
+        << "the player under its class comes after the recorder, which the lookup of a player passes by";
+
+    const GameManagerReference<IScreen> screen;
+    EXPECT_FALSE(screen);
+    EXPECT_THROW(*screen, Error);
+    EXPECT_THROW(GetManager<IScreen>(), Error);
 }
 
 struct Ping {};
