@@ -344,6 +344,28 @@ TEST_F(LocationScreenTest, ThePurchasesNameTheGirlsAtOnceAndBringTheirFiguresAFr
     EXPECT_EQ(CountPurchaseRows().rows, 0);
 }
 
+TEST_F(LocationScreenTest, WhatTheGirlsAreSayingTurnsToTheLanguageChosenMeanwhile) {
+    Launch();
+    // Her welcome, as the location first shows, and then the phrase of a tap.
+    Play("tap toLocation \n wait 0.5");
+    std::vector<std::string> bubbles;
+    for (int girl = 1; girl <= 3; ++girl) {
+        if (Get(fmt::format("visible girl{}/bubble", girl)) == "1") {
+            bubbles.push_back(fmt::format("girl{}/bubble", girl));
+        }
+    }
+    ASSERT_EQ(bubbles.size(), 1U);
+    const std::string welcome = Get("text " + bubbles[0]);
+    Play("language es \n wait 0.5");
+    EXPECT_NE(Get("text " + bubbles[0]), welcome);
+    EXPECT_THAT(Get("text " + bubbles[0]), testing::Not(testing::IsEmpty()));
+    Play("language en \n wait 4 \n tap girl2/button \n wait 0.5");
+    ASSERT_EQ(Get("text girl2/bubble"), Translate("Bubbles/Tap_2_1"));
+    Play("language es \n wait 0.5");
+    EXPECT_EQ(Get("text girl2/bubble"), Translate("Bubbles/Tap_2_1"));
+    EXPECT_EQ(Get("text girl2/bubble"), "¡Siéntate donde quieras! Menos ahí. Ahí se sienta el gato.");
+}
+
 using LocationMapTest = GameTest;
 
 TEST_F(LocationMapTest, TheMapsCardsShowTheirPicturesWhenTheyComeIntoSight) {

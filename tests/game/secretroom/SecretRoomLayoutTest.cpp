@@ -59,6 +59,22 @@ TEST_F(SecretRoomLayoutTest, TheDossiersTabsStandInTheRoomsOrderAndItsProfileFit
     }
 }
 
+TEST_F(SecretRoomLayoutTest, HerGreetingTurnsToTheLanguageChosenWhileItIsUp) {
+    std::string speaker;
+    for (int bubble = 1; bubble <= 3; ++bubble) {
+        if (Get(fmt::format("visible bubble{}", bubble)) == "1") {
+            speaker = fmt::format("bubble{}", bubble);
+        }
+    }
+    ASSERT_FALSE(speaker.empty());
+    const std::string english = Get("text " + speaker);
+    Play("language es \n wait 0.5");
+    const std::string spanish = Get("text " + speaker);
+    EXPECT_NE(spanish, english);
+    Play("language en \n wait 0.5");
+    EXPECT_EQ(Get("text " + speaker), english);
+}
+
 TEST_F(SecretRoomLayoutTest, EachTeachersWordSitsBesideHerHeadClearOfTheBadgesTheCountersAndTheOthers) {
     Play("language es");
     const std::string longest = Translate("Bubbles/Comeback_6");

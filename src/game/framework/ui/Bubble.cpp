@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "engine/ui/Label.h"
+#include "platform/translation/Translation.h"
 
 namespace hollyfen {
 
@@ -15,7 +16,21 @@ void Bubble::Describe(Fields& fields) {
     fields("showTime", showTime);
 }
 
+void Bubble::OnCreated() {
+    Hide();
+    Translation::Current().onLanguageChanged.Add(*this, &Bubble::Reword);
+}
+
 void Bubble::Show(std::string text) {
+    ShowText(std::move(text), {});
+}
+
+void Bubble::ShowPhrase(std::string key) {
+    std::string text = Translate(key);
+    ShowText(std::move(text), std::move(key));
+}
+
+void Bubble::ShowText(std::string text, std::string key) {
     if (IsShown()) {
         return;
     }
@@ -27,9 +42,17 @@ void Bubble::Show(std::string text) {
         return;
     }
     label->SetText(std::move(text));
+    _key = std::move(key);
     SetActive(true);
     _hiding.Cancel();
     _hiding = CallAfter(*this, showTime, [this] { Hide(); });
+}
+
+void Bubble::Reword() const {
+    // A phrase said just before the player chose another language would otherwise finish in the old one.
+    if (IsShown() && label && !_key.empty()) {
+        label->SetText(Translate(_key));
+    }
 }
 
 }  // namespace hollyfen

@@ -16,18 +16,24 @@ public:
 
     /// Ignored while the bubble is showing another phrase.
     void Show(std::string text);
+    /// Shows the text of a key, which follows the player's language for as long as it is shown.
+    void ShowPhrase(std::string key);
     void Hide() const { SetActive(false); }
     bool IsShown() const { return GetNode().IsActive(); }
 
 private:
-    void OnCreated() override { Hide(); }
+    void OnCreated() override;
     void OnDeactivated() override { Hide(); }
+    void ShowText(std::string text, std::string key);
+    void Reword() const;
 
     /// Unless the template names one, the first in the bubble.
     OptionalRef<Label> label;
     Seconds showTime = 3s;
 
     Task<> _hiding;
+    /// The key of the phrase shown, empty for a text given as it stands.
+    std::string _key;
 };
 
 }  // namespace hollyfen

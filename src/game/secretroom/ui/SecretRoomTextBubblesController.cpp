@@ -24,6 +24,8 @@ void SecretRoomTextBubblesController::OnCreated() {
         _blockBubbles = true;
         Hide();
     });
+    // Her greeting stays up for the whole run, through any change of language.
+    Translation::Current().onLanguageChanged.Add(*this, &SecretRoomTextBubblesController::Reword);
 }
 
 void SecretRoomTextBubblesController::SetBubbleActive() {
@@ -37,8 +39,16 @@ void SecretRoomTextBubblesController::SetBubbleActive() {
     _wasShown = true;
     Label& bubble = *Random::Pick(bubbles);
     const int phrase = Random::Range(1, config->comeBackPhrasesCount + 1);
-    bubble.SetText(Translate(FormatText(config->comeBackPhrasesAlias, phrase)));
+    _phraseKey = FormatText(config->comeBackPhrasesAlias, phrase);
+    _speaker = &bubble;
+    Reword();
     bubble.GetNode().Parent()->SetActive(true);
+}
+
+void SecretRoomTextBubblesController::Reword() const {
+    if (_speaker != nullptr) {
+        _speaker->SetText(Translate(_phraseKey));
+    }
 }
 
 void SecretRoomTextBubblesController::Hide() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -20,10 +21,14 @@ public:
 
 private:
     void OnCreated() override;
+    void Reword() const;
 
     /// The label of each teacher's bubble.
     std::vector<Ref<Label>> bubbles;
 
+    /// The greeting's key and the teacher's bubble that says it, which stays up for the run.
+    std::string _phraseKey;
+    Label* _speaker = nullptr;
     bool _wasShown = false;
     bool _blockBubbles = false;
 };

@@ -28,16 +28,28 @@ void LocationGirlView::UpdateSkins(const std::vector<GirlClothesItem>& clothesSt
 }
 
 void LocationGirlView::ShowBubble(std::string text) const {
+    if (BeginTalking()) {
+        bubble->Show(std::move(text));
+    }
+}
+
+void LocationGirlView::ShowPhrase(std::string key) const {
+    if (BeginTalking()) {
+        bubble->ShowPhrase(std::move(key));
+    }
+}
+
+bool LocationGirlView::BeginTalking() const {
     if (!bubble) {
         Log::Error("[ShowBubble] Component {} is NULL", "bubble");
-        return;
+        return false;
     }
     if (!bubble->IsShown()) {
         // Her bubble reaches over her neighbour.
         GetNode().BringToFront();
         animatedModel->PlayOver("talk");
     }
-    bubble->Show(std::move(text));
+    return true;
 }
 
 void LocationGirlView::HideBubble() const {

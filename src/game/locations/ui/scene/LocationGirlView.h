@@ -28,6 +28,8 @@ public:
     bool IsPartyDialogProgressCompleted() const { return PosesLeft() == 1; }
 
     void ShowBubble(std::string text) const;
+    /// Her bubble with the text of a key, in whichever language the player chooses while it shows.
+    void ShowPhrase(std::string key) const;
     void HideBubble() const;
     void ShowParticles() const;
 
@@ -37,6 +39,8 @@ public:
 private:
     void OnCreated() override;
     int PosesLeft() const;
+    /// Whether she has a bubble to talk in; she turns to the front to talk when it is not showing yet.
+    bool BeginTalking() const;
 
     Ref<LongPressButton> button;
     Ref<SkeletonGraphic> animatedModel;

@@ -19,7 +19,6 @@
 #include "game/framework/windows/IWindowManager.h"
 #include "game/locations/ui/scene/LocationGirlView.h"
 #include "game/locations/ui/scene/LocationView.h"
-#include "platform/translation/Translation.h"
 
 namespace hollyfen {
 namespace {
@@ -87,7 +86,7 @@ private:
         HideBubbles();
         int& clickCount = _clickCounts[girlId];
         clickCount = clickCount >= _config.maxClickCount ? 1 : clickCount + 1;
-        Show(girlId, Translate(FormatText(_config.clickedGirlNormalPhraseAlias, girlId, clickCount)));
+        Show(girlId, FormatText(_config.clickedGirlNormalPhraseAlias, girlId, clickCount));
     }
 
     void OnContainerSwitched(const UIContainerSwitchSignal& signal) {
@@ -98,7 +97,7 @@ private:
     }
 
     void OnProgressCompleted(const DialogsProgressCompletedSignal& signal) {
-        Show(signal.value, Translate(FormatText(_config.progressCompletedPhraseAlias, signal.value)));
+        Show(signal.value, FormatText(_config.progressCompletedPhraseAlias, signal.value));
     }
 
     void OnGiftGiven(const GiftGivenSignal& signal) {
@@ -112,28 +111,29 @@ private:
         }
     }
 
+    /// The key of one of the phrases, which the bubble translates, and translates again when the language changes.
     std::string RandomPhrase(const std::string& alias, int count) {
-        return Translate(FormatText(alias, _chance.NextInt(1, std::max(count, 1) + 1)));
+        return FormatText(alias, _chance.NextInt(1, std::max(count, 1) + 1));
     }
 
     void Greet() { ShowRandom(RandomPhrase(_config.comeBackPhrasesAlias, _config.comeBackPhrasesCount)); }
 
-    void ShowRandom(const std::string& text) {
+    void ShowRandom(const std::string& phraseKey) {
         if (_windows->IsOpenAnyWindow()) {
             return;
         }
         if (const std::vector<int> girlIds = locationView->GetGirlIdList(); !girlIds.empty()) {
-            Show(girlIds[_chance.NextInt(0, static_cast<int>(girlIds.size()))], text);
+            Show(girlIds[_chance.NextInt(0, static_cast<int>(girlIds.size()))], phraseKey);
         }
     }
 
-    void Show(int girlId, const std::string& text) {
+    void Show(int girlId, const std::string& phraseKey) {
         if (!_tutorialController->TutorialCompleted()) {
             return;
         }
         _nextTimeBubbleOnClickAllowed = Clock::Now() + DelayBetweenBubblesOnClick;
         if (const LocationGirlView* girl = locationView->GetGirl(girlId)) {
-            girl->ShowBubble(text);
+            girl->ShowPhrase(phraseKey);
         }
     }
 
