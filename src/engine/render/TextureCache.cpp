@@ -53,6 +53,13 @@ constexpr std::size_t HeldFreeMemory = 8U << 20U;
 constexpr std::size_t MostSpareBytes = 16U << 20U;
 /// A spare may be this much larger than the picture that it takes.
 constexpr double SpareSlack = 1.3;
+/// Spares of a whole tile kept ready for the next large picture, a backdrop's whole tiles: a new texture is fresh
+/// memory, which the system maps in page by page as the software device clears it, 513 page faults for a tile and 3.5
+/// to 4.5 ms of a loaded main thread, where a texture that is there is filled without one. They are made at the start
+/// and, once taken, again when the large pictures have been still for a while, one a frame, in frames that have time.
+constexpr int WarmTiles = 6;
+constexpr auto WarmingQuiet = 2s;
+constexpr auto WarmingStart = 1ms;
 
 int AtlasSideFor(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
@@ -92,6 +99,10 @@ std::vector<int> CutsOf(int length, int tileLength) {
     return cuts;
 }
 
+bool IsWholeTile(int width, int height) {
+    return width == TileWidth && height == TileHeight;
+}
+
 /// Whether a texture can take a picture of that size without wasting much of itself.
 bool CanTake(int textureWidth, int textureHeight, int width, int height) {
     return textureWidth >= width && textureHeight >= height &&
@@ -107,6 +118,9 @@ TextureCache::TextureCache(SDL_Renderer& renderer, std::size_t budget)
       _atlasHeight(AtlasHeightFor(_atlasSide)),
       _atlas(CreateTexture(_atlasSide, _atlasHeight)),
       _packer(_atlasSide, _atlasHeight) {
+    while (WarmCount() < WarmTiles) {
+        KeepSpare(CreateTexture(TileWidth, TileHeight));
+    }
     Bitmap white(1, 1);
     white.At(0, 0) = {255, 255, 255, 255};
     Store(_white, white.Padded());
@@ -295,6 +309,7 @@ void TextureCache::Receive(RasterPool::Result result) {
 }
 
 void TextureCache::AdvanceUploads() {
+    WarmUp();
     bool advanced = false;
     while (!_uploads.empty()) {
         Upload& next = _uploads.front();
@@ -309,6 +324,20 @@ void TextureCache::AdvanceUploads() {
             _uploads.pop_front();
         }
     }
+}
+
+void TextureCache::WarmUp() {
+    const auto now = std::chrono::steady_clock::now();
+    if (!_uploads.empty() || _ordered > 0 || now - _lastPlaced < WarmingQuiet || now > _frameStart + WarmingStart ||
+        WarmCount() >= WarmTiles || _largeBytes + _spareBytes + BytesOf(TileWidth, TileHeight) > _budget) {
+        return;
+    }
+    KeepSpare(CreateTexture(TileWidth, TileHeight));
+}
+
+int TextureCache::WarmCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(_spares, [](const Spare& spare) { return IsWholeTile(spare.width, spare.height); }));
 }
 
 std::vector<PixelBox> TextureCache::TilesOf(int width, int height) {
@@ -381,6 +410,7 @@ void TextureCache::Place(Upload& upload) {
     placement.serial = ++_stored;
     placement.content = upload.content;
     raster.placement = std::move(placement);
+    _lastPlaced = std::chrono::steady_clock::now();
     raster.state = State::Ready;
     raster.lastUsed = _frame;
     raster.usedAt = _frameStart;
@@ -401,9 +431,11 @@ void TextureCache::FinishUploads(const SpriteSource* source) {
 }
 
 void TextureCache::Finish(Upload& upload) {
+    _waiting = true;
     while (upload.made < upload.tiles.size()) {
         MakeTile(upload);
     }
+    _waiting = false;
     Place(upload);
 }
 
@@ -452,7 +484,13 @@ TextureCache::Texture TextureCache::FindTexture(int width, int height) {
     // in the budget before it has its texture, it would leave no room for the spare that it is about to take.
     Evict(false, [&] { return _largeBytes + BytesOf(width, height) <= _budget; });
     const auto fits = [&](const Spare& spare) { return CanTake(spare.width, spare.height, width, height); };
-    if (const auto spare = std::ranges::find_if(_spares, fits); spare != _spares.end()) {
+    // A frame that waits for its pictures anyway, such as the first, leaves the whole tiles kept ready for the frames
+    // that make a picture tile by tile, while the budget has room for a new texture.
+    const auto fitsHere = [&](const Spare& spare) {
+        return fits(spare) && (!_waiting || !IsWholeTile(spare.width, spare.height) ||
+                               _largeBytes + _spareBytes + BytesOf(width, height) > _budget);
+    };
+    if (const auto spare = std::ranges::find_if(_spares, fitsHere); spare != _spares.end()) {
         Texture taken = std::move(spare->texture);
         _spareBytes -= BytesOf(spare->width, spare->height);
         _spares.erase(spare);
@@ -525,13 +563,21 @@ void TextureCache::ReleaseIdle() {
         for (auto& [level, raster] : levels) {
             if (raster.state == State::Ready && !raster.textures.empty() && raster.lastUsed < _frame &&
                 _frameStart - raster.usedAt > IdleLifetime) {
+                // Its whole tiles stay as the spares kept ready, as far as those are short.
+                for (Texture& texture : raster.textures) {
+                    if (WarmCount() < WarmTiles && IsWholeTile(SizeOf(*texture).x, SizeOf(*texture).y)) {
+                        KeepSpare(std::move(texture));
+                    }
+                }
                 Drop(raster, false);
                 released = true;
             }
         }
     }
+    int warm = 0;
     std::erase_if(_spares, [&](const Spare& spare) {
-        const bool old = _frameStart - spare.since > SpareLifetime;
+        const bool ready = IsWholeTile(spare.width, spare.height) && ++warm <= WarmTiles;
+        const bool old = !ready && _frameStart - spare.since > SpareLifetime;
         _spareBytes -= old ? BytesOf(spare.width, spare.height) : 0;
         released = released || old;
         return old;

@@ -132,6 +132,9 @@ private:
     void Place(Upload& upload);
     /// Takes the large pictures a few tiles further, as long as the frame has time for them.
     void AdvanceUploads();
+    /// Makes a spare whole tile in a quiet frame while fewer than are kept ready are there.
+    void WarmUp();
+    int WarmCount() const;
     /// Stores at once whatever of a sprite has arrived.
     void FinishUploads(const SpriteSource* source);
     void Finish(Upload& upload);
@@ -162,6 +165,10 @@ private:
     std::vector<Spare> _spares;
     std::size_t _spareBytes = 0;
     std::chrono::steady_clock::time_point _lastRelease;
+    /// When a large picture was last placed: spares are made ahead only once the large pictures are still.
+    std::chrono::steady_clock::time_point _lastPlaced;
+    /// While a frame makes a picture's tiles all at once, as it waits for the picture.
+    bool _waiting = false;
     /// Level 0 is the first frame's pixels to a unit; a resized window only moves the zoom, so its pictures stay good.
     float _pixelsPerUnit = 1.0F;
     float _zoom = 1.0F;

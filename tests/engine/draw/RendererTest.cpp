@@ -561,6 +561,10 @@ TEST_F(RendererTest, TheScreenHeldBeneathAWindowIsDrawnOnceAndTheWindowOverItAsI
 }
 
 TEST_F(RendererTest, ALargePictureThatNothingShowsIsLetGoWithinAMinute) {
+    renderer.Capture(list);
+    // The atlas and the spare tiles kept ready for the next large picture.
+    const std::size_t ready = renderer.TextureBytes();
+    Clear();
     Scene(list, Backdrop(), {40, 40});
     renderer.Capture(list);
     const std::size_t shown = renderer.TextureBytes();
@@ -574,7 +578,29 @@ TEST_F(RendererTest, ALargePictureThatNothingShowsIsLetGoWithinAMinute) {
         return renderer.TextureBytes();
     };
     EXPECT_EQ(unusedFor(20), shown) << "a window opened again soon opens at once";
-    EXPECT_LT(unusedFor(50) + (1U << 20U), shown);
+    const std::size_t left = unusedFor(50);
+    EXPECT_LT(left + (1U << 20U), shown);
+    EXPECT_LE(left, ready) << "nothing but the spares kept ready is left";
+}
+
+TEST_F(RendererTest, ALargePictureMadeTileByTileTakesTheTexturesKeptReadyAndShowsItsOwnPixels) {
+    renderer.Capture(list);
+    const std::size_t made = renderer.TexturesMade();
+    // At a pixel to a unit, four tiles of nearly a whole tile each.
+    Clear();
+    list.Quad(
+        Picture(
+            R"(<rect width="2000" height="1000" fill="#00f"/><rect x="1950" width="50" height="1000" fill="#f00"/>)",
+            {2000, 1000}),
+        {}, {{-1900, -800}, {100, 200}}, {});
+    for (int frame = 0; frame < 100 && (frame == 0 || renderer.IsRasterising()); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        renderer.Prepare(list);
+    }
+    EXPECT_FALSE(renderer.IsRasterising());
+    EXPECT_EQ(At(25, 100), "0000FF");
+    EXPECT_EQ(At(75, 100), "FF0000");
+    EXPECT_EQ(renderer.TexturesMade(), made) << "no fresh texture for it";
 }
 
 TEST(ShelfPackerTest, FreedSpaceServesAnotherShape) {
