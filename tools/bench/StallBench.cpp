@@ -1,5 +1,6 @@
 // The longest frame while a window opens or the location changes, each seen for the first time, and the main thread's
-// own processor time in it, and the kernel's part of that frame's processor time. In milliseconds.
+// own processor time in it, the kernel's part of that frame's processor time, and the most page faults of the main
+// thread in one frame. In milliseconds, but for the faults.
 
 #include <algorithm>
 #include <array>
@@ -101,6 +102,13 @@ double KernelMilliseconds() {
         .count();
 }
 
+/// The main thread's page faults: fresh memory that the kernel maps in.
+double PageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return static_cast<double>(usage.ru_minflt + usage.ru_majflt);
+}
+
 /// Times every frame that is stepped while it lives: all of the main thread's work and waiting, texture uploads
 /// included, but not the device's drawing. Under callgrind each frame's instructions are dumped apart, named by the
 /// frame's number, so that the longest frame's own work can be read without the launch and the frames around it.
@@ -118,6 +126,7 @@ private:
         _start = std::chrono::steady_clock::now();
         _processorAtStart = ProcessorMilliseconds();
         _kernelAtStart = KernelMilliseconds();
+        _faultsAtStart = PageFaults();
     }
 
     void EndFrame() {
@@ -129,6 +138,7 @@ private:
             _figures["processor"] = processor;
             _figures["kernel"] = KernelMilliseconds() - _kernelAtStart;
         }
+        KeepGreatest("faults", PageFaults() - _faultsAtStart);
         CALLGRIND_DUMP_STATS_AT(fmt::format("frame {}", ++_frames).c_str());
         // The workers get the time that they would have at the real pace.
         if (renderer.IsRasterising()) {
@@ -146,6 +156,7 @@ private:
     std::chrono::steady_clock::time_point _start;
     double _processorAtStart = 0.0;
     double _kernelAtStart = 0.0;
+    double _faultsAtStart = 0.0;
     int _frames = 0;
 };
 
