@@ -36,8 +36,8 @@ constexpr int DraftLevels = 4;
 constexpr auto OrderingPatience = 3ms;
 constexpr auto Patience = 6ms;
 /// Making a texture costs about a millisecond for each 1.3 MB, so a large picture is cut into tiles of 2 MB at most,
-/// which a frame makes while it has time: one that has already been busy leaves them to the next one, unless the
-/// picture has been put off for this many frames.
+/// which a frame makes one at a time while it has time: one that has already been busy leaves them to the next one,
+/// unless the picture has been put off for this many frames.
 constexpr int TileWidth = 1024;
 constexpr int TileHeight = 512;
 constexpr auto TextureMakingStart = 2ms;
@@ -314,7 +314,8 @@ void TextureCache::AdvanceUploads() {
     while (!_uploads.empty()) {
         Upload& next = _uploads.front();
         const bool busy = std::chrono::steady_clock::now() > _frameStart + TextureMakingStart;
-        if (busy && (advanced || ++next.putOff < LongestPutOff)) {
+        // One tile a frame: with the spares kept ready a tile is quick, and several would add up to a long frame.
+        if (advanced || (busy && ++next.putOff < LongestPutOff)) {
             return;
         }
         MakeTile(next);
