@@ -9,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <thread>
 
 #include <SDL.h>
@@ -259,29 +260,24 @@ void CountFrames(MeasuredGame& game, benchmark::UserCounters& figures) {
                std::string(TournamentJoined) +
                    "; tap tournamentButton; until visible StrawberryTournamentWindow/pinned; wait 2"},
     };
-    for (const Screen& screen : screens) {
-        RegisterScenario(fmt::format("Idle/{}", screen.name), "1 core on the slot screen and a location, 1.5 elsewhere",
-                         [screen](MeasuredGame& game, benchmark::UserCounters& figures) {
-                             game.Launch();
-                             if (screen.late) {
-                                 ReachLateAlbum(game);
-                             }
-                             game.Run(screen.way);
-                             MeasureIdle(game, figures);
-                         });
-    }
-    if (RUNNING_ON_VALGRIND) {
+    // Each screen is left alone and measured, or under callgrind its frames are counted as well.
+    const auto registerScreens = [&screens](std::string_view kind, std::string_view target,
+                                            void (*measure)(MeasuredGame&, benchmark::UserCounters&)) {
         for (const Screen& screen : screens) {
-            RegisterScenario(fmt::format("Counted/{}", screen.name), "instructions under callgrind",
-                             [screen](MeasuredGame& game, benchmark::UserCounters& figures) {
+            RegisterScenario(fmt::format("{}/{}", kind, screen.name), std::string(target),
+                             [screen, measure](MeasuredGame& game, benchmark::UserCounters& figures) {
                                  game.Launch();
                                  if (screen.late) {
                                      ReachLateAlbum(game);
                                  }
                                  game.Run(screen.way);
-                                 CountFrames(game, figures);
+                                 measure(game, figures);
                              });
         }
+    };
+    registerScreens("Idle", "1 core on the slot screen and a location, 1.5 elsewhere", MeasureIdle);
+    if (RUNNING_ON_VALGRIND) {
+        registerScreens("Counted", "instructions under callgrind", CountFrames);
     }
     // With HOLLYFEN_FRAMES naming a folder, every frame of a few stretches of play is written there, to compare.
     if (const char* folder = std::getenv("HOLLYFEN_FRAMES")) {
