@@ -32,8 +32,13 @@ namespace {
 constexpr int FramesPerSecond = 60;
 constexpr auto Settling = 1s;
 constexpr auto Measured = 4s;
-constexpr int ScreenWidth = 1920;
-constexpr int ScreenHeight = 1080;
+/// The size that the targets were set at, and a larger one beside it for the screens where something moves.
+constexpr Vec2 TargetSize{1280.0F, 720.0F};
+constexpr Vec2 LargeSize = MeasuredGame::FullHd;
+
+std::string SizeName(Vec2 size) {
+    return fmt::format("{}x{}", static_cast<int>(size.x), static_cast<int>(size.y));
+}
 
 double ProcessSeconds() {
     timespec time{};
@@ -55,22 +60,24 @@ double CoresWhile(Seconds span, Frame frame) {
     return (ProcessSeconds() - processorAtStart) / wall;
 }
 
-/// A window of 1920x1080 that blends the same full-screen picture `layers` times a frame, and nothing else.
-void BareFloor(benchmark::State& state) {
+/// A window of the size that blends the same full-screen picture `layers` times a frame, and nothing else.
+void BareFloor(benchmark::State& state, Vec2 size) {
     state.SetLabel("the floor beside the screens");
+    const auto width = static_cast<int>(size.x);
+    const auto height = static_cast<int>(size.y);
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) {
         state.SkipWithError(SDL_GetError());
         return;
     }
-    SDL_Window* window = SDL_CreateWindow("floor", 0, 0, ScreenWidth, ScreenHeight, 0);
+    SDL_Window* window = SDL_CreateWindow("floor", 0, 0, width, height, 0);
     SDL_Renderer* device = window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-    SDL_Texture* layer = device != nullptr ? SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                               ScreenWidth, ScreenHeight)
-                                           : nullptr;
+    SDL_Texture* layer =
+        device != nullptr ? SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height)
+                          : nullptr;
     if (layer != nullptr) {
-        std::vector<std::uint32_t> pixels(std::size_t{ScreenWidth} * ScreenHeight, 0xC0806040U);
-        SDL_UpdateTexture(layer, nullptr, pixels.data(), ScreenWidth * 4);
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, 0xC0806040U);
+        SDL_UpdateTexture(layer, nullptr, pixels.data(), width * 4);
         SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_BLEND);
         for ([[maybe_unused]] auto once : state) {
             for (const int layers : {1, 3, 6}) {
@@ -103,6 +110,8 @@ struct Screen {
     /// Play commands that reach it from a new game's main screen.
     std::string way;
     bool late = false;
+    /// Whether something moves there at rest, so that the larger size is worth measuring too.
+    bool moving = false;
 };
 
 /// The game left alone on a screen: its cores, and those that drawing every frame whole would take; how many times
@@ -249,30 +258,42 @@ void CountFrames(MeasuredGame& game, benchmark::UserCounters& figures) {
 }
 
 [[maybe_unused]] const bool Registered = [] {
-    benchmark::RegisterBenchmark("BareFloor", BareFloor)->Iterations(1)->Unit(benchmark::kSecond);
+    for (const Vec2 size : {TargetSize, LargeSize}) {
+        benchmark::RegisterBenchmark(("BareFloor/" + SizeName(size)).c_str(), BareFloor, size)
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    }
     const std::array screens{
-        Screen{"SlotScreen", "until tappable SpinButton; wait 2"},
-        Screen{"Location", "tap toLocation; wait 3"},
-        Screen{"LateMainScreen", "wait 2", true},
+        Screen{"SlotScreen", "until tappable SpinButton; wait 2", false, true},
+        Screen{"Location", "tap toLocation; wait 3", false, true},
+        Screen{"LateMainScreen", "wait 2", true, true},
         Screen{"Album", "open CollectionWindow; wait 2", true},
         Screen{"Shop", "open InappShopWindow; wait 2"},
         Screen{"TournamentBoard",
                std::string(TournamentJoined) +
                    "; tap tournamentButton; until visible StrawberryTournamentWindow/pinned; wait 2"},
     };
-    // Each screen is left alone and measured, or under callgrind its frames are counted as well.
+    // Each screen is left alone and measured at the targets' size, and those where something moves at the larger
+    // size too; under callgrind their frames are counted as well.
     const auto registerScreens = [&screens](std::string_view kind, std::string_view target,
                                             void (*measure)(MeasuredGame&, benchmark::UserCounters&)) {
-        for (const Screen& screen : screens) {
-            RegisterScenario(fmt::format("{}/{}", kind, screen.name), std::string(target),
-                             [screen, measure](MeasuredGame& game, benchmark::UserCounters& figures) {
-                                 game.Launch();
-                                 if (screen.late) {
-                                     ReachLateAlbum(game);
-                                 }
-                                 game.Run(screen.way);
-                                 measure(game, figures);
-                             });
+        for (const Vec2 size : {TargetSize, LargeSize}) {
+            for (const Screen& screen : screens) {
+                if (size == LargeSize && !screen.moving) {
+                    continue;
+                }
+                RegisterScenario(
+                    fmt::format("{}/{}/{}", kind, screen.name, SizeName(size)), std::string(target),
+                    [screen, measure](MeasuredGame& game, benchmark::UserCounters& figures) {
+                        game.Launch();
+                        if (screen.late) {
+                            ReachLateAlbum(game);
+                        }
+                        game.Run(screen.way);
+                        measure(game, figures);
+                    },
+                    size);
+            }
         }
     };
     registerScreens("Idle", "1 core on the slot screen and a location, 1.5 elsewhere", MeasureIdle);
@@ -287,18 +308,22 @@ void CountFrames(MeasuredGame& game, benchmark::UserCounters& figures) {
             Screen{"Window", "wait 2; open InappShopWindow; wait 2; key Escape; wait 2"},
             Screen{"Album", "wait 2; open CollectionWindow; wait 3", true},
         };
-        for (const Screen& screen : watched) {
-            RegisterScenario(
-                fmt::format("Frames/{}", screen.name), "the frames as drawn",
-                [screen, folder = std::string(folder)](MeasuredGame& game, benchmark::UserCounters& figures) {
-                    // With the workers inline, as a play script has them, every run draws the same.
-                    game.session.Launch();
-                    if (screen.late) {
-                        ReachLateAlbum(game);
-                        Scheduler::Current().SetWorkersInline(true);
-                    }
-                    WatchFrames(game, screen.way, std::filesystem::path(folder) / screen.name, figures);
-                });
+        for (const Vec2 size : {TargetSize, LargeSize}) {
+            for (const Screen& screen : watched) {
+                const std::string name = fmt::format("{}-{}", screen.name, SizeName(size));
+                RegisterScenario(
+                    fmt::format("Frames/{}/{}", screen.name, SizeName(size)), "the frames as drawn",
+                    [screen, name, folder = std::string(folder)](MeasuredGame& game, benchmark::UserCounters& figures) {
+                        // With the workers inline, as a play script has them, every run draws the same.
+                        game.session.Launch();
+                        if (screen.late) {
+                            ReachLateAlbum(game);
+                            Scheduler::Current().SetWorkersInline(true);
+                        }
+                        WatchFrames(game, screen.way, std::filesystem::path(folder) / name, figures);
+                    },
+                    size);
+            }
         }
     }
     return true;

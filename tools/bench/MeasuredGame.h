@@ -24,8 +24,17 @@ double Time(Work work) {
     return Milliseconds(std::chrono::steady_clock::now() - start).count();
 }
 
-/// A new player's game at 1920x1080, past the tutorial, with real worker threads as the shipped game has.
+/// A new player's game, at 1920x1080 unless told otherwise, past the tutorial, with real worker threads as the
+/// shipped game has.
 struct MeasuredGame {
+    static constexpr Vec2 FullHd{1920.0F, 1080.0F};
+
+    explicit MeasuredGame(Vec2 screenSize = FullHd)
+        : session{{.launch = {.dataFolder = data.Path(), .assetFolder = "assets"},
+                   .screenSize = screenSize,
+                   .skipIntro = true,
+                   .logFrom = LogLevel::Error}} {}
+
     void Launch() {
         session.Launch();
         Scheduler::Current().SetWorkersInline(false);
@@ -47,10 +56,7 @@ struct MeasuredGame {
     }
 
     TemporaryFolder data;
-    PlaySession session{{.launch = {.dataFolder = data.Path(), .assetFolder = "assets"},
-                         .screenSize = {1920.0F, 1080.0F},
-                         .skipIntro = true,
-                         .logFrom = LogLevel::Error}};
+    PlaySession session;
 };
 
 /// The quiz's entry, which every start from the second location opens, closed by its button.
@@ -90,12 +96,13 @@ inline constexpr std::string_view TournamentJoined =
 using Scenario = std::function<void(MeasuredGame&, benchmark::UserCounters&)>;
 
 /// Makes a benchmark that is run once, with its target as its label.
-inline void RegisterScenario(const std::string& name, const std::string& target, const Scenario& scenario) {
-    const auto measure = [target, scenario](benchmark::State& state) {
+inline void RegisterScenario(const std::string& name, const std::string& target, const Scenario& scenario,
+                             Vec2 screenSize = MeasuredGame::FullHd) {
+    const auto measure = [target, scenario, screenSize](benchmark::State& state) {
         state.SetLabel("target: " + target);
         for ([[maybe_unused]] auto once : state) {
             try {
-                MeasuredGame game;
+                MeasuredGame game(screenSize);
                 scenario(game, state.counters);
             } catch (const Error& error) {
                 state.SkipWithError(error.what());
