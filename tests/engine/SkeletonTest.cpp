@@ -168,6 +168,34 @@ TEST_F(SkeletonTest, LaterSkinsWinAndTheDefaultFillsTheGaps) {
     }
 }
 
+TEST_F(SkeletonTest, AFigureForeseesWhatItMayShowLaterAndWhatItDoesNotShowNow) {
+    SkeletonGraphic& figure = ShowPuppet();
+    const auto foreseen = [&](float alpha) {
+        DrawList list;
+        list.Reset(Rect::Around({}, Vec2::All(1000.0F)));
+        figure.Draw(list, {.tint = Color::White().WithAlpha(alpha)});
+        std::string names;
+        for (const DrawList::Foreseen& picture : list.ForeseenPictures()) {
+            // Of the same whole as what it draws.
+            EXPECT_NE(picture.whole, nullptr);
+            if (!list.Commands().empty()) {
+                EXPECT_EQ(picture.whole, list.Commands().front().whole);
+            }
+            names += (names.empty() ? "" : " ") + picture.sprite.Name();
+        }
+        return names;
+    };
+    // The fist that raising the arm shows; faded out, the hand as well; in a glove, the glove's hand and the default
+    // skin's fist; bare, nothing of the hand.
+    EXPECT_EQ(foreseen(1.0F), "blue");
+    EXPECT_EQ(foreseen(0.0F), "red blue");
+    figure.SetSkins(std::vector<std::string>{"glove"});
+    EXPECT_EQ(foreseen(1.0F), "blue");
+    EXPECT_EQ(foreseen(0.0F), "green blue");
+    figure.SetSkins(std::vector<std::string>{"bare"});
+    EXPECT_EQ(foreseen(1.0F), "blue");
+}
+
 TEST_F(SkeletonTest, AFollowerStaysOnItsBoneInTheFittedFrame) {
     Show(R"(<Node><SkeletonGraphic id="puppet" size="400 600" at="100 0" skeleton="puppet" animation="raise"
         loop="false"/><BoneFollower name="Ring" graphic="#puppet" bone="hand"/></Node>)");

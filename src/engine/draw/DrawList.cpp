@@ -27,6 +27,7 @@ void DrawList::Reset(const Rect& view) {
     _view = view;
     _clip.reset();
     _commands.clear();
+    _foreseen.clear();
     _vertices.clear();
     _indices.clear();
     _heldCommands = 0;
@@ -67,6 +68,17 @@ void DrawList::Mesh(Sprite sprite, const Affine& world, std::span<const MeshPoin
     if (paint.brightness > 0.0F) {
         const Color light = color.WithAlpha(color.a * std::min(paint.brightness, 1.0F));
         Append(sprite, world, points, indices, light, true, magnification);
+    }
+}
+
+void DrawList::Foresee(Sprite sprite, const Affine& world, const Rect& rect, const Paint& paint, const void* whole) {
+    const Vec2 size = sprite.Size();
+    if (!sprite || size.x == 0.0F || size.y == 0.0F) {
+        return;
+    }
+    const float magnification = Magnification(world, {rect.Width() / size.x, rect.Height() / size.y});
+    if (magnification > 0.0F) {
+        _foreseen.push_back({paint.grey ? sprite.Grey() : sprite, magnification, whole});
     }
 }
 

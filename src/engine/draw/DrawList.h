@@ -53,6 +53,14 @@ public:
         const void* whole = nullptr;
     };
 
+    /// A picture that a thing of several parts does not show now but may show soon, such as a chest's lid that shows
+    /// once it opens, and how finely it would be drawn.
+    struct Foreseen {
+        Sprite sprite;
+        float magnification;
+        const void* whole;
+    };
+
     /// The two triangles of four corners given in order round a quad.
     static constexpr std::array<std::uint16_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 
@@ -76,6 +84,11 @@ public:
     /// It first appears when all of its pictures are there; from then on a frame is late rather than go without one.
     void KeepTogether(std::size_t first, const void* whole);
 
+    /// Asks for the picture that the part of `whole` would show stretched over a local rectangle, without drawing it,
+    /// however faded or far out of sight it is now: the thing first appears once this picture is there too, so that it
+    /// never waits for it later.
+    void Foresee(Sprite sprite, const Affine& world, const Rect& rect, const Paint& paint, const void* whole);
+
     /// Marks all that has been added so far as standing still beneath what follows, such as a screen under a window's
     /// dim: the renderer may keep it as one picture, taken when the mark has had the same `key` for two frames, and
     /// draw that picture until the mark moves, changes its key or goes.
@@ -86,6 +99,7 @@ public:
 
     const Rect& View() const { return _view; }
     std::span<const Command> Commands() const { return _commands; }
+    std::span<const Foreseen> ForeseenPictures() const { return _foreseen; }
     std::span<const Vertex> Vertices() const { return _vertices; }
     /// Each counts from the first vertex of its command.
     std::span<const std::uint16_t> Indices() const { return _indices; }
@@ -97,6 +111,7 @@ private:
     Rect _view;
     std::optional<Rect> _clip;
     std::vector<Command> _commands;
+    std::vector<Foreseen> _foreseen;
     std::vector<Vertex> _vertices;
     std::vector<std::uint16_t> _indices;
     std::size_t _heldCommands = 0;

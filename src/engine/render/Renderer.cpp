@@ -498,9 +498,13 @@ void Renderer::RequestPictures(const DrawList& list, Time frameStart) {
     for (const DrawList::Command& command : list.Commands()) {
         _levels.push_back(_textures.Want(command.sprite, command.magnification, IsComplete(command.whole)));
     }
+    for (const DrawList::Foreseen& foreseen : list.ForeseenPictures()) {
+        _textures.Want(foreseen.sprite, foreseen.magnification, false);
+    }
 }
 
 void Renderer::FindCompleteWholes(const DrawList& list) {
+    std::swap(_shownWholes, _completeWholes);
     _completeWholes.clear();
     for (const DrawList::Command& command : list.Commands()) {
         if (command.whole != nullptr && !IsComplete(command.whole)) {
@@ -510,6 +514,13 @@ void Renderer::FindCompleteWholes(const DrawList& list) {
     for (const DrawList::Command& command : list.Commands()) {
         if (command.whole != nullptr && _textures.IsToCome(command.sprite)) {
             std::erase(_completeWholes, command.whole);
+        }
+    }
+    // A thing that was not shown waits for all that it may show, so that once shown it never waits for a picture.
+    for (const DrawList::Foreseen& foreseen : list.ForeseenPictures()) {
+        if (foreseen.whole != nullptr && std::ranges::find(_shownWholes, foreseen.whole) == _shownWholes.end() &&
+            _textures.IsToCome(foreseen.sprite)) {
+            std::erase(_completeWholes, foreseen.whole);
         }
     }
 }

@@ -156,8 +156,9 @@ private:
     Affine _toPixels;
     /// One for each command of the list.
     std::vector<int> _levels;
-    /// The things of several parts that the last frame could show.
+    /// The things of several parts that the last frame could show, and those of the frame before it.
     std::vector<const void*> _completeWholes;
+    std::vector<const void*> _shownWholes;
     /// In pixels and texture coordinates.
     std::vector<DrawList::Vertex> _vertices;
     std::vector<std::uint32_t> _indices;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -12,6 +13,8 @@ namespace {
 /// A bent picture is cut into level strips about this high.
 constexpr float StripHeight = 20.0F;
 constexpr std::size_t MostStrips = 40;
+/// Slots beyond this many are foreseen whether they are drawn or not.
+constexpr std::size_t MostSlotsTracked = 256;
 
 constexpr auto StripIndices = [] {
     constexpr std::array<std::size_t, 6> Corners{0, 1, 3, 0, 3, 2};
@@ -21,6 +24,25 @@ constexpr auto StripIndices = [] {
     }
     return indices;
 }();
+
+/// Adds the attachments that an animation and those played inside it name, slot by slot.
+void GatherAttachments(const Animation& animation, std::vector<const Animation*>& seen,
+                       std::vector<std::vector<std::string_view>>& names) {
+    if (std::ranges::find(seen, &animation) != seen.end()) {
+        return;
+    }
+    seen.push_back(&animation);
+    for (const auto& [slot, keys] : animation.attachments) {
+        for (const Keyframe<std::string>& key : keys) {
+            if (slot < names.size() && std::ranges::find(names[slot], key.value) == names[slot].end()) {
+                names[slot].push_back(key.value);
+            }
+        }
+    }
+    for (const Animation::Layer& layer : animation.layers) {
+        GatherAttachments(*layer.animation, seen, names);
+    }
+}
 
 }  // namespace
 
@@ -36,6 +58,46 @@ Skeleton::Skeleton(SkeletonAsset asset) : _asset(std::move(asset)) {
         pose->Apply(_setup, 0.0F);
     }
     SetPose(_setup);
+    FindPossibleAttachments();
+}
+
+void Skeleton::SetSkin(std::optional<Skin> skin) {
+    _skin = std::move(skin);
+    FindPossibleAttachments();
+}
+
+void Skeleton::FindPossibleAttachments() {
+    const SkeletonData& data = Data();
+    std::vector<std::vector<std::string_view>> names(data.slots.size());
+    for (std::size_t slot = 0; slot < data.slots.size(); ++slot) {
+        names[slot].push_back(data.slots[slot].setup.attachment);
+    }
+    std::vector<const Animation*> seen;
+    for (const auto* animations : {&data.animations, &data.poses}) {
+        for (const auto& animation : *animations) {
+            GatherAttachments(*animation, seen, names);
+        }
+    }
+    for (const auto& animation : data.always) {
+        GatherAttachments(*animation, seen, names);
+    }
+    _possible.clear();
+    for (std::size_t slot = 0; slot < names.size(); ++slot) {
+        for (const std::string_view name : names[slot]) {
+            // "-" and "*" name no attachment, and so find none.
+            if (const Attachment* attachment = Find(slot, name)) {
+                _possible.push_back({slot, *attachment});
+            }
+        }
+    }
+}
+
+const Attachment* Skeleton::Find(std::size_t slot, std::string_view name) const {
+    const Attachment* attachment = _skin ? _skin->FindAttachment(slot, name) : nullptr;
+    if (attachment == nullptr) {
+        attachment = Data().skins.front().FindAttachment(slot, name);
+    }
+    return attachment != nullptr && attachment->sprite ? attachment : nullptr;
 }
 
 void Skeleton::SetPose(const SkeletonPose& pose) {
@@ -65,21 +127,18 @@ Skeleton::Bone* Skeleton::FindBone(std::string_view name) {
 }
 
 const Attachment* Skeleton::Shown(std::size_t slot) const {
-    const std::string& name = _pose.slots[slot].attachment;
-    const Attachment* attachment = _skin ? _skin->FindAttachment(slot, name) : nullptr;
-    if (attachment == nullptr) {
-        attachment = Data().skins.front().FindAttachment(slot, name);
-    }
-    return attachment != nullptr && attachment->sprite ? attachment : nullptr;
+    return Find(slot, _pose.slots[slot].attachment);
 }
 
 void Skeleton::Draw(DrawList& list, const Affine& world, const Paint& paint, Color mask) const {
     const std::size_t firstCommand = list.Commands().size();
+    std::bitset<MostSlotsTracked> drawn;
     for (const std::size_t index : Data().drawOrder) {
         const Attachment* attachment = Shown(index);
         if (attachment == nullptr) {
             continue;
         }
+        const std::size_t commandsBefore = list.Commands().size();
         const SkeletonData::Slot& slot = Data().slots[index];
         Paint slotPaint = paint;
         slotPaint.color = paint.color * _pose.slots[index].color * (slot.masked ? mask : Color::White());
@@ -89,8 +148,19 @@ void Skeleton::Draw(DrawList& list, const Affine& world, const Paint& paint, Col
         } else {
             DrawBent(list, world, slot, *attachment, slotPaint);
         }
+        if (index < MostSlotsTracked && list.Commands().size() > commandsBefore) {
+            drawn.set(index);
+        }
     }
     list.KeepTogether(firstCommand, this);
+    for (const Possible& possible : _possible) {
+        const bool shownNow = possible.slot < MostSlotsTracked && drawn.test(possible.slot) &&
+                              Shown(possible.slot)->sprite == possible.attachment.sprite;
+        if (!shownNow) {
+            list.Foresee(possible.attachment.sprite, world * _bones[Data().slots[possible.slot].bone].transform,
+                         possible.attachment.rect, paint, this);
+        }
+    }
 }
 
 Vec2 Skeleton::Bent(const SkeletonData::Slot& slot, Vec2 point) const {

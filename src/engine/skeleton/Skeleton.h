@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -31,7 +32,7 @@ public:
     const SkeletonData& Data() const { return *_asset; }
 
     /// Nothing leaves the default skin alone.
-    void SetSkin(std::optional<Skin> skin) { _skin = std::move(skin); }
+    void SetSkin(std::optional<Skin> skin);
     const std::optional<Skin>& GetSkin() const { return _skin; }
 
     const SkeletonPose& SetupPose() const { return _setup; }
@@ -46,11 +47,22 @@ public:
     /// What a slot shows now; null for nothing.
     const Attachment* Shown(std::size_t slot) const;
 
-    /// `mask` colours the slots that take it, on top of `paint`.
+    /// `mask` colours the slots that take it, on top of `paint`. Whatever the figure may show and does not show now,
+    /// faded out, out of sight or not yet put on by an animation, is foreseen in the list, so that it is there by the
+    /// time that it shows.
     void Draw(DrawList& list, const Affine& world, const Paint& paint, Color mask = Color::White()) const;
+
+    /// Each picture that a slot may show, at rest or keyed by an animation, in the skin worn.
+    struct Possible {
+        std::size_t slot = 0;
+        Attachment attachment;
+    };
+    std::span<const Possible> PossibleAttachments() const { return _possible; }
 
 private:
     void PlaceBones();
+    void FindPossibleAttachments();
+    const Attachment* Find(std::size_t slot, std::string_view name) const;
     Vec2 Bent(const SkeletonData::Slot& slot, Vec2 point) const;
     void DrawBent(DrawList& list, const Affine& world, const SkeletonData::Slot& slot, const Attachment& attachment,
                   const Paint& paint) const;
@@ -60,6 +72,7 @@ private:
     SkeletonPose _setup;
     SkeletonPose _pose;
     std::vector<Bone> _bones;
+    std::vector<Possible> _possible;
 };
 
 }  // namespace hollyfen

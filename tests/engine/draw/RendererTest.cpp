@@ -1,3 +1,4 @@
+#include <atomic>
 #include <thread>
 
 #include <fmt/core.h>
@@ -267,6 +268,67 @@ TEST_F(RendererTest, AThingOfSeveralPartsAppearsWholeAndThenNeverLosesOne) {
     compose();
     renderer.Prepare(list);
     EXPECT_EQ(renderer.DrawCalls(), 2U);
+}
+
+TEST_F(RendererTest, AThingFirstAppearsWithWhatItMayShowLaterSoThatShowingItNeverWaits) {
+    // A picture that takes far longer than a frame is willing to wait, and counts how often it is made.
+    struct SlowSource final : SpriteSource {
+        SlowSource(std::string name, std::atomic<int>& made) : SpriteSource(std::move(name), {10, 10}), made(made) {}
+        RasterJob Job(float /*scale*/) const override {
+            return [&made = made] {
+                ++made;
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                return Bitmap(10, 10);
+            };
+        }
+        std::atomic<int>& made;
+    };
+    std::atomic<int> made = 0;
+    const Sprite lid = SpriteSource::Keep(std::make_unique<SlowSource>("lid", made));
+    const Sprite lining = SpriteSource::Keep(std::make_unique<SlowSource>("lining", made));
+    // The body shows at once; the lid shows once it opens, and the lining comes with a later change of clothes.
+    const auto compose = [&](bool open, bool lined) {
+        list.Reset(Screen);
+        list.SetClip(Screen);
+        list.Quad({}, {}, Screen, {});
+        list.SetClip(std::nullopt);
+        if (open) {
+            list.Quad(lid, {}, Screen, {});
+        } else {
+            list.Foresee(lid, {}, Screen, {}, this);
+        }
+        list.KeepTogether(0, this);
+        if (lined) {
+            list.Foresee(lining, {}, Screen, {}, this);
+        }
+    };
+
+    // The body alone is ready within the frame, but the thing waits for its lid without holding a frame up.
+    compose(false, false);
+    renderer.Prepare(list);
+    EXPECT_EQ(renderer.DrawCalls(), 0U);
+    EXPECT_TRUE(renderer.IsRasterising());
+    for (int frame = 0; frame < 40 && renderer.DrawCalls() == 0; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        compose(false, false);
+        renderer.Prepare(list);
+    }
+    EXPECT_EQ(renderer.DrawCalls(), 1U);
+    EXPECT_EQ(made, 1);
+
+    // Shown, it opens with the lid that was made for it, and a picture foreseen anew does not hide it.
+    compose(true, true);
+    renderer.Prepare(list);
+    EXPECT_EQ(renderer.DrawCalls(), 2U);
+    compose(true, true);
+    renderer.Prepare(list);
+    EXPECT_EQ(renderer.DrawCalls(), 2U);
+    for (int frame = 0; frame < 40 && made < 2; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        compose(true, true);
+        renderer.Prepare(list);
+    }
+    EXPECT_EQ(made, 2) << "the lining is ordered too";
 }
 
 /// A backdrop larger than the screen, so of a texture of its own, a small square and a strip that stands still in
