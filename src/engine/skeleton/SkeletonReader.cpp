@@ -4,7 +4,6 @@
 #include <cmath>
 #include <deque>
 #include <map>
-#include <sstream>
 
 #include <fmt/core.h>
 
@@ -54,13 +53,20 @@ void RequireNew(bool exists, std::string_view kind, std::string_view name) {
 /// One line: plain words, which are taken in order, and options written name=value.
 class Statement {
 public:
-    explicit Statement(const std::string& line) {
-        std::istringstream stream(line);
-        for (std::string word; stream >> word && word != "#";) {
-            if (const std::size_t equals = word.find('='); equals != std::string::npos) {
-                _options.insert_or_assign(word.substr(0, equals), word.substr(equals + 1));
+    explicit Statement(std::string_view line) {
+        // The blanks that a stream's words are split at, without a stream's cost for each line.
+        constexpr std::string_view Blanks = " \t\n\v\f\r";
+        for (std::size_t start = line.find_first_not_of(Blanks); start != std::string_view::npos;
+             start = line.find_first_not_of(Blanks, start)) {
+            const std::string_view word = line.substr(start, line.find_first_of(Blanks, start) - start);
+            start += word.size();
+            if (word == "#") {
+                break;
+            }
+            if (const std::size_t equals = word.find('='); equals != std::string_view::npos) {
+                _options.insert_or_assign(std::string(word.substr(0, equals)), std::string(word.substr(equals + 1)));
             } else {
-                _words.push_back(word);
+                _words.emplace_back(word);
             }
         }
     }
