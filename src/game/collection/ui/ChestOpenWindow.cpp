@@ -32,9 +32,7 @@ public:
         if (chestId == nullptr || cards == nullptr) {
             return;
         }
-        for (const RewardCardInfo& card : *cards) {
-            AddTile(card);
-        }
+        _addingTiles = AddTiles(*cards);
         OpenChest(*chestId - 1);
     }
 
@@ -43,6 +41,16 @@ private:
         Weak<CardItem> item;
         int duplicateReward = 0;
     };
+
+    /// The cards wait inside the chest until it has landed, so they are made one a frame after the window's first
+    /// rather than all in it.
+    Task<> AddTiles(std::vector<RewardCardInfo> cards) {
+        for (const RewardCardInfo& card : cards) {
+            co_await NextFrame();
+            AddTile(card);
+        }
+        _tilesAdded = true;
+    }
 
     void AddTile(const RewardCardInfo& card) {
         const auto* data = _collectionManager->GetCardData(card.id);
@@ -58,6 +66,7 @@ private:
 
     Task<> ShowContents() override {
         co_await Delay(cardDelay);
+        co_await WaitUntil([this] { return _tilesAdded; });
         // A pair takes the two places in the middle.
         std::size_t place = _cardInstances.size() == 2 ? 1 : 0;
         for (const Tile& tile : _cardInstances) {
@@ -78,6 +87,8 @@ private:
 
     GameManagerReference<CardCollectionManager> _collectionManager;
     std::vector<Tile> _cardInstances;
+    Task<> _addingTiles;
+    bool _tilesAdded = false;
 };
 
 }  // namespace
