@@ -36,6 +36,13 @@ void SpinButton::OnCreated() {
     }
 }
 
+void SpinButton::OnDestroyed() {
+    // A machine closed in the middle of its auto-spin must not leave the main screen's menu and wallet locked.
+    if (_control.AutoSpin()) {
+        Signals::Fire(BlockMainUISignal{false});
+    }
+}
+
 void SpinButton::OnPointerDown(const PointerEvent& /*event*/) {
     const SpinControl::PressOutcome outcome = _control.OnPress();
     if (outcome == SpinControl::PressOutcome::Ignored) {

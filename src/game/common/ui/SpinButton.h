@@ -43,6 +43,7 @@ public:
 
 private:
     void OnCreated() override;
+    void OnDestroyed() override;
     Task<> CountDownToAutoSpin();
     void SetPaused(bool paused);
     void AnimateButton(bool half);
