@@ -110,12 +110,69 @@ Bitmap PaintList(const DrawList& list, const std::vector<RasterJob>& pictures, f
     return canvas;
 }
 
-RasterJob PictureJob(Sprite sprite, float scale) {
+/// Of the command's picture, the part that the view shows, from the top left as texture coordinates are.
+Rect ShownPart(const DrawList& list, const DrawList::Command& command) {
+    struct Point {
+        Vec2 position;
+        Vec2 uv;
+    };
+    const Rect& view = list.View();
+    Vec2 low{1.0F, 1.0F};
+    Vec2 high{0.0F, 0.0F};
+    std::vector<Point> polygon;
+    std::vector<Point> clipped;
+    const auto clip = [&](auto coordinate, float limit, bool below) {
+        clipped.clear();
+        const auto inside = [&](const Point& corner) {
+            return below ? coordinate(corner.position) <= limit : coordinate(corner.position) >= limit;
+        };
+        for (std::size_t at = 0; at < polygon.size(); ++at) {
+            const Point& from = polygon[at];
+            const Point& to = polygon[(at + 1) % polygon.size()];
+            if (inside(from) != inside(to)) {
+                const float share =
+                    (limit - coordinate(from.position)) / (coordinate(to.position) - coordinate(from.position));
+                clipped.push_back(
+                    {from.position + (to.position - from.position) * share, from.uv + (to.uv - from.uv) * share});
+            }
+            if (inside(to)) {
+                clipped.push_back(to);
+            }
+        }
+        std::swap(polygon, clipped);
+    };
+    const auto x = [](Vec2 point) { return point.x; };
+    const auto y = [](Vec2 point) { return point.y; };
+    for (std::uint32_t index = 0; index + 2 < command.indexCount; index += 3) {
+        polygon.clear();
+        for (std::uint32_t corner = 0; corner < 3; ++corner) {
+            const Corner& vertex =
+                list.Vertices()[command.firstVertex + list.Indices()[command.firstIndex + index + corner]];
+            polygon.push_back({vertex.position, vertex.uv});
+        }
+        clip(x, view.min.x, false);
+        clip(x, view.max.x, true);
+        clip(y, view.min.y, false);
+        clip(y, view.max.y, true);
+        for (const Point& corner : polygon) {
+            // Texture coordinates run up from the bottom; a part runs down from the top.
+            const Vec2 fromTop{std::clamp(corner.uv.x, 0.0F, 1.0F), 1.0F - std::clamp(corner.uv.y, 0.0F, 1.0F)};
+            low = {std::min(low.x, fromTop.x), std::min(low.y, fromTop.y)};
+            high = {std::max(high.x, fromTop.x), std::max(high.y, fromTop.y)};
+        }
+    }
+    return {low, high};
+}
+
+RasterJob PictureJob(const DrawList& list, const DrawList::Command& command, float scale) {
+    const Sprite sprite = command.sprite;
     if (!sprite) {
         return [] { return Bitmap(); };
     }
     const bool small = std::max(sprite.Size().x, sprite.Size().y) * scale < LargestOversampledSide;
-    return sprite.Source()->Job(std::min(scale * (small ? Oversampling : 1.0F), sprite.Source()->FinestScale()));
+    const float pixels = std::min(scale * (small ? Oversampling : 1.0F), sprite.Source()->FinestScale());
+    // A backdrop behind a card may reach far beyond it: only what the card shows of it is rasterised.
+    return sprite.Source()->PartJob(pixels, ShownPart(list, command));
 }
 
 class CollageSource final : public SpriteSource {
@@ -129,7 +186,7 @@ public:
         _compose(list);
         std::vector<RasterJob> pictures;
         for (const DrawList::Command& command : list.Commands()) {
-            pictures.push_back(PictureJob(command.sprite, command.magnification * scale));
+            pictures.push_back(PictureJob(list, command, command.magnification * scale));
         }
         return [list = std::move(list), pictures = std::move(pictures), scale, radius = _cornerRadius * scale] {
             Bitmap canvas = PaintList(list, pictures, scale);

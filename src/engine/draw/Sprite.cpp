@@ -26,9 +26,10 @@ public:
           _finestScale(header.finestScale),
           _makeSvg(std::move(makeSvg)) {}
 
-    RasterJob Job(float scale) const override {
-        return [text = _makeSvg(), name = Name(), size = Size(), scale] {
-            return Svg::Rasterise(text, name, size, scale);
+    RasterJob Job(float scale) const override { return PartJob(scale, Svg::WholePicture); }
+    RasterJob PartJob(float scale, const Rect& part) const override {
+        return [text = _makeSvg(), name = Name(), size = Size(), scale, part] {
+            return Svg::Rasterise(text, name, size, scale, part);
         };
     }
 

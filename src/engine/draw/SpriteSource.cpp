@@ -16,17 +16,22 @@ float ScaleForSide(Vec2 size, float pixels) {
     return pixels / std::max(size.x, size.y);
 }
 
+RasterJob Desaturated(RasterJob job) {
+    return [job = std::move(job)] {
+        Bitmap bitmap = job();
+        bitmap.Desaturate();
+        return bitmap;
+    };
+}
+
 class GreySource final : public SpriteSource {
 public:
     explicit GreySource(const SpriteSource& original)
         : SpriteSource(original.Name(), original.Size(), original.Borders()), _original(original) {}
 
-    RasterJob Job(float scale) const override {
-        return [job = _original.Job(scale)] {
-            Bitmap bitmap = job();
-            bitmap.Desaturate();
-            return bitmap;
-        };
+    RasterJob Job(float scale) const override { return Desaturated(_original.Job(scale)); }
+    RasterJob PartJob(float scale, const Rect& part) const override {
+        return Desaturated(_original.PartJob(scale, part));
     }
 
     float FinestScale() const override { return _original.FinestScale(); }
@@ -67,6 +72,10 @@ Sprite SpriteSource::Keep(std::unique_ptr<SpriteSource> source) {
     static std::vector<std::unique_ptr<SpriteSource>> kept;
     const std::scoped_lock lock(keeping);
     return Sprite(kept.emplace_back(std::move(source)).get());
+}
+
+RasterJob SpriteSource::PartJob(float scale, const Rect& /*part*/) const {
+    return Job(scale);
 }
 
 float SpriteSource::FinestScale() const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/math/Rect.h"
 #include "engine/draw/Bitmap.h"
 #include "engine/draw/Sprite.h"
 
@@ -31,6 +32,9 @@ public:
 
     /// Gathers, on the main thread, the job that draws it with `scale` pixels to a unit.
     virtual RasterJob Job(float scale) const = 0;
+    /// The same for what lies round `part` of the picture alone, from the top left as texture coordinates are, where
+    /// the rest is not shown: the bitmap's origin and extent say where the whole would lie. By default, the whole.
+    virtual RasterJob PartJob(float scale, const Rect& part) const;
 
     /// The scale beyond which more pixels would show nothing more.
     virtual float FinestScale() const;

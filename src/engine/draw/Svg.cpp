@@ -24,6 +24,13 @@ constexpr std::array GradientCoordinates{"x1", "y1", "x2", "y2", "cx", "cy", "r"
 constexpr int MostElements = 100000;
 constexpr int DeepestNesting = 48;
 constexpr float LargestSide = 100000.0F;
+/// Pixels round a part of a picture that are rasterised with it, for the filtering of its edge.
+constexpr int PartMargin = 2;
+
+/// Pixels from the top left: the first column and row, and those past the last.
+struct Box {
+    int x0, y0, x1, y1;
+};
 
 void SetAttribute(pugi::xml_node element, const char* name, const std::string& value) {
     element.remove_attribute(name);
@@ -59,13 +66,27 @@ public:
         return {size, ReadBorders(), ReadFinestScale()};
     }
 
-    /// The same picture, filling a whole number of pixels, so that no edge is left half covered.
-    std::string Simplified(Vec2 size, int width, int height) {
+    /// The same picture, filling a whole number of pixels, so that no edge is left half covered; of a picture of
+    /// `width` by `height` pixels, only the pixels of `box`.
+    std::string Simplified(Vec2 size, int width, int height, const Box& box) {
         if (!_root.attribute("viewBox")) {
             SetAttribute(_root, "viewBox", fmt::format("0 0 {} {}", size.x, size.y));
         }
-        SetAttribute(_root, "width", std::to_string(width));
-        SetAttribute(_root, "height", std::to_string(height));
+        if (box.x0 != 0 || box.y0 != 0 || box.x1 != width || box.y1 != height) {
+            const std::vector<float> view = Numbers("viewBox");
+            if (view.size() != 4) {
+                Fail(_root.offset_debug(), "a viewBox takes four numbers");
+            }
+            const float across = view[2] / static_cast<float>(width);
+            const float down = view[3] / static_cast<float>(height);
+            SetAttribute(
+                _root, "viewBox",
+                fmt::format("{} {} {} {}", view[0] + static_cast<float>(box.x0) * across,
+                            view[1] + static_cast<float>(box.y0) * down, static_cast<float>(box.x1 - box.x0) * across,
+                            static_cast<float>(box.y1 - box.y0) * down));
+        }
+        SetAttribute(_root, "width", std::to_string(box.x1 - box.x0));
+        SetAttribute(_root, "height", std::to_string(box.y1 - box.y0));
         SetAttribute(_root, "preserveAspectRatio", "none");
         Simplify(_root, 0);
         std::ostringstream text;
@@ -174,13 +195,30 @@ Header ReadHeader(std::string_view text, std::string_view name) {
     return Document(text, name).ReadHeader();
 }
 
-Bitmap Rasterise(std::string_view text, std::string_view name, Vec2 size, float scale) {
+Bitmap Rasterise(std::string_view text, std::string_view name, Vec2 size, float scale, const Rect& part) {
     const auto pixels = [&](float side) { return std::max(1, static_cast<int>(std::lround(side * scale))); };
-    const std::string simple = Document(text, name).Simplified(size, pixels(size.x), pixels(size.y));
+    const int width = pixels(size.x);
+    const int height = pixels(size.y);
+    // The pixels that the part touches, and a margin round them for the filtering.
+    const auto from = [](float fraction, int length) {
+        return std::clamp(static_cast<int>(std::floor(fraction * static_cast<float>(length))) - PartMargin, 0,
+                          length - 1);
+    };
+    const auto to = [](float fraction, int length, int least) {
+        return std::clamp(static_cast<int>(std::ceil(fraction * static_cast<float>(length))) + PartMargin, least + 1,
+                          length);
+    };
+    Box box{from(part.min.x, width), from(part.min.y, height), 0, 0};
+    box.x1 = to(part.max.x, width, box.x0);
+    box.y1 = to(part.max.y, height, box.y0);
+    const std::string simple = Document(text, name).Simplified(size, width, height, box);
     SDL_RWops* stream = SDL_RWFromConstMem(simple.data(), static_cast<int>(simple.size()));
     SDL_Surface* surface = IMG_LoadSVG_RW(stream);
     SDL_RWclose(stream);
-    return Sdl::ToBitmap(surface);
+    Bitmap bitmap = Sdl::ToBitmap(surface);
+    bitmap.origin = {-static_cast<float>(box.x0), -static_cast<float>(box.y0)};
+    bitmap.extent = {static_cast<float>(width), static_cast<float>(height)};
+    return bitmap;
 }
 
 }  // namespace hollyfen::Svg

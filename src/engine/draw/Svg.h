@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/math/Rect.h"
 #include "engine/draw/Bitmap.h"
 #include "engine/draw/Sprite.h"
 
@@ -20,7 +21,11 @@ struct Header {
 /// that cannot be drawn.
 Header ReadHeader(std::string_view text, std::string_view name);
 
-/// Safe on any thread. Throws as `ReadHeader` does.
-Bitmap Rasterise(std::string_view text, std::string_view name, Vec2 size, float scale);
+/// The whole of a picture, from the top left as texture coordinates are.
+inline constexpr Rect WholePicture{{0.0F, 0.0F}, {1.0F, 1.0F}};
+
+/// Safe on any thread. Throws as `ReadHeader` does. Of `part` alone, the bitmap holds the pixels round it, the very
+/// pixels that the whole picture has there, and its origin and extent say where the whole would lie.
+Bitmap Rasterise(std::string_view text, std::string_view name, Vec2 size, float scale, const Rect& part = WholePicture);
 
 }  // namespace hollyfen::Svg

@@ -40,6 +40,9 @@ constexpr auto Patience = 6ms;
 /// unless the picture has been put off for this many frames.
 constexpr int TileWidth = 1024;
 constexpr int TileHeight = 512;
+/// A tile may be this many pixels longer rather than leave a sliver of a few pixels to a tile of its own: a picture
+/// of 1024 pixels, padded to 1026, would otherwise be two columns, and every tile is a draw call of its own.
+constexpr int TileSlack = 8;
 constexpr auto TextureMakingStart = 2ms;
 constexpr int LongestPutOff = 30;
 /// A window's pictures go this long after it has closed, so that one opened again soon opens at once; its spare
@@ -96,17 +99,28 @@ std::vector<int> CutsOf(int length, int tileLength) {
         }
     }
     cuts.push_back(length);
+    // The last part joins the one before when the two make a tile within the slack.
+    if (cuts.size() > 2) {
+        const int before = cuts[cuts.size() - 3];
+        if (length - std::max(before - 1, 0) <= tileLength + TileSlack) {
+            cuts.erase(cuts.end() - 2);
+        }
+    }
     return cuts;
-}
-
-bool IsWholeTile(int width, int height) {
-    return width == TileWidth && height == TileHeight;
 }
 
 /// Whether a texture can take a picture of that size without wasting much of itself.
 bool CanTake(int textureWidth, int textureHeight, int width, int height) {
     return textureWidth >= width && textureHeight >= height &&
            static_cast<double>(textureWidth) * textureHeight <= SpareSlack * width * height;
+}
+
+/// The spares kept ready are as large as a tile with its slack, so that they take any tile but a narrow one.
+constexpr int WarmWidth = TileWidth + TileSlack;
+constexpr int WarmHeight = TileHeight + TileSlack;
+
+bool IsWholeTile(int width, int height) {
+    return CanTake(width, height, TileWidth, TileHeight);
 }
 
 }  // namespace
@@ -119,7 +133,7 @@ TextureCache::TextureCache(SDL_Renderer& renderer, std::size_t budget)
       _atlas(CreateTexture(_atlasSide, _atlasHeight)),
       _packer(_atlasSide, _atlasHeight) {
     while (WarmCount() < WarmTiles) {
-        KeepSpare(CreateTexture(TileWidth, TileHeight));
+        KeepSpare(CreateTexture(WarmWidth, WarmHeight));
     }
     Bitmap white(1, 1);
     white.At(0, 0) = {255, 255, 255, 255};
@@ -330,10 +344,10 @@ void TextureCache::AdvanceUploads() {
 void TextureCache::WarmUp() {
     const auto now = std::chrono::steady_clock::now();
     if (!_uploads.empty() || _ordered > 0 || now - _lastPlaced < WarmingQuiet || now > _frameStart + WarmingStart ||
-        WarmCount() >= WarmTiles || _largeBytes + _spareBytes + BytesOf(TileWidth, TileHeight) > _budget) {
+        WarmCount() >= WarmTiles || _largeBytes + _spareBytes + BytesOf(WarmWidth, WarmHeight) > _budget) {
         return;
     }
-    KeepSpare(CreateTexture(TileWidth, TileHeight));
+    KeepSpare(CreateTexture(WarmWidth, WarmHeight));
 }
 
 int TextureCache::WarmCount() const {

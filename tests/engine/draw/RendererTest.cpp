@@ -666,6 +666,27 @@ TEST_F(RendererTest, ALargePictureMadeTileByTileTakesTheTexturesKeptReadyAndShow
     EXPECT_EQ(renderer.TexturesMade(), made) << "no fresh texture for it";
 }
 
+TEST_F(RendererTest, APictureATileWideIsNotCutIntoSliversOfAFewPixels) {
+    renderer.Capture(list);
+    const std::size_t made = renderer.TexturesMade();
+    // At a pixel to a unit, 1024 pixels a side and a pixel of padding all round: one column of two rows, each taking
+    // a spare kept ready, where the slivers beyond 1024 pixels were four tiles of their own.
+    Clear();
+    list.Quad(Picture(R"(<rect width="1024" height="1024" fill="#00f"/><rect x="1000" width="24" height="24"
+                          fill="#f00"/>)",
+                      {1024, 1024}),
+              {}, {{-824, -824}, {200, 200}}, {});
+    for (int frame = 0; frame < 100 && (frame == 0 || renderer.IsRasterising()); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        renderer.Prepare(list);
+    }
+    EXPECT_FALSE(renderer.IsRasterising());
+    EXPECT_EQ(renderer.DrawCalls(), 3U) << "the plain black beneath, and two tiles";
+    EXPECT_EQ(renderer.TexturesMade(), made) << "no fresh texture for it";
+    EXPECT_EQ(At(100, 100), "0000FF");
+    EXPECT_EQ(At(190, 190), "FF0000");
+}
+
 TEST(ShelfPackerTest, FreedSpaceServesAnotherShape) {
     ShelfPacker packer(128);
     std::vector<ShelfPacker::Slot> slots;

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/draw/Bitmap.h"
+#include "engine/draw/Collage.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteAtlas.h"
 #include "engine/draw/SpriteShape.h"
@@ -119,6 +120,70 @@ TEST_F(SpriteTest, ALargePictureKeepsEveryPixelThroughConversionAndPadding) {
     EXPECT_EQ(inPieces.origin, copied.origin);
     EXPECT_TRUE(inPieces.pixels == copied.pixels);
     EXPECT_EQ(inPieces.At(1, Height + 1), rows.At(0, Height - 1));
+}
+
+TEST_F(SpriteTest, APartOfAPictureIsRasterisedAloneWithTheWholesPixelsThere) {
+    const std::string text = R"(<svg width="300" height="200"><rect width="300" height="200" fill="#204080"/>
+        <circle cx="110" cy="70" r="40" fill="#ff0000"/><circle cx="60" cy="130" r="55" fill="#00ff00" fill-opacity="0.5"/>
+        <path d="M0 0 L300 200 L0 200 Z" fill="#ffffff" fill-opacity="0.3"/></svg>)";
+    const Bitmap whole = Svg::Rasterise(text, "whole", {300, 200}, 1.5F);
+    const Bitmap part = Svg::Rasterise(text, "part", {300, 200}, 1.5F, {{0.25F, 0.1F}, {0.5F, 0.6F}});
+    EXPECT_EQ(part.extent, whole.extent);
+    // 113 by 150 pixels, and two more on each side for the filtering.
+    EXPECT_EQ(part.origin, (Vec2{-110.0F, -28.0F}));
+    EXPECT_EQ(part.width, 117);
+    EXPECT_EQ(part.height, 154);
+    int wrong = 0;
+    for (int y = 0; y < part.height; ++y) {
+        for (int x = 0; x < part.width; ++x) {
+            const Bitmap::Pixel& mine = part.At(x, y);
+            const Bitmap::Pixel& there =
+                whole.At(x - static_cast<int>(part.origin.x), y - static_cast<int>(part.origin.y));
+            wrong += std::abs(mine.red - there.red) > 2 || std::abs(mine.green - there.green) > 2 ||
+                     std::abs(mine.blue - there.blue) > 2 || std::abs(mine.alpha - there.alpha) > 2;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+/// A picture of four colours, one a quarter, that notes the part of it that is asked for.
+class Quarters final : public SpriteSource {
+public:
+    Quarters() : SpriteSource("quarters", {400, 400}) {}
+
+    RasterJob Job(float scale) const override { return PartJob(scale, Svg::WholePicture); }
+    RasterJob PartJob(float scale, const Rect& part) const override {
+        asked.push_back(part);
+        return [scale, part] {
+            return Svg::Rasterise(R"(<svg width="400" height="400"><rect width="200" height="200" fill="#f00"/>
+                <rect x="200" width="200" height="200" fill="#0f0"/><rect y="200" width="200" height="200" fill="#00f"/>
+                <rect x="200" y="200" width="200" height="200" fill="#fff"/></svg>)",
+                                  "quarters", {400, 400}, scale, part);
+        };
+    }
+
+    mutable std::vector<Rect> asked;
+};
+
+TEST_F(SpriteTest, ACollageRasterisesOnlyThePartOfABackdropThatItShows) {
+    auto source = std::make_unique<Quarters>();
+    const Quarters& quarters = *source;
+    const Sprite backdrop = SpriteSource::Keep(std::move(source));
+    // The middle tenth of a backdrop ten times the collage's size.
+    const Sprite collage = MakeCollage("card", {40.0F, 40.0F}, 0.0F, [backdrop](DrawList& list) {
+        list.Quad(backdrop, {}, {{-200.0F, -200.0F}, {200.0F, 200.0F}}, {});
+    });
+    const Bitmap pixels = collage.Source()->Job(2.0F)();
+    ASSERT_EQ(quarters.asked.size(), 1U);
+    EXPECT_NEAR(quarters.asked[0].min.x, 0.45F, 1e-4F);
+    EXPECT_NEAR(quarters.asked[0].min.y, 0.45F, 1e-4F);
+    EXPECT_NEAR(quarters.asked[0].max.x, 0.55F, 1e-4F);
+    EXPECT_NEAR(quarters.asked[0].max.y, 0.55F, 1e-4F);
+    ASSERT_EQ(pixels.width, 80);
+    EXPECT_EQ(pixels.At(10, 10), (Bitmap::Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(pixels.At(70, 10), (Bitmap::Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(pixels.At(10, 70), (Bitmap::Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(pixels.At(70, 70), (Bitmap::Pixel{255, 255, 255, 255}));
 }
 
 TEST_F(SpriteTest, PicturesReadAheadOnAnotherThreadAreFoundWithoutTheirFiles) {
