@@ -236,27 +236,56 @@ void Damage::Gather() const {
     // Each rectangle costs the device a pass over the batches that cross it, as much as drawing a few thousand
     // pixels: the two that waste the least when joined become one while that waste is less, or while there are too
     // many.
-    while (_boxes.size() > 1) {
+    // What each pair would waste is kept, and only the joined rectangle's pairs are worked out again.
+    const auto wasteOf = [&](std::size_t one, std::size_t other) {
+        return _boxes[one].Union(_boxes[other]).Area() - _boxes[one].Area() - _boxes[other].Area() +
+               _boxes[one].Intersection(_boxes[other]).Area();
+    };
+    const std::size_t count = _boxes.size();
+    _wastes.resize(count * count);
+    for (std::size_t one = 0; one < count; ++one) {
+        for (std::size_t other = one + 1; other < count; ++other) {
+            _wastes[one * count + other] = wasteOf(one, other);
+        }
+    }
+    // The rectangles still apart, in their order, by their places in the table.
+    _apart.resize(count);
+    for (std::size_t index = 0; index < count; ++index) {
+        _apart[index] = index;
+    }
+    while (_apart.size() > 1) {
         std::size_t first = 0;
         std::size_t second = 1;
         std::int64_t leastWaste = std::numeric_limits<std::int64_t>::max();
-        for (std::size_t one = 0; one < _boxes.size(); ++one) {
-            for (std::size_t other = one + 1; other < _boxes.size(); ++other) {
-                const std::int64_t waste = _boxes[one].Union(_boxes[other]).Area() - _boxes[one].Area() -
-                                           _boxes[other].Area() + _boxes[one].Intersection(_boxes[other]).Area();
-                if (waste < leastWaste) {
-                    leastWaste = waste;
+        for (std::size_t one = 0; one < _apart.size(); ++one) {
+            const std::int64_t* row = &_wastes[_apart[one] * count];
+            for (std::size_t other = one + 1; other < _apart.size(); ++other) {
+                if (row[_apart[other]] < leastWaste) {
+                    leastWaste = row[_apart[other]];
                     first = one;
                     second = other;
                 }
             }
         }
-        if (leastWaste > _screen.Area() / JoinedWastePart && _boxes.size() <= MostBoxes) {
+        if (leastWaste > _screen.Area() / JoinedWastePart && _apart.size() <= MostBoxes) {
             break;
         }
-        _boxes[first] = _boxes[first].Union(_boxes[second]);
-        _boxes.erase(_boxes.begin() + static_cast<std::ptrdiff_t>(second));
+        const std::size_t joined = _apart[first];
+        _boxes[joined] = _boxes[joined].Union(_boxes[_apart[second]]);
+        _apart.erase(_apart.begin() + static_cast<std::ptrdiff_t>(second));
+        for (std::size_t at = 0; at < _apart.size(); ++at) {
+            const std::size_t other = _apart[at];
+            if (at < first) {
+                _wastes[other * count + joined] = wasteOf(other, joined);
+            } else if (at > first) {
+                _wastes[joined * count + other] = wasteOf(joined, other);
+            }
+        }
     }
+    for (std::size_t at = 0; at < _apart.size(); ++at) {
+        _boxes[at] = _boxes[_apart[at]];
+    }
+    _boxes.resize(_apart.size());
     if (static_cast<double>(Area()) > WholeScreenShare * static_cast<double>(_screen.Area())) {
         _boxes.assign(1, _screen);
     }

@@ -92,6 +92,9 @@ private:
     bool _whole = false;
     mutable bool _gathered = true;
     mutable std::vector<PixelBox> _boxes;
+    /// While the rectangles are joined: what joining each pair would waste, and the rectangles still apart.
+    mutable std::vector<std::int64_t> _wastes;
+    mutable std::vector<std::size_t> _apart;
 };
 
 }  // namespace hollyfen

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 #include <SDL_image.h>
 
@@ -178,6 +179,7 @@ void Renderer::Prepare(const DrawList& list, Time frameStart) {
 }
 
 void Renderer::Submit() {
+    _presentWhole = true;
     SDL_SetRenderTarget(&_device, nullptr);
     DrawBatches({0, 0, _width, _height}, std::nullopt, 0, _batches.size());
     if (_screenKeeps.value_or(false)) {
@@ -221,6 +223,10 @@ bool Renderer::SubmitChanges() {
         SDL_RenderSetClipRect(&_device, nullptr);
         SDL_RenderCopy(&_device, _frame, nullptr, nullptr);
         _pixels.opaque += _pixels.screen;
+        _presentWhole = true;
+    } else {
+        _presentWhole = damage.Boxes().front() == screen;
+        _toPresent.assign(damage.Boxes().begin(), damage.Boxes().end());
     }
     return true;
 }
@@ -452,7 +458,62 @@ void Renderer::Finish() {
 }
 
 void Renderer::Present() {
-    SDL_RenderPresent(&_device);
+    if (!std::exchange(_presentLooked, true)) {
+        FindPartialPresent();
+    }
+    if (_presentWhole || _copyPart == nullptr) {
+        SDL_RenderPresent(&_device);
+        return;
+    }
+    // The device's commands go to it first, and then each rectangle is copied to the window, counted from the bottom.
+    SDL_RenderFlush(&_device);
+    void* display = _currentDisplay();
+    const unsigned long drawable = _currentDrawable();
+    if (display == nullptr || drawable == 0) {
+        SDL_RenderPresent(&_device);
+        return;
+    }
+    for (const PixelBox& box : _toPresent) {
+        _copyPart(display, drawable, box.x0, _height - box.y1, box.x1 - box.x0, box.y1 - box.y0);
+    }
+    _presentWhole = true;
+}
+
+void Renderer::FindPartialPresent() {
+    // Only the X window system's OpenGL can copy a part of what was drawn to the window, through an extension that the
+    // software devices offer. Elsewhere, and on an offscreen display, the whole screen is presented as usual.
+    SDL_RendererInfo info{};
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::string_view(driver) != "x11" || SDL_GetRendererInfo(&_device, &info) < 0 ||
+        std::string_view(info.name) != "opengl" || SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+        return;
+    }
+    SDL_RenderFlush(&_device);
+    const auto currentDisplay = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    const auto currentDrawable = reinterpret_cast<unsigned long (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    const auto extensions =
+        reinterpret_cast<const char* (*)(void*, int)>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    if (currentDisplay == nullptr || currentDrawable == nullptr || extensions == nullptr) {
+        return;
+    }
+    void* display = currentDisplay();
+    if (display == nullptr || currentDrawable() == 0) {
+        return;
+    }
+    // The software devices offer the same on every screen of a display, so the first one tells.
+    const char* names = extensions(display, 0);
+    constexpr std::string_view Wanted = "GLX_MESA_copy_sub_buffer";
+    bool offered = false;
+    for (std::string_view rest = names != nullptr ? names : ""; !rest.empty();) {
+        const std::size_t end = std::min(rest.find(' '), rest.size());
+        offered = offered || rest.substr(0, end) == Wanted;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    if (offered) {
+        _currentDisplay = currentDisplay;
+        _currentDrawable = currentDrawable;
+        _copyPart = reinterpret_cast<CopyPart>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    }
 }
 
 void Renderer::DrawAtBest(const DrawList& list) {

@@ -47,7 +47,11 @@ public:
     }
     /// Blocks until the device has drawn all that it was given, for measurements.
     void Finish();
+    /// Shows what has been drawn. Where changes are drawn on the screen itself and the window system can show a part
+    /// of it, only the rectangles drawn again are shown.
     void Present();
+    /// Whether presenting shows only the parts drawn again; known from the first presenting on.
+    bool PresentsParts() const { return _copyPart != nullptr; }
 
     /// Draws with every picture at its best, however long that takes.
     void DrawAtBest(const DrawList& list);
@@ -148,6 +152,8 @@ private:
     bool HasFrameTexture();
     /// Makes a target texture of the screen's size.
     SDL_Texture* CreateFrameTexture() const;
+    /// Finds the window system's call that shows a part of the screen without swapping it.
+    void FindPartialPresent();
 
     SDL_Renderer& _device;
     TextureCache _textures;
@@ -199,6 +205,14 @@ private:
     std::uint64_t _heldSerial = 0;
     Time _frameStart;
     Time _heldUsedAt;
+    /// What the next presenting shows: the rectangles drawn again, or the whole screen.
+    std::vector<PixelBox> _toPresent;
+    bool _presentWhole = true;
+    bool _presentLooked = false;
+    using CopyPart = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+    CopyPart _copyPart = nullptr;
+    void* (*_currentDisplay)() = nullptr;
+    unsigned long (*_currentDrawable)() = nullptr;
     bool _countingPixels = false;
     bool _wholeFramesOnly = false;
     PixelCounts _pixels;
