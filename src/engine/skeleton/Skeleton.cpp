@@ -25,25 +25,6 @@ constexpr auto StripIndices = [] {
     return indices;
 }();
 
-/// Adds the attachments that an animation and those played inside it name, slot by slot.
-void GatherAttachments(const Animation& animation, std::vector<const Animation*>& seen,
-                       std::vector<std::vector<std::string_view>>& names) {
-    if (std::ranges::find(seen, &animation) != seen.end()) {
-        return;
-    }
-    seen.push_back(&animation);
-    for (const auto& [slot, keys] : animation.attachments) {
-        for (const Keyframe<std::string>& key : keys) {
-            if (slot < names.size() && std::ranges::find(names[slot], key.value) == names[slot].end()) {
-                names[slot].push_back(key.value);
-            }
-        }
-    }
-    for (const Animation::Layer& layer : animation.layers) {
-        GatherAttachments(*layer.animation, seen, names);
-    }
-}
-
 }  // namespace
 
 Skeleton::Skeleton(SkeletonAsset asset) : _asset(std::move(asset)) {
@@ -67,23 +48,10 @@ void Skeleton::SetSkin(std::optional<Skin> skin) {
 }
 
 void Skeleton::FindPossibleAttachments() {
-    const SkeletonData& data = Data();
-    std::vector<std::vector<std::string_view>> names(data.slots.size());
-    for (std::size_t slot = 0; slot < data.slots.size(); ++slot) {
-        names[slot].push_back(data.slots[slot].setup.attachment);
-    }
-    std::vector<const Animation*> seen;
-    for (const auto* animations : {&data.animations, &data.poses}) {
-        for (const auto& animation : *animations) {
-            GatherAttachments(*animation, seen, names);
-        }
-    }
-    for (const auto& animation : data.always) {
-        GatherAttachments(*animation, seen, names);
-    }
     _possible.clear();
+    const auto names = _asset.AttachmentNames();
     for (std::size_t slot = 0; slot < names.size(); ++slot) {
-        for (const std::string_view name : names[slot]) {
+        for (const std::string& name : names[slot]) {
             // "-" and "*" name no attachment, and so find none.
             if (const Attachment* attachment = Find(slot, name)) {
                 _possible.push_back({slot, *attachment});

@@ -1,5 +1,6 @@
 #include "engine/skeleton/SkeletonAsset.h"
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/core.h>
@@ -43,9 +44,51 @@ std::optional<SkeletonData> Load(std::string_view name) {
     return data;
 }
 
+/// Adds the attachments that an animation and those played inside it name, slot by slot.
+void GatherNames(const Animation& animation, std::vector<const Animation*>& seen,
+                 std::vector<std::vector<std::string>>& names) {
+    if (std::ranges::find(seen, &animation) != seen.end()) {
+        return;
+    }
+    seen.push_back(&animation);
+    for (const auto& [slot, keys] : animation.attachments) {
+        for (const Keyframe<std::string>& key : keys) {
+            if (slot < names.size() && std::ranges::find(names[slot], key.value) == names[slot].end()) {
+                names[slot].push_back(key.value);
+            }
+        }
+    }
+    for (const Animation::Layer& layer : animation.layers) {
+        GatherNames(*layer.animation, seen, names);
+    }
+}
+
+std::vector<std::vector<std::string>> AttachmentNamesOf(const SkeletonData& data) {
+    std::vector<std::vector<std::string>> names(data.slots.size());
+    for (std::size_t slot = 0; slot < data.slots.size(); ++slot) {
+        names[slot].push_back(data.slots[slot].setup.attachment);
+    }
+    std::vector<const Animation*> seen;
+    for (const auto* animations : {&data.animations, &data.poses}) {
+        for (const auto& animation : *animations) {
+            GatherNames(*animation, seen, names);
+        }
+    }
+    for (const auto& animation : data.always) {
+        GatherNames(*animation, seen, names);
+    }
+    return names;
+}
+
 }  // namespace
 
-SkeletonAsset::SkeletonAsset(SkeletonData data) : _data(std::make_shared<const SkeletonData>(std::move(data))) {}
+SkeletonAsset::SkeletonAsset(SkeletonData data)
+    : _data(std::make_shared<const SkeletonData>(std::move(data))),
+      _names(std::make_shared<const std::vector<std::vector<std::string>>>(AttachmentNamesOf(*_data))) {}
+
+std::span<const std::vector<std::string>> SkeletonAsset::AttachmentNames() const {
+    return _names ? std::span(*_names) : std::span<const std::vector<std::string>>();
+}
 
 SkeletonAsset SkeletonAsset::Find(std::string_view name) {
     auto& found = Found();

@@ -3,8 +3,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/skeleton/SkeletonData.h"
 
@@ -43,8 +45,13 @@ public:
     const SkeletonData& operator*() const;
     const SkeletonData* operator->() const { return &**this; }
 
+    /// For each slot, the names of the attachments that it may show: at rest, and keyed by any animation or pose.
+    std::span<const std::vector<std::string>> AttachmentNames() const;
+
 private:
     std::shared_ptr<const SkeletonData> _data;
+    /// Worked out once with the data, which never changes.
+    std::shared_ptr<const std::vector<std::vector<std::string>>> _names;
 };
 
 }  // namespace hollyfen
