@@ -9,6 +9,7 @@
 #include "core/async/Wait.h"
 #include "engine/assets/Assets.h"
 #include "engine/draw/Sprite.h"
+#include "engine/skeleton/SkeletonAsset.h"
 #include "engine/templates/FieldBinder.h"
 #include "engine/templates/Prefab.h"
 #include "engine/templates/TemplateLibrary.h"
@@ -21,6 +22,9 @@ namespace hollyfen {
 namespace {
 
 constexpr std::string_view KitPath = "Kit/";
+/// The cast's figures are made from their rigs apart, and a rig is only ever included.
+constexpr std::string_view CastFigures = "cast/";
+constexpr std::string_view Rig = "rig";
 
 std::string TemplateOf(std::string_view windowKey) {
     return fmt::format("{}/{}", WindowsManager::WindowsPath, windowKey);
@@ -118,6 +122,7 @@ Task<> WindowsManager::PrepareAhead() {
     struct Prepared {
         std::shared_ptr<TemplateLibrary> templates;
         std::shared_ptr<const SpriteFiles> sprites;
+        std::vector<std::string> figures;
     };
     // The worker's library is its own, and it reads only the assets, which outlive this manager and its worker.
     Prepared prepared = co_await _reader.Run([&assets = Assets::Current(), types = KnownFieldTypes()] {
@@ -132,12 +137,27 @@ Task<> WindowsManager::PrepareAhead() {
         auto library = std::make_shared<TemplateLibrary>(assets);
         library->Prepare(paths);
         library->ReadAhead(types);
-        return Prepared{std::move(library), Sprite::ReadFiles(assets)};
+        std::vector<std::string> figures = assets.ListTree("figures", ".skel");
+        std::erase_if(figures, [](const std::string& figure) {
+            return figure.starts_with(CastFigures) || figure == Rig || figure.ends_with("/" + std::string(Rig));
+        });
+        return Prepared{std::move(library), Sprite::ReadFiles(assets), std::move(figures)};
     });
     TemplateLibrary::Current().Adopt(*prepared.templates);
     Sprite::Adopt(std::move(prepared.sprites));
     // What the game had read already, such as the main screen, is let go on the worker: it is a frame's work.
     _reader.Run([leftovers = std::move(prepared.templates)] { leftovers->Clear(); });
+    // Reading a figure's file, such as a chest's, takes a few tenths of a millisecond of the frame that opens its
+    // window, so the figures are read now, one a frame. Their pictures are found on this thread, as ever.
+    for (const std::string& figure : prepared.figures) {
+        co_await NextFrame();
+        try {
+            static_cast<void>(SkeletonAsset::Find(figure));
+        } catch (const std::exception& error) {
+            // Where it is shown, it fails again and says so there.
+            static_cast<void>(error);
+        }
+    }
 }
 
 void WindowsManager::DimWhatIsBelow(const UIWindow& window, const std::string& windowKey) const {
