@@ -56,6 +56,22 @@ BigInteger LocationPurchasesManager::GetPrice(int locationId, int girlId) const 
     return stageIndex < 0 ? -1 : _pricesProvider->Evaluate(position, stageIndex, locationId + 1);
 }
 
+bool LocationPurchasesManager::IsPriceReady(int locationId, int girlId) const {
+    const int position = girlId - locationId * static_cast<int>(GetGirls(locationId).size()) - 1;
+    const int stageIndex = GetCurrentStageIndex(locationId, girlId);
+    return stageIndex < 0 || !_pricesProvider || _pricesProvider->IsEvaluated(position, stageIndex, locationId + 1);
+}
+
+bool LocationPurchasesManager::PrepareNextPrice(int locationId) const {
+    for (const Girl& girl : GetGirls(locationId)) {
+        if (!IsPriceReady(locationId, girl.id)) {
+            GetPrice(locationId, girl.id);
+            return true;
+        }
+    }
+    return false;
+}
+
 void LocationPurchasesManager::OpenGirlInfo(int girlId) const {
     _windows->Open(WindowsList::GirlsFileWindow, {girlId, true});
 }

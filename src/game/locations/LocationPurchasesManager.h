@@ -33,6 +33,11 @@ public:
     int GetCurrentStageIndex(int locationId, int girlId) const { return _data->GetStageIndex(locationId, girlId); }
     /// The coins for her next stage; negative when she has no price.
     BigInteger GetPrice(int locationId, int girlId) const;
+    /// Whether her next price is worked out already.
+    bool IsPriceReady(int locationId, int girlId) const;
+    /// Works out the next price of one girl of the location whose price is not known yet, so that the purchases
+    /// window finds them ready. False once all of them are.
+    bool PrepareNextPrice(int locationId) const;
 
     /// Empty when the configuration is missing.
     const LocationStageRewardsConfig& StageRewards() const { return _stageRewards; }

@@ -13,7 +13,13 @@ BigInteger PricesProvider::Evaluate(int girlPosition, int stepIndex, int locatio
         Log::Error("[Evaluate] girlId = {} is out of location initial prices array", girlPosition);
         return -1;
     }
-    return ParseExpression(_config.formula, *initialPrice, stepIndex, locationNumber);
+    const std::tuple key{girlPosition, stepIndex, locationNumber};
+    if (const auto kept = _evaluated.find(key); kept != _evaluated.end()) {
+        return kept->second;
+    }
+    BigInteger price = ParseExpression(_config.formula, *initialPrice, stepIndex, locationNumber);
+    _evaluated.emplace(key, price);
+    return price;
 }
 
 void LocationPricesConfig::Describe(Fields& fields) {

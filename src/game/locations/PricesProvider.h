@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -29,11 +31,18 @@ class PricesProvider final : public IGameManager {
 public:
     explicit PricesProvider(LocationPricesConfig config) : _config(std::move(config)) {}
 
-    /// `locationNumber` counts from 1. A position without a starting price logs an error and gives -1.
+    /// `locationNumber` counts from 1. A position without a starting price logs an error and gives -1. A price is
+    /// worked out once and kept: the formula does not change while the game runs.
     BigInteger Evaluate(int girlPosition, int stepIndex, int locationNumber) const;
+    /// Whether that price has been worked out already, so that asking for it costs nothing.
+    bool IsEvaluated(int girlPosition, int stepIndex, int locationNumber) const {
+        return _evaluated.contains({girlPosition, stepIndex, locationNumber});
+    }
 
 private:
     LocationPricesConfig _config;
+    /// Each formula is a parse of its text, a tenth of a millisecond or more: the purchases window asks for three.
+    mutable std::map<std::tuple<int, int, int>, BigInteger> _evaluated;
 };
 
 }  // namespace hollyfen

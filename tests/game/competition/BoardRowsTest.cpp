@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Node.h"
+#include "game/common/TournamentSignals.h"
+#include "game/framework/Signals.h"
 #include "play/Screen.h"
 #include "support/game/GameTest.h"
 
@@ -68,6 +70,23 @@ TEST_F(BoardRowsTest, TheFirstFrameHasTheRowsInSightAndThePlayersPlaceAndTheRest
     EXPECT_EQ(own, 1) << "the pinned row's player";
     EXPECT_EQ(Get(fmt::format("text {}/rows/TournamentRecord[{}]/name", Window, std::stoi(place) - 1)), name)
         << "the pinned row shows another place than the player's own row";
+}
+
+TEST_F(BoardRowsTest, TheRowsBeginInTheFrameAfterTheOneThatReadsTheTable) {
+    bool arrived = false;
+    const Owner listener;
+    Signals::Subscribe<TableUpdatedSignal>(listener, [&] { arrived = true; });
+    Play("tap tournamentButton");
+    for (int frame = 0; frame < 600 && !arrived; ++frame) {
+        session.Step();
+    }
+    ASSERT_TRUE(arrived);
+    EXPECT_THAT(Rows(), testing::IsEmpty()) << "the frame that read the table made rows too";
+    EXPECT_EQ(Get(fmt::format("visible {}/pinned", Window)), "0");
+    session.Step();
+    EXPECT_THAT(Rows(), testing::Not(testing::IsEmpty()));
+    EXPECT_GE(ReachBelowView(), 0.0F);
+    EXPECT_EQ(Get(fmt::format("visible {}/pinned", Window)), "1");
 }
 
 TEST_F(BoardRowsTest, ScrolledToTheEndAtOnceTheViewIsFullOfRowsInEveryFrame) {

@@ -126,6 +126,26 @@ TEST_F(LocationScreenTest, OneOpeningSellsOneStage) {
     EXPECT_EQ(requests, 1);
 }
 
+TEST_F(LocationScreenTest, TheGirlsNextPricesAreWorkedOutBeforeThePurchasesOpenAndAgainOnceAStageIsBought) {
+    Launch();
+    const auto& purchases = GetManager<LocationPurchasesManager>();
+    const auto allReady = [&] {
+        const int location = Locations().CurrentLocationIndex();
+        return std::ranges::all_of(purchases.GetGirls(location), [&](const LocationsPurchasesConfig::Girl& girl) {
+            return purchases.IsPriceReady(location, girl.id);
+        });
+    };
+    Play("set Money 100000000 \n tap toLocation \n until tappable purchasesButton \n wait 0.1");
+    EXPECT_TRUE(allReady());
+    const BigInteger before = purchases.GetPrice(Locations().CurrentLocationIndex(), 2);
+
+    Buy(1);
+    Play("until tappable purchasesButton \n wait 0.1");
+    EXPECT_TRUE(allReady());
+    const BigInteger after = purchases.GetPrice(Locations().CurrentLocationIndex(), 2);
+    EXPECT_GT(after, before);
+}
+
 TEST_F(LocationScreenTest, ADiceStageEndsOnceHoweverItsGameIsLeft) {
     SetStages(R"(["DiceGame"])");
     MakeBare("DiceGameWindow");

@@ -7,6 +7,7 @@
 #include "game/framework/DataStorage.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
+#include "game/framework/config/ConfigManager.h"
 #include "game/secretroom/RoomSignals.h"
 #include "game/secretroom/teachersday/QuestTask.h"
 #include "game/secretroom/teachersday/TaskManager.h"
@@ -102,6 +103,17 @@ TEST_F(TeachersDayWindowTest, WithoutItsConfigurationTheChestIsNotSold) {
     EXPECT_EQ(Get("windows"), "TeachersDayWindow");
     EXPECT_EQ(Get("visible TeachersDayWindow/chest"), "0");
     EXPECT_EQ(Get("TeachersDayCoins"), "5");
+}
+
+TEST_F(TeachersDayWindowTest, TheWheelOpensOnTheConfigurationReadAtTheStartWithoutReadingItAgain) {
+    LaunchWithRoom();
+    // Nothing writes a configuration while the game runs, so an emptied file tells whether the opening reads it.
+    GetManager<ConfigManager>().SetLocalConfig("TeachersWheelConfig", "");
+    Play("set TeachersDayCoins 100");
+    Open();
+    EXPECT_EQ(Get("visible TeachersDayWindow/chest"), "1");
+    SpinTheWheel();
+    EXPECT_LT(std::stoi(Get("TeachersDayCoins")), 100);
 }
 
 TEST_F(TeachersDayWindowTest, ClosingOffersTheCrystalsWheneverTheyBuyALevel) {

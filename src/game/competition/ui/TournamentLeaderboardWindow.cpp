@@ -143,7 +143,7 @@ public:
                 ShowTable(false);
                 Windows().Open(_currentDialogWindow, {false, Guarded(*this, [this] { ShowTable(true); })});
             }
-            Signals::Subscribe<TableUpdatedSignal>(*this, &StrawberryTournamentWindow::SetValues);
+            Signals::Subscribe<TableUpdatedSignal>(*this, &StrawberryTournamentWindow::OnTableUpdated);
             _tournaments->UpdateTournamentTable();
             _failsafe = true;
         } else {
@@ -211,6 +211,7 @@ private:
             _windowOpenedFired = false;
         }
         Signals::Unsubscribe<TableUpdatedSignal>(*this);
+        _settingValues.Cancel();
         _rows.Stop();
         AnimatedWindow::OnCloseRequested();
     }
@@ -238,8 +239,21 @@ private:
         }
     }
 
-    void SetValues() {
+    /// The table arrives in the frame that reads the server's answer, and its rows begin in the next one, so that
+    /// the two do not fall in the same frame. A table that arrives meanwhile is the one that they show.
+    void OnTableUpdated() {
         _failsafe = false;
+        if (!_settingValues.IsRunning()) {
+            _settingValues = SetValuesNextFrame();
+        }
+    }
+
+    Task<> SetValuesNextFrame() {
+        co_await NextFrame();
+        SetValues();
+    }
+
+    void SetValues() {
         const auto& records = _tournaments->Table().records;
         if (!records) {
             CloseWithDialog();
@@ -296,6 +310,7 @@ private:
     std::vector<std::string> _spriteNames;
     std::vector<LeaderboardEntry> _entries;
     const TournamentItem* _rewards = nullptr;
+    Task<> _settingValues;
     /// The board's rows, made over the frames after the table arrives.
     StepwiseRows _rows;
     Weak<TournamentRecord> _referenceRecord;

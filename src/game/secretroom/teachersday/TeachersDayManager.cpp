@@ -53,11 +53,10 @@ TeachersDayManager::TeachersDayManager() {
     Update();
     CallEveryFrame(*this, [this] { Update(); });
     // The wheel page sells the chest, and the store may complete its purchase with the page long gone.
-    if (const auto wheel =
-            GetManager<ConfigManager>().TryGetConfig<TeachersWheelConfig>(TeachersWheelConfig::ConfigName);
-        wheel && ChestConfig()) {
+    _wheels = GetManager<ConfigManager>().TryGetConfig<TeachersWheelConfig>(TeachersWheelConfig::ConfigName);
+    if (_wheels && ChestConfig()) {
         _sellsChest = true;
-        Store::Current().Grants(wheel->productId).Add(*this, GrantPaidChest);
+        Store::Current().Grants(_wheels->productId).Add(*this, GrantPaidChest);
     }
 }
 

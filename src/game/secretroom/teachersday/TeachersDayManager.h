@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/time/DateTime.h"
 #include "game/common/PlayerProgress.h"
 #include "game/framework/GameManagerReference.h"
+#include "game/secretroom/teachersday/TeachersWheelConfig.h"
 
 namespace hollyfen {
 
@@ -46,6 +48,9 @@ public:
     TimeSpan GetTimeLeft() const;
     /// Whether the wheel page sells its chest: not without the chest's configuration, which says what it holds.
     bool SellsChest() const { return _sellsChest; }
+    /// The wheels as the start read them: nothing writes the configurations again while the game runs, and the
+    /// wheel page would otherwise read and parse the file in the frame that opens it.
+    const std::optional<TeachersWheelConfig>& Wheels() const { return _wheels; }
 
 private:
     void Update();
@@ -53,6 +58,7 @@ private:
 
     bool _isActive = false;
     bool _sellsChest = false;
+    std::optional<TeachersWheelConfig> _wheels;
     GameManagerReference<SpinProgress> _slotEvents;
     GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<TaskManager> _tasks;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/async/Scheduler.h"
+#include "core/async/Wait.h"
 #include "engine/draw/SpriteAtlas.h"
 #include "engine/templates/Prefab.h"
 #include "game/common/RewardItem.h"
@@ -54,7 +55,7 @@ private:
         }
         _alive = true;
         Signals::Fire<TournamentWindowOpened>();
-        Signals::Subscribe<TableUpdatedSignal>(*this, &HackAttackChart::SetValues);
+        Signals::Subscribe<TableUpdatedSignal>(*this, &HackAttackChart::OnTableUpdated);
     }
 
     void OnActivated() override {
@@ -85,8 +86,21 @@ private:
         }
     }
 
-    void SetValues() {
+    /// The table arrives in the frame that reads the server's answer, and its rows begin in the next one, so that
+    /// the two do not fall in the same frame. A table that arrives meanwhile is the one that they show.
+    void OnTableUpdated() {
         _failsafe = false;
+        if (!_settingValues.IsRunning()) {
+            _settingValues = SetValuesNextFrame();
+        }
+    }
+
+    Task<> SetValuesNextFrame() {
+        co_await NextFrame();
+        SetValues();
+    }
+
+    void SetValues() {
         const auto& records = _hackAttack->Table().records;
         if (!records || records->records.empty()) {
             return;
@@ -142,6 +156,7 @@ private:
     GameManagerReference<NakamaServer> _server;
     std::vector<std::string> _spriteNames;
     std::vector<LeaderboardEntry> _entries;
+    Task<> _settingValues;
     /// The chart's rows, made over the frames after the table arrives.
     StepwiseRows _rows;
     Weak<TournamentRecord> _referenceRecord;

@@ -1,3 +1,4 @@
+#include "core/async/Wait.h"
 #include "engine/ui/Button.h"
 #include "game/common/GirlClothesList.h"
 #include "game/common/LocationSignals.h"
@@ -8,7 +9,9 @@
 #include "game/framework/Signals.h"
 #include "game/framework/utilities/ListExtensions.h"
 #include "game/framework/windows/IWindowManager.h"
+#include "game/locations/LocationPurchasesManager.h"
 #include "game/locations/LocationWindows.h"
+#include "game/locations/LocationsController.h"
 #include "game/locations/ui/chat/ChatButton.h"
 #include "game/locations/ui/scene/LocationView.h"
 
@@ -71,10 +74,28 @@ private:
 
     void OnStageShown() const { Signals::Fire(BlockMainUISignal{false}); }
 
-    void EnableButtons(bool enabled) const {
+    void EnableButtons(bool enabled) {
         locationPurchasesButton->SetInteractable(enabled);
         girlsFileButton->SetInteractable(enabled);
         chatButton->EnableBtn(enabled);
+        if (enabled && !_preparingPrices.IsRunning()) {
+            _preparingPrices = PreparePrices();
+        }
+    }
+
+    /// The purchases window shows each girl's next price as it opens, and each is a formula to work out: they are
+    /// worked out while the buttons wait for a tap, one a frame, beginning in the frame after they are free.
+    Task<> PreparePrices() {
+        if (!_purchases || !_locations) {
+            co_return;
+        }
+        const int location = _locations->CurrentLocationIndex();
+        for (std::size_t girl = 0; girl < _purchases->GetGirls(location).size(); ++girl) {
+            co_await NextFrame();
+            if (!_purchases->PrepareNextPrice(location)) {
+                co_return;
+            }
+        }
     }
 
     Ref<LocationView> locationView;
@@ -85,6 +106,9 @@ private:
     Ref<Node> controls;
 
     GameManagerReference<IWindowManager> _windowsManager;
+    GameManagerReference<LocationPurchasesManager> _purchases;
+    GameManagerReference<LocationsController> _locations;
+    Task<> _preparingPrices;
 };
 
 }  // namespace

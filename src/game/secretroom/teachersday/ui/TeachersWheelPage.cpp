@@ -111,7 +111,11 @@ void TeachersWheelPage::OnDestroyed() {
 }
 
 void TeachersWheelPage::LoadConfig() {
-    _wheels = GetManager<ConfigManager>().TryGetConfig<TeachersWheelConfig>(TeachersWheelConfig::ConfigName);
+    if (const auto* teachersDay = ManagersHolder::TryGetManager<TeachersDayManager>()) {
+        _wheels = teachersDay->Wheels();
+    } else {
+        _wheels = GetManager<ConfigManager>().TryGetConfig<TeachersWheelConfig>(TeachersWheelConfig::ConfigName);
+    }
     _teacher = _rules.Teacher();
     _config = _wheels && _teacher < std::ssize(_wheels->configs) ? _wheels->configs[static_cast<std::size_t>(_teacher)]
                                                                  : TeacherWheelConfig{};
