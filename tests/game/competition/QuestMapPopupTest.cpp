@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include "engine/input/Input.h"
 #include "engine/ui/Label.h"
 #include "game/common/QuestRecords.h"
@@ -103,6 +106,37 @@ TEST_F(QuestMapPopupTest, TheMapShowsTheNextGiftsPrizesUntilTheRouteEnds) {
     EXPECT_EQ(nextPrizes(-1), (std::vector<std::string>{"12,500", "20", "piece"}));
     EXPECT_EQ(nextPrizes(0), (std::vector<std::string>{"-", "15", "piece"})) << "a gift of no coins shows none";
     EXPECT_EQ(nextPrizes(1), (std::vector<std::string>{"-", "-", "-"})) << "past the last gift";
+}
+
+TEST_F(QuestMapPopupTest, AChestsRewardsComeToRestInTheMiddleOfTheirBackingHoweverFewTheyAre) {
+    const auto restingMiddle = [this](const std::vector<QuestRewardConfig>& won) {
+        RewardResult result;
+        for (const QuestRewardConfig& reward : won) {
+            result.Add(reward);
+        }
+        windows.Open("StrawberryQuestMapWindow", {1, Route(), result});
+        Advance(4s);
+        const Node& show = Named("chestRewards");
+        const std::vector<Node*> rewards = Weak<Node>(show.Find("flying"))->Children();
+        float sum = 0.0F;
+        for (const Node* reward : rewards) {
+            sum += reward->WorldPosition().x;
+        }
+        const float offCentre =
+            sum / static_cast<float>(rewards.size()) - Weak<Node>(show.Find("backing"))->WorldPosition().x;
+        windows.CloseAllWindows();
+        Advance(1s);
+        return std::pair{rewards.size(), offCentre};
+    };
+    for (const auto& won :
+         {std::vector<QuestRewardConfig>{{QuestRewardType::Money, 20000}},
+          std::vector<QuestRewardConfig>{{QuestRewardType::Money, 20000}, {QuestRewardType::Photo, 1}},
+          std::vector<QuestRewardConfig>{
+              {QuestRewardType::Money, 20000}, {QuestRewardType::Energy, 10}, {QuestRewardType::Photo, 1}}}) {
+        const auto [shown, offCentre] = restingMiddle(won);
+        EXPECT_EQ(shown, won.size());
+        EXPECT_NEAR(offCentre, 0.0F, 1.0F) << won.size() << " rewards";
+    }
 }
 
 }  // namespace

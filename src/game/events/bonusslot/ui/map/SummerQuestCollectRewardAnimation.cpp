@@ -1,8 +1,10 @@
 #include "game/events/bonusslot/ui/map/SummerQuestCollectRewardAnimation.h"
 
 #include <utility>
+#include <vector>
 
 #include "core/async/Wait.h"
+#include "core/math/Vec2.h"
 #include "engine/templates/Prefab.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
@@ -63,17 +65,27 @@ void SummerQuestCollectRewardAnimation::StartAnimation(Action done, const std::v
     collectButton->SetInteractable(true);
     firstPage->SetActive(true);
     collectButton->GetNode().SetScale(0.0F);
-    for (std::size_t i = 0; i < itemsPositions.size(); ++i) {
-        itemsPositions[i]->SetActive(i < rewards.size());
+    // Only the rewards that have a picture take a place, and however few they are, they rest in the row's middle.
+    std::vector<std::size_t> shown;
+    for (std::size_t j = 0; j < rewards.size() && shown.size() < itemsPositions.size(); ++j) {
+        if (static_cast<std::size_t>(rewards[j].rewardType) < flyItemTemplates.size()) {
+            shown.push_back(j);
+        }
     }
+    for (std::size_t i = 0; i < itemsPositions.size(); ++i) {
+        itemsPositions[i]->SetActive(i < shown.size());
+    }
+    // The first places, moved by half the room that the unused ones leave at the end.
+    const Vec2 shift =
+        shown.empty()
+            ? Vec2{}
+            : (itemsPositions.back()->WorldPosition() - itemsPositions[shown.size() - 1]->WorldPosition()) / 2.0F;
     backgroundImage->SetAlpha(BackgroundAlpha);
 
     const Sequence show(*this);
-    for (std::size_t j = 0; j < rewards.size() && j < itemsPositions.size(); ++j) {
+    for (std::size_t place = 0; place < shown.size(); ++place) {
+        const std::size_t j = shown[place];
         const auto type = static_cast<std::size_t>(rewards[j].rewardType);
-        if (type >= flyItemTemplates.size()) {
-            continue;
-        }
         Node& item = Clone(*flyItemTemplates[type], *flyItemsParent);
         item.SetActive(true);
         item.SetWorldPosition(chest.WorldPosition());
@@ -82,11 +94,11 @@ void SummerQuestCollectRewardAnimation::StartAnimation(Action done, const std::v
             amount->SetText(FormatGrouped(rewards[j].amount, InFull));
         }
         _flyItems.emplace_back(item);
-        const Seconds at = FirstItemDelay + static_cast<double>(j) * betweenItemsInDelay;
+        const Seconds at = FirstItemDelay + static_cast<double>(place) * betweenItemsInDelay;
         show.InsertCallback(at, [this] { AudioCommands::Play(flyAudio); });
         show.Insert(at, Tween::Scale(item, 1.0F, flyDuration));
-        show.Insert(
-            at, FlyAlong(item, itemsPositions[j]->WorldPosition(), {.duration = flyDuration}).SetEase(Ease::OutCubic));
+        show.Insert(at, FlyAlong(item, itemsPositions[place]->WorldPosition() + shift, {.duration = flyDuration})
+                            .SetEase(Ease::OutCubic));
     }
     _blocking = true;
     Signals::Fire(BlockMainUISignal{true});
