@@ -144,6 +144,12 @@ TEST_F(LocationScreenTest, TheGirlsNextPricesAreWorkedOutBeforeThePurchasesOpenA
     EXPECT_TRUE(allReady());
     const BigInteger after = purchases.GetPrice(Locations().CurrentLocationIndex(), 2);
     EXPECT_GT(after, before);
+
+    Play("set data MaxLocationIndex 2");
+    Signals::Fire(SwitchLocationSignal{2});
+    Play("until visible LocationProgressView \n until tappable purchasesButton \n wait 0.1");
+    ASSERT_EQ(Locations().CurrentLocationIndex(), 2);
+    EXPECT_TRUE(allReady());
 }
 
 TEST_F(LocationScreenTest, ADiceStageEndsOnceHoweverItsGameIsLeft) {

@@ -40,6 +40,7 @@ private:
         Signals::Subscribe<PhotoAnimationStarted>(*this, [this] { locationPurchasesButton->SetInteractable(false); });
         Signals::Subscribe<GiftAnimationComplete>(*this, &LocationUIView::OnStageShown);
         Signals::Subscribe<DiceGameComplete>(*this, &LocationUIView::OnStageShown);
+        Signals::Subscribe<SwitchLocationSignal>(*this, &LocationUIView::PreparePricesAhead);
         Signals::Subscribe<BlockMainUISignal>(
             *this, [this](const BlockMainUISignal& signal) { EnableButtons(!signal.value); });
 
@@ -78,17 +79,24 @@ private:
         locationPurchasesButton->SetInteractable(enabled);
         girlsFileButton->SetInteractable(enabled);
         chatButton->EnableBtn(enabled);
-        if (enabled && !_preparingPrices.IsRunning()) {
-            _preparingPrices = PreparePrices();
+        if (enabled) {
+            PreparePricesAhead();
         }
     }
 
+    void PreparePricesAhead() {
+        _preparingPrices.Cancel();
+        _preparingPrices = PreparePrices();
+    }
+
     /// The purchases window shows each girl's next price as it opens, and each is a formula to work out: they are
-    /// worked out while the buttons wait for a tap, one a frame, beginning in the frame after they are free.
+    /// worked out while the buttons wait for a tap, one a frame, once the location's scene is there.
     Task<> PreparePrices() {
         if (!_purchases || !_locations) {
             co_return;
         }
+        co_await NextFrame();
+        co_await WaitUntil([this] { return locationView->HasScene(); });
         const int location = _locations->CurrentLocationIndex();
         for (std::size_t girl = 0; girl < _purchases->GetGirls(location).size(); ++girl) {
             co_await NextFrame();
