@@ -178,17 +178,30 @@ int TextureCache::Want(Sprite sprite, float magnification, bool essential) {
     if (!essential && std::chrono::steady_clock::now() > _frameStart + OrderingPatience) {
         return level;
     }
+    // A large picture is held whole by its worker and then on its way to the device, so one waits, behind its draft,
+    // for the one before it: several at once would each take a backdrop's memory beside the textures that they fill.
+    const bool large = IsLarge(sprite, level);
+    const bool mayOrder = !large || essential || _largeOnItsWay == 0;
     if (standIn == levels.end()) {
-        const Vec2 pixels = sprite.Size() * ScaleOf(sprite, level);
-        const bool slow = pixels.x * pixels.y > LargestAtlasArea;
-        if (slow) {
+        if (large) {
             Order(sprite, level - DraftLevels, true);
         }
-        Order(sprite, level, !slow);
-    } else if (standIn->first < level || raster.framesWanted >= FramesUntilSettled) {
+        if (mayOrder) {
+            Order(sprite, level, !large);
+        }
+    } else if (mayOrder && (standIn->first < level || raster.framesWanted >= FramesUntilSettled)) {
         Order(sprite, level, false);
     }
     return level;
+}
+
+bool TextureCache::IsLarge(Sprite sprite, int level) const {
+    const Vec2 pixels = sprite.Size() * ScaleOf(sprite, level);
+    return pixels.x * pixels.y > LargestAtlasArea;
+}
+
+void TextureCache::Delivered(Raster& raster) {
+    _largeOnItsWay -= std::exchange(raster.large, false) ? 1 : 0;
 }
 
 void TextureCache::WaitForEssentials() {
@@ -297,6 +310,8 @@ void TextureCache::Order(Sprite sprite, int level, bool urgent) {
     try {
         _pool.Submit({sprite, level, urgent}, sprite.Source()->Job(ScaleOf(sprite, level)));
         raster.state = State::Ordered;
+        raster.large = IsLarge(sprite, level);
+        _largeOnItsWay += raster.large ? 1 : 0;
         ++_ordered;
         _urgent += urgent ? 1 : 0;
     } catch (const std::exception& error) {
@@ -310,10 +325,12 @@ void TextureCache::Receive(RasterPool::Result result) {
     Raster& raster = _pictures[result.order.sprite.Source()][result.order.level];
     if (!result.error.empty()) {
         --_ordered;
+        Delivered(raster);
         raster.state = State::Failed;
         Log::Error("[TextureCache] Cannot draw \"{}\": {}", result.order.sprite.Name(), result.error);
     } else if (BelongsInAtlas(result.bitmap, _atlasSide)) {
         --_ordered;
+        Delivered(raster);
         Store(raster, result.bitmap, false, result.content);
     } else {
         raster.state = State::Arrived;
@@ -392,6 +409,7 @@ void TextureCache::MakeTile(Upload& upload) {
 void TextureCache::Place(Upload& upload) {
     --_ordered;
     Raster& raster = *upload.raster;
+    Delivered(raster);
     const Bitmap& bitmap = upload.bitmap;
     const PixelBox whole{0, 0, bitmap.width, bitmap.height};
     Placement placement;

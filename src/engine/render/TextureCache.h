@@ -95,6 +95,8 @@ private:
         /// Of a large picture, one for each tile.
         std::vector<Texture> textures;
         std::size_t bytes = 0;
+        /// Ordered as a large picture and not yet delivered.
+        bool large = false;
     };
 
     using Levels = std::map<int, Raster>;
@@ -121,6 +123,10 @@ private:
     };
 
     int LevelFor(Sprite sprite, float magnification) const;
+    /// Too large for the atlas at that level, by its size alone.
+    bool IsLarge(Sprite sprite, int level) const;
+    /// Counts off a large picture that has arrived, been placed or failed.
+    void Delivered(Raster& raster);
     float ScaleOf(Sprite sprite, int level) const;
     static Levels::iterator NearestReady(Levels& levels, int level);
     void WaitForEssentials();
@@ -178,6 +184,8 @@ private:
     std::chrono::steady_clock::time_point _frameStart;
     int _ordered = 0;
     int _urgent = 0;
+    /// Large pictures ordered and not yet placed: their workers' bitmaps, or on their way to the device.
+    int _largeOnItsWay = 0;
     /// The essential pictures of this frame that have nothing to show yet.
     std::vector<Sprite> _awaited;
     /// Making a large texture and filling it each take about a frame's work, so they are done a frame apart.

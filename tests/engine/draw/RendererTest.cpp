@@ -687,6 +687,49 @@ TEST_F(RendererTest, APictureATileWideIsNotCutIntoSliversOfAFewPixels) {
     EXPECT_EQ(At(190, 190), "FF0000");
 }
 
+/// A plain picture whose fine levels take a while, noting how many of those are being made at once.
+class SlowPicture final : public SpriteSource {
+public:
+    SlowPicture(std::atomic<int>& making, std::atomic<int>& most)
+        : SpriteSource("slow", {1000, 1000}), _making(making), _most(most) {}
+
+    RasterJob Job(float scale) const override {
+        return [this, scale] {
+            const bool fine = scale > 0.5F;
+            if (fine) {
+                _most = std::max(_most.load(), ++_making);
+                std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            }
+            Bitmap bitmap(std::max(1, static_cast<int>(1000.0F * scale)),
+                          std::max(1, static_cast<int>(1000.0F * scale)));
+            std::ranges::fill(bitmap.pixels, Bitmap::Pixel{0, 0, 255, 255});
+            _making -= fine ? 1 : 0;
+            return bitmap;
+        };
+    }
+
+private:
+    std::atomic<int>& _making;
+    std::atomic<int>& _most;
+};
+
+TEST_F(RendererTest, LargePicturesShownTogetherAreMadeOneAfterAnotherBehindTheirDrafts) {
+    std::atomic<int> making = 0;
+    std::atomic<int> most = 0;
+    Clear();
+    for (int each = 0; each < 3; ++each) {
+        const Sprite sprite = SpriteSource::Keep(std::make_unique<SlowPicture>(making, most));
+        list.Quad(sprite, {}, {{-800.0F + 40.0F * static_cast<float>(each), -800.0F}, {200.0F, 200.0F}}, {});
+    }
+    for (int frame = 0; frame < 200 && (frame == 0 || renderer.IsRasterising()); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        renderer.Prepare(list);
+    }
+    EXPECT_FALSE(renderer.IsRasterising());
+    EXPECT_EQ(most, 1) << "a backdrop's memory each";
+    EXPECT_EQ(At(100, 100), "0000FF");
+}
+
 TEST(ShelfPackerTest, FreedSpaceServesAnotherShape) {
     ShelfPacker packer(128);
     std::vector<ShelfPacker::Slot> slots;
