@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 
 namespace hollyfen {
@@ -177,6 +178,8 @@ void Damage::Gather() const {
         return;
     }
     constexpr int BandCells = Band / Cell;
+    _columnFirst.resize(static_cast<std::size_t>(_columns));
+    _columnLast.resize(static_cast<std::size_t>(_columns));
     const auto toPixels = [&](int column0, int row0, int column1, int row1) {
         return PixelBox{_screen.x0 + column0 * Cell, _screen.y0 + row0 * Cell, _screen.x0 + column1 * Cell,
                         _screen.y0 + row1 * Cell}
@@ -204,15 +207,29 @@ void Damage::Gather() const {
             }
             _boxes.push_back(box);
         };
-        for (int column = _firstColumn; column < _endColumn; ++column) {
-            int first = -1;
-            int last = -1;
-            for (int row = top; row < bottom; ++row) {
-                if (_cells[static_cast<std::size_t>(row) * _columns + column] != 0) {
-                    first = first < 0 ? row : first;
-                    last = row;
+        // The highest and lowest marked cell of each column in the band, row by row, past eight clear cells at once.
+        std::fill(_columnFirst.begin() + _firstColumn, _columnFirst.begin() + _endColumn, -1);
+        for (int row = top; row < bottom; ++row) {
+            const std::uint8_t* cells = &_cells[static_cast<std::size_t>(row) * _columns];
+            for (int column = _firstColumn; column < _endColumn;) {
+                std::uint64_t eight = 0;
+                if (column + 8 <= _endColumn) {
+                    std::memcpy(&eight, cells + column, sizeof(eight));
+                    if (eight == 0) {
+                        column += 8;
+                        continue;
+                    }
                 }
+                if (cells[column] != 0) {
+                    _columnFirst[column] = _columnFirst[column] < 0 ? row : _columnFirst[column];
+                    _columnLast[column] = row;
+                }
+                ++column;
             }
+        }
+        for (int column = _firstColumn; column < _endColumn; ++column) {
+            const int first = _columnFirst[column];
+            const int last = _columnLast[column];
             if (first < 0) {
                 continue;
             }

@@ -95,6 +95,9 @@ private:
     /// While the rectangles are joined: what joining each pair would waste, and the rectangles still apart.
     mutable std::vector<std::int64_t> _wastes;
     mutable std::vector<std::size_t> _apart;
+    /// The highest and lowest marked row of each column within a band.
+    mutable std::vector<int> _columnFirst;
+    mutable std::vector<int> _columnLast;
 };
 
 }  // namespace hollyfen
