@@ -1,6 +1,7 @@
 // The longest frame while a window opens or the location changes, each seen for the first time, and the main thread's
-// own processor time in it, the kernel's part of that frame's processor time, and the most page faults of the main
-// thread in one frame. In milliseconds, but for the faults.
+// own processor time in it, the kernel's part of that frame's processor time, the most page faults of the main thread
+// in one frame, and the longest that a frame waited for the pictures of a thing that must appear whole. In
+// milliseconds, but for the faults.
 
 #include <algorithm>
 #include <array>
@@ -116,6 +117,7 @@ class FrameWatch final : public Owner {
 public:
     FrameWatch(MeasuredGame& game, benchmark::UserCounters& figures) : _session(game.session), _figures(figures) {
         game.Render();
+        static_cast<void>(game.session.GetRenderer().TakeWaitForWholes());
         CALLGRIND_DUMP_STATS_AT("before the frames watched");
         _session.onStepped.Add(*this, &FrameWatch::EndFrame);
         BeginFrame();
@@ -133,6 +135,7 @@ private:
         Renderer& renderer = _session.GetRenderer();
         renderer.Prepare(_session.DrawFrame(), _start);
         KeepGreatest("longest", Milliseconds(std::chrono::steady_clock::now() - _start).count());
+        KeepGreatest("waitedWhole", Milliseconds(renderer.TakeWaitForWholes()).count());
         const double processor = ProcessorMilliseconds() - _processorAtStart;
         if (processor > _figures["processor"].value) {
             _figures["processor"] = processor;

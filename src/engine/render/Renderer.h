@@ -88,6 +88,9 @@ public:
     PixelCounts TakePixelCounts() { return std::exchange(_pixels, {}); }
     /// Whether the workers still owe pictures.
     bool IsRasterising() const { return _textures.IsRasterising(); }
+    /// How long frames have waited for the pictures of things that must appear whole, such as a figure's new part,
+    /// since this was last asked.
+    std::chrono::steady_clock::duration TakeWaitForWholes() { return _textures.TakeWaitForWholes(); }
     /// The textures of the pictures, and of the renderer's own frames.
     std::size_t TextureBytes() const;
     std::size_t TexturesMade() const { return _textures.TexturesMade(); }

@@ -208,6 +208,10 @@ void TextureCache::WaitForEssentials() {
     const auto count = [](const Levels& levels, State state) {
         return std::ranges::count(levels | std::views::values | std::views::transform(&Raster::state), state);
     };
+    if (_awaited.empty()) {
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
     for (const Sprite sprite : std::exchange(_awaited, {})) {
         const Levels& levels = _pictures[sprite.Source()];
         while (count(levels, State::Ready) == 0 && count(levels, State::Ordered) > 0) {
@@ -219,6 +223,7 @@ void TextureCache::WaitForEssentials() {
             FinishUploads(sprite.Source());
         }
     }
+    _waitedForWholes += std::chrono::steady_clock::now() - start;
 }
 
 void TextureCache::Collect() {

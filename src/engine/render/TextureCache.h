@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/async/Worker.h"
@@ -73,6 +74,8 @@ public:
     /// Whether there is nothing of the sprite yet, but will be.
     bool IsToCome(Sprite sprite);
     bool IsRasterising() const { return _ordered > 0; }
+    /// How long frames have waited for the pictures of things that must appear whole since this was last asked.
+    std::chrono::steady_clock::duration TakeWaitForWholes() { return std::exchange(_waitedForWholes, {}); }
 
     /// The bytes of texture held, the atlas included.
     std::size_t Bytes() const;
@@ -188,6 +191,7 @@ private:
     int _largeOnItsWay = 0;
     /// The essential pictures of this frame that have nothing to show yet.
     std::vector<Sprite> _awaited;
+    std::chrono::steady_clock::duration _waitedForWholes{};
     /// Making a large texture and filling it each take about a frame's work, so they are done a frame apart.
     std::deque<Upload> _uploads;
     RasterPool _pool;
