@@ -50,6 +50,7 @@ void WindowsManager::Init() {
     if (!_prepared) {
         _prepared = true;
         _preparing = PrepareAhead();
+        _readingFigures = ReadFiguresAhead();
     }
 }
 
@@ -122,7 +123,6 @@ Task<> WindowsManager::PrepareAhead() {
     struct Prepared {
         std::shared_ptr<TemplateLibrary> templates;
         std::shared_ptr<const SpriteFiles> sprites;
-        std::vector<std::string> figures;
     };
     // The worker's library is its own, and it reads only the assets, which outlive this manager and its worker.
     Prepared prepared = co_await _reader.Run([&assets = Assets::Current(), types = KnownFieldTypes()] {
@@ -137,19 +137,26 @@ Task<> WindowsManager::PrepareAhead() {
         auto library = std::make_shared<TemplateLibrary>(assets);
         library->Prepare(paths);
         library->ReadAhead(types);
-        std::vector<std::string> figures = assets.ListTree("figures", ".skel");
-        std::erase_if(figures, [](const std::string& figure) {
-            return figure.starts_with(CastFigures) || figure == Rig || figure.ends_with("/" + std::string(Rig));
-        });
-        return Prepared{std::move(library), Sprite::ReadFiles(assets), std::move(figures)};
+        return Prepared{std::move(library), Sprite::ReadFiles(assets)};
     });
     TemplateLibrary::Current().Adopt(*prepared.templates);
     Sprite::Adopt(std::move(prepared.sprites));
     // What the game had read already, such as the main screen, is let go on the worker: it is a frame's work.
     _reader.Run([leftovers = std::move(prepared.templates)] { leftovers->Clear(); });
+}
+
+Task<> WindowsManager::ReadFiguresAhead() {
+    // As the templates are, so that a run that must repeat exactly reads them where it always has.
+    while (Scheduler::Current().RunsWorkersInline()) {
+        co_await NextFrame();
+    }
     // Reading a figure's file, such as a chest's, takes a few tenths of a millisecond of the frame that opens its
-    // window, so the figures are read now, one a frame. Their pictures are found on this thread, as ever.
-    for (const std::string& figure : prepared.figures) {
+    // window, so the figures are read from the start, one a frame, with their pictures found on this thread as ever.
+    std::vector<std::string> figures = Assets::Current().ListTree("figures", ".skel");
+    std::erase_if(figures, [](const std::string& figure) {
+        return figure.starts_with(CastFigures) || figure == Rig || figure.ends_with("/" + std::string(Rig));
+    });
+    for (const std::string& figure : figures) {
         co_await NextFrame();
         try {
             static_cast<void>(SkeletonAsset::Find(figure));

@@ -47,6 +47,9 @@ private:
     /// Reads and expands every template, and reads the size of every picture, on a worker, so that the frame that opens
     /// a window or a place, or adds a row to one, only builds its nodes.
     Task<> PrepareAhead();
+    /// Reads the figures that windows show, such as the chests, one a frame from the start, rather than in the frame
+    /// that opens their window.
+    Task<> ReadFiguresAhead();
     /// How much of what is behind a window's own dim hides, when that is another window.
     static constexpr float StackedDim = 0.9F;
     void DimWhatIsBelow(const UIWindow& window, const std::string& windowKey) const;
@@ -61,6 +64,7 @@ private:
     bool _owesMainUI = false;
     Worker _reader;
     Task<> _preparing;
+    Task<> _readingFigures;
     bool _prepared = false;
 };
 
