@@ -54,7 +54,7 @@ constexpr std::array Occasions{
     Occasion{"Dressing", "until tappable SpinButton; next-spin Dressing Dressing Dressing; tap SpinButton",
              "until open DressingSelectionWindow"},
     Occasion{"Raid", "until tappable SpinButton; next-spin Raid Raid Raid; tap SpinButton", "until tappable spot1"},
-    Occasion{"Chest", "unlock-collection", "open-chest 3; wait 3"},
+    Occasion{"Chest", "unlock-collection; wait 1", "open-chest 3; wait 3"},
     Occasion{"StarterPack",
              "until tappable SpinButton; set Energy 0; tap SpinButton; until open OutOfEnergyWindow; "
              "tap OutOfEnergyWindow/close; wait 0.6",
