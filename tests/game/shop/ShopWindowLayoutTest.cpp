@@ -37,5 +37,22 @@ TEST_P(ShopWindowLayoutTest, TheSpecialOffersStickerKeepsItsWordInsideTheStarbur
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShopWindowLayoutTest, testing::Values("en", "es"));
 
+using ShopCounterLayoutTest = GameTest;
+
+/// The shop's own coin counter lies over the main screen's, dimmed below it: their amounts stand in one place, or the
+/// main screen's figures show through beside the shop's.
+TEST_F(ShopCounterLayoutTest, TheShopsCoinsStandWhereTheMainScreensDoOnEveryScreen) {
+    Launch();
+    Play("set Money 0 \n tap menuButton \n until tappable ShopOption \n tap ShopOption \n until open InappShopWindow");
+    for (const char* size : LayoutSizes) {
+        SCOPED_TRACE(size);
+        Play(fmt::format("size {} \n wait 0.5", size));
+        const Rect shop = VisibleRect("InappShopWindow/counter/label");
+        const Rect main = VisibleRect("coins/label");
+        EXPECT_NEAR(shop.Center().x, main.Center().x, 1.0F);
+        EXPECT_NEAR(shop.Width(), main.Width(), 1.0F);
+    }
+}
+
 }  // namespace
 }  // namespace hollyfen
