@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "core/async/Wait.h"
 #include "core/io/TemporaryFolder.h"
 #include "engine/input/HitFilter.h"
+#include "engine/templates/FieldBinder.h"
 #include "engine/templates/TemplateElement.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
@@ -193,6 +195,33 @@ TEST_F(SceneTest, AHookMayDestroyANodeThatIsBeingMoved) {
     EXPECT_EQ(to.ChildCount(), 0);
 }
 
+TEST_F(SceneTest, ANodeMovedOutOfTheSceneStopsUntilItComesBack) {
+    Show(R"(<Node><Tracer name="moved"><Tracer id="below"/></Tracer><Node id="elsewhere"/></Node>)");
+    StepFrames();
+    Node& moved = Named("moved");
+    const Tracer& below = Named("below").Require<Tracer>();
+
+    trace.clear();
+    moved.SetParent(Named("elsewhere"));
+    StepFrames();
+    EXPECT_EQ(trace, "below.update moved.update ");
+
+    auto outside = std::make_unique<Node>("outside");
+    trace.clear();
+    moved.SetParent(*outside);
+    EXPECT_FALSE(moved.IsActiveInScene());
+    EXPECT_FALSE(Named("elsewhere").IsWithin(moved));
+    EXPECT_FALSE(below.IsActiveAndEnabled());
+    StepFrames();
+    EXPECT_EQ(trace, "below.off moved.off ");
+
+    trace.clear();
+    root.Adopt(std::move(outside));
+    EXPECT_TRUE(below.IsActiveAndEnabled());
+    StepFrames();
+    EXPECT_EQ(trace, "below.on moved.on below.update moved.update ");
+}
+
 TEST_F(SceneTest, ADyingNodeMayTakeItsParentAlong) {
     Node& parent = Show(R"(<Tracer name="a"><Tracer id="b"/></Tracer>)");
     Named("b").AddComponent<Meddler>().onDeactivated = [&] { parent.Destroy(); };
@@ -325,6 +354,83 @@ TEST_F(TemplateTest, AClonesEventsReachMethodsAboveItsOriginal) {
     Tap(stray);
     EXPECT_EQ(console.clicks, 1);
     EXPECT_THROW(Clone(stray, root), ParseError);
+}
+
+/// Lists a field of an object that it points at, which lies somewhere else in each one of it.
+struct Forwarder final : Component {
+    void Describe(Fields& fields) override { fields("amount", inner->amount); }
+    std::unique_ptr<Prize> inner = std::make_unique<Prize>();
+};
+HOLLYFEN_COMPONENT(Forwarder);
+
+/// Templates whose values are read ahead, as the game's worker reads them, so that a build sets each component's
+/// fields without asking its `Describe`.
+class ReadAheadTemplateTest : public TemplateTest {
+protected:
+    Node& ShowReadAhead(const std::string& xml) {
+        const std::string path = "Ahead" + std::to_string(++_shown);
+        engine.Templates().Define(path, xml);
+        engine.Templates().Load(path);
+        while (LearnFieldTypes(64)) {
+        }
+        engine.Templates().ReadAhead(KnownFieldTypes());
+        return Prefab::Parse(path).Instantiate(root);
+    }
+
+    const TemplateElement& Top(int shown) { return engine.Templates().Load("Ahead" + std::to_string(shown)); }
+
+private:
+    int _shown = 0;
+};
+
+TEST_F(ReadAheadTemplateTest, FieldsBoundAheadAreSetAsDescribed) {
+    engine.Templates().Define("Kit/Box", R"(
+        <Template action="" width="100">
+          <Node><Node id="face" component="Button" size="${width} 50" onClick="${action}"/><Node id="body"><Slot/></Node></Node>
+        </Template>)");
+    auto& panel = ShowReadAhead(R"(
+        <Console id="panel" component="Tracer" button="#box/face" stars="#star*" wait="0.5" Tracer.enabled="false">
+          <Field name="prizes"><Item amount="3" icon="#star2"/><Item amount="4"/></Field>
+          <Box id="box" action="#panel.Count" width="300">
+            <Repeat count="3" from="1"><Node id="star${i}"/></Repeat>
+          </Box>
+        </Console>)")
+                      .Require<Console>();
+    EXPECT_TRUE(Top(1).bound);
+    ASSERT_EQ(panel.stars.size(), 3U);
+    EXPECT_EQ(panel.stars[2]->Path(), "Ahead1/box/body/star3");
+    EXPECT_EQ(panel.button->GetNode().Name(), "face");
+    EXPECT_EQ(panel.prizes.at(0).icon.Get(), panel.stars[1].Get());
+    EXPECT_EQ(panel.prizes.at(1).amount, 4);
+    EXPECT_EQ(panel.wait, 0.5s);
+    EXPECT_TRUE(panel.IsEnabled());
+    EXPECT_FALSE(panel.GetNode().Require<Tracer>().IsEnabled());
+    Tap(panel.button->GetNode());
+    EXPECT_EQ(panel.clicks, 1);
+
+    // A field that lies outside its component is set through `Describe`, in the right component.
+    Node& pair = ShowReadAhead(R"(<Node><Forwarder id="a" amount="3"/><Forwarder id="b" amount="4"/></Node>)");
+    EXPECT_FALSE(Top(2).children.at(0)->bound);
+    EXPECT_EQ(pair.Child(0).Require<Forwarder>().inner->amount, 3);
+    EXPECT_EQ(pair.Child(1).Require<Forwarder>().inner->amount, 4);
+}
+
+TEST_F(ReadAheadTemplateTest, AMistakeInATemplateReadAheadSaysTheSame) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"<Console/>", ":2: Console.button: a reference to a Button is required"},
+        {"<Console button='#nobody'/>", ":2: Console.button: there is no node"},
+        {"<Console button='#self'/>", "has no Button"},
+        {"<Console button='#b' wait='soon'><Button id='b'/></Console>", ":2: Console.wait: 'soon' is no"},
+        {"<Console button='#b' stars='#b' colour='red'><Button id='b'/></Console>",
+         ":2: nothing here has a field 'colour'"},
+        {"<Node><Field name='prizes'/></Node>", "nothing here takes this Field"},
+        {"<Node margin='1 2 3'/>", ":2: margin: '1 2 3' is no margin"},
+    };
+    for (const auto& [xml, message] : cases) {
+        EXPECT_THAT([&] { ShowReadAhead("<Node>\n" + xml + "</Node>"); }, ThrowsMessage<ParseError>(HasSubstr(message)))
+            << xml;
+    }
+    EXPECT_EQ(root.ChildCount(), 0);
 }
 
 TEST_F(TemplateTest, AMistakeNamesItsPlaceAndLeavesNothingBehind) {

@@ -9,8 +9,8 @@
 namespace hollyfen {
 namespace {
 
-std::map<std::string_view, ComponentClasses::Factory>& Factories() {
-    static std::map<std::string_view, ComponentClasses::Factory> factories;
+std::map<std::string_view, ComponentClass>& Factories() {
+    static std::map<std::string_view, ComponentClass> factories;
     return factories;
 }
 
@@ -45,17 +45,27 @@ void Component::SyncActivity() {
     LogFailure([this, running] { running ? OnActivated() : OnDeactivated(); });
 }
 
-bool ComponentClasses::Add(std::string_view name, Factory factory) {
-    return Factories().emplace(name, factory).second;
+bool ComponentClasses::Add(std::string_view name, const ComponentClass& type) {
+    return Factories().emplace(name, type).second;
 }
 
 ComponentClasses::Factory ComponentClasses::Find(std::string_view name) {
-    const auto found = Factories().find(name);
-    return found != Factories().end() ? found->second : nullptr;
+    const ComponentClass* found = FindClass(name);
+    return found != nullptr ? found->make : nullptr;
 }
 
-std::vector<std::pair<std::string_view, ComponentClasses::Factory>> ComponentClasses::All() {
-    return {Factories().begin(), Factories().end()};
+const ComponentClass* ComponentClasses::FindClass(std::string_view name) {
+    const auto found = Factories().find(name);
+    return found != Factories().end() ? &found->second : nullptr;
+}
+
+std::vector<std::pair<std::string_view, const ComponentClass*>> ComponentClasses::All() {
+    std::vector<std::pair<std::string_view, const ComponentClass*>> all;
+    all.reserve(Factories().size());
+    for (const auto& [name, type] : Factories()) {
+        all.emplace_back(name, &type);
+    }
+    return all;
 }
 
 }  // namespace hollyfen

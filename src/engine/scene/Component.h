@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -82,21 +83,36 @@ private:
     bool _idle = false;
 };
 
+/// One component class that templates may name.
+struct ComponentClass {
+    using Factory = std::unique_ptr<Component> (*)();
+
+    Factory make = nullptr;
+    /// The size of the whole object; zero where it is not known.
+    std::size_t size = 0;
+    /// Whether it handles the pointer, which makes its node catch hits.
+    bool catchesHits = false;
+};
+
 /// The component classes that templates may name.
 class ComponentClasses {
 public:
-    using Factory = std::unique_ptr<Component> (*)();
+    using Factory = ComponentClass::Factory;
 
-    static bool Add(std::string_view name, Factory factory);
+    static bool Add(std::string_view name, const ComponentClass& type);
     static Factory Find(std::string_view name);
+    /// Null when there is no such class.
+    static const ComponentClass* FindClass(std::string_view name);
     /// Every class, by name.
-    static std::vector<std::pair<std::string_view, Factory>> All();
+    static std::vector<std::pair<std::string_view, const ComponentClass*>> All();
 };
 
 /// Lets templates name a component class. It stands once, in the class's source file.
-#define HOLLYFEN_COMPONENT(Class)                       \
-    [[maybe_unused]] static const bool Class##IsKnown = \
-        ComponentClasses::Add(#Class, []() -> std::unique_ptr<Component> { return std::make_unique<Class>(); })
+#define HOLLYFEN_COMPONENT(Class)                                                                                \
+    [[maybe_unused]] static const bool Class##IsKnown = ComponentClasses::Add(                                   \
+        #Class, ComponentClass{.make = []() -> std::unique_ptr<Component> { return std::make_unique<Class>(); }, \
+                               .size = sizeof(Class),                                                            \
+                               .catchesHits = HandlesPointer<Class>})
 
 template <class T>
 T* Node::GetComponent() const {

@@ -51,8 +51,9 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
         adopted.Destroy();
         return adopted;
     }
-    adopted.UpdateSize();
+    // What a hook of the new size sees is where the node now stands.
     adopted.UpdateActivity();
+    adopted.UpdateSize();
     if (_inScene) {
         std::vector<Component*> components;
         adopted.CollectComponents(components);
@@ -72,7 +73,14 @@ void Node::SetParent(Node& parent) {
     }
     // The old parent hears of it last, when the tree is whole again.
     Node& left = *_parent;
+    const bool wasInScene = _inScene;
     parent.Adopt(Detach());
+    // Moved out of the scene, the subtree's components stop; moved within it, they go on without a notice.
+    if (wasInScene && !_inScene && !_destroyed) {
+        std::vector<Component*> components;
+        CollectComponents(components);
+        std::ranges::for_each(components, &Component::SyncActivity);
+    }
     left.Notify(&Component::OnChildrenChanged);
 }
 
@@ -153,9 +161,16 @@ void Node::SetActive(bool active) {
 }
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
+    const Component* added = component.get();
+    const bool catchesHits =
+        dynamic_cast<const IPointerHandler*>(added) != nullptr || dynamic_cast<const IDragHandler*>(added) != nullptr;
+    return Attach(std::move(component), catchesHits);
+}
+
+Component& Node::Attach(std::unique_ptr<Component> component, bool catchesHits) {
     Component& attached = *_components.emplace_back(std::move(component));
     attached._node = this;
-    if (dynamic_cast<IPointerHandler*>(&attached) != nullptr || dynamic_cast<IDragHandler*>(&attached) != nullptr) {
+    if (catchesHits) {
         _catchesHits = true;
     }
     if (_destroyed) {
@@ -165,6 +180,14 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
         attached.SyncActivity();
     }
     return attached;
+}
+
+void Node::ReserveComponents(std::size_t count) {
+    _components.reserve(_components.size() + count);
+}
+
+void Node::ReserveChildren(std::size_t count) {
+    _children.reserve(_children.size() + count);
 }
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {
@@ -189,15 +212,6 @@ Affine Node::WorldTransform() const {
 Vec2 Node::ToLocal(Vec2 world) const {
     const auto inverse = WorldTransform().Inverse();
     return inverse ? inverse->Apply(world) : Vec2{};
-}
-
-void Node::Visit(bool includeInactive, const std::function<void(const Node&)>& visit) const {
-    visit(*this);
-    for (const auto& child : _children) {
-        if (includeInactive || child->_active) {
-            child->Visit(includeInactive, visit);
-        }
-    }
 }
 
 Vec2 Node::AnchorPoint() const {
@@ -268,6 +282,8 @@ std::unique_ptr<Node> Node::Detach() {
     auto self = std::move(*place);
     _parent->_children.erase(place);
     _parent = nullptr;
+    // Outside the scene until a node adopts it again.
+    UpdateActivity();
     return self;
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,7 +17,14 @@
 namespace hollyfen {
 
 class Component;
+class IDragHandler;
+class IPointerHandler;
 struct TemplateOrigin;
+
+/// Whether a component class takes the pointer, so that its node catches hits. Where the class derives from neither,
+/// they need not be complete.
+template <class T>
+constexpr bool HandlesPointer = std::is_base_of_v<IPointerHandler, T> || std::is_base_of_v<IDragHandler, T>;
 
 /// A named rectangle in the scene's tree, which carries components. Lengths are design units and y points up.
 ///
@@ -72,10 +80,16 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
-        Attach(std::move(component));
+        Attach(std::move(component), HandlesPointer<T>);
         return added;
     }
     Component& Attach(std::unique_ptr<Component> component);
+    /// For a caller that knows whether the component's class handles the pointer.
+    Component& Attach(std::unique_ptr<Component> component, bool catchesHits);
+    /// Makes room for so many more components.
+    void ReserveComponents(std::size_t count);
+    /// Makes room for so many more children.
+    void ReserveChildren(std::size_t count);
     std::span<const std::unique_ptr<Component>> Components() const { return _components; }
 
     template <class T>
@@ -100,17 +114,26 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> found;
-        Visit(includeInactive, [&found](const Node& node) {
-            const auto own = node.GetComponents<T>();
-            found.insert(found.end(), own.begin(), own.end());
-        });
+        CollectInChildren(found, includeInactive);
         return found;
     }
 
+    /// The first that `GetComponentsInChildren` would give.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        const auto found = GetComponentsInChildren<T>(includeInactive);
-        return found.empty() ? nullptr : found.front();
+        for (const auto& component : _components) {
+            if (T* match = dynamic_cast<T*>(component.get())) {
+                return match;
+            }
+        }
+        for (const auto& child : _children) {
+            if (includeInactive || child->_active) {
+                if (T* found = child->GetComponentInChildren<T>(includeInactive)) {
+                    return found;
+                }
+            }
+        }
+        return nullptr;
     }
 
     // The rectangle.
@@ -183,7 +206,19 @@ private:
     friend class Component;
     friend class Stage;
 
-    void Visit(bool includeInactive, const std::function<void(const Node&)>& visit) const;
+    template <class T>
+    void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
+        for (const auto& component : _components) {
+            if (T* match = dynamic_cast<T*>(component.get())) {
+                found.push_back(match);
+            }
+        }
+        for (const auto& child : _children) {
+            if (includeInactive || child->_active) {
+                child->CollectInChildren(found, includeInactive);
+            }
+        }
+    }
     Vec2 AnchorPoint() const;
     Vec2 AnchoredSpan() const;
     void UpdateSize();

@@ -13,10 +13,22 @@ class Linker {
 public:
     explicit Linker(Node* node) : _node(node) {}
 
+    /// Fills nothing and refuses nothing, but notes whether a template that named no node would be refused.
+    static Linker Probe() {
+        Linker probe(nullptr);
+        probe._probing = true;
+        return probe;
+    }
+    bool WouldRefuse() const { return _wouldRefuse; }
+
     template <class T>
     void Fill(Weak<T>& reference, bool required) const {
         if (_node == nullptr) {
             if (required && !reference) {
+                if (_probing) {
+                    _wouldRefuse = true;
+                    return;
+                }
                 Refuse(typeid(T));
             }
         } else if constexpr (std::same_as<T, Node>) {
@@ -33,6 +45,8 @@ private:
     [[noreturn]] void Refuse(const std::type_info& wanted) const;
 
     Node* _node;
+    bool _probing = false;
+    mutable bool _wouldRefuse = false;
 };
 
 /// A field that a template must point at a node, or at a component on one, so it needs no test. `T` may be

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -79,27 +80,110 @@ FieldTypes& Learned() {
     return types;
 }
 
-/// Notes the fields that a component lists, without changing any.
+/// Notes the fields that a component lists, and where each lies in it, without changing any.
 class TypeRecorder final : public Fields {
 public:
-    explicit TypeRecorder(FieldTypes::mapped_type& fields) : _fields(fields) {}
+    TypeRecorder(ClassFields& known, const Component& component, std::size_t size)
+        : _known(known),
+          _start(reinterpret_cast<std::uintptr_t>(&component)),
+          _whole(reinterpret_cast<std::uintptr_t>(dynamic_cast<const void*>(&component))),
+          _size(size) {}
+
+    /// Whether every field lay inside the component.
+    bool AllInside() const { return _inside; }
 
 private:
-    void Visit(const FieldInfo& field, Value value) override { _fields.emplace_back(field.name, value.type); }
+    void Visit(const FieldInfo& field, Value value) override {
+        const auto at = reinterpret_cast<std::uintptr_t>(value.address);
+        const auto offset = static_cast<std::ptrdiff_t>(at - _start);
+        // A field of another object, such as one that a member points at, is somewhere else in the next component.
+        _inside = _inside && at >= _whole && at - _whole < _size && offset > INT32_MIN && offset <= INT32_MAX;
+        bool required = false;
+        if (value.type->link != nullptr) {
+            Linker probe = Linker::Probe();
+            value.type->link(value.address, probe);
+            required = probe.WouldRefuse();
+        }
+        _known.fields.push_back({std::string(field.name), value.type, offset, required});
+    }
 
-    FieldTypes::mapped_type& _fields;
+    ClassFields& _known;
+    std::uintptr_t _start;
+    std::uintptr_t _whole;
+    std::size_t _size;
+    bool _inside = true;
 };
 
 /// The first build of each class tells what its attributes are, for the templates that are read ahead after it.
-void Learn(Component& component, std::string_view className) {
+void Learn(Component& component, std::string_view className, std::size_t size) {
     if (Learned().contains(className)) {
         return;
     }
-    auto& fields = Learned()[std::string(className)];
-    fields.emplace_back("enabled", &TypeOf<bool>());
-    TypeRecorder recorder(fields);
+    auto& known = Learned()[std::string(className)];
+    known.fields.push_back({"enabled", &TypeOf<bool>(), ClassFields::EnabledFlag, false});
+    TypeRecorder recorder(known, component, size);
     component.Describe(recorder);
+    known.placed = size > 0 && recorder.AllInside() && known.fields.size() <= UINT16_MAX;
 }
+
+std::size_t SizeOf(std::string_view className) {
+    const ComponentClass* type = ComponentClasses::FindClass(className);
+    return type != nullptr ? type->size : 0;
+}
+
+/// The attributes and children of an element that no field has taken yet.
+class Unclaimed {
+public:
+    Unclaimed() = default;
+    explicit Unclaimed(const TemplateElement& element) {
+        for (const TemplateAttribute& attribute : element.attributes) {
+            const bool isOwn =
+                element.tag == "Node" ? IsNodeProperty(attribute) : element.tag == "Field" && attribute.name == "name";
+            if (!isOwn) {
+                attributes.push_back(&attribute);
+            }
+        }
+        for (const auto& child : element.children) {
+            if (child->tag == "Field" || child->tag == "Item" || element.tag != "Node") {
+                children.push_back(child.get());
+            }
+        }
+    }
+
+    /// "Class.field" picks one component where several list the same name.
+    const TemplateAttribute* TakeAttribute(std::string_view className, std::string_view name) {
+        auto found = std::ranges::find_if(attributes, [&](const TemplateAttribute* attribute) {
+            const std::string_view written = attribute->name;
+            return written.size() == className.size() + 1 + name.size() && written.starts_with(className) &&
+                   written[className.size()] == '.' && written.ends_with(name);
+        });
+        if (found == attributes.end()) {
+            found = std::ranges::find(attributes, name, &TemplateAttribute::name);
+        }
+        return TakeFrom(attributes, found);
+    }
+
+    const TemplateElement* TakeChild(std::string_view name) {
+        return TakeFrom(children, std::ranges::find_if(children, [name](const TemplateElement* child) {
+                            const TemplateAttribute* written = child->Find("name");
+                            return child->tag == "Field" && written != nullptr && written->value == name;
+                        }));
+    }
+
+    std::vector<const TemplateAttribute*> attributes;
+    std::vector<const TemplateElement*> children;
+
+private:
+    template <class T>
+    static T* TakeFrom(std::vector<T*>& list, typename std::vector<T*>::iterator found) {
+        if (found == list.end()) {
+            return nullptr;
+        }
+        T* taken = *found;
+        list.erase(found);
+        return taken;
+    }
+};
 
 class MethodFinder final : public Fields {
 public:
@@ -122,20 +206,12 @@ private:
 class Binder final : public Fields {
 public:
     Binder(const TemplateCopy& copy, Node& node, const TemplateElement& element)
-        : _copy(copy), _node(node), _element(element) {
-        for (const TemplateAttribute& attribute : element.attributes) {
-            const bool isOwn =
-                element.tag == "Node" ? IsNodeProperty(attribute) : element.tag == "Field" && attribute.name == "name";
-            if (!isOwn) {
-                _attributes.push_back(&attribute);
-            }
-        }
-        for (const auto& child : element.children) {
-            if (child->tag == "Field" || child->tag == "Item" || element.tag != "Node") {
-                _children.push_back(child.get());
-            }
-        }
-    }
+        : _copy(copy), _node(node), _element(element), _unclaimed(element) {}
+
+    /// For an element whose bindings were worked out ahead: it hands out nothing itself.
+    struct Bound {};
+    Binder(const TemplateCopy& copy, Node& node, const TemplateElement& element, Bound /*bound*/)
+        : _copy(copy), _node(node), _element(element) {}
 
     void BindComponent(Component& component, std::string_view className) {
         _className = className;
@@ -145,19 +221,51 @@ public:
         component.Describe(*this);
     }
 
-    void ExpectNothingLeft() const {
-        if (!_attributes.empty()) {
-            FailAt(_attributes.front()->place, fmt::format("nothing here has a field '{}'", _attributes.front()->name));
+    /// Sets one field as `Visit` would once `Describe` had listed it.
+    void Bind(const FieldBinding& binding, Component& component) {
+        const bool isFlag = binding.offset == FieldBinding::EnabledFlag;
+        bool enabled = true;
+        const Value value =
+            isFlag ? ValueOf(enabled) : Value{reinterpret_cast<std::byte*>(&component) + binding.offset, binding.type};
+        if (binding.child != FieldBinding::None) {
+            Binder(_copy, _node, *_element.children[static_cast<std::size_t>(binding.child)]).BindWhole(value);
+        } else {
+            const TemplateAttribute* attribute = binding.attribute != FieldBinding::None
+                                                     ? &_element.attributes[static_cast<std::size_t>(binding.attribute)]
+                                                     : nullptr;
+            try {
+                if (attribute != nullptr) {
+                    Assign(value, *attribute, attribute->value);
+                } else {
+                    Linker nothing(nullptr);
+                    value.type->link(value.address, nothing);
+                }
+            } catch (const Error& error) {
+                FailAt(attribute != nullptr ? attribute->place : _element.place,
+                       fmt::format("{}.{}: {}", _element.components[binding.component],
+                                   FieldName(binding, _element.components[binding.component]), error.what()));
+            }
         }
-        if (!_children.empty()) {
-            FailAt(_children.front()->place, fmt::format("nothing here takes this {}", _children.front()->tag));
+        if (isFlag) {
+            component.SetEnabled(enabled);
+        }
+    }
+
+    void ExpectNothingLeft() const {
+        if (!_unclaimed.attributes.empty()) {
+            const TemplateAttribute& left = *_unclaimed.attributes.front();
+            FailAt(left.place, fmt::format("nothing here has a field '{}'", left.name));
+        }
+        if (!_unclaimed.children.empty()) {
+            FailAt(_unclaimed.children.front()->place,
+                   fmt::format("nothing here takes this {}", _unclaimed.children.front()->tag));
         }
     }
 
 private:
     void Visit(const FieldInfo& field, Value value) override {
-        const TemplateAttribute* attribute = TakeAttribute(field.name);
-        const TemplateElement* child = attribute == nullptr ? TakeChild(field.name) : nullptr;
+        const TemplateAttribute* attribute = _unclaimed.TakeAttribute(_className, field.name);
+        const TemplateElement* child = attribute == nullptr ? _unclaimed.TakeChild(field.name) : nullptr;
         if (child != nullptr) {
             Binder(_copy, _node, *child).BindWhole(value);
             return;
@@ -182,9 +290,9 @@ private:
             type.describe(value.address, *this);
         } else if (type.kind == ValueKind::Optional || (type.kind == ValueKind::Pointer && type.append != nullptr)) {
             BindWhole(type.append(value.address));
-        } else if (!_children.empty() && (type.kind == ValueKind::List || type.kind == ValueKind::Map)) {
+        } else if (!_unclaimed.children.empty() && (type.kind == ValueKind::List || type.kind == ValueKind::Map)) {
             type.clear(value.address);
-            for (const TemplateElement* item : std::exchange(_children, {})) {
+            for (const TemplateElement* item : std::exchange(_unclaimed.children, {})) {
                 Binder binder(_copy, _node, *item);
                 binder.BindWhole(type.kind == ValueKind::List ? type.append(value.address) : binder.AddEntry(value));
             }
@@ -201,41 +309,11 @@ private:
         return map.type->entry(map.address, key.get());
     }
 
-    /// "Class.field" picks one component where several list the same name.
-    const TemplateAttribute* TakeAttribute(std::string_view name) {
-        auto found = std::ranges::find_if(_attributes, [&](const TemplateAttribute* attribute) {
-            const std::string_view written = attribute->name;
-            return written.size() == _className.size() + 1 + name.size() && written.starts_with(_className) &&
-                   written[_className.size()] == '.' && written.ends_with(name);
-        });
-        if (found == _attributes.end()) {
-            found = std::ranges::find(_attributes, name, &TemplateAttribute::name);
-        }
-        return TakeFrom(_attributes, found);
-    }
-
-    const TemplateElement* TakeChild(std::string_view name) {
-        return TakeFrom(_children, std::ranges::find_if(_children, [name](const TemplateElement* child) {
-                            const TemplateAttribute* written = child->Find("name");
-                            return child->tag == "Field" && written != nullptr && written->value == name;
-                        }));
-    }
-
-    template <class T>
-    static T* TakeFrom(std::vector<T*>& list, typename std::vector<T*>::iterator found) {
-        if (found == list.end()) {
-            return nullptr;
-        }
-        T* taken = *found;
-        list.erase(found);
-        return taken;
-    }
-
     void Assign(Value value, const TemplateAttribute& attribute, std::string_view text) const {
         if (value.type->link != nullptr) {
             Linker linker(text.empty() || text == "none" ? nullptr : &Resolve(attribute, text));
             value.type->link(value.address, linker);
-        } else if (auto* event = value.As<Event<>>()) {
+        } else if (auto* event = value.type == &TypeOf<Event<>>() ? static_cast<Event<>*>(value.address) : nullptr) {
             for (const std::string& target : SplitTemplateList(text)) {
                 Listen(*event, attribute, target);
             }
@@ -248,7 +326,7 @@ private:
             ParseInto(value, text);
         } else if (!attribute.ready.SetInto(value, text)) {
             ParseInto(value, text);
-            attribute.ready.Remember(*value.type, text);
+            attribute.ready.Remember(value, text);
         }
     }
 
@@ -291,12 +369,19 @@ private:
         return original != nullptr ? original->Parent() : nullptr;
     }
 
+    /// The name of a field bound ahead, for an error.
+    static std::string_view FieldName(const FieldBinding& binding, std::string_view className) {
+        const auto known = Learned().find(className);
+        return known != Learned().end() && binding.field < known->second.fields.size()
+                   ? std::string_view(known->second.fields[binding.field].name)
+                   : std::string_view("?");
+    }
+
     const TemplateCopy& _copy;
     Node& _node;
     const TemplateElement& _element;
     std::string_view _className;
-    std::vector<const TemplateAttribute*> _attributes;
-    std::vector<const TemplateElement*> _children;
+    Unclaimed _unclaimed;
 };
 
 }  // namespace
@@ -325,16 +410,66 @@ void ParseInto(Value value, std::string_view text) {
 
 void BindComponents(const TemplateCopy& copy, Node& node, const TemplateElement& element,
                     std::span<Component* const> components) {
+    if (element.bound && components.size() == element.components.size()) {
+        Binder binder(copy, node, element, Binder::Bound{});
+        for (const FieldBinding& binding : element.bindings) {
+            binder.Bind(binding, *components[binding.component]);
+        }
+        return;
+    }
     Binder binder(copy, node, element);
     for (std::size_t i = 0; i < components.size(); ++i) {
-        Learn(*components[i], element.components[i]);
+        Learn(*components[i], element.components[i], SizeOf(element.components[i]));
         binder.BindComponent(*components[i], element.components[i]);
     }
     binder.ExpectNothingLeft();
 }
 
+void PlanBindings(TemplateElement& element, std::span<const ClassFields* const> classes) {
+    element.bindings.clear();
+    element.bound = false;
+    if (classes.size() != element.components.size() || classes.size() > UINT16_MAX ||
+        element.attributes.size() > INT32_MAX || element.children.size() > INT32_MAX) {
+        return;
+    }
+    // The same hand-out as a build's, field by field in the order of each `Describe`.
+    Unclaimed unclaimed(element);
+    std::vector<FieldBinding> bindings;
+    for (std::size_t component = 0; component < classes.size(); ++component) {
+        const ClassFields* known = classes[component];
+        if (known == nullptr || !known->placed) {
+            return;
+        }
+        const std::string_view className = element.components[component];
+        for (std::size_t index = 0; index < known->fields.size(); ++index) {
+            const ClassFields::Field& field = known->fields[index];
+            FieldBinding binding{
+                .type = field.type,
+                .offset = field.offset == ClassFields::EnabledFlag ? FieldBinding::EnabledFlag
+                                                                   : static_cast<std::int32_t>(field.offset),
+                .component = static_cast<std::uint16_t>(component),
+                .field = static_cast<std::uint16_t>(index),
+            };
+            if (const TemplateAttribute* attribute = unclaimed.TakeAttribute(className, field.name)) {
+                binding.attribute = static_cast<std::int32_t>(attribute - element.attributes.data());
+            } else if (const TemplateElement* child = unclaimed.TakeChild(field.name)) {
+                const auto found = std::ranges::find(element.children, child, &std::unique_ptr<TemplateElement>::get);
+                binding.child = static_cast<std::int32_t>(found - element.children.begin());
+            } else if (!field.required) {
+                continue;
+            }
+            bindings.push_back(binding);
+        }
+    }
+    // What no field takes is an error, which the build tells as ever.
+    if (unclaimed.attributes.empty() && unclaimed.children.empty()) {
+        element.bindings = std::move(bindings);
+        element.bound = true;
+    }
+}
+
 bool LearnFieldTypes(std::size_t count) {
-    for (const auto& [name, make] : ComponentClasses::All()) {
+    for (const auto& [name, type] : ComponentClasses::All()) {
         if (Learned().contains(name)) {
             continue;
         }
@@ -342,10 +477,10 @@ bool LearnFieldTypes(std::size_t count) {
             return true;
         }
         try {
-            Learn(*make(), name);
+            Learn(*type->make(), name, type->size);
         } catch (const std::exception&) {
             // Nothing is read ahead for it: its attributes are read where it is built, as ever.
-            Learned()[std::string(name)].clear();
+            Learned()[std::string(name)] = {};
         }
     }
     return false;

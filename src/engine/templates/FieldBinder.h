@@ -18,6 +18,11 @@ void ParseInto(Value value, std::string_view text);
 void BindComponents(const TemplateCopy& copy, Node& node, const TemplateElement& element,
                     std::span<Component* const> components);
 
+/// Works out which field of the element's components each of its attributes and `Field` children sets, from what is
+/// known of their classes, so that a build sets them without asking `Describe`. An element where a class is not known,
+/// or where something would be left over, is bound as ever.
+void PlanBindings(TemplateElement& element, std::span<const ClassFields* const> classes);
+
 /// Notes the fields of up to `count` more component classes, by making one of each that goes nowhere; false once every
 /// class is known. A class is also known once it has been built.
 bool LearnFieldTypes(std::size_t count);

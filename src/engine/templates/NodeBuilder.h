@@ -1,7 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/Node.h"
 #include "engine/templates/TemplateElement.h"
@@ -13,7 +14,8 @@ struct TemplateCopy {
     /// Null when the node has been destroyed.
     Node* Find(const TemplateElement& element) const;
 
-    std::unordered_map<const TemplateElement*, Weak<Node>> nodes;
+    /// In the order of the elements' addresses once the copy is built.
+    std::vector<std::pair<const TemplateElement*, Weak<Node>>> nodes;
     /// For a clone, the copy that its original is part of.
     std::shared_ptr<const TemplateCopy> outer;
 };

@@ -69,17 +69,22 @@ void SetPivot(Node& node, const TemplateAttribute& attribute) {
     node.SetPivot(AnchorsOf(attribute).min);
 }
 
-/// One margin for all sides, "horizontal vertical", or "left top right bottom".
-void Inset(Node& node, const TemplateAttribute& attribute) {
-    const std::string_view text = attribute.value;
+/// One margin for all sides, "horizontal vertical", or "left top right bottom"; held as the insets of the low corner
+/// (left, bottom) and of the high one (right, top).
+Rect ParseMargin(std::string_view text) {
     const auto n = ParseNumberList(text);
     if (n.empty() || 4 % n.size() != 0) {
         throw FormatError(fmt::format("'{}' is no margin", text));
     }
-    const Vec2 low{n[0], n[3 % n.size()]};
-    const Vec2 both = low + Vec2{n[2 % n.size()], n[1 % n.size()]};
+    return {{n[0], n[3 % n.size()]}, {n[2 % n.size()], n[1 % n.size()]}};
+}
+
+void Inset(Node& node, const TemplateAttribute& attribute) {
+    const Rect* ready = attribute.ready.Get<Rect>();
+    const Rect margin = ready != nullptr ? *ready : ParseMargin(attribute.value);
+    const Vec2 both = margin.min + margin.max;
     node.SetSizeDelta(node.SizeDelta() - both);
-    node.SetPosition(node.Position() + low - both * node.Pivot());
+    node.SetPosition(node.Position() + margin.min - both * node.Pivot());
 }
 
 template <class T, void (Node::*Setter)(T)>
@@ -107,9 +112,10 @@ void Prepare(TemplateAttribute& attribute) {
     }
 }
 
-void PrepareAnchors(TemplateAttribute& attribute) {
+template <Rect (*Parse)(std::string_view)>
+void PrepareRect(TemplateAttribute& attribute) {
     try {
-        attribute.ready.Hold(ParseAnchors(attribute.value));
+        attribute.ready.Hold(Parse(attribute.value));
     } catch (const std::exception&) {
         attribute.ready = {};
     }
@@ -125,11 +131,11 @@ struct Property {
 /// In the order in which they are applied.
 constexpr std::array<Property, 15> Properties{{
     {"name", Set<std::string, &Node::SetName>},
-    {"anchor", SetAnchors, PrepareAnchors},
-    {"pivot", SetPivot, PrepareAnchors},
+    {"anchor", SetAnchors, PrepareRect<ParseAnchors>},
+    {"pivot", SetPivot, PrepareRect<ParseAnchors>},
     {"at", Set<Vec2, &Node::SetPosition>, Prepare<Vec2>},
     {"size", Set<Vec2, &Node::SetSizeDelta>, Prepare<Vec2>},
-    {"margin", Inset},
+    {"margin", Inset, PrepareRect<ParseMargin>},
     {"scale", Set<Vec2, &Node::SetScale>, Prepare<Vec2>},
     {"rotation", Set<float, &Node::SetRotation>, Prepare<float>},
     {"active", Set<bool, &Node::SetActive>, Prepare<bool>},
@@ -188,16 +194,23 @@ void PrepareNodeProperties(TemplateElement& element) {
 void SetNodeProperties(Node& node, const TemplateElement& element) {
     const bool known =
         !element.attributes.empty() && element.attributes.front().nodeProperty != TemplateAttribute::NotYetKnown;
+    // Each property is applied once, in its order, from the first attribute that names it.
+    std::array<const TemplateAttribute*, Properties.size()> given{};
+    if (known) {
+        for (const TemplateAttribute& attribute : element.attributes) {
+            if (attribute.nodeProperty >= 0) {
+                const TemplateAttribute*& first = given[static_cast<std::size_t>(attribute.nodeProperty)];
+                first = first != nullptr ? first : &attribute;
+            }
+        }
+    } else {
+        for (std::size_t index = 0; index < Properties.size(); ++index) {
+            given[index] = element.Find(Properties[index].name);
+        }
+    }
     for (std::size_t index = 0; index < Properties.size(); ++index) {
         const Property& property = Properties[index];
-        const TemplateAttribute* attribute = nullptr;
-        if (known) {
-            const auto found = std::ranges::find(element.attributes, static_cast<std::int8_t>(index),
-                                                 &TemplateAttribute::nodeProperty);
-            attribute = found != element.attributes.end() ? &*found : nullptr;
-        } else {
-            attribute = element.Find(property.name);
-        }
+        const TemplateAttribute* attribute = given[index];
         if (attribute != nullptr) {
             try {
                 property.set(node, *attribute);

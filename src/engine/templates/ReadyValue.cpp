@@ -11,8 +11,10 @@
 #include "core/math/Vec2.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteAtlas.h"
 #include "engine/scene/Component.h"
+#include "engine/templates/FieldBinder.h"
 #include "engine/templates/NodeProperties.h"
 #include "engine/templates/TemplateElement.h"
 
@@ -37,14 +39,14 @@ bool Is(const ValueType& type) {
 }
 
 /// The fields of each of an element's components, in order; null for a class whose fields are not known.
-using ComponentFields = std::vector<std::pair<std::string_view, const FieldTypes::mapped_type*>>;
+using ComponentFields = std::vector<std::pair<std::string_view, const ClassFields*>>;
 
 /// Which field of the element's components an attribute sets, as the binder hands them out: "Class.field" names the
 /// component, and a plain name goes to the first that lists it. Null where a component's fields are not known.
 const ValueType* FieldTypeOf(const ComponentFields& components, std::string_view name) {
-    const auto typeIn = [](const FieldTypes::mapped_type& fields, std::string_view field) -> const ValueType* {
-        const auto found = std::ranges::find(fields, field, &FieldTypes::mapped_type::value_type::first);
-        return found != fields.end() ? found->second : nullptr;
+    const auto typeIn = [](const ClassFields& known, std::string_view field) -> const ValueType* {
+        const auto found = std::ranges::find(known.fields, field, &ClassFields::Field::name);
+        return found != known.fields.end() ? found->type : nullptr;
     };
     if (const auto dot = name.find('.'); dot != std::string_view::npos) {
         const auto named = std::ranges::find(components, name.substr(0, dot), &ComponentFields::value_type::first);
@@ -97,6 +99,11 @@ bool ReadyValue::ReadLeaf(const ValueType& type, std::string_view text, const As
             _leaf = Leaf::Sound;
             return !text.empty() && (assets == nullptr || assets->Exists(AudioClip(text).File()));
         }
+        // A picture is found on the main thread, and a name once found keeps its sprite: what a build found is kept.
+        if (Is<Sprite>(type)) {
+            const Sprite sprite = assets == nullptr ? Sprite::Find(text) : Sprite();
+            return sprite && keep(sprite);
+        }
         // An atlas whose pictures the game makes lists them only on the main thread, once it has been read there.
         if (Is<SpriteAtlas>(type)) {
             _leaf = Leaf::Atlas;
@@ -139,6 +146,18 @@ bool ReadyValue::ReadLeaf(const ValueType& type, std::string_view text, const As
     return false;
 }
 
+void ReadyValue::Remember(Value value, std::string_view text) {
+    // A picture just found is the one that its name finds from now on: it is not looked up again.
+    if (const Sprite* sprite = value.type == &TypeOf<Sprite>() ? static_cast<const Sprite*>(value.address) : nullptr) {
+        *this = {};
+        if (*sprite) {
+            Hold(*sprite);
+        }
+        return;
+    }
+    Read(*value.type, text, nullptr);
+}
+
 bool ReadyValue::SetInto(Value value, std::string_view text) const {
     if (_type == nullptr || value.type != _type) {
         return false;
@@ -170,12 +189,14 @@ void PrepareValues(TemplateElement& element, const FieldTypes& types, const Asse
         PrepareNodeProperties(element);
     }
     if (isNode || element.tag == "Add") {
-        element.factories.clear();
+        element.classes.clear();
         ComponentFields components;
+        std::vector<const ClassFields*> known;
         for (const std::string& name : element.components) {
-            element.factories.push_back(ComponentClasses::Find(name));
-            const auto known = types.find(name);
-            components.emplace_back(name, known != types.end() ? &known->second : nullptr);
+            element.classes.push_back(ComponentClasses::FindClass(name));
+            const auto found = types.find(name);
+            components.emplace_back(name, found != types.end() ? &found->second : nullptr);
+            known.push_back(components.back().second);
         }
         for (TemplateAttribute& attribute : element.attributes) {
             if (attribute.nodeProperty < 0) {
@@ -184,9 +205,12 @@ void PrepareValues(TemplateElement& element, const FieldTypes& types, const Asse
                 }
             }
         }
+        PlanBindings(element, known);
     }
+    element.nodeCount = isNode ? 1 : 0;
     for (const auto& child : element.children) {
         PrepareValues(*child, types, assets);
+        element.nodeCount += child->tag == "Node" ? child->nodeCount : 0;
     }
 }
 

@@ -20,14 +20,15 @@ struct TemplateElement;
 
 /// A field's value read from an attribute's text ahead of any build, by the thread that expands the templates, so that
 /// a build only copies it. It holds only types whose text means the same whatever the game's state: numbers, flags,
-/// durations, enumerations, points and colours, and sounds and atlases once their files are known to be there.
+/// durations, enumerations, points and colours, and sounds and atlases once their files are known to be there; and a
+/// picture once a build on the main thread has found it.
 class ReadyValue {
 public:
     /// Reads `text` as a field of `type` would read it. A type that cannot be read ahead, or a text that does not fit,
     /// leaves it empty, and the build reads the text itself, as ever, with the same error.
     void Prepare(const ValueType& type, std::string_view text, const Assets& assets) { Read(type, text, &assets); }
-    /// Keeps what a build has just read from the text, for the builds after it.
-    void Remember(const ValueType& type, std::string_view text) { Read(type, text, nullptr); }
+    /// Keeps what a build has just read from the text into `value`, for the builds after it.
+    void Remember(Value value, std::string_view text);
 
     /// Sets the variable when this holds a value of exactly its type; `text` is the attribute's own.
     bool SetInto(Value value, std::string_view text) const;
@@ -69,9 +70,29 @@ private:
     std::uint8_t _size = 0;
 };
 
-/// The fields that each component class lists in its `Describe`, in order, with their types: what is known of them
-/// decides which attributes can be read ahead.
-using FieldTypes = std::map<std::string, std::vector<std::pair<std::string, const ValueType*>>, std::less<>>;
+/// What one component class lists in its `Describe`, learned once from one of it: what is known of it decides which
+/// attributes can be read ahead, and lets a build set the fields without asking `Describe` again.
+struct ClassFields {
+    /// Stands for the flag that every component has, which is no field of its own.
+    static constexpr std::ptrdiff_t EnabledFlag = PTRDIFF_MIN;
+
+    struct Field {
+        std::string name;
+        const ValueType* type = nullptr;
+        /// From the component's address.
+        std::ptrdiff_t offset = EnabledFlag;
+        /// A reference that a template must fill in, as it is empty in a new component.
+        bool required = false;
+    };
+
+    /// In the order listed, "enabled" first.
+    std::vector<Field> fields;
+    /// Whether every field lies inside the component, so that its offset finds it in any other of the class.
+    bool placed = false;
+};
+
+/// The fields of each component class by its name.
+using FieldTypes = std::map<std::string, ClassFields, std::less<>>;
 
 /// Reads ahead every attribute of the element and of those below it that sets a node, or a field of a component whose
 /// fields are known.

@@ -13,7 +13,7 @@
 
 namespace hollyfen {
 
-class Component;
+struct ComponentClass;
 struct TemplateElement;
 
 /// The ids of one use of one template file, in the order written.
@@ -53,6 +53,25 @@ struct TemplateAttribute {
     std::int8_t nodeProperty = NotYetKnown;
 };
 
+/// A field of one of an element's components that an attribute or a `Field` child sets, or a reference that no
+/// attribute fills in and that a build must refuse.
+struct FieldBinding {
+    static constexpr std::int32_t EnabledFlag = INT32_MIN;
+    static constexpr std::int32_t None = -1;
+
+    const ValueType* type = nullptr;
+    /// From the component's address; `EnabledFlag` for its flag.
+    std::int32_t offset = EnabledFlag;
+    /// In the element's children, or `None`.
+    std::int32_t child = None;
+    /// In the element's attributes, or `None`.
+    std::int32_t attribute = None;
+    /// In the element's components.
+    std::uint16_t component = 0;
+    /// In the fields that the component's class lists, for what an error says.
+    std::uint16_t field = 0;
+};
+
 /// An element of a template once every kit tag, parameter, slot and repeat has been worked out. Its tag is "Node",
 /// "Add", "Field" or "Item".
 struct TemplateElement {
@@ -67,11 +86,17 @@ struct TemplateElement {
     std::string defaultName;
     std::vector<std::string> components;
     /// The classes of `components`, found ahead where the templates were expanded; a class that is unknown is null.
-    std::vector<std::unique_ptr<Component> (*)()> factories;
+    std::vector<const ComponentClass*> classes;
     std::vector<TemplateAttribute> attributes;
     std::vector<std::unique_ptr<TemplateElement>> children;
     /// The scopes of the templates that have this element as their top, innermost first.
     std::vector<std::unique_ptr<IdScope>> scopes;
+    /// What a build sets in the components of a `Node` or an `Add`, in the order in which their `Describe`s list it,
+    /// worked out where the values were read ahead. Only while `bound` is it all, and the build asks no `Describe`.
+    std::vector<FieldBinding> bindings;
+    bool bound = false;
+    /// The `Node`s at and below this one, once read ahead.
+    std::uint32_t nodeCount = 0;
 };
 
 /// Raises a `ParseError` that begins with the place.

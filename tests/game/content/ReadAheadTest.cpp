@@ -1,5 +1,5 @@
-// Every shipped template builds the same whether its values were read ahead, as the game reads them on a worker at
-// start, or read from the text where it is built.
+// Every shipped template builds the same whether its values and the fields that they set were worked out ahead, as
+// the game does on a worker at start, or read from the text where it is built.
 
 #include <sstream>
 
@@ -122,6 +122,20 @@ int CountReady(const TemplateElement& element) {
     return ready;
 }
 
+/// The `Node`s and `Add`s whose fields are bound ahead, and all of them.
+std::pair<int, int> CountBound(const TemplateElement& element) {
+    std::pair<int, int> counts{0, 0};
+    if (element.tag == "Node" || element.tag == "Add") {
+        counts = {element.bound ? 1 : 0, 1};
+    }
+    for (const auto& child : element.children) {
+        const auto [bound, all] = CountBound(*child);
+        counts.first += bound;
+        counts.second += all;
+    }
+    return counts;
+}
+
 using ReadAheadTest = ViewTest;
 
 TEST_F(ReadAheadTest, EveryTemplateBuildsTheSameFromValuesReadAhead) {
@@ -139,6 +153,8 @@ TEST_F(ReadAheadTest, EveryTemplateBuildsTheSameFromValuesReadAhead) {
 
     int ready = 0;
     int compared = 0;
+    int bound = 0;
+    int elements = 0;
     for (const std::string& path : paths) {
         std::string asRead;
         try {
@@ -149,6 +165,9 @@ TEST_F(ReadAheadTest, EveryTemplateBuildsTheSameFromValuesReadAhead) {
         }
         const TemplateElement& element = ahead.Load(path);
         ready += CountReady(element);
+        const auto [boundHere, elementsHere] = CountBound(element);
+        bound += boundHere;
+        elements += elementsHere;
         ++compared;
         EXPECT_EQ(Built(element), asRead) << path;
         // And again from what the first build kept of its texts.
@@ -157,6 +176,9 @@ TEST_F(ReadAheadTest, EveryTemplateBuildsTheSameFromValuesReadAhead) {
     EXPECT_GT(compared, 300);
     // The components' own fields, not counting the nodes' places and sizes.
     EXPECT_GT(ready, 20000);
+    // Nearly every element sets its components' fields as bound ahead, without their `Describe`s, so that the builds
+    // compared are those of the game.
+    EXPECT_GT(bound, elements * 9 / 10);
 }
 
 }  // namespace
