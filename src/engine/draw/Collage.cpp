@@ -13,6 +13,8 @@ namespace {
 constexpr float Oversampling = 1.5F;
 /// Parts as large as a backdrop are too costly for that.
 constexpr float LargestOversampledSide = 900.0F;
+/// Blocks from this size up have a mapping of their own (`RasterPool`).
+constexpr std::size_t SmallestOwnMapping = 256U << 10U;
 
 using Corner = DrawList::Vertex;
 
@@ -171,8 +173,16 @@ RasterJob PictureJob(const DrawList& list, const DrawList::Command& command, flo
     }
     const bool small = std::max(sprite.Size().x, sprite.Size().y) * scale < LargestOversampledSide;
     const float pixels = std::min(scale * (small ? Oversampling : 1.0F), sprite.Source()->FinestScale());
-    // A backdrop behind a card may reach far beyond it: only what the card shows of it is rasterised.
-    return sprite.Source()->PartJob(pixels, ShownPart(list, command));
+    // A backdrop behind a card may reach far beyond it: only what the card shows of it is rasterised, where that is
+    // still a block of its own mapping, given back whole once freed. A smaller piece would lie among the worker's
+    // small allocations and leave holes there, so a part that would be one is rasterised whole, as it always was.
+    const Rect part = ShownPart(list, command);
+    const Vec2 whole = sprite.Size() * pixels;
+    const float shownBytes = whole.x * part.Width() * whole.y * part.Height() * sizeof(Bitmap::Pixel);
+    if (shownBytes < static_cast<float>(SmallestOwnMapping)) {
+        return sprite.Source()->Job(pixels);
+    }
+    return sprite.Source()->PartJob(pixels, part);
 }
 
 class CollageSource final : public SpriteSource {

@@ -169,21 +169,21 @@ TEST_F(SpriteTest, ACollageRasterisesOnlyThePartOfABackdropThatItShows) {
     auto source = std::make_unique<Quarters>();
     const Quarters& quarters = *source;
     const Sprite backdrop = SpriteSource::Keep(std::move(source));
-    // The middle tenth of a backdrop ten times the collage's size.
-    const Sprite collage = MakeCollage("card", {40.0F, 40.0F}, 0.0F, [backdrop](DrawList& list) {
-        list.Quad(backdrop, {}, {{-200.0F, -200.0F}, {200.0F, 200.0F}}, {});
+    // The middle tenth of a backdrop ten times the collage's size, of 4000 pixels a side, 64 MB whole.
+    const Sprite collage = MakeCollage("card", {400.0F, 400.0F}, 0.0F, [backdrop](DrawList& list) {
+        list.Quad(backdrop, {}, {{-2000.0F, -2000.0F}, {2000.0F, 2000.0F}}, {});
     });
-    const Bitmap pixels = collage.Source()->Job(2.0F)();
+    const Bitmap pixels = collage.Source()->Job(1.0F)();
     ASSERT_EQ(quarters.asked.size(), 1U);
     EXPECT_NEAR(quarters.asked[0].min.x, 0.45F, 1e-4F);
     EXPECT_NEAR(quarters.asked[0].min.y, 0.45F, 1e-4F);
     EXPECT_NEAR(quarters.asked[0].max.x, 0.55F, 1e-4F);
     EXPECT_NEAR(quarters.asked[0].max.y, 0.55F, 1e-4F);
-    ASSERT_EQ(pixels.width, 80);
-    EXPECT_EQ(pixels.At(10, 10), (Bitmap::Pixel{255, 0, 0, 255}));
-    EXPECT_EQ(pixels.At(70, 10), (Bitmap::Pixel{0, 255, 0, 255}));
-    EXPECT_EQ(pixels.At(10, 70), (Bitmap::Pixel{0, 0, 255, 255}));
-    EXPECT_EQ(pixels.At(70, 70), (Bitmap::Pixel{255, 255, 255, 255}));
+    ASSERT_EQ(pixels.width, 400);
+    EXPECT_EQ(pixels.At(50, 50), (Bitmap::Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(pixels.At(350, 50), (Bitmap::Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(pixels.At(50, 350), (Bitmap::Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(pixels.At(350, 350), (Bitmap::Pixel{255, 255, 255, 255}));
 }
 
 TEST_F(SpriteTest, PicturesReadAheadOnAnotherThreadAreFoundWithoutTheirFiles) {
