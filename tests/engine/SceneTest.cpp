@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -175,6 +177,33 @@ TEST_F(SceneTest, MovesKeepTheWorldOrTheLocalPlaceAndLookupsReachInactiveNodes) 
     engine.GetStage().NotifyFocus(false);
     engine.GetStage().NotifyQuit();
     EXPECT_EQ(trace, "pause blur quit ");
+}
+
+TEST_F(SceneTest, ASubtreeCountsWhatChangesItsNodesButNotTheirPlaces) {
+    Node& top = Show(R"(<Node><Node id="middle"><Node id="deep"/><Node id="other"/></Node></Node>)");
+    Node& deep = Named("deep");
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool counted;
+    } changes[] = {
+        {"moved", [&] { deep.SetPosition({10.0F, 20.0F}); }, false},
+        {"resized", [&] { deep.SetSize({30.0F, 40.0F}); }, false},
+        {"switched to what it was", [&] { deep.SetActive(true); }, false},
+        {"switched off", [&] { deep.SetActive(false); }, true},
+        {"given a component", [&] { deep.AddComponent<Button>(); }, true},
+        {"given a child", [&] { deep.AddChild("child"); }, true},
+        {"put first among its siblings", [&] { Named("other").SetSiblingIndex(0); }, true},
+        {"left by a child", [&] { deep.Child(0).Destroy(); }, true},
+    };
+    for (const auto& [change, make, counted] : changes) {
+        const std::uint64_t before = top.SubtreeRevision();
+        const std::uint64_t other = Named("other").SubtreeRevision();
+        make();
+        EXPECT_EQ(top.SubtreeRevision() != before, counted) << change;
+        // Its parent's subtree changed, not its own.
+        EXPECT_EQ(Named("other").SubtreeRevision(), other) << change;
+    }
 }
 
 /// Does something to the tree from inside a hook.

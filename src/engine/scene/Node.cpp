@@ -47,6 +47,7 @@ Node& Node::AddChild(std::string name) {
 Node& Node::Adopt(std::unique_ptr<Node> child) {
     Node& adopted = *_children.emplace_back(std::move(child));
     adopted._parent = this;
+    NoteSubtreeChanged();
     if (_destroyed) {
         adopted.Destroy();
         return adopted;
@@ -107,6 +108,7 @@ void Node::SetSiblingIndex(int index) {
     auto self = std::move(*place);
     siblings.erase(place);
     siblings.insert(siblings.begin() + std::clamp(index, 0, _parent->ChildCount()), std::move(self));
+    _parent->NoteSubtreeChanged();
     NotifyParent();
 }
 
@@ -150,6 +152,7 @@ void Node::SetActive(bool active) {
     if (std::exchange(_active, active) == active) {
         return;
     }
+    NoteSubtreeChanged();
     const bool wasActiveInScene = _activeInScene;
     UpdateActivity();
     if (_activeInScene != wasActiveInScene) {
@@ -170,6 +173,7 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
 Component& Node::Attach(std::unique_ptr<Component> component, bool catchesHits) {
     Component& attached = *_components.emplace_back(std::move(component));
     attached._node = this;
+    NoteSubtreeChanged();
     if (catchesHits) {
         _catchesHits = true;
     }
@@ -261,6 +265,12 @@ void Node::NotifyParent() const {
     }
 }
 
+void Node::NoteSubtreeChanged() {
+    for (Node* node = this; node != nullptr; node = node->_parent) {
+        ++node->_subtreeRevision;
+    }
+}
+
 void Node::CollectComponents(std::vector<Component*>& components) const {
     for (const auto& child : _children) {
         child->CollectComponents(components);
@@ -281,6 +291,7 @@ std::unique_ptr<Node> Node::Detach() {
     const auto place = _parent->_children.begin() + SiblingIndex();
     auto self = std::move(*place);
     _parent->_children.erase(place);
+    _parent->NoteSubtreeChanged();
     _parent = nullptr;
     // Outside the scene until a node adopts it again.
     UpdateActivity();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -73,6 +74,10 @@ public:
     /// Active, as are all the nodes above it.
     bool IsActiveInScene() const { return _activeInScene; }
     void SetActive(bool active);
+    /// Counts the changes at this node and below it that can change what the subtree holds: a node switched on or
+    /// off, one come, gone or moved among its siblings, or a component added. A check that depends on these alone
+    /// holds while the count stays the same.
+    std::uint64_t SubtreeRevision() const { return _subtreeRevision; }
 
     // Components, by class, base class or interface.
 
@@ -225,6 +230,8 @@ private:
     void UpdateActivity();
     void Notify(void (Component::*hook)());
     void NotifyParent() const;
+    /// Counts a change of the subtree here and at every node above.
+    void NoteSubtreeChanged();
     /// Children before their parents.
     void CollectComponents(std::vector<Component*>& components) const;
     void CollectNodes(std::vector<Node*>& nodes);
@@ -252,6 +259,7 @@ private:
     bool _catchesHits = false;
     bool _interactive = true;
 
+    std::uint64_t _subtreeRevision = 0;
     bool _active = true;
     bool _inScene = false;
     bool _activeInScene = false;

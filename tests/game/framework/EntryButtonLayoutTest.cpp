@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "game/framework/ui/EntryButtonLayout.h"
 #include "support/engine/EngineTest.h"
@@ -52,6 +53,24 @@ TEST_F(EntryButtonLayoutTest, AButtonSwitchedOffDeepInItsSlotLeavesNoGapAndComes
     Named("button2").SetActive(true);
     StepFrames(2);
     EXPECT_THAT(Cells(), testing::ElementsAre("1@0,0", "2@0,1", "3@0,2", "4@1,0", "6@1,1"));
+}
+
+TEST_F(EntryButtonLayoutTest, ASlotMovedOrGivenItsFirstButtonLaterTakesItsCellInTheNextFrame) {
+    Named("slot3").SetSiblingIndex(0);
+    StepFrames(2);
+    EXPECT_THAT(Cells(), testing::ElementsAre("1@0,1", "2@0,2", "3@0,0", "4@1,0", "5@1,1", "6@1,2"));
+
+    Named("button6").SetActive(false);
+    Node& late = Named("layout").AddChild("slot7").AddChild("inner7");
+    StepFrames(2);
+    EXPECT_THAT(Cells(), testing::ElementsAre("1@0,1", "2@0,2", "3@0,0", "4@1,0", "5@1,1"));
+    // A slot with nothing to tap takes no cell, until a button comes into it.
+    late.AddComponent<Button>();
+    StepFrames(2);
+    const Rect layout = Named("layout").WorldRect();
+    const Vec2 centre = Named("slot7").WorldRect().Center();
+    EXPECT_EQ(static_cast<int>((layout.max.x - centre.x) / 170.0F), 1);
+    EXPECT_EQ(static_cast<int>((layout.max.y - centre.y) / 170.0F), 2);
 }
 
 TEST_F(EntryButtonLayoutTest, ATallerScreenHoldsMoreInAColumn) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/ui/Button.h"
 
@@ -61,6 +62,10 @@ void EntryButtonLayout::Arrange() {
 }
 
 void EntryButtonLayout::OnLateUpdate() {
+    const std::uint64_t revision = GetNode().SubtreeRevision();
+    if (std::exchange(_lookedAt, revision) == revision) {
+        return;
+    }
     const std::vector<Node*> slots = LiveSlots();
     if (!std::ranges::equal(slots, _placed)) {
         RequestLayout();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/ui/layout/LayoutGroup.h"
@@ -22,7 +24,8 @@ public:
 
 private:
     void Arrange() override;
-    /// A slot's button may be switched on or off deep inside it, which tells its parent only.
+    /// A slot's button may be switched on or off deep inside it, which tells its parent only. The slots are looked
+    /// through again only when something below the layout has changed.
     void OnLateUpdate() override;
 
     std::vector<Node*> LiveSlots() const;
@@ -30,6 +33,7 @@ private:
     Vec2 cellSize{170.0F, 170.0F};
     Corner from = Corner::TopRight;
     std::vector<const Node*> _placed;
+    std::optional<std::uint64_t> _lookedAt;
 };
 
 }  // namespace hollyfen
