@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include <fmt/core.h>
 
+#include "core/async/Weak.h"
 #include "game/framework/DataStorage.h"
 
 namespace hollyfen {
@@ -30,8 +32,19 @@ std::string LocationsProgress::LocationProgressKey(int locationIndex) {
 }
 
 bool ScriptedSpinsOver() {
-    const int made = GetManager<DataStorage>().TryGetData<int>(TutorialProgress::ScriptedSpinIndexKey).value_or(0);
-    return made >= TutorialProgress::ScriptedSpinCount;
+    // Several features ask every frame. The answer is a stored number's, which holds while the storage's revision does.
+    struct Answer {
+        Weak<const DataStorage> storage;
+        std::uint64_t revision = 0;
+        bool over = false;
+    };
+    static Answer answer;
+    const DataStorage& storage = GetManager<DataStorage>();
+    if (answer.storage.Get() != &storage || answer.revision != storage.Revision()) {
+        const int made = storage.TryGetData<int>(TutorialProgress::ScriptedSpinIndexKey).value_or(0);
+        answer = {storage, storage.Revision(), made >= TutorialProgress::ScriptedSpinCount};
+    }
+    return answer.over;
 }
 
 int TeacherBonusValue(TeacherBonusType type) {

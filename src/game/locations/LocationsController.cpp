@@ -179,7 +179,23 @@ LocationProgress LocationsController::NewProgress(int locationIndex) const {
 }
 
 std::shared_ptr<LocationProgress> LocationsController::FindStored(int locationIndex) const {
-    return _dataStorage ? _dataStorage->TryGetShared<LocationProgress>(LocationProgressKey(locationIndex)) : nullptr;
+    if (!_dataStorage) {
+        return nullptr;
+    }
+    if (locationIndex < 0) {
+        return _dataStorage->TryGetShared<LocationProgress>(LocationProgressKey(locationIndex));
+    }
+    if (const std::uint64_t revision = _dataStorage->Revision(); std::exchange(_foundAt, revision) != revision) {
+        _found.clear();
+    }
+    const auto slot = static_cast<std::size_t>(locationIndex);
+    if (slot >= _found.size()) {
+        _found.resize(slot + 1);
+    }
+    if (!_found[slot]) {
+        _found[slot] = _dataStorage->TryGetShared<LocationProgress>(LocationProgressKey(locationIndex));
+    }
+    return *_found[slot];
 }
 
 int LocationsController::ReadIndex(std::string_view key) const {

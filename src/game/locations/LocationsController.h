@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +93,11 @@ private:
     GameManagerReference<PackGrants> _tempPacksManager;
     /// Only for the game's own progress.
     std::unique_ptr<CastSkeletonsAhead> _figures;
+    /// The records found at the storage's revision, by location, as the secret room's buttons ask for the first
+    /// location's progress every frame. A stored record is replaced only by a put, a save or a load, which the
+    /// revision counts; what changes in a record in place is read from it as ever.
+    mutable std::optional<std::uint64_t> _foundAt;
+    mutable std::vector<std::optional<std::shared_ptr<LocationProgress>>> _found;
 };
 
 }  // namespace hollyfen

@@ -58,6 +58,25 @@ TEST_F(LocationsControllerTest, ChangesInPlaceSurviveSwitchingAndTheSave) {
     EXPECT_TRUE(records[2].progress.empty()) << "reached but not visited";
 }
 
+TEST_F(LocationsControllerTest, AnotherLocationsProgressFollowsItsRecordWhetherChangedInPlaceOrReplaced) {
+    const LocationsController reader(locations.Config(), {}, storage, false);
+    EXPECT_EQ(reader.GetTotalProgressForLocation(1), 0);
+    EXPECT_EQ(reader.GetTotalProgressForLocation(0), 0);
+
+    locations.Progress().FindGirl(2)->currentGiftId = 2;
+    EXPECT_EQ(reader.GetTotalProgressForLocation(0), 2) << "changed in place";
+
+    auto replaced = std::make_shared<LocationProgress>(locations.Progress());
+    replaced->FindGirl(3)->currentDialogId = 3;
+    storage.PutData(LocationsProgress::LocationProgressKey(0), replaced);
+    EXPECT_EQ(reader.GetTotalProgressForLocation(0), 4) << "replaced";
+
+    CompleteLocations(1);
+    Signals::Fire(SwitchLocationSignal{1});
+    locations.Progress().progress.front().currentGiftId = 1;
+    EXPECT_EQ(reader.GetTotalProgressForLocation(1), 1) << "stored since it was last asked for";
+}
+
 TEST_F(LocationsControllerTest, TheLevelStopsBeforeTheIndexAndTheIndexAtTheLastLocation) {
     const auto& increases = Listen<PlayerLevelIncrease>();
     CompleteLocations(12);
