@@ -26,7 +26,7 @@ void PartyOfThreeOffer::StartOffer() {
     dateEnd = dateStart + std::chrono::hours(lifetimeInHours);
 }
 
-bool PartyOfThreeOffer::Condition() const {
+bool PartyOfThreeOffer::CollectionUnlocked() {
     static const GameManagerReference<CollectionProgress> collection;
     const CollectionProgress* progress = collection.Value();
     return progress != nullptr && progress->AnySetUnlocked();

@@ -45,8 +45,11 @@ struct PartyOfThreeOffer final : WeeklyOffer {
     /// When it rejoins the rotation after being bought out.
     DateTime resetDate = DateTime::MaxValue();
 
+    /// Whether the player has unlocked a card set, which every party offer waits for.
+    static bool CollectionUnlocked();
+
     void StartOffer() override;
-    bool Condition() const override;
+    bool Condition() const override { return CollectionUnlocked(); }
     bool IsAvailableAt(DateTime now) const override;
     bool CanResetAt(DateTime now) const override;
 

@@ -103,6 +103,9 @@ WeeklyOfferManager::WeeklyOfferManager(const std::shared_ptr<SaveContainer>& sav
     for (const auto& offer : _offers) {
         UpdateOffer(*offer);
         offer->isActive = offer->IsAvailable();
+        if (!std::dynamic_pointer_cast<PartyOfThreeOffer>(offer)) {
+            _standing.push_back(offer);
+        }
     }
     CheckReset();
     GetDate();
@@ -117,6 +120,7 @@ std::vector<OfferProgress::BoughtStep> WeeklyOfferManager::BoughtSteps() const {
 }
 
 void WeeklyOfferManager::UpdateOffer(const WeeklyOffer& offer) {
+    ++_changes;
     for (int idx = 0; idx < std::min(offer.counter, offer.maxCounter); ++idx) {
         OfferData step{offer.name, idx};
         if (std::ranges::find(_collectedOffers, step) == _collectedOffers.end()) {
@@ -141,6 +145,7 @@ void WeeklyOfferManager::RestOffer(std::shared_ptr<PartyOfThreeOffer> offer) {
 }
 
 void WeeklyOfferManager::ReturnToRotation(std::shared_ptr<PartyOfThreeOffer> offer) {
+    ++_changes;
     std::erase(_purchasedOffers, offer);
     offer->ResetOffer();
     _actualOffers.push_back(std::move(offer));
@@ -179,13 +184,44 @@ void WeeklyOfferManager::CheckForNewParty3Offer(DateTime now) {
         return;
     }
     PartyOfThreeOffer& offer = **next;
+    ++_changes;
     _lastParty3OfferNumber = offer.number;
     offer.ResetOffer();
     offer.isActive = true;
     offer.StartOffer();
 }
 
+DateTime WeeklyOfferManager::NextChange(DateTime now) const {
+    DateTime next = DateTime::MaxValue();
+    const auto consider = [&](DateTime moment) {
+        if (now < moment && moment < next) {
+            next = moment;
+        }
+    };
+    for (const auto& offer : _offers) {
+        if (const auto* party = dynamic_cast<const PartyOfThreeOffer*>(offer.get())) {
+            consider(party->dateStart);
+            consider(party->dateEnd);
+            // It may return once its date is behind.
+            if (party->resetDate < DateTime::MaxValue()) {
+                consider(party->resetDate + TimeSpan::FromTicks(1));
+            }
+        }
+    }
+    return next;
+}
+
+void WeeklyOfferManager::RestartStandingOffers(DateTime now) const {
+    for (const auto& offer : _standing) {
+        if (offer->CanResetAt(now) && offer->Condition()) {
+            offer->ResetOffer();
+            offer->StartOffer();
+        }
+    }
+}
+
 void WeeklyOfferManager::EndPackInOneMinute() const {
+    ++_changes;
     const DateTime now = Clock::Now();
     for (const auto& offer : _offers) {
         if (offer->dateEnd > now) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +64,16 @@ public:
     bool CheckReset() { return CheckReset(Clock::Now()); }
     /// The same at a time read once for the frame.
     bool CheckReset(DateTime now);
+    /// The first moment after `now` at which `CheckReset` may do more than `RestartStandingOffers`, and a party
+    /// offer's showing may change: a party offer's start or end, or the moment after its return date. It holds while
+    /// `Changes` and the offers' conditions stay as they are.
+    DateTime NextChange(DateTime now) const;
+    /// What `CheckReset` does before `NextChange`, while nothing else has changed: an offer that is not a party offer
+    /// starts again at every check while its condition holds, so an activated starter pack takes the time of the
+    /// last check as its start, which the save keeps.
+    void RestartStandingOffers(DateTime now) const;
+    /// Counts the changes that the manager makes to its offers' lists and dates.
+    std::uint64_t Changes() const { return _changes; }
     void EndPackInOneMinute() const;
 
     /// The days collected in the calendar's current cycle.
@@ -85,11 +96,14 @@ private:
     Task<> GetDate();
 
     OfferList _offers;
+    /// The offers of the list that are not party offers.
+    OfferList _standing;
     std::vector<OfferData> _collectedOffers;
     PartyList _actualOffers;
     /// Bought out and resting, oldest first.
     PartyList _purchasedOffers;
     int _lastParty3OfferNumber = 0;
+    mutable std::uint64_t _changes = 0;
     int _lastCollectedIndex = 0;
     bool _canCollectDaily = false;
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/time/Clock.h"
+#include "game/framework/GameManagerReference.h"
+#include "game/shop/WeeklyOfferManager.h"
 #include "play/Screen.h"
 #include "support/game/GameTest.h"
 
@@ -34,6 +36,27 @@ TEST_F(OfferBarTest, APartyOfferLeavesTheBarAndTheNextComesInTheFrameItsDayEnds)
     ASSERT_GE(Clock::Now(), end);
     EXPECT_FALSE(Shown("start_of_studies"));
     EXPECT_TRUE(Shown("waterfall_of_passion"));
+}
+
+TEST_F(OfferBarTest, AClockSetBackBeforeTheRunningPartysStartTurnsTheBarInTheNextFrame) {
+    Launch();
+    Play("unlock-collection \n wait 1");
+    ASSERT_TRUE(Shown("start_of_studies"));
+    session.GetClock().Set(DateTime(2026, 3, 2, 4, 0, 0));
+    session.Step();
+    EXPECT_FALSE(Shown("start_of_studies"));
+    EXPECT_TRUE(Shown("waterfall_of_passion"));
+}
+
+TEST_F(OfferBarTest, AnActivatedStarterPackTakesEveryFramesTimeAsItsStartAsTheSaveHoldsIt) {
+    Launch();
+    Play("until tappable SpinButton");
+    auto& starter = dynamic_cast<StarterPackOffer&>(*GetManager<WeeklyOfferManager>().Offers().back());
+    starter.activated = true;
+    for (const char* play : {"wait 0.5", "clock +3600 \n wait 0.1", "wait 3"}) {
+        Play(play);
+        EXPECT_EQ(starter.dateStart, Clock::Now()) << play;
+    }
 }
 
 }  // namespace

@@ -88,6 +88,45 @@ TEST_F(WeeklyOffersTest, ABoughtOutOfferFinishesItsDayAndRestsForTwoWeeksAcrossA
     EXPECT_EQ(weekly->CollectedOffers().size(), 3U);
 }
 
+TEST_F(WeeklyOffersTest, NothingChangesBeforeTheNextChangeThatTheDatesName) {
+    UnlockCollection();
+    RunningAt(Day(0) - 6h);
+    EXPECT_EQ(weekly->NextChange(Clock::Now()), Day(0)) << "the first party's end";
+    const std::uint64_t changes = weekly->Changes();
+    BuySteps(1, 3);
+    EXPECT_GT(weekly->Changes(), changes);
+    const DateTime back = Clock::Now() + std::chrono::days(14);
+    EXPECT_THAT(RunningAt(Day(0)), ElementsAre(2));
+    EXPECT_EQ(weekly->NextChange(Day(0)), Day(1));
+
+    // The one bought out may return at the first moment after its date, before the day's party ends.
+    RunningAt(Day(13));
+    const DateTime returns = back + TimeSpan::FromTicks(1);
+    ASSERT_LT(returns, Day(14));
+    EXPECT_EQ(weekly->NextChange(Day(13)), returns);
+    RunningAt(back);
+    EXPECT_EQ(Party(1).counter, 3);
+    RunningAt(returns);
+    EXPECT_EQ(Party(1).counter, 0);
+}
+
+TEST_F(WeeklyOffersTest, AnActivatedStarterPackStartsAgainAtEveryCheck) {
+    auto& starter = dynamic_cast<StarterPackOffer&>(*weekly->Offers().back());
+    const DateTime start = starter.dateStart;
+    clock.Advance(1h);
+    weekly->RestartStandingOffers(Clock::Now());
+    EXPECT_EQ(starter.dateStart, start) << "not activated";
+
+    starter.activated = true;
+    starter.counter = 1;
+    for (const TimeSpan away : {TimeSpan(1h), TimeSpan(1s), TimeSpan(-2h)}) {
+        clock.Advance(away);
+        weekly->RestartStandingOffers(Clock::Now());
+        EXPECT_EQ(starter.dateStart, Clock::Now());
+        EXPECT_EQ(starter.counter, 1) << "it is never reset";
+    }
+}
+
 TEST_F(WeeklyOffersTest, TheThreeOldestReturnEarlyWhenOnlyTwoAreLeft) {
     for (const int number : {9, 2, 5, 1, 3, 4, 6}) {
         EXPECT_EQ(Party(9).counter, number == 9 ? 0 : 3);

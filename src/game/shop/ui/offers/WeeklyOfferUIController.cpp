@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,7 +81,13 @@ private:
 
         auto& weeklyOffers = GetManager<WeeklyOfferManager>();
         _purchases = &GetManager<WeeklyOfferPurchases>();
+        _manager = &weeklyOffers;
         _weeklyOffers = &weeklyOffers.Offers();
+        for (const auto& offer : *_weeklyOffers) {
+            if (const auto* starter = dynamic_cast<const StarterPackOffer*>(offer.get())) {
+                _listedStarterPack = starter;
+            }
+        }
         for (const auto& item : weeklyOfferItems) {
             _itemsDictionary[item->GetNode().Name()] = item.Get();
         }
@@ -211,19 +219,55 @@ private:
         return _bar;
     }
 
-    void OnEveryFrame() const {
+    /// What the offers' resets and the bar's buttons read besides the clock. The party offers' condition and the
+    /// achievement pack belong to other features, which tell nothing when they change, so these few are read every
+    /// frame; the checks themselves wait for a change of them, or for the next moment that the offers' dates name.
+    struct Watched {
+        std::uint64_t offerChanges = 0;
+        bool collectionUnlocked = false;
+        bool starterPackActivated = false;
+        int starterPackCounter = 0;
+        bool achievementPack = false;
+        bool starterPackEnabled = false;
+        bool locationContainerDisabled = false;
+
+        friend bool operator==(const Watched&, const Watched&) = default;
+    };
+
+    Watched Watch() const {
+        const TempPacksManager* packs = _tempPacks.Value();
+        return {.offerChanges = _manager->Changes(),
+                .collectionUnlocked = PartyOfThreeOffer::CollectionUnlocked(),
+                .starterPackActivated = _listedStarterPack != nullptr && _listedStarterPack->activated,
+                .starterPackCounter = _listedStarterPack != nullptr ? _listedStarterPack->counter : 0,
+                .achievementPack = packs != nullptr && packs->IsAchievementPackActive(),
+                .starterPackEnabled = _isStarterPackEnabled,
+                .locationContainerDisabled = _isLocationContainerDisabled};
+    }
+
+    void OnEveryFrame() {
         if (_weeklyOffers == nullptr) {
             return;
         }
         // One reading of the clock serves every offer in this frame.
         const DateTime now = Clock::Now();
-        GetManager<WeeklyOfferManager>().CheckReset(now);
+        // A clock set back may bring back what it has passed.
+        if (_checked && _checkedAt <= now && now < _nextChange && Watch() == *_checked) {
+            // The starter pack, once activated, still takes each frame's time as its start, as the save holds it.
+            _manager->RestartStandingOffers(now);
+            return;
+        }
+        _manager->CheckReset(now);
         RefreshBar(now);
         for (const BarEntry& entry : Bar()) {
             if (entry.button != nullptr) {
                 entry.button->SetTime(entry.offer->dateEnd);
             }
         }
+        // As the check has left them, since it may start or return an offer itself.
+        _checked = Watch();
+        _checkedAt = now;
+        _nextChange = _manager->NextChange(now);
     }
 
     void OnContainerSwitch(const UIContainerSwitchSignal& signal) {
@@ -246,6 +290,11 @@ private:
     Ref<WeeklyOfferUIItem> starterPackOfferItem;
 
     const WeeklyOfferManager::OfferList* _weeklyOffers = nullptr;
+    WeeklyOfferManager* _manager = nullptr;
+    const StarterPackOffer* _listedStarterPack = nullptr;
+    std::optional<Watched> _checked;
+    DateTime _checkedAt = DateTime::MinValue();
+    DateTime _nextChange = DateTime::MinValue();
     const WeeklyOfferPurchases* _purchases = nullptr;
     GameManagerReference<TempPacksManager> _tempPacks;
     std::shared_ptr<StarterPackOffer> _starterPackOffer;

@@ -21,12 +21,21 @@ void WeeklyOfferUIItem::OnStarted() {
     });
 }
 
+void WeeklyOfferUIItem::OnActivated() {
+    ShowTime();
+}
+
 void WeeklyOfferUIItem::SetTime(DateTime end) {
-    if (!text || !GetNode().IsActiveInScene() || end == _end) {
+    _wantedEnd = end;
+    ShowTime();
+}
+
+void WeeklyOfferUIItem::ShowTime() {
+    if (!text || !GetNode().IsActiveInScene() || _wantedEnd == _end) {
         return;
     }
-    _end = end;
-    Countdown::On(*text).CountTo(end);
+    _end = _wantedEnd;
+    Countdown::On(*text).CountTo(_end);
 }
 
 }  // namespace hollyfen

@@ -20,11 +20,15 @@ public:
 
 private:
     void OnStarted() override;
+    void OnActivated() override;
+    void ShowTime();
 
     Ref<Button> button;
     OptionalRef<Label> text;
 
     DateTime _end = DateTime::MinValue();
+    /// The end last given, which a button shown later counts down to from then on.
+    DateTime _wantedEnd = DateTime::MinValue();
 };
 
 }  // namespace hollyfen
