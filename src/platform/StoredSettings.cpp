@@ -3,13 +3,27 @@
 #include <utility>
 
 #include "core/Log.h"
+#include "core/async/Scheduler.h"
+#include "core/async/Worker.h"
 #include "core/io/Files.h"
 #include "core/records/Json.h"
 #include "core/text/Strings.h"
 
 namespace hollyfen {
 
+namespace {
+
+/// One writer for every settings file, so that the writes land in the order they were made, and a file read after a
+/// write reads what was written.
+Worker& Writer() {
+    static Worker writer;
+    return writer;
+}
+
+}  // namespace
+
 StoredSettings::StoredSettings(std::filesystem::path file) : _file(std::move(file)) {
+    Writer().Drain();
     try {
         _values = FromJson<decltype(_values)>(Files::TryRead(_file).value_or("{}"));
     } catch (const Error& error) {
@@ -42,7 +56,12 @@ void StoredSettings::DeleteAll() {
 
 void StoredSettings::Write() const {
     // A full disk loses the preference, but must not stop the tap that changed it.
-    LogFailure([this] { Files::Replace(_file, ToJson(_values)); });
+    auto write = [file = _file, text = ToJson(_values)] { LogFailure([&] { Files::Replace(file, text); }); };
+    if (Ambient<Scheduler>::Find() != nullptr) {
+        Writer().Start(std::move(write));
+    } else {
+        write();
+    }
 }
 
 }  // namespace hollyfen

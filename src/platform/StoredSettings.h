@@ -9,7 +9,8 @@
 
 namespace hollyfen {
 
-/// Small preferences that belong to the device and not to the save. Every change is written through at once.
+/// Small preferences that belong to the device and not to the save. Every change is written through at once, by a
+/// worker, so that the frame that makes it does not wait for the disk.
 class StoredSettings {
 public:
     static StoredSettings& Current() { return Ambient<StoredSettings>::Get(); }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/async/Scheduler.h"
 #include "core/io/Files.h"
 #include "core/io/TemporaryFolder.h"
 #include "platform/Platform.h"
@@ -32,6 +33,14 @@ TEST_F(DeviceServicesTest, SettingsOutliveTheRunAndSurviveABrokenFile) {
     Files::Write(data / "preferences.json", "{\"FxMute\":");
     EXPECT_FALSE(StoredSettings(data / "preferences.json").HasKey("FxMute"));
     EXPECT_TRUE(Logged("preferences.json"));
+}
+
+TEST_F(DeviceServicesTest, SettingsWrittenByTheWorkerLandInOrderBeforeTheNextRunReadsThem) {
+    Scheduler::Current().SetWorkersInline(false);
+    for (int count = 1; count <= 20; ++count) {
+        settings.SetInt("Count", count);
+    }
+    EXPECT_EQ(StoredSettings(data / "preferences.json").GetInt("Count"), 20);
 }
 
 TEST_F(DeviceServicesTest, TheIdentifierIsStableAndDiffersBetweenDevices) {

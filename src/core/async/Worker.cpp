@@ -55,7 +55,9 @@ void Worker::Drain() {
 void Worker::Enqueue(std::function<Action()> job) {
     const Scheduler& scheduler = Scheduler::Current();
     if (scheduler.RunsWorkersInline()) {
-        scheduler.Poster().Post(job());
+        if (Action action = job()) {
+            scheduler.Poster().Post(std::move(action));
+        }
         return;
     }
     if (!_thread) {
@@ -63,7 +65,11 @@ void Worker::Enqueue(std::function<Action()> job) {
     }
     {
         const std::scoped_lock lock(_thread->mutex);
-        _thread->jobs.emplace_back([job = std::move(job), poster = scheduler.Poster()] { poster.Post(job()); });
+        _thread->jobs.emplace_back([job = std::move(job), poster = scheduler.Poster()] {
+            if (Action action = job()) {
+                poster.Post(std::move(action));
+            }
+        });
     }
     _thread->changed.notify_all();
 }

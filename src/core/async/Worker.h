@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -41,6 +42,14 @@ public:
             }
         });
         return task;
+    }
+
+    /// Runs the job on the thread, with nothing to do on the main thread after it.
+    void Start(std::function<void()> job) {
+        Enqueue([job = std::move(job)]() -> Action {
+            job();
+            return {};
+        });
     }
 
     /// Blocks until every job given so far has run.

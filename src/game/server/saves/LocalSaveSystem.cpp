@@ -1,6 +1,7 @@
 #include "game/server/saves/LocalSaveSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Log.h"
 #include "core/savestream/SaveStream.h"
@@ -16,9 +17,13 @@ SaveResult LocalSaveSystem::Save(bool ignoreLock) {
     }
     SaveFile& file = SaveFile::Current();
     if (file.IsWriting() || !_allowSave) {
-        Log::Info("[LocalSaveSystem]  _isWriting || !AllowSave");
+        // A save that waits for the last write is asked again every frame until the file is free: noted once.
+        if (!std::exchange(_waitNoted, true)) {
+            Log::Info("[LocalSaveSystem]  _isWriting || !AllowSave");
+        }
         return _allowSave ? SaveResult::Busy : SaveResult::Refused;
     }
+    _waitNoted = false;
     if (_saveables.empty()) {
         Log::Info("[LocalSaveSystem] Save do not containst any objects to save!");
         return SaveResult::Refused;

@@ -48,6 +48,7 @@ private:
     SaveFile::Bytes _savedBytes;
     bool _allowSave = true;
     bool _locked = false;
+    bool _waitNoted = false;
 };
 
 }  // namespace hollyfen
