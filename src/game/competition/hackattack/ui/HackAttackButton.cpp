@@ -5,6 +5,7 @@
 #include "game/common/WindowsList.h"
 #include "game/common/ui/Countdown.h"
 #include "game/competition/hackattack/HackAttackManager.h"
+#include "game/framework/GameManagerReference.h"
 #include "game/framework/Signals.h"
 #include "game/framework/format/FormatExtensions.h"
 #include "game/framework/windows/IWindowManager.h"
@@ -32,14 +33,15 @@ private:
         Countdown& countdown = Countdown::On(*timer);
         countdown.SetPattern(TotalHoursCountdownPattern);
         countdown.Follow([] {
-            const auto* hackAttack = ManagersHolder::TryGetManager<HackAttackManager>();
-            return hackAttack != nullptr ? hackAttack->TimeLeft() : TimeSpan::Zero();
+            static const GameManagerReference<HackAttackManager> hackAttack;
+            return hackAttack ? hackAttack->TimeLeft() : TimeSpan::Zero();
         });
         Signals::Subscribe<SlotMachineStateSignal>(*this, &HackAttackButton::OnSlotMachineState);
     }
 
     void UpdateVisibility() const {
-        const auto* hackAttack = ManagersHolder::TryGetManager<HackAttackManager>();
+        // Asked every frame: the manager is looked up once, not in the registry each time.
+        const HackAttackManager* hackAttack = _hackAttack.Value();
         const bool shown = hackAttack != nullptr && hackAttack->IsTournamentActive() &&
                            !(additionalButton && additionalButton->IsActive());
         SetActive(shown);
@@ -78,6 +80,7 @@ private:
     Ref<Label> timer;
 
     Button* _button = nullptr;
+    GameManagerReference<HackAttackManager> _hackAttack;
     bool _connectionExist = true;
 };
 
