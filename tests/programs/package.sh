@@ -4,9 +4,12 @@
 set -euo pipefail
 build=$(readlink -f "$1")
 
+# The log's last lines but the sound device's complaints and the tries to reach the server, which fill it.
 fail() {
     echo "FAILED: $*" >&2
-    cat "$scratch/terminal" "$scratch/data/hollyfen.log" 2>/dev/null | tail -n 20 >&2
+    cat "$scratch/terminal" >&2 2>/dev/null
+    grep -v 'ALSA\|server cannot be reached\|connect exc\|reconnect\|Server Null' "$scratch/data/hollyfen.log" 2>/dev/null |
+        tail -n 30 >&2
     exit 1
 }
 
@@ -60,18 +63,26 @@ cd /
 game=$!
 await "the window to open" eval "xdotool search --name '^Hollyfen$' >/dev/null"
 
+# A spin locks the main screen's buttons until its reels stop. What it lands on is chance: coins, nothing, or a game
+# of its own such as a raid, so the check waits for the reels alone.
+log=$scratch/data/hollyfen.log
 spun() {
-    grep -qs 'SlotAnimationState\]interactable = False' "$scratch/data/hollyfen.log" && return
+    grep -qs 'BlockInteractableButtons\]interactable = False' "$log" && return
     xdotool mousemove 705 635 click 1
     return 1
 }
+stopped() {
+    awk '/BlockInteractableButtons\]interactable = False/ { spun = 1 }
+         spun && /BlockInteractableButtons\]interactable = True/ { stopped = 1 }
+         END { exit !stopped }' "$log"
+}
 await "a spin" spun
-await "the spin to end" grep -qs 'SlotAnimationState\]interactable = True' "$scratch/data/hollyfen.log"
+await "the reels to stop" stopped
 
 kill -TERM "$game"
 await "the game to quit" eval '! kill -0 "$game" 2>/dev/null'
 wait "$game" || fail "the game ended with status $?"
-# A spin takes energy and mostly pays coins.
+# A spin takes energy.
 after=$(printf 'until scene Main\nget Energy\nget Money\n' |
     "$build/hollyfen-play" --data "$scratch/data" --server none --quiet 2>/dev/null | tr '\n' ' ')
 [[ $after != "$before" ]] || fail "the spin changed neither the energy nor the coins: $after"
