@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "core/Errors.h"
 #include "core/async/Wait.h"
 #include "core/io/TemporaryFolder.h"
 #include "engine/input/HitFilter.h"
+#include "engine/scene/Placement.h"
 #include "engine/templates/FieldBinder.h"
 #include "engine/templates/TemplateElement.h"
 #include "engine/tween/Sequence.h"
@@ -321,6 +324,37 @@ TEST_F(SceneTest, HitsRespectOrderClipsZeroScaleLayersAndTheHitFlag) {
     // Goes before the layer filter, though it came after it.
     scene.AddComponent<FrontOnly>();
     EXPECT_THAT(engine.GetInput().HitTest({0, 0}), ElementsAre());
+}
+
+TEST_F(SceneTest, PlacementsGoByTheirOrderAndKeepTheTreesOrderAmongEquals) {
+    // Children inherit their parent's order; past sixteen orders the placements are merged rather than dealt out.
+    for (const int orders : {3, 20}) {
+        std::string xml = "<Node>";
+        for (int node = 0; node < 2 * orders; ++node) {
+            const int order = (node * 7) % orders - 1;
+            xml +=
+                fmt::format(R"(<Node id="n{0}" component="Button" order="{1}"><Image id="c{0}"/></Node>)", node, order);
+        }
+        Node& scene = Show(xml + "</Node>");
+        std::vector<Placement> placements;
+        CollectPlacements(scene, placements);
+
+        std::vector<std::pair<int, std::string>> expected;
+        for (int node = 0; node < 2 * orders; ++node) {
+            const int order = (node * 7) % orders - 1;
+            expected.emplace_back(order, fmt::format("n{}", node));
+            expected.emplace_back(order, fmt::format("c{}", node));
+        }
+        std::ranges::stable_sort(expected, {}, &std::pair<int, std::string>::first);
+        std::vector<std::pair<int, std::string>> placed;
+        for (const Placement& placement : placements) {
+            if (placement.node != &scene) {
+                placed.emplace_back(placement.sortingOrder, placement.node->Name());
+            }
+        }
+        EXPECT_EQ(placed, expected) << orders << " orders";
+        scene.Destroy();
+    }
 }
 
 TEST_F(SceneTest, ADragTakesThePressFromAButton) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/draw/DrawList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/InputField.h"
@@ -73,6 +76,29 @@ TEST_F(WidgetsTest, AFitterGrowsWithItsTextAndWrapsAtItsLimit) {
     EXPECT_GT(node.Size().x, small.x);
     EXPECT_LE(node.Size().x, 301);
     EXPECT_GT(node.Size().y, 2 * small.y);
+}
+
+TEST_F(WidgetsTest, ATextOutOfSightAddsNothingWhileItsOutlineOrShadowAloneStillReachesIn) {
+    const Label& label = Show(R"(<Label text="Hi" size="300 100" outline="6" shadow="0 -40"/>)").Require<Label>();
+    StepFrames();
+    float lowest = 0.0F;
+    float highest = 0.0F;
+    for (const TextLayout::Item& item : label.Layout().items) {
+        lowest = std::min(lowest, item.rect.min.y);
+        highest = std::max(highest, item.rect.max.y);
+    }
+    const auto commandsSeeing = [&](float bottom, float top) {
+        DrawList list;
+        list.Reset({{-500.0F, bottom}, {500.0F, top}});
+        label.Draw(list, {label.GetNode().WorldTransform(), label.GetNode().LocalRect(), Color::White()});
+        return list.Commands().size();
+    };
+
+    EXPECT_GT(commandsSeeing(-500.0F, 500.0F), 0U);
+    EXPECT_EQ(commandsSeeing(highest + 100.0F, highest + 200.0F), 0U);
+    EXPECT_GT(commandsSeeing(highest + 1.0F, highest + 100.0F), 0U) << "the outline";
+    EXPECT_GT(commandsSeeing(lowest - 30.0F, lowest - 10.0F), 0U) << "the shadow";
+    EXPECT_EQ(commandsSeeing(lowest - 100.0F, lowest - 60.0F), 0U);
 }
 
 TEST_F(WidgetsTest, AListCoastsAfterAFlingSpringsBackAndClicksNothing) {

@@ -7,6 +7,10 @@
 namespace hollyfen {
 namespace {
 
+/// World units that a rectangle's bounds are widened by before they are tested, so that a rounding in a corner never
+/// drops a piece that reaches just inside.
+constexpr float MissMargin = 1.0F;
+
 /// A picture stretched further than this along one axis is a gradient or a rule, and gains nothing from more pixels.
 constexpr float SharpestStretch = 4.0F;
 
@@ -37,6 +41,11 @@ void DrawList::Reset(const Rect& view) {
 void DrawList::HoldBeneath(std::uint64_t key) {
     _heldCommands = _commands.size();
     _holdKey = key == 0 ? 1 : key;
+}
+
+bool DrawList::Misses(const Affine& world, const Rect& rect) const {
+    const Rect widened = world.Bounds(rect).Expanded(Vec2::All(MissMargin));
+    return widened.Intersection(_clip ? _clip->Intersection(_view) : _view).IsEmpty();
 }
 
 void DrawList::Quad(Sprite sprite, const Affine& world, const Rect& rect, const Paint& paint) {

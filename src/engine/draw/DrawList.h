@@ -73,6 +73,10 @@ public:
     /// The whole sprite stretched over a local rectangle.
     void Quad(Sprite sprite, const Affine& world, const Rect& rect, const Paint& paint);
 
+    /// Whether anything drawn within a local rectangle would fall outside the view or the clip, and so be dropped: a
+    /// thing far out of sight, such as the rows of a long list, skips making its vertices.
+    bool Misses(const Affine& world, const Rect& rect) const;
+
     /// The part `uv` of the sprite stretched over a local rectangle.
     void Quad(Sprite sprite, const Affine& world, const Rect& rect, const Rect& uv, const Paint& paint);
 

@@ -28,8 +28,9 @@ public:
 
     RasterJob Job(float scale) const override { return PartJob(scale, Svg::WholePicture); }
     RasterJob PartJob(float scale, const Rect& part) const override {
-        return [text = _makeSvg(), name = Name(), size = Size(), scale, part] {
-            return Svg::Rasterise(text, name, size, scale, part);
+        // The text is read or dyed by the worker that draws it, not in the frame that asks for the picture.
+        return [makeSvg = _makeSvg, name = Name(), size = Size(), scale, part] {
+            return Svg::Rasterise(makeSvg(), name, size, scale, part);
         };
     }
 

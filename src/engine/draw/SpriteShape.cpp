@@ -127,7 +127,8 @@ private:
 }  // namespace
 
 void SpriteShape::Draw(DrawList& list, Sprite sprite, const Affine& world, const Rect& rect, const Paint& paint) const {
-    if (rect.IsEmpty()) {
+    // Every mode draws within the rectangle, so a shape wholly out of sight adds nothing.
+    if (rect.IsEmpty() || list.Misses(world, rect)) {
         return;
     }
     const PatchPainter painter(*this, list, sprite, world, paint);

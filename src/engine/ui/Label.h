@@ -53,6 +53,8 @@ private:
 
     mutable std::optional<TextLayout> _layout;
     mutable Rect _layoutRect;
+    /// Where the laid-out text draws, its outlines included.
+    mutable Rect _ink;
 };
 
 }  // namespace hollyfen

@@ -224,5 +224,41 @@ TEST_F(SpriteTest, AProvidedSpriteIsNotMadeUntilItIsRendered) {
     EXPECT_EQ(made, 0);
 }
 
+TEST_F(SpriteTest, APicturesTextIsMadeByTheJobThatDrawsItAndNotWhenTheJobIsAskedFor) {
+    static int made = 0;
+    const Sprite sprite = Sprite::FromSvg("dyed once", {10, 10}, [] {
+        ++made;
+        return std::string(R"(<svg width="10" height="10"><rect width="10" height="10" fill="#ff0000"/></svg>)");
+    });
+
+    const RasterJob job = sprite.Source()->Job(1.0F);
+    EXPECT_EQ(made, 0);
+    const Bitmap bitmap = job();
+
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(bitmap.width, 10);
+}
+
+TEST_F(SpriteTest, AShapeWhollyOutOfSightAddsNothingAndOneThatReachesInIsDrawn) {
+    DrawList list;
+    list.Reset(Rect::Around({}, {100, 100}));
+    const SpriteShape shape;
+    const auto commandsOf = [&](const Affine& world, const Rect& rect) {
+        const std::size_t before = list.Commands().size();
+        shape.Draw(list, {}, world, rect, {});
+        return list.Commands().size() - before;
+    };
+    const Rect square = Rect::Around({}, {20, 20});
+
+    const auto at = [](Vec2 position) { return Affine::From(position, 0.0F, {1.0F, 1.0F}); };
+
+    EXPECT_EQ(commandsOf(at({200, 0}), square), 0U);
+    EXPECT_EQ(commandsOf(at({59, 0}), square), 1U);
+    EXPECT_EQ(commandsOf(Affine::From({80, 0}, 45.0F, {1.0F, 1.0F}), square), 0U);
+    list.SetClip(Rect::Around({0, 30}, {100, 40}));
+    EXPECT_EQ(commandsOf({}, square), 0U);
+    EXPECT_EQ(commandsOf(at({0, 2}), square), 1U);
+}
+
 }  // namespace
 }  // namespace hollyfen
