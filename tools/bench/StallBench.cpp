@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <thread>
 
@@ -115,6 +117,10 @@ double PageFaults() {
 /// frame's number, so that the longest frame's own work can be read without the launch and the frames around it.
 class FrameWatch final : public Owner {
 public:
+    /// With HOLLYFEN_STALL_FRAMES set, every watched frame's figures are written to the standard error, so that the
+    /// busiest frame can be told and looked at under callgrind.
+    static inline const bool TraceFrames = std::getenv("HOLLYFEN_STALL_FRAMES") != nullptr;
+
     FrameWatch(MeasuredGame& game, benchmark::UserCounters& figures) : _session(game.session), _figures(figures) {
         game.Render();
         static_cast<void>(game.session.GetRenderer().TakeWaitForWholes());
@@ -142,7 +148,13 @@ private:
             _figures["kernel"] = KernelMilliseconds() - _kernelAtStart;
         }
         KeepGreatest("faults", PageFaults() - _faultsAtStart);
-        CALLGRIND_DUMP_STATS_AT(fmt::format("frame {}", ++_frames).c_str());
+        ++_frames;
+        if (TraceFrames) {
+            fmt::print(stderr, "frame {}: {:.2f} ms, processor {:.2f}, kernel {:.2f}, faults {}\n", _frames,
+                       Milliseconds(std::chrono::steady_clock::now() - _start).count(), processor,
+                       KernelMilliseconds() - _kernelAtStart, PageFaults() - _faultsAtStart);
+        }
+        CALLGRIND_DUMP_STATS_AT(fmt::format("frame {}", _frames).c_str());
         // The workers get the time that they would have at the real pace.
         if (renderer.IsRasterising()) {
             std::this_thread::sleep_until(_start + PlaySession::FrameTime);

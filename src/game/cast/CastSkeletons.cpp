@@ -154,6 +154,9 @@ std::optional<SkeletonData> ProvideSkeleton(std::string_view name) {
 }
 
 [[maybe_unused]] const bool Provided = (SkeletonAsset::Provide("cast/", ProvideSkeleton), true);
+/// The windows have the cast's figures that they show made ahead by one of these.
+[[maybe_unused]] const bool ProvidedAhead =
+    (FiguresAhead::Provide([] { return std::make_unique<CastSkeletonsAhead>(); }), true);
 
 }  // namespace
 

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/async/Owner.h"
 #include "core/async/Task.h"
 #include "core/async/Worker.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "game/cast/CastBook.h"
+#include "game/framework/windows/FiguresAhead.h"
 
 // Views need none of this: they name a skeleton "cast/<use>/<who>", or "cast/<who>" for the use "dialog".
 
@@ -21,7 +21,7 @@ SkeletonData BuildCastSkeleton(std::string_view use, const CastBook::Figure& fig
 
 /// Makes cast figures on a worker ahead of need, so that the frame that first shows one only makes its copy. What
 /// every copy of a figure shares, its bones, poses and skins, is made there and handed over whole, never to change.
-class CastSkeletonsAhead final : public Owner {
+class CastSkeletonsAhead final : public FiguresAhead {
 public:
     CastSkeletonsAhead();
     ~CastSkeletonsAhead() override;
@@ -32,9 +32,9 @@ public:
     /// asked for before, one that is found already and one of no cast figure are skipped; a figure made for an earlier
     /// call and not named again is let go, unless it has been shown. While the workers' jobs run on the main thread,
     /// nothing is made until they no longer do.
-    void Prepare(std::span<const std::string> names);
+    void Prepare(std::span<const std::string> names) override;
     /// Whether some of the figures asked for are not made yet.
-    bool IsMaking() const { return _making.IsRunning(); }
+    bool IsMaking() const override { return _making.IsRunning(); }
 
 private:
     Task<> Make();

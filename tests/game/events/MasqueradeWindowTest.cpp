@@ -49,7 +49,9 @@ public:
 class MasqueradeAheadTest : public GameTest {
 public:
     MasqueradeAheadTest() {
-        session.Options().launch.assetFolder = "assets//";
+        // Each test's root is spelt apart: the figures are kept by the root that they were made under.
+        static int tests = 0;
+        session.Options().launch.assetFolder = "assets" + std::string(static_cast<std::size_t>(++tests) + 1, '/');
         Launch();
         // On to a Wednesday afternoon.
         Play("clock +187200");
@@ -103,6 +105,21 @@ TEST_F(MasqueradeAheadTest, TheWomenOfItsWindowAreMadeAheadOnceItsWayInShowsAndT
         EXPECT_EQ(figure->Require<SkeletonGraphic>().GetSkeleton(), SkeletonAsset::Find(skeleton)) << woman;
         EXPECT_EQ(Get(fmt::format("visible {}", woman)), "1");
     }
+}
+
+TEST_F(MasqueradeAheadTest, AWindowOpenedWithoutItsWayInWaitsForItsWomenToBeMadeOnTheWorker) {
+    // Opened by its key, as a debug build can, no button has had its women made ahead.
+    Device::Current().isDebugBuild = true;
+    const auto built = [] { return Stage::Current().Root().Find("figure1") != nullptr; };
+    ASSERT_FALSE(SkeletonAsset::IsFound("cast/dialog/31"));
+    GetManager<IWindowManager>().Open("Girl3HalloweenWindow");
+    // The frame that would have built the window, and made the women in it, asks the worker for them instead.
+    Scheduler::Current().SetWorkersInline(false);
+    session.Step();
+    EXPECT_FALSE(built());
+    EXPECT_TRUE(StepUntil(built));
+    EXPECT_TRUE(SkeletonAsset::IsFound("cast/dialog/31") && SkeletonAsset::IsFound("cast/dialog/24"));
+    EXPECT_EQ(Get("visible figure1"), "1");
 }
 
 TEST_F(MasqueradeWindowTest, AWindowThatTheEventsEndClosesCallsItsOpenerBackOnce) {

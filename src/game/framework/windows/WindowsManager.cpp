@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <set>
 #include <utility>
 
 #include "core/Log.h"
@@ -12,9 +13,11 @@
 #include "engine/skeleton/SkeletonAsset.h"
 #include "engine/templates/FieldBinder.h"
 #include "engine/templates/Prefab.h"
+#include "engine/templates/TemplateElement.h"
 #include "engine/templates/TemplateLibrary.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
+#include "game/framework/windows/FiguresAhead.h"
 #include "game/framework/windows/UIWindow.h"
 #include "game/framework/windows/WindowSequence.h"
 
@@ -28,6 +31,16 @@ constexpr std::string_view Rig = "rig";
 
 std::string TemplateOf(std::string_view windowKey) {
     return fmt::format("{}/{}", WindowsManager::WindowsPath, windowKey);
+}
+
+/// The skeletons that a template's figures are made of.
+void CollectFigures(const TemplateElement& element, std::vector<std::string>& names) {
+    if (const TemplateAttribute* skeleton = element.Find("skeleton"); skeleton != nullptr && !skeleton->value.empty()) {
+        names.push_back(skeleton->value);
+    }
+    for (const auto& child : element.children) {
+        CollectFigures(*child, names);
+    }
 }
 
 }  // namespace
@@ -89,6 +102,7 @@ std::vector<std::string> WindowsManager::OpenKeys() const {
 
 Task<> WindowsManager::Load(std::string windowKey, WindowArgs args) {
     co_await NextFrame();
+    co_await MakeFiguresAhead();
     UIWindow* window = Instantiate(windowKey);
     if (window == nullptr) {
         // Left open, the key would keep the main screen hidden, and whoever waits for it waiting, for good.
@@ -109,6 +123,56 @@ Task<> WindowsManager::Load(std::string windowKey, WindowArgs args) {
         opened != _windows.end() && opened->window.Get() == window) {
         Signals::Fire(WindowOpenedSignal{windowKey});
     }
+}
+
+Task<> WindowsManager::MakeFiguresAhead() {
+    // A run that must repeat exactly makes them where it always has, in the frame that builds the window.
+    if (Scheduler::Current().RunsWorkersInline()) {
+        co_return;
+    }
+    if (!_figures) {
+        _figures = FiguresAhead::Make();
+        if (!_figures) {
+            co_return;
+        }
+    }
+    // Those of every window on its way, so that one window's asking does not let go of another's.
+    std::set<std::string> wanted;
+    for (const Entry& entry : _windows) {
+        if (!entry.window) {
+            for (const std::string& name : FiguresOf(entry.key)) {
+                if (!SkeletonAsset::IsFound(name)) {
+                    wanted.insert(name);
+                }
+            }
+        }
+    }
+    if (wanted.empty()) {
+        co_return;
+    }
+    const std::vector<std::string> names(wanted.begin(), wanted.end());
+    _figures->Prepare(names);
+    while (_figures->IsMaking()) {
+        co_await NextFrame();
+    }
+}
+
+const std::vector<std::string>& WindowsManager::FiguresOf(const std::string& windowKey) {
+    auto found = _figureNames.find(windowKey);
+    if (found == _figureNames.end()) {
+        std::vector<std::string> names;
+        const std::string path = TemplateOf(windowKey);
+        try {
+            if (TemplateLibrary::Current().Exists(path)) {
+                CollectFigures(TemplateLibrary::Current().Load(path), names);
+            }
+        } catch (const std::exception& error) {
+            // Building the window fails on it again, and says so.
+            static_cast<void>(error);
+        }
+        found = _figureNames.emplace(windowKey, std::move(names)).first;
+    }
+    return found->second;
 }
 
 Task<> WindowsManager::PrepareAhead() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 
 namespace hollyfen {
 
+class FiguresAhead;
 class UIWindow;
 class WindowSequence;
 
@@ -44,6 +46,10 @@ private:
     };
 
     Task<> Load(std::string windowKey, WindowArgs args);
+    /// Has the figures of the windows on their way that are made from pieces, several milliseconds each, made on a
+    /// worker, and waits for them, so that the frame that builds a window only copies them.
+    Task<> MakeFiguresAhead();
+    const std::vector<std::string>& FiguresOf(const std::string& windowKey);
     /// Reads and expands every template, and reads the size of every picture, on a worker, so that the frame that opens
     /// a window or a place, or adds a row to one, only builds its nodes.
     Task<> PrepareAhead();
@@ -66,6 +72,9 @@ private:
     Task<> _preparing;
     Task<> _readingFigures;
     bool _prepared = false;
+    std::unique_ptr<FiguresAhead> _figures;
+    /// The skeletons that each window's template names, found once.
+    std::map<std::string, std::vector<std::string>, std::less<>> _figureNames;
 };
 
 /// Whether the game has a template for the key. Nothing on screen may lead to a window that it lacks.
