@@ -147,15 +147,21 @@ Bitmap Bitmap::Padded() const& {
 }
 
 Bitmap Bitmap::Padded() && {
-    Bitmap padded = Unfilled(width + 2, height + 2);
-    padded.origin = origin + Vec2{1.0F, 1.0F};
+    const int rows = height;
+    return std::move(*this).PaddedRows(0, rows, 0, rows + 2);
+}
+
+Bitmap Bitmap::PaddedRows(int top, int wholeHeight, int first, int end) && {
+    Bitmap padded = Unfilled(width + 2, end - first);
+    // A padded row shows the row of the whole picture above it.
+    padded.origin = origin + Vec2{1.0F, static_cast<float>(top + 1 - first)};
     padded.extent = extent;
     const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(Pixel);
     const int piece = rowBytes * static_cast<std::size_t>(height) >= LargeBitmapBytes ? RowsToRelease(rowBytes) : 0;
     int released = 0;
     for (int y = 0; y < padded.height; ++y) {
         padded.pixels.resize(static_cast<std::size_t>(y + 1) * static_cast<std::size_t>(padded.width));
-        const int row = std::clamp(y - 1, 0, height - 1);
+        const int row = std::clamp(std::clamp(first + y - 1, 0, wholeHeight - 1) - top, 0, height - 1);
         std::copy_n(&At(0, row), width, &padded.At(1, y));
         padded.At(0, y) = At(0, row);
         padded.At(width + 1, y) = At(width - 1, row);

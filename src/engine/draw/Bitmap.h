@@ -35,6 +35,9 @@ struct Bitmap {
     Bitmap Padded() const&;
     /// The same, handing the memory of each row back once it is copied, so that a large picture is not held twice.
     Bitmap Padded() &&;
+    /// Rows `first` to `end` of what `Padded` makes of a whole picture `wholeHeight` rows tall, of which this bitmap
+    /// holds the rows from `top` on, all that those rows need. Its memory is handed back as it is copied.
+    Bitmap PaddedRows(int top, int wholeHeight, int first, int end) &&;
     /// Hands the memory of rows `first` to `end` back to the system, for a large bitmap copied out piece by piece:
     /// their pixels read as clear after.
     void ReleaseRows(int first, int end);

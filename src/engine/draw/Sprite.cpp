@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -32,6 +33,18 @@ public:
         return [makeSvg = _makeSvg, name = Name(), size = Size(), scale, part] {
             return Svg::Rasterise(makeSvg(), name, size, scale, part);
         };
+    }
+    RowsJob Rows(float scale) const override {
+        const Svg::Pixels pixels = Svg::PixelsOf(Size(), scale);
+        // Read or dyed by the worker that draws the first band, and kept for the others, which come one after another.
+        return {pixels.width, pixels.height,
+                [makeSvg = _makeSvg, text = std::make_shared<std::string>(), name = Name(), size = Size(), scale](
+                    int first, int end) {
+                    if (text->empty()) {
+                        *text = makeSvg();
+                    }
+                    return Svg::RasteriseRows(*text, name, size, scale, first, end);
+                }};
     }
 
     float FinestScale() const override {

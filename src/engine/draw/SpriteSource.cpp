@@ -33,6 +33,17 @@ public:
     RasterJob PartJob(float scale, const Rect& part) const override {
         return Desaturated(_original.PartJob(scale, part));
     }
+    RowsJob Rows(float scale) const override {
+        RowsJob rows = _original.Rows(scale);
+        if (rows.make) {
+            rows.make = [make = std::move(rows.make)](int first, int end) {
+                Bitmap bitmap = make(first, end);
+                bitmap.Desaturate();
+                return bitmap;
+            };
+        }
+        return rows;
+    }
 
     float FinestScale() const override { return _original.FinestScale(); }
 
@@ -76,6 +87,10 @@ Sprite SpriteSource::Keep(std::unique_ptr<SpriteSource> source) {
 
 RasterJob SpriteSource::PartJob(float scale, const Rect& /*part*/) const {
     return Job(scale);
+}
+
+RowsJob SpriteSource::Rows(float /*scale*/) const {
+    return {};
 }
 
 float SpriteSource::FinestScale() const {

@@ -14,6 +14,16 @@ namespace hollyfen {
 /// Makes a picture's pixels. It holds copies of all that it needs, so that a worker can run it.
 using RasterJob = std::function<Bitmap()>;
 
+/// Makes a picture's pixels a band of rows at a time, so that a worker need not hold a large picture whole: `make`
+/// gives rows `first` to `end` of the picture of `width` by `height` pixels, each with the very pixels that the whole
+/// has there, the bitmap's origin and extent saying where the whole would lie. It holds copies of all that it needs,
+/// and a worker may run it for one band after another.
+struct RowsJob {
+    int width = 0;
+    int height = 0;
+    std::function<Bitmap(int first, int end)> make;
+};
+
 /// What a `Sprite` points at: one kind of picture, which can be rasterised at any scale. Sources are small and are
 /// kept for the life of the process, which is what lets a sprite be a bare pointer.
 class SpriteSource {
@@ -35,6 +45,9 @@ public:
     /// The same for what lies round `part` of the picture alone, from the top left as texture coordinates are, where
     /// the rest is not shown: the bitmap's origin and extent say where the whole would lie. By default, the whole.
     virtual RasterJob PartJob(float scale, const Rect& part) const;
+    /// The same as `Job`, a band of rows at a time; without `make` where the picture can only be made whole, as by
+    /// default.
+    virtual RowsJob Rows(float scale) const;
 
     /// The scale beyond which more pixels would show nothing more.
     virtual float FinestScale() const;

@@ -189,16 +189,30 @@ private:
     int _elements = 0;
 };
 
+Bitmap RasteriseBox(std::string_view text, std::string_view name, Vec2 size, Pixels whole, const Box& box) {
+    const std::string simple = Document(text, name).Simplified(size, whole.width, whole.height, box);
+    SDL_RWops* stream = SDL_RWFromConstMem(simple.data(), static_cast<int>(simple.size()));
+    SDL_Surface* surface = IMG_LoadSVG_RW(stream);
+    SDL_RWclose(stream);
+    Bitmap bitmap = Sdl::ToBitmap(surface);
+    bitmap.origin = {-static_cast<float>(box.x0), -static_cast<float>(box.y0)};
+    bitmap.extent = {static_cast<float>(whole.width), static_cast<float>(whole.height)};
+    return bitmap;
+}
+
 }  // namespace
 
 Header ReadHeader(std::string_view text, std::string_view name) {
     return Document(text, name).ReadHeader();
 }
 
-Bitmap Rasterise(std::string_view text, std::string_view name, Vec2 size, float scale, const Rect& part) {
+Pixels PixelsOf(Vec2 size, float scale) {
     const auto pixels = [&](float side) { return std::max(1, static_cast<int>(std::lround(side * scale))); };
-    const int width = pixels(size.x);
-    const int height = pixels(size.y);
+    return {pixels(size.x), pixels(size.y)};
+}
+
+Bitmap Rasterise(std::string_view text, std::string_view name, Vec2 size, float scale, const Rect& part) {
+    const Pixels whole = PixelsOf(size, scale);
     // The pixels that the part touches, and a margin round them for the filtering.
     const auto from = [](float fraction, int length) {
         return std::clamp(static_cast<int>(std::floor(fraction * static_cast<float>(length))) - PartMargin, 0,
@@ -208,17 +222,16 @@ Bitmap Rasterise(std::string_view text, std::string_view name, Vec2 size, float 
         return std::clamp(static_cast<int>(std::ceil(fraction * static_cast<float>(length))) + PartMargin, least + 1,
                           length);
     };
-    Box box{from(part.min.x, width), from(part.min.y, height), 0, 0};
-    box.x1 = to(part.max.x, width, box.x0);
-    box.y1 = to(part.max.y, height, box.y0);
-    const std::string simple = Document(text, name).Simplified(size, width, height, box);
-    SDL_RWops* stream = SDL_RWFromConstMem(simple.data(), static_cast<int>(simple.size()));
-    SDL_Surface* surface = IMG_LoadSVG_RW(stream);
-    SDL_RWclose(stream);
-    Bitmap bitmap = Sdl::ToBitmap(surface);
-    bitmap.origin = {-static_cast<float>(box.x0), -static_cast<float>(box.y0)};
-    bitmap.extent = {static_cast<float>(width), static_cast<float>(height)};
-    return bitmap;
+    Box box{from(part.min.x, whole.width), from(part.min.y, whole.height), 0, 0};
+    box.x1 = to(part.max.x, whole.width, box.x0);
+    box.y1 = to(part.max.y, whole.height, box.y0);
+    return RasteriseBox(text, name, size, whole, box);
+}
+
+Bitmap RasteriseRows(std::string_view text, std::string_view name, Vec2 size, float scale, int first, int end) {
+    const Pixels whole = PixelsOf(size, scale);
+    first = std::clamp(first, 0, whole.height - 1);
+    return RasteriseBox(text, name, size, whole, {0, first, whole.width, std::clamp(end, first + 1, whole.height)});
 }
 
 }  // namespace hollyfen::Svg

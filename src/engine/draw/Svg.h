@@ -28,4 +28,15 @@ inline constexpr Rect WholePicture{{0.0F, 0.0F}, {1.0F, 1.0F}};
 /// pixels that the whole picture has there, and its origin and extent say where the whole would lie.
 Bitmap Rasterise(std::string_view text, std::string_view name, Vec2 size, float scale, const Rect& part = WholePicture);
 
+/// How many pixels wide and tall a picture of `size` is rasterised at `scale`.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+};
+Pixels PixelsOf(Vec2 size, float scale);
+
+/// The same as `Rasterise`, of the whole picture's rows `first` to `end` alone, with the very pixels that it has there:
+/// one transform for the whole picture, clipped to those rows.
+Bitmap RasteriseRows(std::string_view text, std::string_view name, Vec2 size, float scale, int first, int end);
+
 }  // namespace hollyfen::Svg

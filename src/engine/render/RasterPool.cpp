@@ -24,11 +24,11 @@ void ReturnLargeBlocksToTheSystem() {
 constexpr std::uint8_t EdgeAlpha = 240;
 
 /// Whether the picture covers all that lies behind it: every pixel inside, and nearly every pixel of its edge and the
-/// padding round it.
-bool IsOpaque(const Bitmap& bitmap) {
+/// padding round it. Of a band of a picture `wholeHeight` rows tall, its first row being `top`, the band's share.
+bool IsOpaque(const Bitmap& bitmap, int top, int wholeHeight) {
     constexpr int Edge = 2;
     for (int y = 0; y < bitmap.height; ++y) {
-        const bool edgeRow = y < Edge || y >= bitmap.height - Edge;
+        const bool edgeRow = top + y < Edge || top + y >= wholeHeight - Edge;
         for (int x = 0; x < bitmap.width; ++x) {
             const bool edge = edgeRow || x < Edge || x >= bitmap.width - Edge;
             if (bitmap.At(x, y).alpha < (edge ? EdgeAlpha : 255)) {
@@ -88,7 +88,16 @@ RasterPool::RasterPool() {
 void RasterPool::Submit(Order order, RasterJob job) {
     {
         const std::scoped_lock lock(_mutex);
-        _queue.emplace(order.urgent ? _queue.begin() : _queue.end(), order, std::move(job));
+        _queue.insert(order.urgent ? _queue.begin() : _queue.end(), {order, std::move(job), nullptr, {}});
+    }
+    _submitted.notify_one();
+}
+
+void RasterPool::Submit(Order order, std::shared_ptr<const RowsJob> rows, Band band) {
+    {
+        const std::scoped_lock lock(_mutex);
+        const bool first = band.first == 0;
+        _queue.insert(order.urgent || !first ? _queue.begin() : _queue.end(), {order, {}, std::move(rows), band});
     }
     _submitted.notify_one();
 }
@@ -106,14 +115,26 @@ std::optional<RasterPool::Result> RasterPool::Take(std::chrono::steady_clock::ti
 void RasterPool::Work(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
     while (_submitted.wait(lock, stop, [this] { return !_queue.empty(); }) && !stop.stop_requested()) {
-        Result result{_queue.front().first, {}, false, Everything, {}};
-        const RasterJob job = std::move(_queue.front().second);
+        const Job job = std::move(_queue.front());
         _queue.pop_front();
+        Result result{job.order, {}, false, Everything, {}, job.rows, {}};
         lock.unlock();
         try {
-            result.bitmap = job().Padded();
-            result.opaque = IsOpaque(result.bitmap);
-            result.content = result.opaque ? Everything : ContentOf(result.bitmap);
+            if (job.rows) {
+                // The band's rows of the padded picture show the picture's rows one above them, the edges repeated.
+                const RowsJob& rows = *job.rows;
+                const int top = std::clamp(job.band.first - 1, 0, rows.height - 1);
+                const int end = std::clamp(job.band.end - 1, top + 1, rows.height);
+                result.bitmap = rows.make(top, end).PaddedRows(top, rows.height, job.band.first, job.band.end);
+                result.band = job.band;
+                result.opaque = IsOpaque(result.bitmap, job.band.first, rows.height + 2);
+                // The whole picture's content is all of its bands', opaque or not.
+                result.content = ContentOf(result.bitmap);
+            } else {
+                result.bitmap = job.whole().Padded();
+                result.opaque = IsOpaque(result.bitmap, 0, result.bitmap.height);
+                result.content = result.opaque ? Everything : ContentOf(result.bitmap);
+            }
         } catch (const std::exception& error) {
             result.error = error.what();
         }

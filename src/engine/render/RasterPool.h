@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -26,8 +27,15 @@ public:
         bool urgent = false;
     };
 
+    /// Rows `first` to `end` of a padded picture (`Bitmap::Padded`) made a band at a time.
+    struct Band {
+        int first = 0;
+        int end = 0;
+    };
+
     struct Result {
         Order order;
+        /// Of a band, its rows alone; its origin and extent say where the whole would lie.
         Bitmap bitmap;
         /// Whether every pixel covers what lies behind.
         bool opaque = false;
@@ -36,11 +44,17 @@ public:
         Rect content = Everything;
         /// Empty when it succeeded.
         std::string error;
+        /// Of a picture made a band at a time, the job that makes the next, and which rows this one holds, where
+        /// `opaque` and `content` are of these rows alone, `content` of them even where they are opaque.
+        std::shared_ptr<const RowsJob> rows;
+        std::optional<Band> band;
     };
 
     RasterPool();
 
     void Submit(Order order, RasterJob job);
+    /// Orders a band of a picture made a band at a time; one that goes on with a picture on its way goes first.
+    void Submit(Order order, std::shared_ptr<const RowsJob> rows, Band band);
 
     /// The next finished picture, waiting for one until `deadline` at the latest.
     std::optional<Result> Take(std::chrono::steady_clock::time_point deadline);
@@ -51,7 +65,14 @@ private:
     std::mutex _mutex;
     std::condition_variable_any _submitted;
     std::condition_variable _finished;
-    std::deque<std::pair<Order, RasterJob>> _queue;
+    struct Job {
+        Order order;
+        RasterJob whole;
+        std::shared_ptr<const RowsJob> rows;
+        Band band;
+    };
+
+    std::deque<Job> _queue;
     std::deque<Result> _results;
     std::vector<std::jthread> _workers;
 };

@@ -123,6 +123,15 @@ bool IsWholeTile(int width, int height) {
     return CanTake(width, height, TileWidth, TileHeight);
 }
 
+/// What two parts hold together, either of them perhaps empty.
+Rect Union(const Rect& one, const Rect& other) {
+    if (one.IsEmpty() || other.IsEmpty()) {
+        return one.IsEmpty() ? other : one;
+    }
+    return {{std::min(one.min.x, other.min.x), std::min(one.min.y, other.min.y)},
+            {std::max(one.max.x, other.max.x), std::max(one.max.y, other.max.y)}};
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer& renderer, std::size_t budget)
@@ -313,7 +322,20 @@ void TextureCache::Order(Sprite sprite, int level, bool urgent) {
         return;
     }
     try {
-        _pool.Submit({sprite, level, urgent}, sprite.Source()->Job(ScaleOf(sprite, level)));
+        const float scale = ScaleOf(sprite, level);
+        const Vec2 pixels = sprite.Size() * scale;
+        std::shared_ptr<const RowsJob> rows;
+        if (ComesInBands(static_cast<int>(std::lround(pixels.x)) + 2, static_cast<int>(std::lround(pixels.y)) + 2)) {
+            if (auto made = std::make_shared<RowsJob>(sprite.Source()->Rows(scale)); made->make) {
+                rows = std::move(made);
+            }
+        }
+        if (rows) {
+            const int firstRowEnd = TilesOf(rows->width + 2, rows->height + 2).front().y1;
+            _pool.Submit({sprite, level, urgent}, rows, {0, firstRowEnd});
+        } else {
+            _pool.Submit({sprite, level, urgent}, sprite.Source()->Job(scale));
+        }
         raster.state = State::Ordered;
         raster.large = IsLarge(sprite, level);
         _largeOnItsWay += raster.large ? 1 : 0;
@@ -328,7 +350,15 @@ void TextureCache::Order(Sprite sprite, int level, bool urgent) {
 void TextureCache::Receive(RasterPool::Result result) {
     _urgent -= result.order.urgent ? 1 : 0;
     Raster& raster = _pictures[result.order.sprite.Source()][result.order.level];
-    if (!result.error.empty()) {
+    Upload* const upload = UploadOf(raster);
+    if (!result.error.empty() && upload != nullptr) {
+        // The tiles made of its first bands go once the frames come to it.
+        upload->failed = true;
+        upload->awaiting = false;
+        Log::Error("[TextureCache] Cannot draw \"{}\": {}", result.order.sprite.Name(), result.error);
+    } else if (result.error.empty() && result.band) {
+        ReceiveBand(raster, std::move(result));
+    } else if (!result.error.empty()) {
         --_ordered;
         Delivered(raster);
         raster.state = State::Failed;
@@ -339,16 +369,78 @@ void TextureCache::Receive(RasterPool::Result result) {
         Store(raster, result.bitmap, false, result.content);
     } else {
         raster.state = State::Arrived;
-        std::vector<PixelBox> tiles = TilesOf(result.bitmap.width, result.bitmap.height);
-        _uploads.push_back({&raster, std::move(result.bitmap), result.opaque, result.content, 0, std::move(tiles), 0});
+        Upload& whole = _uploads.emplace_back();
+        whole.raster = &raster;
+        whole.tiles = TilesOf(result.bitmap.width, result.bitmap.height);
+        whole.width = result.bitmap.width;
+        whole.height = result.bitmap.height;
+        whole.origin = result.bitmap.origin;
+        whole.extent = result.bitmap.extent;
+        whole.opaque = result.opaque;
+        whole.content = result.content;
+        whole.bitmap = std::move(result.bitmap);
     }
+}
+
+bool TextureCache::ComesInBands(int width, int height) {
+    return BytesOf(width, height) >= LargeBitmapBytes && height > TileHeight + TileSlack;
+}
+
+void TextureCache::ReceiveBand(Raster& raster, RasterPool::Result result) {
+    const RasterPool::Band band = *result.band;
+    Upload* upload = UploadOf(raster);
+    if (upload == nullptr) {
+        if (band.first != 0) {
+            return;
+        }
+        raster.state = State::Arrived;
+        upload = &_uploads.emplace_back();
+        upload->raster = &raster;
+        upload->width = result.rows->width + 2;
+        upload->height = result.rows->height + 2;
+        upload->tiles = TilesOf(upload->width, upload->height);
+        upload->origin = result.bitmap.origin;
+        upload->extent = result.bitmap.extent;
+        upload->opaque = true;
+        upload->content = {};
+        upload->rows = std::move(result.rows);
+        upload->order = {result.order.sprite, result.order.level, false};
+    }
+    upload->opaque = upload->opaque && result.opaque;
+    upload->content = Union(upload->content, result.content);
+    upload->top = band.first;
+    upload->bitmap = std::move(result.bitmap);
+    upload->awaiting = false;
+}
+
+TextureCache::Upload* TextureCache::UploadOf(const Raster& raster) {
+    const auto upload = std::ranges::find(_uploads, &raster, &Upload::raster);
+    return upload == _uploads.end() ? nullptr : &*upload;
+}
+
+void TextureCache::Abandon(Upload& upload) {
+    Raster& raster = *upload.raster;
+    --_ordered;
+    Delivered(raster);
+    Drop(raster);
+    raster.state = State::Failed;
 }
 
 void TextureCache::AdvanceUploads() {
     WarmUp();
     bool advanced = false;
-    while (!_uploads.empty()) {
-        Upload& next = _uploads.front();
+    while (true) {
+        // A picture whose next band is still being rasterised leaves its turn to the next.
+        const auto ready = std::ranges::find(_uploads, false, &Upload::awaiting);
+        if (ready == _uploads.end()) {
+            return;
+        }
+        Upload& next = *ready;
+        if (next.failed) {
+            Abandon(next);
+            _uploads.erase(ready);
+            continue;
+        }
         const bool busy = std::chrono::steady_clock::now() > _frameStart + TextureMakingStart;
         // One tile a frame: with the spares kept ready a tile is quick, and several would add up to a long frame.
         if (advanced || (busy && ++next.putOff < LongestPutOff)) {
@@ -358,7 +450,7 @@ void TextureCache::AdvanceUploads() {
         advanced = true;
         if (next.made == next.tiles.size()) {
             Place(next);
-            _uploads.pop_front();
+            _uploads.erase(ready);
         }
     }
 }
@@ -400,14 +492,21 @@ void TextureCache::MakeTile(Upload& upload) {
     raster.bytes += BytesOf(width, height);
     _largeBytes += BytesOf(width, height);
     const SDL_Rect area{0, 0, width, height};
-    SDL_UpdateTexture(texture.get(), &area, &upload.bitmap.At(tile.x0, tile.y0),
+    SDL_UpdateTexture(texture.get(), &area, &upload.bitmap.At(tile.x0, tile.y0 - upload.top),
                       static_cast<int>(BytesOf(upload.bitmap.width, 1)));
     raster.textures.push_back(std::move(texture));
-    // Once a row of tiles is made, the rows of the picture that no tile below needs are handed back.
-    const Bitmap& bitmap = upload.bitmap;
-    if (upload.made < upload.tiles.size() && upload.tiles[upload.made].y0 > tile.y0 &&
-        BytesOf(bitmap.width, bitmap.height) >= LargeBitmapBytes) {
-        upload.bitmap.ReleaseRows(tile.y0, upload.tiles[upload.made].y0);
+    if (upload.made == upload.tiles.size() || upload.tiles[upload.made].y0 == tile.y0) {
+        return;
+    }
+    // Once a row of tiles is made, the band that held it goes and the next is rasterised; of a picture that came
+    // whole, the rows that no tile below needs are handed back.
+    const PixelBox& next = upload.tiles[upload.made];
+    if (upload.rows) {
+        upload.bitmap = {};
+        upload.awaiting = true;
+        _pool.Submit(upload.order, upload.rows, {next.y0, next.y1});
+    } else if (BytesOf(upload.bitmap.width, upload.bitmap.height) >= LargeBitmapBytes) {
+        upload.bitmap.ReleaseRows(tile.y0, next.y0);
     }
 }
 
@@ -415,8 +514,7 @@ void TextureCache::Place(Upload& upload) {
     --_ordered;
     Raster& raster = *upload.raster;
     Delivered(raster);
-    const Bitmap& bitmap = upload.bitmap;
-    const PixelBox whole{0, 0, bitmap.width, bitmap.height};
+    const PixelBox whole{0, 0, upload.width, upload.height};
     Placement placement;
     for (std::size_t index = 0; index < upload.tiles.size(); ++index) {
         const PixelBox& tile = upload.tiles[index];
@@ -428,15 +526,15 @@ void TextureCache::Place(Upload& upload) {
         const auto fraction = [&](int pixel, int edge, float origin, float extent, float beyond) {
             return pixel == edge ? beyond : (static_cast<float>(pixel) - origin) / extent;
         };
-        const Rect part{{fraction(tile.x0 + 1, whole.x0 + 1, bitmap.origin.x, bitmap.extent.x, -1.0F),
-                         fraction(tile.y0 + 1, whole.y0 + 1, bitmap.origin.y, bitmap.extent.y, -1.0F)},
-                        {fraction(tile.x1 - 1, whole.x1 - 1, bitmap.origin.x, bitmap.extent.x, 2.0F),
-                         fraction(tile.y1 - 1, whole.y1 - 1, bitmap.origin.y, bitmap.extent.y, 2.0F)}};
-        const Vec2 origin = bitmap.origin - corner;
+        const Rect part{{fraction(tile.x0 + 1, whole.x0 + 1, upload.origin.x, upload.extent.x, -1.0F),
+                         fraction(tile.y0 + 1, whole.y0 + 1, upload.origin.y, upload.extent.y, -1.0F)},
+                        {fraction(tile.x1 - 1, whole.x1 - 1, upload.origin.x, upload.extent.x, 2.0F),
+                         fraction(tile.y1 - 1, whole.y1 - 1, upload.origin.y, upload.extent.y, 2.0F)}};
+        const Vec2 origin = upload.origin - corner;
         placement.tiles.push_back({texture,
                                    part,
                                    {origin.x / side.x, origin.y / side.y},
-                                   {bitmap.extent.x / side.x, bitmap.extent.y / side.y}});
+                                   {upload.extent.x / side.x, upload.extent.y / side.y}});
     }
     placement.texture = placement.tiles.front().texture;
     placement.origin = placement.tiles.front().origin;
@@ -446,7 +544,7 @@ void TextureCache::Place(Upload& upload) {
     }
     placement.opaque = upload.opaque;
     placement.serial = ++_stored;
-    placement.content = upload.content;
+    placement.content = upload.opaque ? RasterPool::Everything : upload.content;
     raster.placement = std::move(placement);
     _lastPlaced = std::chrono::steady_clock::now();
     raster.state = State::Ready;
@@ -455,26 +553,33 @@ void TextureCache::Place(Upload& upload) {
 }
 
 void TextureCache::FinishUploads(const SpriteSource* source) {
-    const Levels& levels = _pictures[source];
-    for (auto upload = _uploads.begin(); upload != _uploads.end();) {
-        const bool ofSource =
-            std::ranges::any_of(levels, [&](const auto& level) { return &level.second == upload->raster; });
-        if (ofSource) {
+    // Finishing one takes in what else the workers bring meanwhile, which may come to the queue.
+    for (const Raster& raster : _pictures[source] | std::views::values) {
+        if (Upload* const upload = UploadOf(raster)) {
             Finish(*upload);
-            upload = _uploads.erase(upload);
-        } else {
-            ++upload;
+            _uploads.erase(std::ranges::find(_uploads, &raster, &Upload::raster));
         }
     }
 }
 
 void TextureCache::Finish(Upload& upload) {
     _waiting = true;
-    while (upload.made < upload.tiles.size()) {
-        MakeTile(upload);
+    while (upload.made < upload.tiles.size() && !upload.failed) {
+        while (upload.awaiting) {
+            if (auto result = _pool.Take(std::chrono::steady_clock::now() + 1s)) {
+                Receive(std::move(*result));
+            }
+        }
+        if (!upload.failed) {
+            MakeTile(upload);
+        }
     }
     _waiting = false;
-    Place(upload);
+    if (upload.failed) {
+        Abandon(upload);
+    } else {
+        Place(upload);
+    }
 }
 
 void TextureCache::Store(Raster& raster, const Bitmap& bitmap, bool opaque, const Rect& content) {

@@ -113,16 +113,31 @@ private:
         std::chrono::steady_clock::time_point since;
     };
 
-    /// A large picture on its way to the device, tile by tile.
+    /// A large picture on its way to the device, tile by tile. The largest come a band of rows at a time, each band a
+    /// row of tiles, the next rasterised once the tiles of the one before are made, so that no more than a band of
+    /// their pixels is held at once.
     struct Upload {
-        Raster* raster;
+        Raster* raster = nullptr;
+        /// The picture's pixels, or of a picture that comes in bands those of the band from row `top` on.
         Bitmap bitmap;
+        int top = 0;
         bool opaque = false;
         Rect content;
         int putOff = 0;
-        /// The pixels of the bitmap that each tile's texture holds, and how many are there.
+        /// The pixels of the whole padded picture that each tile's texture holds, and how many are there.
         std::vector<PixelBox> tiles;
         std::size_t made = 0;
+        /// The whole padded picture's size, and where the sprite lies in it.
+        int width = 0;
+        int height = 0;
+        Vec2 origin;
+        Vec2 extent;
+        /// Of a picture that comes in bands: the job that makes them and its order, and whether the next band is still
+        /// to come, or failed.
+        std::shared_ptr<const RowsJob> rows;
+        RasterPool::Order order;
+        bool awaiting = false;
+        bool failed = false;
     };
 
     int LevelFor(Sprite sprite, float magnification) const;
@@ -146,7 +161,15 @@ private:
     int WarmCount() const;
     /// Stores at once whatever of a sprite has arrived.
     void FinishUploads(const SpriteSource* source);
+    /// Makes all tiles of a picture at once, waiting for the bands still to come; lets go of one that failed.
     void Finish(Upload& upload);
+    /// Whether a large picture of that size is rasterised a band of rows at a time.
+    static bool ComesInBands(int width, int height);
+    /// Takes in a band of a picture that comes in bands.
+    void ReceiveBand(Raster& raster, RasterPool::Result result);
+    Upload* UploadOf(const Raster& raster);
+    /// Drops what was made of a picture whose next band failed.
+    void Abandon(Upload& upload);
     /// The tiles that a bitmap of that size is cut into, each with the edge of its neighbours for the filtering.
     static std::vector<PixelBox> TilesOf(int width, int height);
     std::optional<ShelfPacker::Slot> FindAtlasRoom(const Bitmap& bitmap);

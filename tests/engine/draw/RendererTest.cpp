@@ -4,6 +4,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "core/Errors.h"
+#include "core/io/Files.h"
 #include "engine/draw/SpriteShape.h"
 #include "engine/draw/SpriteSource.h"
 #include "engine/draw/Svg.h"
@@ -728,6 +730,144 @@ TEST_F(RendererTest, LargePicturesShownTogetherAreMadeOneAfterAnotherBehindTheir
     EXPECT_FALSE(renderer.IsRasterising());
     EXPECT_EQ(most, 1) << "a backdrop's memory each";
     EXPECT_EQ(At(100, 100), "0000FF");
+}
+
+/// The same picture, which its worker can only rasterise whole, as every large picture was rasterised once.
+class WholeOnly final : public SpriteSource {
+public:
+    explicit WholeOnly(Sprite original)
+        : SpriteSource(original.Name() + " whole", original.Size()), _original(*original.Source()) {}
+
+    RasterJob Job(float scale) const override { return _original.Job(scale); }
+
+private:
+    const SpriteSource& _original;
+};
+
+TEST(LargePictureTest, ABackdropRasterisedABandAtATimeShowsThePixelsOfOneRasterisedWhole) {
+    const std::string text = Files::Read("assets/art/locations/backdrop_2.svg");
+    constexpr Vec2 Size{2520, 1440};
+    const Sprite inBands = Sprite::FromSvg("test/backdrop in bands", Size, [text] { return text; });
+    const Sprite whole = SpriteSource::Keep(std::make_unique<WholeOnly>(inBands));
+    // A pixel to a unit, as at 1920x1080, and two thirds, as at 1280x720, where a band's rows are not whole units.
+    for (const float scale : {1.0F, 2.0F / 3.0F}) {
+        Display display{Display::Kind::Offscreen, Size * scale};
+        Renderer& renderer = display.GetRenderer();
+        const auto show = [&](Sprite sprite) {
+            DrawList list;
+            list.Reset({{0, 0}, Size});
+            list.Quad(sprite, {}, {{0, 0}, Size}, {});
+            return renderer.Capture(list);
+        };
+        const Bitmap fromBands = show(inBands);
+        const Bitmap fromWhole = show(whole);
+        ASSERT_EQ(fromBands.width, fromWhole.width);
+        ASSERT_EQ(fromBands.height, fromWhole.height);
+        // The rasteriser steps along an edge from where it begins, in fixed point; where a long edge crosses into a
+        // band, it starts afresh there, which moves the edge by a fraction of a pixel: of a few of the edges' pixels,
+        // a quarter of a pixel's shade at most. The picture a row off differs far more.
+        struct Differences {
+            int count = 0;
+            int most = 0;
+        };
+        const auto differences = [&](int shift) {
+            Differences found;
+            for (int y = std::max(0, -shift); y + shift < fromWhole.height; ++y) {
+                for (int x = 0; x < fromWhole.width; ++x) {
+                    const Bitmap::Pixel& mine = fromBands.At(x, y + shift);
+                    const Bitmap::Pixel& there = fromWhole.At(x, y);
+                    const int difference = std::max({std::abs(mine.red - there.red), std::abs(mine.green - there.green),
+                                                     std::abs(mine.blue - there.blue)});
+                    found.count += difference > 1 ? 1 : 0;
+                    found.most = std::max(found.most, difference);
+                }
+            }
+            return found;
+        };
+        const int pixels = fromWhole.width * fromWhole.height;
+        const Differences same = differences(0);
+        EXPECT_LT(same.count, pixels / 200) << scale;
+        EXPECT_GT(differences(1).count, 20 * same.count) << scale;
+        EXPECT_LE(same.most, 64) << scale;
+    }
+}
+
+/// A picture whose worker rasterises it a band of rows at a time, red above its middle and blue below, noting the
+/// bands asked for and how many were made at once; its draft is green. `failing` fails every band after the first.
+class Bands final : public SpriteSource {
+public:
+    explicit Bands(bool failing = false) : SpriteSource("bands", {1600, 1400}), _failing(failing) {}
+
+    RasterJob Job(float /*scale*/) const override {
+        return [] {
+            Bitmap draft(1, 1);
+            draft.At(0, 0) = {0, 255, 0, 255};
+            return draft;
+        };
+    }
+
+    RowsJob Rows(float scale) const override {
+        const Svg::Pixels pixels = Svg::PixelsOf(Size(), scale);
+        return {pixels.width, pixels.height, [this, pixels](int first, int end) {
+                    if (_failing && first > 0) {
+                        throw Error("a broken band");
+                    }
+                    {
+                        const std::scoped_lock lock(_mutex);
+                        asked.emplace_back(first, end);
+                    }
+                    most = std::max(most.load(), ++making);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                    --making;
+                    Bitmap band(pixels.width, end - first);
+                    for (int y = first; y < end; ++y) {
+                        std::fill_n(
+                            &band.At(0, y - first), pixels.width,
+                            y < pixels.height / 2 ? Bitmap::Pixel{255, 0, 0, 255} : Bitmap::Pixel{0, 0, 255, 255});
+                    }
+                    band.origin = {0.0F, -static_cast<float>(first)};
+                    band.extent = {static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
+                    return band;
+                }};
+    }
+
+    mutable std::vector<std::pair<int, int>> asked;
+    mutable std::atomic<int> making = 0;
+    mutable std::atomic<int> most = 0;
+
+private:
+    bool _failing;
+    mutable std::mutex _mutex;
+};
+
+TEST_F(RendererTest, ALargePictureIsRasterisedARowOfTilesAtATime) {
+    auto source = std::make_unique<Bands>();
+    const Bands& bands = *source;
+    const Sprite sprite = SpriteSource::Keep(std::move(source));
+    Clear();
+    // A pixel to a unit: 1600 by 1400 pixels, with the middle row on the screen.
+    list.Quad(sprite, {}, {{-700, -600}, {900, 800}}, {});
+    for (int frame = 0; frame < 200 && (frame == 0 || renderer.IsRasterising()); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        renderer.Prepare(list);
+    }
+    EXPECT_FALSE(renderer.IsRasterising());
+    // The padded picture's rows of tiles, each with a row of its neighbours', and the picture's rows that they show.
+    EXPECT_THAT(bands.asked, testing::ElementsAre(std::pair(0, 510), std::pair(508, 1020), std::pair(1018, 1400)));
+    EXPECT_EQ(bands.most, 1) << "a band at a time";
+    EXPECT_EQ(At(100, 101), "FF0000");
+    EXPECT_EQ(At(100, 99), "0000FF");
+}
+
+TEST_F(RendererTest, ALargePictureWhoseLaterBandFailsIsNotShownAsIfWhole) {
+    Clear();
+    list.Quad(SpriteSource::Keep(std::make_unique<Bands>(true)), {}, {{-700, -600}, {900, 800}}, {});
+    for (int frame = 0; frame < 200 && (frame == 0 || renderer.IsRasterising()); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        renderer.Prepare(list);
+    }
+    EXPECT_FALSE(renderer.IsRasterising());
+    EXPECT_EQ(At(100, 150), "00FF00") << "its draft stands in, and not the rows that came";
 }
 
 TEST(ShelfPackerTest, FreedSpaceServesAnotherShape) {
