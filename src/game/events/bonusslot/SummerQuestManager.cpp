@@ -8,6 +8,7 @@
 #include "game/events/bonusslot/QuestSystem.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/Signals.h"
+#include "game/framework/config/ConfigManager.h"
 #include "game/framework/format/DateTimeExtensions.h"
 
 namespace hollyfen {
@@ -41,6 +42,22 @@ void SummerQuestManager::Update() {
         _quests->ResetQuests();
     }
     _isActive = now > GetLastDate(end, DayOfWeek::Tuesday, 0);
+    if (_isActive) {
+        static_cast<void>(MachineConfig());
+    }
+}
+
+const BonusSlotMachineConfig& SummerQuestManager::MachineConfig() const {
+    if (!_machineConfig) {
+        const auto* configs = ManagersHolder::TryGetManager<ConfigManager>();
+        if (configs == nullptr) {
+            static const BonusSlotMachineConfig none;
+            return none;
+        }
+        _machineConfig =
+            configs->TryGetConfig<BonusSlotMachineConfig>("BonusSlotMachineConfig").value_or(BonusSlotMachineConfig());
+    }
+    return *_machineConfig;
 }
 
 std::optional<OwedRewards::Debt> SummerQuestManager::TakeStarterBonus() const {

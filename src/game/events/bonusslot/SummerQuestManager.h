@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/time/TimeSpan.h"
+#include "game/events/bonusslot/BonusSlotMachineConfig.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/OwedRewards.h"
 
@@ -28,10 +29,15 @@ public:
     /// that first time.
     std::optional<OwedRewards::Debt> TakeStarterBonus() const;
 
+    /// The machine's bets, payouts and wheel. They are read once, as the quest opens to the player, so that the
+    /// frame that opens the machine reads no file; empty where the file is missing or refused.
+    const BonusSlotMachineConfig& MachineConfig() const;
+
 private:
     void Update();
 
     bool _isActive = true;
+    mutable std::optional<BonusSlotMachineConfig> _machineConfig;
     GameManagerReference<LocationsProgress> _locations;
     GameManagerReference<DataStorage> _dataStorage;
     GameManagerReference<QuestSystem> _quests;

@@ -7,8 +7,8 @@
 #include "game/common/BonusSlotSignals.h"
 #include "game/events/bonusslot/BonusPayout.h"
 #include "game/events/bonusslot/QuestSystem.h"
+#include "game/events/bonusslot/SummerQuestManager.h"
 #include "game/framework/Signals.h"
-#include "game/framework/config/ConfigManager.h"
 #include "platform/translation/Translation.h"
 
 namespace hollyfen {
@@ -22,8 +22,7 @@ void BonusSlotBetPanel::Describe(Fields& fields) {
 }
 
 void BonusSlotBetPanel::OnCreated() {
-    _config =
-        GetManager<ConfigManager>().TryGetConfig<BonusSlotMachineConfig>("BonusSlotMachineConfig").value_or(_config);
+    _config = GetManager<SummerQuestManager>().MachineConfig();
     UpdateText();
     increaseBetButton->onClick.Add(*this, &BonusSlotBetPanel::IncreaseBet);
     decreaseBetButton->onClick.Add(*this, &BonusSlotBetPanel::DecreaseBet);

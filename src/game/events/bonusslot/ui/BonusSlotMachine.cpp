@@ -16,11 +16,11 @@
 #include "game/common/ui/SpinButton.h"
 #include "game/events/bonusslot/BonusPayout.h"
 #include "game/events/bonusslot/BonusSpinResultProvider.h"
+#include "game/events/bonusslot/SummerQuestManager.h"
 #include "game/events/bonusslot/ui/BonusSlotBetPanel.h"
 #include "game/events/bonusslot/ui/BonusSlotBigWinAnimation.h"
 #include "game/events/bonusslot/ui/BonusWheel.h"
 #include "game/framework/Signals.h"
-#include "game/framework/config/ConfigManager.h"
 #include "game/framework/windows/IWindowManager.h"
 
 namespace hollyfen {
@@ -51,8 +51,7 @@ void BonusSlotMachine::OnCreated() {
     for (const auto& reel : reels) {
         reel->Initialize(_looks);
     }
-    _config =
-        GetManager<ConfigManager>().TryGetConfig<BonusSlotMachineConfig>("BonusSlotMachineConfig").value_or(_config);
+    _config = GetManager<SummerQuestManager>().MachineConfig();
     spinButton->onButtonClicked.Add(*this, &BonusSlotMachine::StartRotation);
     Signals::Subscribe<SwipeSignal>(*this, &BonusSlotMachine::OnSwipePerformed);
     Signals::Subscribe<UIContainerSwitchSignal>(*this, &BonusSlotMachine::OnContainerSwitched);

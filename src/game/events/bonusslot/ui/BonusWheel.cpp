@@ -7,8 +7,8 @@
 #include "core/async/Wait.h"
 #include "engine/ui/Image.h"
 #include "game/events/bonusslot/BonusPayout.h"
+#include "game/events/bonusslot/SummerQuestManager.h"
 #include "game/framework/GameManagerReference.h"
-#include "game/framework/config/ConfigManager.h"
 #include "game/framework/sound/AudioCommands.h"
 
 namespace hollyfen {
@@ -43,8 +43,7 @@ void BonusWheel::Describe(Fields& fields) {
 }
 
 void BonusWheel::OnCreated() {
-    _config =
-        GetManager<ConfigManager>().TryGetConfig<BonusSlotMachineConfig>("BonusSlotMachineConfig").value_or(_config);
+    _config = GetManager<SummerQuestManager>().MachineConfig();
     glow->SetAlpha(0.0F);
 }
 

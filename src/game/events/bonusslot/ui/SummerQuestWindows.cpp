@@ -9,7 +9,6 @@
 #include "game/events/bonusslot/BonusPayout.h"
 #include "game/events/bonusslot/BonusSlotMachineConfig.h"
 #include "game/events/bonusslot/SummerQuestManager.h"
-#include "game/framework/config/ConfigManager.h"
 #include "game/framework/format/FormatExtensions.h"
 #include "game/framework/ui/SmartTagManager.h"
 #include "game/framework/windows/AnimatedWindow.h"
@@ -79,9 +78,7 @@ public:
 
     void Init(IWindowManager& windows, const WindowArgs& args) override {
         AnimatedWindow::Init(windows, args);
-        const auto config = GetManager<ConfigManager>()
-                                .TryGetConfig<BonusSlotMachineConfig>("BonusSlotMachineConfig")
-                                .value_or(BonusSlotMachineConfig());
+        const BonusSlotMachineConfig& config = GetManager<SummerQuestManager>().MachineConfig();
         const auto triple = [&](BonusSlotMachineItem item) {
             const auto row = std::ranges::find(config.multipliers, item, &BonusSlotMachineTripleMultiplier::item);
             return row != config.multipliers.end() ? row->multiplier : 0.0F;
