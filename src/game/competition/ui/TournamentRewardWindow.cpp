@@ -56,6 +56,8 @@ private:
         _blockClaim = true;
         const TournamentManager::ClaimResult claim = co_await _tournaments->ClaimReward(!noReward);
         if (!claim.success) {
+            // A claim that did not reach the server is made again by the next tap; the window has no other way out.
+            _blockClaim = false;
             co_return;
         }
         _payout = claim.payout;
