@@ -51,7 +51,7 @@ PlaySession::PlaySession(PlayOptions options)
       _capture([this](LogLevel level, std::string_view line) { OnLog(level, line); }),
       _clock(_options.now),
       _random(_options.seed) {
-    _options.launch.repeatable = true;
+    _options.launch.repeatable = !_options.threads;
 }
 
 void PlaySession::Launch() {

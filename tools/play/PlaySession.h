@@ -24,6 +24,8 @@ struct PlayOptions {
     bool skipIntro = false;
     /// The game is not started: the stage is empty but for what is shown on it.
     bool bare = false;
+    /// The workers' jobs are done on their threads, as in the game, so the run does not repeat exactly.
+    bool threads = false;
     /// Lines below this level are left out of standard error.
     std::optional<LogLevel> logFrom = LogLevel::Info;
 };

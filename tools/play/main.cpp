@@ -33,6 +33,9 @@ Reads standard input when there is no SCRIPT.
   --bare                       do not start the game: an empty stage for "show"
   --strict                     fail when the game logs an error
   --quiet                      log warnings and errors only
+  --threads                    do the workers' jobs on their own threads, as the game does, rather than at once on
+                               the main one: frames come far quicker than in real time, so what the workers prepare
+                               comes many frames later, and a run no longer repeats exactly
 
 Commands:
 )";
@@ -55,6 +58,7 @@ PlayOptions ReadOptions(CommandLine& arguments, const TemporaryFolder& scratch) 
     options.bare = arguments.TakeFlag("--bare");
     options.launch.developer = arguments.TakeFlag("--developer");
     options.logFrom = arguments.TakeFlag("--quiet") ? LogLevel::Warning : LogLevel::Info;
+    options.threads = arguments.TakeFlag("--threads");
     return options;
 }
 

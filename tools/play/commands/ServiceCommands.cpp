@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "core/io/Files.h"
 #include "engine/scene/Stage.h"
@@ -25,7 +26,15 @@ void Kill(PlaySession& session, PlayArguments& /*arguments*/) {
     const fs::path folder = Device::Current().dataFolder;
     const fs::path before = fs::path(folder).concat(".before-kill");
     fs::remove_all(before);
-    fs::copy(folder, before, fs::copy_options::recursive);
+    fs::create_directory(before);
+    // With workers on threads a file can be written meanwhile: one that is renamed away was not yet whole on disk.
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        std::error_code vanished;
+        fs::copy(entry.path(), before / entry.path().filename(), fs::copy_options::recursive, vanished);
+        if (vanished && vanished != std::errc::no_such_file_or_directory) {
+            throw fs::filesystem_error("cannot keep the data folder", entry.path(), vanished);
+        }
+    }
     session.Quit();
     fs::remove_all(folder);
     fs::rename(before, folder);
