@@ -54,8 +54,9 @@ constexpr auto ReleaseInterval = 1s;
 constexpr std::size_t HeldFreeMemory = 8U << 20U;
 /// About a backdrop's tiles.
 constexpr std::size_t MostSpareBytes = 16U << 20U;
-/// A spare may be this much larger than the picture that it takes.
+/// A spare may be this much larger than the picture that it takes; a whole tile kept ready, this many times.
 constexpr double SpareSlack = 1.3;
+constexpr std::size_t RoomyShare = 4;
 /// Spares of a whole tile kept ready for the next large picture, a backdrop's whole tiles: a new texture is fresh
 /// memory, which the system maps in page by page as the software device clears it, 513 page faults for a tile and 3.5
 /// to 4.5 ms of a loaded main thread, where a texture that is there is filled without one. They are made at the start
@@ -146,7 +147,8 @@ TextureCache::TextureCache(SDL_Renderer& renderer, std::size_t budget)
     }
     Bitmap white(1, 1);
     white.At(0, 0) = {255, 255, 255, 255};
-    Store(_white, white.Padded());
+    const Bitmap padded = white.Padded();
+    Store(_white, padded, *_packer.Allocate(padded.width, padded.height));
 }
 
 void TextureCache::BeginFrame(float pixelsPerUnit, std::chrono::steady_clock::time_point start) {
@@ -363,11 +365,13 @@ void TextureCache::Receive(RasterPool::Result result) {
         Delivered(raster);
         raster.state = State::Failed;
         Log::Error("[TextureCache] Cannot draw \"{}\": {}", result.order.sprite.Name(), result.error);
-    } else if (BelongsInAtlas(result.bitmap, _atlasSide)) {
+    } else if (const auto slot = FindAtlasRoom(result.bitmap)) {
         --_ordered;
         Delivered(raster);
-        Store(raster, result.bitmap, false, result.content);
+        Store(raster, result.bitmap, *slot, result.content);
     } else {
+        // A large picture, or a small one that finds no room in the atlas: each needs textures of its own, and the
+        // frames make those one at a time.
         raster.state = State::Arrived;
         Upload& whole = _uploads.emplace_back();
         whole.raster = &raster;
@@ -376,7 +380,8 @@ void TextureCache::Receive(RasterPool::Result result) {
         whole.height = result.bitmap.height;
         whole.origin = result.bitmap.origin;
         whole.extent = result.bitmap.extent;
-        whole.opaque = result.opaque;
+        // A small picture is drawn blended, as it would be from the atlas.
+        whole.opaque = result.opaque && !BelongsInAtlas(result.bitmap, _atlasSide);
         whole.content = result.content;
         whole.bitmap = std::move(result.bitmap);
     }
@@ -489,8 +494,10 @@ void TextureCache::MakeTile(Upload& upload) {
     const int height = tile.y1 - tile.y0;
     Raster& raster = *upload.raster;
     Texture texture = FindTexture(width, height);
-    raster.bytes += BytesOf(width, height);
-    _largeBytes += BytesOf(width, height);
+    // A spare may be larger than the tile, and holds that much.
+    const SDL_Point size = SizeOf(*texture);
+    raster.bytes += BytesOf(size.x, size.y);
+    _largeBytes += BytesOf(size.x, size.y);
     const SDL_Rect area{0, 0, width, height};
     SDL_UpdateTexture(texture.get(), &area, &upload.bitmap.At(tile.x0, tile.y0 - upload.top),
                       static_cast<int>(BytesOf(upload.bitmap.width, 1)));
@@ -582,31 +589,16 @@ void TextureCache::Finish(Upload& upload) {
     }
 }
 
-void TextureCache::Store(Raster& raster, const Bitmap& bitmap, bool opaque, const Rect& content) {
-    SDL_Rect area{0, 0, bitmap.width, bitmap.height};
-    Vec2 side{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
-    raster.slot = FindAtlasRoom(bitmap);
-    if (raster.slot) {
-        area.x = raster.slot->x;
-        area.y = raster.slot->y;
-        side = {static_cast<float>(_atlasSide), static_cast<float>(_atlasHeight)};
-    } else {
-        // With the atlas full, a small picture has a texture of its own.
-        raster.textures.push_back(FindTexture(bitmap.width, bitmap.height));
-        raster.bytes = BytesOf(bitmap.width, bitmap.height);
-        _largeBytes += raster.bytes;
-        // A spare may be larger than the picture.
-        const SDL_Point size = SizeOf(*raster.textures.front());
-        side = {static_cast<float>(size.x), static_cast<float>(size.y)};
-    }
-    SDL_Texture* texture = raster.slot ? _atlas.get() : raster.textures.front().get();
-    SDL_UpdateTexture(texture, &area, bitmap.pixels.data(), static_cast<int>(BytesOf(bitmap.width, 1)));
+void TextureCache::Store(Raster& raster, const Bitmap& bitmap, const ShelfPacker::Slot& slot, const Rect& content) {
+    raster.slot = slot;
+    const SDL_Rect area{slot.x, slot.y, bitmap.width, bitmap.height};
+    const Vec2 side{static_cast<float>(_atlasSide), static_cast<float>(_atlasHeight)};
+    SDL_UpdateTexture(_atlas.get(), &area, bitmap.pixels.data(), static_cast<int>(BytesOf(bitmap.width, 1)));
 
     const Vec2 origin = bitmap.origin + Vec2{static_cast<float>(area.x), static_cast<float>(area.y)};
-    raster.placement = {.texture = texture,
+    raster.placement = {.texture = _atlas.get(),
                         .origin = {origin.x / side.x, origin.y / side.y},
                         .extent = {bitmap.extent.x / side.x, bitmap.extent.y / side.y},
-                        .opaque = opaque && !raster.slot,
                         .serial = ++_stored,
                         .content = content};
     raster.state = State::Ready;
@@ -615,25 +607,54 @@ void TextureCache::Store(Raster& raster, const Bitmap& bitmap, bool opaque, cons
 }
 
 std::optional<ShelfPacker::Slot> TextureCache::FindAtlasRoom(const Bitmap& bitmap) {
-    std::optional<ShelfPacker::Slot> slot;
-    if (BelongsInAtlas(bitmap, _atlasSide)) {
-        Evict(true, [&] { return (slot = _packer.Allocate(bitmap.width, bitmap.height)).has_value(); });
+    if (!BelongsInAtlas(bitmap, _atlasSide)) {
+        return std::nullopt;
     }
-    return slot;
+    if (auto slot = _packer.Allocate(bitmap.width, bitmap.height)) {
+        return slot;
+    }
+    // The pictures that this frame does not show go, longest unused first, only where the room that they would leave
+    // takes this one: else they would all go for nothing, each to be drawn again when it is next shown.
+    const std::vector<Raster*> idle = IdleRasters(true);
+    ShelfPacker without = _packer;
+    for (const Raster* raster : idle) {
+        without.Free(*raster->slot);
+    }
+    if (!without.Allocate(bitmap.width, bitmap.height)) {
+        return std::nullopt;
+    }
+    for (Raster* raster : idle) {
+        Drop(*raster);
+        if (auto slot = _packer.Allocate(bitmap.width, bitmap.height)) {
+            return slot;
+        }
+    }
+    return std::nullopt;
 }
 
 TextureCache::Texture TextureCache::FindTexture(int width, int height) {
     // Over the budget, the longest unused pictures go, and their textures are kept as spares for this one: counted
     // in the budget before it has its texture, it would leave no room for the spare that it is about to take.
-    Evict(false, [&] { return _largeBytes + BytesOf(width, height) <= _budget; });
+    Evict([&] { return _largeBytes + BytesOf(width, height) <= _budget; });
     const auto fits = [&](const Spare& spare) { return CanTake(spare.width, spare.height, width, height); };
     // A frame that waits for its pictures anyway, such as the first, leaves the whole tiles kept ready for the frames
     // that make a picture tile by tile, while the budget has room for a new texture.
-    const auto fitsHere = [&](const Spare& spare) {
-        return fits(spare) && (!_waiting || !IsWholeTile(spare.width, spare.height) ||
-                               _largeBytes + _spareBytes + BytesOf(width, height) > _budget);
+    const auto mayTake = [&](const Spare& spare) {
+        return !_waiting || !IsWholeTile(spare.width, spare.height) ||
+               _largeBytes + _spareBytes + BytesOf(width, height) > _budget;
     };
-    if (const auto spare = std::ranges::find_if(_spares, fitsHere); spare != _spares.end()) {
+    const auto fitsHere = [&](const Spare& spare) { return fits(spare) && mayTake(spare); };
+    // A part of a tile, such as the lower row of a picture a little taller than a tile, or a small picture without
+    // room in the atlas, takes a whole tile kept ready rather than fresh memory, if it fills a good part of it.
+    const auto roomy = [&](const Spare& spare) {
+        return IsWholeTile(spare.width, spare.height) && spare.width >= width && spare.height >= height &&
+               BytesOf(width, height) * RoomyShare >= BytesOf(spare.width, spare.height) && mayTake(spare);
+    };
+    auto spare = std::ranges::find_if(_spares, fitsHere);
+    if (spare == _spares.end()) {
+        spare = std::ranges::find_if(_spares, roomy);
+    }
+    if (spare != _spares.end()) {
         Texture taken = std::move(spare->texture);
         _spareBytes -= BytesOf(spare->width, spare->height);
         _spares.erase(spare);
@@ -661,11 +682,11 @@ std::vector<TextureCache::Raster*> TextureCache::IdleRasters(bool inAtlas) {
     return idle;
 }
 
-void TextureCache::Evict(bool fromAtlas, const std::function<bool()>& enough) {
+void TextureCache::Evict(const std::function<bool()>& enough) {
     if (enough()) {
         return;
     }
-    for (Raster* raster : IdleRasters(fromAtlas)) {
+    for (Raster* raster : IdleRasters(false)) {
         Drop(*raster);
         if (enough()) {
             return;

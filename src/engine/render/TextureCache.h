@@ -150,7 +150,9 @@ private:
     void WaitForEssentials();
     void Order(Sprite sprite, int level, bool urgent);
     void Receive(RasterPool::Result result);
-    void Store(Raster& raster, const Bitmap& bitmap, bool opaque = false, const Rect& content = RasterPool::Everything);
+    /// Puts a small picture in its room in the atlas.
+    void Store(Raster& raster, const Bitmap& bitmap, const ShelfPacker::Slot& slot,
+               const Rect& content = RasterPool::Everything);
     /// Makes and fills the next tile of a large picture; places the picture once the last is there.
     void MakeTile(Upload& upload);
     void Place(Upload& upload);
@@ -172,12 +174,13 @@ private:
     void Abandon(Upload& upload);
     /// The tiles that a bitmap of that size is cut into, each with the edge of its neighbours for the filtering.
     static std::vector<PixelBox> TilesOf(int width, int height);
+    /// Room in the atlas for a small picture, where there is or pictures unused this frame leave it.
     std::optional<ShelfPacker::Slot> FindAtlasRoom(const Bitmap& bitmap);
     Texture FindTexture(int width, int height);
     /// The pictures that this frame does not show, longest unused first.
     std::vector<Raster*> IdleRasters(bool inAtlas);
-    /// Drops idle pictures of the atlas, or of the others, oldest first, until `enough()`.
-    void Evict(bool fromAtlas, const std::function<bool()>& enough);
+    /// Drops idle pictures with textures of their own, oldest first, until `enough()`.
+    void Evict(const std::function<bool()>& enough);
     void Drop(Raster& raster, bool keepSpare = true);
     void KeepSpare(Texture texture);
     /// Lets go of the large pictures, and the spares, that nothing has shown for a while.

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <ranges>
 #include <thread>
 
 #include <fmt/core.h>
@@ -185,13 +186,13 @@ TEST_F(RendererTest, ALargePictureIsMadeTileByTileInFramesThatHaveTimeForIt) {
     EXPECT_EQ(renderer.TextureBytes(), before);
     EXPECT_TRUE(renderer.IsRasterising());
 
-    // A frame with time makes a tile, or fills a spare kept ready, counted then at the tile's size.
-    renderer.Prepare(list);
-    EXPECT_NE(renderer.TextureBytes(), before);
-    for (int frame = 0; frame < 20 && renderer.IsRasterising(); ++frame) {
+    // Each frame with time makes one of its two tiles.
+    int frames = 0;
+    for (; frames < 20 && renderer.IsRasterising(); ++frames) {
         renderer.Prepare(list);
     }
     EXPECT_FALSE(renderer.IsRasterising());
+    EXPECT_GE(frames, 2);
     EXPECT_EQ(At(100, 100), "FF0000");
 }
 
@@ -668,6 +669,71 @@ TEST_F(RendererTest, ALargePictureMadeTileByTileTakesTheTexturesKeptReadyAndShow
     EXPECT_EQ(renderer.TexturesMade(), made) << "no fresh texture for it";
 }
 
+TEST_F(RendererTest, ThePartsOfTilesTakeTheWholeTilesKeptReadyAndShowNothingOfWhatTheyHeld) {
+    renderer.Capture(list);
+    const std::size_t made = renderer.TexturesMade();
+    const auto untilMade = [&](const DrawList& frame) {
+        for (int each = 0; each < 100 && (each == 0 || renderer.IsRasterising()); ++each) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            renderer.Prepare(frame);
+        }
+        EXPECT_FALSE(renderer.IsRasterising());
+    };
+    // Four tiles of red, in the textures kept ready, which take them back once nothing shows the red for a while.
+    Clear();
+    list.Quad(Picture(R"(<rect width="2000" height="1000" fill="#f00"/>)", {2000, 1000}), {},
+              {{-1900, -800}, {100, 200}}, {});
+    untilMade(list);
+    renderer.Prepare(list, std::chrono::steady_clock::now() - std::chrono::seconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    DrawList nothing;
+    nothing.Reset(Screen);
+    renderer.Prepare(nothing);
+
+    // Blue, 700 pixels a side: a tile of 702 by 511 and one of 702 by 193, neither of which a fresh texture.
+    Clear();
+    list.Quad(Picture(R"(<rect width="700" height="700" fill="#00f"/>)", {700, 700}), {}, {{-550, 0}, {150, 700}}, {});
+    untilMade(list);
+    EXPECT_EQ(renderer.TexturesMade(), made) << "no fresh texture for it";
+    for (const auto& [x, y] : {std::pair{149, 1}, {149, 100}, {149, 190}, {149, 199}, {0, 1}, {75, 5}}) {
+        EXPECT_EQ(At(x, y), "0000FF") << x << " " << y;
+    }
+    EXPECT_EQ(At(151, 100), "000000");
+}
+
+/// A plain picture of 600 units a side in a shade of its own.
+Sprite Square(int shade) {
+    return Picture(fmt::format(R"(<rect width="600" height="600" fill="#{:02x}{:02x}80"/>)", shade, 255 - shade),
+                   {600, 600});
+}
+
+TEST_F(RendererTest, PicturesWithoutRoomInTheAtlasGetATextureEachOneAFrameAndAllCome) {
+    renderer.Capture(list);
+    // Thirty shown at once, each at 600 pixels a side, clipped to a square of its own: the atlas takes 24.
+    constexpr int Count = 30;
+    Clear();
+    for (int each = 0; each < Count; ++each) {
+        const Vec2 corner{static_cast<float>(each % 6 * 32), static_cast<float>(each / 6 * 32)};
+        list.SetClip(Rect{corner, corner + Vec2{30, 30}});
+        list.Quad(Square(each * 8), {}, {corner - Vec2{300, 300}, corner + Vec2{300, 300}}, {});
+    }
+    list.SetClip(std::nullopt);
+    std::size_t made = renderer.TexturesMade();
+    int frames = 0;
+    for (; frames < 200 && (frames == 0 || renderer.IsRasterising()); ++frames) {
+        // Time for the workers to bring every picture between two frames.
+        std::this_thread::sleep_for(std::chrono::milliseconds(frames < 2 ? 300 : 10));
+        renderer.Prepare(list);
+        EXPECT_LE(renderer.TexturesMade(), made + 1) << "frame " << frames;
+        made = renderer.TexturesMade();
+    }
+    EXPECT_FALSE(renderer.IsRasterising());
+    for (int each = 0; each < Count; ++each) {
+        EXPECT_EQ(At(each % 6 * 32 + 15, each / 6 * 32 + 15), fmt::format("{:02X}{:02X}80", each * 8, 255 - each * 8))
+            << each;
+    }
+}
+
 TEST_F(RendererTest, APictureATileWideIsNotCutIntoSliversOfAFewPixels) {
     renderer.Capture(list);
     const std::size_t made = renderer.TexturesMade();
@@ -911,6 +977,74 @@ TEST(ShelfPackerTest, AShortPictureTakesRoomOnATallerShelfWhenNoShelfOfItsOwnFit
     const auto again = packer.Allocate(16, 8);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->y, middling.front().y) << "the lower of the shelves with room";
+}
+
+TEST(ShelfPackerTest, ATallPictureLiesAcrossRowsThatEachKeepAPictureAndLeavesThemAsTheyWere) {
+    ShelfPacker packer(128, 128);
+    // Rows of 16, 24, 32 and 48, each full but for one picture at its left.
+    std::vector<ShelfPacker::Slot> kept;
+    for (const int height : {16, 24, 32, 48}) {
+        std::vector<ShelfPacker::Slot> row;
+        while (const auto slot = packer.Allocate(16, height)) {
+            if (!row.empty() && slot->y != row.front().y) {
+                packer.Free(*slot);
+                break;
+            }
+            row.push_back(*slot);
+        }
+        ASSERT_EQ(row.size(), 8U) << height;
+        kept.push_back(row.front());
+        for (const ShelfPacker::Slot& slot : row | std::views::drop(1)) {
+            packer.Free(slot);
+        }
+    }
+    const auto tall = packer.Allocate(64, 100);
+    ASSERT_TRUE(tall) << "the four rows are free beside their first pictures";
+    EXPECT_GE(tall->x, 16);
+    EXPECT_LE(tall->x + 64, 128);
+    EXPECT_EQ(tall->y, 0);
+    EXPECT_FALSE(packer.Allocate(64, 100));
+
+    packer.Free(*tall);
+    EXPECT_TRUE(packer.Allocate(112, 120)) << "freed in every row";
+}
+
+TEST(ShelfPackerTest, PicturesNeverOverlapAndAllTheirRoomComesBack) {
+    ShelfPacker packer(256, 192);
+    struct Placed {
+        ShelfPacker::Slot slot;
+        int height;
+    };
+    std::vector<Placed> placed;
+    std::uint32_t seed = 12345;
+    const auto next = [&](int below) {
+        seed = seed * 1664525U + 1013904223U;
+        return static_cast<int>((seed >> 8U) % static_cast<std::uint32_t>(below));
+    };
+    for (int step = 0; step < 3000; ++step) {
+        if (placed.empty() || next(3) > 0) {
+            const int width = 1 + next(80);
+            const int height = 1 + next(next(2) > 0 ? 24 : 120);
+            if (const auto slot = packer.Allocate(width, height)) {
+                ASSERT_LE(slot->x + width, 256);
+                ASSERT_LE(slot->y + height, 192);
+                for (const Placed& other : placed) {
+                    const bool apart = slot->x + width <= other.slot.x || other.slot.x + other.slot.width <= slot->x ||
+                                       slot->y + height <= other.slot.y || other.slot.y + other.height <= slot->y;
+                    ASSERT_TRUE(apart) << "step " << step;
+                }
+                placed.push_back({*slot, height});
+            }
+        } else {
+            const auto gone = placed.begin() + next(static_cast<int>(placed.size()));
+            packer.Free(gone->slot);
+            placed.erase(gone);
+        }
+    }
+    for (const Placed& each : placed) {
+        packer.Free(each.slot);
+    }
+    EXPECT_TRUE(packer.Allocate(256, 192));
 }
 
 TEST(ShelfPackerTest, APageWiderThanTallHandsOutOnlyWhatLiesWithinIt) {
