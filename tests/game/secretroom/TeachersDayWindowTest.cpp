@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include <gmock/gmock.h>
 
 #include "core/text/Strings.h"
+#include "engine/scene/Stage.h"
 #include "game/framework/DataStorage.h"
 #include "game/framework/FrameworkSignals.h"
 #include "game/framework/Signals.h"
@@ -33,6 +35,15 @@ public:
     static TaskManager& Tasks() { return GetManager<TaskManager>(); }
 
     void Open() { Play("until visible teachersDayButton \n tap teachersDayButton \n until open TeachersDayWindow"); }
+
+    /// The quest boards built in the window, shown or not.
+    static int Boards() {
+        const Node* page = Stage::Current().Root().Find("questPage");
+        if (page == nullptr) {
+            return -1;
+        }
+        return static_cast<int>(std::ranges::count(page->Children(), std::string("board"), &Node::Name));
+    }
 
     /// Spins once and waits for the wheel to settle, closing a photo that it shows and the crystals' popup after it,
     /// unless that is to stay.
@@ -76,6 +87,29 @@ TEST_F(TeachersDayWindowTest, ATaskDoneOnTheSlotIsCollectedOnTheBoard) {
     // Spending what the task paid goes to the wheel.
     Signals::Fire<SpendGoldSignal>();
     EXPECT_EQ(Get("visible wheelPage"), "1");
+}
+
+TEST_F(TeachersDayWindowTest, TheBoardThatTheWheelHidesIsBuiltOnceInALaterFrameOrAsItsTabIsFirstTapped) {
+    LaunchWithRoom();
+    // With no task done the window opens on the wheel, and its board comes a frame later.
+    Open();
+    EXPECT_EQ(Get("visible wheelPage"), "1");
+    Play("wait 0.1");
+    EXPECT_EQ(Boards(), 1);
+    EXPECT_EQ(Get("visible questPage"), "0");
+    Play("tap questTab \n wait 0.5");
+    EXPECT_EQ(Get("visible task1"), "1");
+    EXPECT_EQ(Boards(), 1);
+    Play("tap TeachersDayWindow/close \n until closed TeachersDayWindow");
+
+    // Its tab tapped in the window's first frame, before the board's own, shows it whole, and it is not built again.
+    Open();
+    Play("tap questTab");
+    EXPECT_EQ(Boards(), 1);
+    EXPECT_EQ(Get("visible questPage"), "1");
+    Play("wait 0.5");
+    EXPECT_EQ(Get("visible task1"), "1");
+    EXPECT_EQ(Boards(), 1);
 }
 
 TEST_F(TeachersDayWindowTest, TooFewCoinsSellTheChestWhoseCoinsShowOnceTaken) {

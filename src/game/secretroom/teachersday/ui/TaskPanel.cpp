@@ -84,8 +84,23 @@ private:
     GameManagerReference<TaskManager> _tasks;
 };
 
-/// The quest page of the teachers' day window.
-class TeachersQuestPage final : public TeachersDayWindowPage {};
+/// The quest page of the teachers' day window. Its board, some 150 nodes, is built only once it is wanted, so that a
+/// window that opens on the wheel does not build it in its first frame.
+class TeachersQuestPage final : public TeachersDayWindowPage {
+public:
+    void Describe(Fields& fields) override { fields("board", board); }
+
+    void Prepare() override {
+        if (!_built) {
+            _built = true;
+            board.Instantiate(GetNode()).SetName("board");
+        }
+    }
+
+private:
+    Prefab board;
+    bool _built = false;
+};
 
 }  // namespace
 

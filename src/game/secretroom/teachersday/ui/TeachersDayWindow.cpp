@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "core/async/Wait.h"
 #include "engine/draw/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -73,6 +74,12 @@ public:
         if (_tutorial->WasEventCompleted(RoomTutorial)) {
             dialogController->Activate(TeacherDialogController::DialogType::Greetings);
         }
+        // The page out of sight is built a frame later, rather than in the window's first.
+        CallAfter(*this, 0s, [this] {
+            for (const Ref<TeachersDayWindowPage>& page : pages) {
+                page->Prepare();
+            }
+        });
     }
 
     void Back() override {
@@ -104,6 +111,7 @@ private:
         if (_blocker || index < 0 || index >= std::ssize(pages)) {
             return;
         }
+        pages[static_cast<std::size_t>(index)]->Prepare();
         for (std::size_t page = 0; page < pages.size(); ++page) {
             const bool shown = static_cast<int>(page) == index;
             pages[page]->SetActive(shown);

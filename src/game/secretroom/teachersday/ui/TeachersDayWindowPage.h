@@ -8,6 +8,8 @@ namespace hollyfen {
 class TeachersDayWindowPage : public Component {
 public:
     virtual void Close() {}
+    /// Builds what the page holds, if it has not yet: before it first shows, or in the frame after the window's first.
+    virtual void Prepare() {}
 };
 
 }  // namespace hollyfen
