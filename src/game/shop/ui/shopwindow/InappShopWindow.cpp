@@ -53,8 +53,8 @@ void InappShopWindow::Describe(Fields& fields) {
     fields("pages", pages);
     fields("pageButtons", pageButtons);
     fields("moneyItems", moneyItems);
-    fields("energyItems", energyItems);
-    fields("chestItems", chestItems);
+    fields("laterPages", laterPages);
+    fields("pagesRow", pagesRow);
     fields("moneyAnimation", moneyAnimation);
     fields("energyAnimation", energyAnimation);
     fields("inputBlocker", inputBlocker);
@@ -77,7 +77,10 @@ void InappShopWindow::Init(IWindowManager& windows, const WindowArgs& args) {
     const int level = GetManager<LocationsProgress>().PlayerLocationLevel();
     levelText->SetText(Translate(levelTextAlias, level));
     if (const int* page = args.TryGet<int>(0)) {
+        BuildLaterPages();
         CallAfter(*this, 0s, [this, page = *page] { ShowPage(page); });
+    } else {
+        CallAfter(*this, 0s, [this] { BuildLaterPages(); });
     }
     for (std::size_t page = 0; page < pageButtons.size(); ++page) {
         pageButtons[page]->onClick.Add(*this, [this, page] { ShowPage(static_cast<int>(page)); });
@@ -86,8 +89,6 @@ void InappShopWindow::Init(IWindowManager& windows, const WindowArgs& args) {
     MarkTab(pages->Page());
     specialOfferButton->onClick.Add(*this, &InappShopWindow::OpenSpecialOffer);
     SetUpMoneyPacks(level);
-    SetUpEnergyPacks();
-    SetUpChests();
     Signals::Fire(BlockUpdateCurrencyViewSignal{true});
     ShowSpecialOffer();
     CallEveryFrame(*this, [this] { ShowSpecialOffer(); });
@@ -111,10 +112,28 @@ void InappShopWindow::SetUpMoneyPacks(int level) {
     }
 }
 
+void InappShopWindow::BuildLaterPages() {
+    if (_laterPagesBuilt) {
+        return;
+    }
+    _laterPagesBuilt = true;
+    for (const Prefab& page : laterPages) {
+        const Node& built = page.Instantiate(*pagesRow);
+        for (InappShopItem* item : built.GetComponentsInChildren<InappShopItem>(true)) {
+            _energyItems.emplace_back(item);
+        }
+        for (InappShopItemChest* chest : built.GetComponentsInChildren<InappShopItemChest>(true)) {
+            _chestItems.emplace_back(chest);
+        }
+    }
+    SetUpEnergyPacks();
+    SetUpChests();
+}
+
 void InappShopWindow::SetUpEnergyPacks() {
-    const std::size_t count = std::min(energyItems.size(), _config.energyItems.size());
-    for (std::size_t index = 0; index < energyItems.size(); ++index) {
-        InappShopItem& item = *energyItems[index];
+    const std::size_t count = std::min(_energyItems.size(), _config.energyItems.size());
+    for (std::size_t index = 0; index < _energyItems.size(); ++index) {
+        InappShopItem& item = *_energyItems[index];
         item.GetNode().SetActive(index < count);
         if (index >= count) {
             continue;
@@ -130,9 +149,9 @@ void InappShopWindow::SetUpEnergyPacks() {
 void InappShopWindow::SetUpChests() {
     const GameManagerReference<CollectionProgress> collection;
     const bool locked = !collection || !collection->AnySetUnlocked();
-    const std::size_t count = std::min(chestItems.size(), _config.chests.size());
-    for (std::size_t index = 0; index < chestItems.size(); ++index) {
-        InappShopItemChest& chest = *chestItems[index];
+    const std::size_t count = std::min(_chestItems.size(), _config.chests.size());
+    for (std::size_t index = 0; index < _chestItems.size(); ++index) {
+        InappShopItemChest& chest = *_chestItems[index];
         chest.GetNode().SetActive(index < count);
         if (index >= count) {
             continue;
@@ -145,6 +164,7 @@ void InappShopWindow::SetUpChests() {
 }
 
 void InappShopWindow::ShowPage(int page) {
+    BuildLaterPages();
     pages->ScrollToPage(page, 0.3s);
     MarkTab(page);
 }

@@ -7,6 +7,7 @@
 
 #include "core/async/Task.h"
 #include "core/wire/TavelCurrencyType.h"
+#include "engine/templates/Prefab.h"
 #include "game/common/InappShopConfig.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/windows/AnimatedWindow.h"
@@ -47,6 +48,8 @@ private:
     void SetUpMoneyPacks(int level);
     void SetUpEnergyPacks();
     void SetUpChests();
+    /// Builds the pages after the first, unless they are built already.
+    void BuildLaterPages();
     void ShowPage(int page);
     void MarkTab(int page) const;
     void BlockInput(bool block) const;
@@ -69,12 +72,17 @@ private:
     /// Each shows its page: coins, energy, chests.
     std::vector<Ref<Button>> pageButtons;
     std::vector<Ref<InappShopItem>> moneyItems;
-    std::vector<Ref<InappShopItem>> energyItems;
-    std::vector<Ref<InappShopItemChest>> chestItems;
+    /// The energy's page and the chests', some 150 nodes that show only once swiped or tapped to, come a frame after
+    /// the window's first, or as a tab first asks for them.
+    std::vector<Prefab> laterPages;
+    Ref<Node> pagesRow;
     Ref<SlotAnimation> moneyAnimation;
     Ref<SlotAnimation> energyAnimation;
     Ref<Node> inputBlocker;
 
+    std::vector<Weak<InappShopItem>> _energyItems;
+    std::vector<Weak<InappShopItemChest>> _chestItems;
+    bool _laterPagesBuilt = false;
     InappShopConfig _config;
     bool _connectionExist = true;
     GameManagerReference<TempPacksManager> _packs;
