@@ -830,8 +830,8 @@ TEST(LargePictureTest, ABackdropRasterisedABandAtATimeShowsThePixelsOfOneRasteri
         ASSERT_EQ(fromBands.width, fromWhole.width);
         ASSERT_EQ(fromBands.height, fromWhole.height);
         // The rasteriser steps along an edge from where it begins, in fixed point; where a long edge crosses into a
-        // band, it starts afresh there, which moves the edge by a fraction of a pixel: of a few of the edges' pixels,
-        // a quarter of a pixel's shade at most. The picture a row off differs far more.
+        // band, it starts afresh there, which moves the edge by a fraction of a pixel: a few of the edges' pixels
+        // differ, by a quarter of the range at most. The picture a row off differs far more.
         struct Differences {
             int count = 0;
             int most = 0;
