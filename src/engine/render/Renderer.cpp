@@ -101,6 +101,24 @@ double AreaWithin(std::array<Vec2, 3> triangle, const PixelBox& box) {
 
 /// Widens `low` and `high` round the part of the triangle whose texture coordinates lie within `content`.
 void ShownPart(const std::array<DrawList::Vertex, 3>& triangle, const Rect& content, Vec2& low, Vec2& high) {
+    const auto extend = [&](Vec2 position) {
+        low = {std::min(low.x, position.x), std::min(low.y, position.y)};
+        high = {std::max(high.x, position.x), std::max(high.y, position.y)};
+    };
+    // Most triangles lie wholly inside the part or wholly beside it, which needs no clipping.
+    const auto count = [&](auto inside) { return std::ranges::count_if(triangle, inside); };
+    if (count([&](const DrawList::Vertex& corner) { return content.Contains(corner.uv); }) == 3) {
+        for (const DrawList::Vertex& corner : triangle) {
+            extend(corner.position);
+        }
+        return;
+    }
+    if (count([&](const DrawList::Vertex& corner) { return corner.uv.x < content.min.x; }) == 3 ||
+        count([&](const DrawList::Vertex& corner) { return corner.uv.x > content.max.x; }) == 3 ||
+        count([&](const DrawList::Vertex& corner) { return corner.uv.y < content.min.y; }) == 3 ||
+        count([&](const DrawList::Vertex& corner) { return corner.uv.y > content.max.y; }) == 3) {
+        return;
+    }
     struct Corner {
         Vec2 position;
         Vec2 uv;
@@ -750,6 +768,9 @@ void Renderer::AppendPiece(const DrawList::Command& command, SDL_Texture* textur
     // Where the picture is clear it changes nothing, so the piece shows only where its triangles meet the rest.
     const bool allShown =
         std::ranges::all_of(_piece, [&](const DrawList::Vertex& vertex) { return content.Contains(vertex.uv); });
+    // What the whole piece shows is what its strips show together, so each triangle is clipped once.
+    Vec2 shownLeast{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec2 shownMost = -shownLeast;
     const auto shown = [&](std::size_t start, std::size_t end, Vec2 least, Vec2 most) {
         if (allShown) {
             return touched(least, most);
@@ -760,26 +781,19 @@ void Renderer::AppendPiece(const DrawList::Command& command, SDL_Texture* textur
             ShownPart({_piece[_pieceIndices[at]], _piece[_pieceIndices[at + 1]], _piece[_pieceIndices[at + 2]]},
                       content, least, most);
         }
+        shownLeast = {std::min(shownLeast.x, least.x), std::min(shownLeast.y, least.y)};
+        shownMost = {std::max(shownMost.x, most.x), std::max(shownMost.y, most.y)};
         return least.x <= most.x ? touched(least, most) : PixelBox{};
     };
-    DrawnPiece piece{0, shown(0, _pieceIndices.size(), low, high)};
-    batch.bounds = batch.bounds.Union(piece.bounds);
-    if (opaque) {
-        NoteCover(firstIndex, low, high, clip);
-    }
     Fingerprint header;
     header.Add(reinterpret_cast<std::uintptr_t>(texture));
     header.Add(serial);
     header.Add(std::uint64_t{opaque});
-    Fingerprint fingerprint = header;
-    fingerprint.Add(std::bit_cast<std::uint64_t>(std::array{piece.bounds.x0, piece.bounds.y0}));
-    fingerprint.Add(std::bit_cast<std::uint64_t>(std::array{piece.bounds.x1, piece.bounds.y1}));
-    fingerprint.Add(&_vertices[firstVertex], _piece.size() * sizeof(DrawList::Vertex));
-    fingerprint.Add(_pieceIndices.data(), _pieceIndices.size() * sizeof(std::uint32_t));
-    piece.fingerprint = fingerprint.value;
     // A piece of many triangles, such as a bent limb, tells which of its strips changed, each of a few triangles.
     constexpr std::size_t PartIndices = 3 * TrianglesInAPart;
-    if (_pieceIndices.size() > PartIndices) {
+    const bool inParts = _pieceIndices.size() > PartIndices;
+    DrawnPiece piece{};
+    if (inParts) {
         piece.firstPart = static_cast<std::uint32_t>(_parts.size());
         for (std::size_t start = 0; start < _pieceIndices.size(); start += PartIndices) {
             const std::size_t end = std::min(start + PartIndices, _pieceIndices.size());
@@ -795,6 +809,25 @@ void Renderer::AppendPiece(const DrawList::Command& command, SDL_Texture* textur
             _parts.push_back({part.value, shown(start, end, least, most)});
         }
         piece.partCount = static_cast<std::uint32_t>(_parts.size() - piece.firstPart);
+        if (allShown) {
+            piece.bounds = touched(low, high);
+        } else {
+            piece.bounds = shownLeast.x <= shownMost.x ? touched(shownLeast, shownMost) : PixelBox{};
+        }
+    } else {
+        piece.bounds = shown(0, _pieceIndices.size(), low, high);
+    }
+    batch.bounds = batch.bounds.Union(piece.bounds);
+    if (opaque) {
+        NoteCover(firstIndex, low, high, clip);
+    }
+    Fingerprint fingerprint = header;
+    fingerprint.Add(std::bit_cast<std::uint64_t>(std::array{piece.bounds.x0, piece.bounds.y0}));
+    fingerprint.Add(std::bit_cast<std::uint64_t>(std::array{piece.bounds.x1, piece.bounds.y1}));
+    fingerprint.Add(&_vertices[firstVertex], _piece.size() * sizeof(DrawList::Vertex));
+    fingerprint.Add(_pieceIndices.data(), _pieceIndices.size() * sizeof(std::uint32_t));
+    piece.fingerprint = fingerprint.value;
+    if (inParts) {
         for (std::size_t start = 0, part = piece.firstPart; start < _pieceIndices.size();
              start += PartIndices, ++part) {
             _spans.push_back({firstIndex + start, std::min(PartIndices, _pieceIndices.size() - start), firstVertex,
