@@ -720,7 +720,8 @@ TEST_F(RendererTest, PicturesWithoutRoomInTheAtlasGetATextureEachOneAFrameAndAll
     list.SetClip(std::nullopt);
     std::size_t made = renderer.TexturesMade();
     int frames = 0;
-    for (; frames < 200 && (frames == 0 || renderer.IsRasterising()); ++frames) {
+    // A frame already busy puts each texture off, for 30 frames at most.
+    for (; frames < 400 && (frames == 0 || renderer.IsRasterising()); ++frames) {
         // Time for the workers to bring every picture between two frames.
         std::this_thread::sleep_for(std::chrono::milliseconds(frames < 2 ? 300 : 10));
         renderer.Prepare(list);
