@@ -150,9 +150,10 @@ private:
         KeepGreatest("faults", PageFaults() - _faultsAtStart);
         ++_frames;
         if (TraceFrames) {
-            fmt::print(stderr, "frame {}: {:.2f} ms, processor {:.2f}, kernel {:.2f}, faults {}\n", _frames,
-                       Milliseconds(std::chrono::steady_clock::now() - _start).count(), processor,
-                       KernelMilliseconds() - _kernelAtStart, PageFaults() - _faultsAtStart);
+            fmt::print(stderr, "frame {}: {:.2f} ms, processor {:.2f}, kernel {:.2f}, faults {}, from {:.6f}\n",
+                       _frames, Milliseconds(std::chrono::steady_clock::now() - _start).count(), processor,
+                       KernelMilliseconds() - _kernelAtStart, PageFaults() - _faultsAtStart,
+                       std::chrono::duration<double>(_start.time_since_epoch()).count());
         }
         CALLGRIND_DUMP_STATS_AT(fmt::format("frame {}", _frames).c_str());
         // The workers get the time that they would have at the real pace.
