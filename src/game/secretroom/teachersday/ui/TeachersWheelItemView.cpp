@@ -26,7 +26,6 @@ void TeachersWheelItemView::Describe(Fields& fields) {
     fields("moneyText", moneyText);
     fields("energyText", energyText);
     fields("crystalIcon", crystalIcon);
-    fields("atlases", atlases);
     fields("photoIcon", photoIcon);
 }
 
@@ -34,11 +33,11 @@ std::string TeachersWheelItemView::MoneyText(int money) {
     return money <= Thousand ? std::to_string(money) : fmt::format("{}k", money / Thousand);
 }
 
-void TeachersWheelItemView::Initialize(const TeacherWheelItem& item, int teacher, bool collected) {
+void TeachersWheelItemView::Initialize(const TeacherWheelItem& item, const SpriteAtlas& clothes, bool collected) {
     if (item.itemType == TeacherWheelItemType::Photo) {
         itemImage->SetSprite(photoIcon);
-    } else if (teacher >= 0 && teacher < std::ssize(atlases)) {
-        itemImage->SetSprite(atlases[static_cast<std::size_t>(teacher)].Find(std::to_string(item.itemId)));
+    } else if (clothes) {
+        itemImage->SetSprite(clothes.Find(std::to_string(item.itemId)));
     }
     moneyText->SetText(MoneyText(item.rewardMoney));
     energyText->SetText(std::to_string(item.rewardEnergy));

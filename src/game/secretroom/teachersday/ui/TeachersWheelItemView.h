@@ -18,7 +18,8 @@ class TeachersWheelItemView final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void Initialize(const TeacherWheelItem& item, int teacher, bool collected);
+    /// `clothes` is the teacher's, where a clothes item's picture is found.
+    void Initialize(const TeacherWheelItem& item, const SpriteAtlas& clothes, bool collected);
     void SetCollected() const;
     Sprite GetSprite() const;
     /// Where the item's picture is, in the world.
@@ -41,8 +42,6 @@ private:
     Ref<Label> energyText;
     /// Shows only while a repeat pays.
     Ref<Node> crystalIcon;
-    /// One for each teacher, by her id.
-    std::vector<SpriteAtlas> atlases;
     Sprite photoIcon;
 };
 

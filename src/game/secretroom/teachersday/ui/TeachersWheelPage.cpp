@@ -49,6 +49,7 @@ void TeachersWheelPage::Describe(Fields& fields) {
     fields("wheel", wheel);
     fields("sectorsParent", sectorsParent);
     fields("sectorTemplate", sectorTemplate);
+    fields("clothesAtlases", clothesAtlases);
     fields("wheelItemsCount", wheelItemsCount);
     fields("spinButton", spinButton);
     fields("coinsText", coinsText);
@@ -150,10 +151,13 @@ void TeachersWheelPage::BuildSectors() {
     _rotation.Kill();
     wheel->SetRotation(0.0F);
     const std::vector<int> won = _rules.Collected(_teacher);
+    const SpriteAtlas clothes = _teacher >= 0 && _teacher < std::ssize(clothesAtlases)
+                                    ? clothesAtlases[static_cast<std::size_t>(_teacher)]
+                                    : SpriteAtlas();
     for (int index = 0; index < wheelItemsCount && index < std::ssize(_config.wheelItems); ++index) {
         const TeacherWheelItem& item = _config.wheelItems[static_cast<std::size_t>(index)];
         auto& sector = sectorTemplate.Instantiate<TeachersWheelItemView>(*sectorsParent);
-        sector.Initialize(item, _teacher, std::ranges::find(won, item.itemId) != won.end());
+        sector.Initialize(item, clothes, std::ranges::find(won, item.itemId) != won.end());
         sector.GetNode().SetRotation(static_cast<float>(index) * CircleAngle / static_cast<float>(wheelItemsCount));
         _sectors.push_back(&sector);
     }

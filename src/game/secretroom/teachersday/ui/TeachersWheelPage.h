@@ -68,6 +68,9 @@ private:
     Ref<Node> wheel;
     Ref<Node> sectorsParent;
     Prefab sectorTemplate;
+    /// One for each teacher, by her id: where her clothes items' pictures are. Read once for the wheel, rather than in
+    /// each of its sectors.
+    std::vector<SpriteAtlas> clothesAtlases;
     int wheelItemsCount = 8;
     Ref<Button> spinButton;
     Ref<Label> coinsText;
