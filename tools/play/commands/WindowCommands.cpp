@@ -15,6 +15,12 @@ bool IsOpen(const std::string& key) {
     return windows != nullptr && windows->IsOpen(key);
 }
 
+/// Open and built: with the workers on their threads, a window may wait some frames for what it shows.
+bool IsBuilt(const std::string& key) {
+    const auto* windows = dynamic_cast<const WindowsManager*>(ManagersHolder::TryGetManager<IWindowManager>());
+    return windows != nullptr ? windows->IsBuilt(key) : IsOpen(key);
+}
+
 WindowArgs::Argument ToArgument(const std::string& word) {
     if (const auto number = TryParseInt(word)) {
         return *number;
@@ -32,6 +38,7 @@ void Open(PlaySession& session, PlayArguments& arguments) {
         values.push_back(ToArgument(arguments.Word()));
     }
     GetManager<IWindowManager>().Open(key, WindowArgs::FromList(std::move(values)));
+    session.Until("that window to be built", [&] { return IsBuilt(key) || !IsOpen(key); });
     session.Wait(EntranceTime);
     if (!IsOpen(key)) {
         throw Error("the window did not stay open");
@@ -45,7 +52,7 @@ void Close(PlaySession& session, PlayArguments& arguments) {
 
 void UntilOpen(PlaySession& session, PlayArguments& arguments) {
     const std::string key = arguments.Word();
-    session.Until("that window", [&] { return IsOpen(key); });
+    session.Until("that window", [&] { return IsBuilt(key); });
     session.Wait(EntranceTime);
 }
 

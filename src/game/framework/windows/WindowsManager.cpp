@@ -86,6 +86,11 @@ bool WindowsManager::IsOpen(std::string_view windowKey) const {
     return std::ranges::find(_windows, windowKey, &Entry::key) != _windows.end();
 }
 
+bool WindowsManager::IsBuilt(std::string_view windowKey) const {
+    const auto found = std::ranges::find(_windows, windowKey, &Entry::key);
+    return found != _windows.end() && found->window;
+}
+
 std::shared_ptr<IWindowSequence> WindowsManager::CreateSequence() {
     std::erase_if(_sequences, [](const auto& sequence) { return !sequence->IsRunning() && sequence.use_count() == 1; });
     return _sequences.emplace_back(std::make_shared<WindowSequence>(*this));

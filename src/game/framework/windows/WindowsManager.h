@@ -37,6 +37,8 @@ public:
 
     /// In the order of their opening.
     std::vector<std::string> OpenKeys() const;
+    /// Whether the window is open and built: one may wait some frames for the figures that it shows.
+    bool IsBuilt(std::string_view windowKey) const;
 
 private:
     struct Entry {
