@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ranges>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -469,6 +470,16 @@ void TextureCache::WarmUp() {
     KeepSpare(CreateTexture(WarmWidth, WarmHeight));
 }
 
+int TextureCache::WholeTilesToCome() const {
+    int whole = 0;
+    for (const Upload& upload : _uploads) {
+        for (const PixelBox& tile : std::span(upload.tiles).subspan(upload.made)) {
+            whole += CanTake(WarmWidth, WarmHeight, tile.x1 - tile.x0, tile.y1 - tile.y0) ? 1 : 0;
+        }
+    }
+    return whole;
+}
+
 int TextureCache::WarmCount() const {
     return static_cast<int>(
         std::ranges::count_if(_spares, [](const Spare& spare) { return IsWholeTile(spare.width, spare.height); }));
@@ -645,10 +656,13 @@ TextureCache::Texture TextureCache::FindTexture(int width, int height) {
     };
     const auto fitsHere = [&](const Spare& spare) { return fits(spare) && mayTake(spare); };
     // A part of a tile, such as the lower row of a picture a little taller than a tile, or a small picture without
-    // room in the atlas, takes a whole tile kept ready rather than fresh memory, if it fills a good part of it.
+    // room in the atlas, takes a whole tile kept ready rather than fresh memory, if it fills a good part of it and
+    // enough are left for the whole tiles on their way, which would each take more fresh memory than it.
+    const bool spareForParts = WarmCount() > WholeTilesToCome();
     const auto roomy = [&](const Spare& spare) {
-        return IsWholeTile(spare.width, spare.height) && spare.width >= width && spare.height >= height &&
-               BytesOf(width, height) * RoomyShare >= BytesOf(spare.width, spare.height) && mayTake(spare);
+        return spareForParts && IsWholeTile(spare.width, spare.height) && spare.width >= width &&
+               spare.height >= height && BytesOf(width, height) * RoomyShare >= BytesOf(spare.width, spare.height) &&
+               mayTake(spare);
     };
     auto spare = std::ranges::find_if(_spares, fitsHere);
     if (spare == _spares.end()) {

@@ -161,6 +161,8 @@ private:
     /// Makes a spare whole tile in a quiet frame while fewer than are kept ready are there.
     void WarmUp();
     int WarmCount() const;
+    /// The tiles of the pictures on their way to the device that a whole tile kept ready would take.
+    int WholeTilesToCome() const;
     /// Stores at once whatever of a sprite has arrived.
     void FinishUploads(const SpriteSource* source);
     /// Makes all tiles of a picture at once, waiting for the bands still to come; lets go of one that failed.

@@ -701,6 +701,23 @@ TEST_F(RendererTest, ThePartsOfTilesTakeTheWholeTilesKeptReadyAndShowNothingOfWh
     EXPECT_EQ(At(151, 100), "000000");
 }
 
+TEST_F(RendererTest, ThePartsOfTilesLeaveTheTilesKeptReadyToTheWholeTilesOnTheirWay) {
+    renderer.Capture(list);
+    const std::size_t before = renderer.TextureBytes();
+    // At a pixel to a unit, three rows of two whole tiles and a part of 459 pixels: the six whole ones take the six
+    // kept ready, and only the parts, a third of a tile each, take fresh memory.
+    Clear();
+    list.Quad(Picture(R"(<rect width="2500" height="1500" fill="#0f0"/>)", {2500, 1500}), {},
+              {{-2300, -1300}, {200, 200}}, {});
+    for (int frame = 0; frame < 200 && (frame == 0 || renderer.IsRasterising()); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        renderer.Prepare(list);
+    }
+    EXPECT_FALSE(renderer.IsRasterising());
+    EXPECT_LT(renderer.TextureBytes() - before, std::size_t{3} << 20U) << "three parts, not three whole tiles";
+    EXPECT_EQ(At(100, 100), "00FF00");
+}
+
 /// A plain picture of 600 units a side in a shade of its own.
 Sprite Square(int shade) {
     return Picture(fmt::format(R"(<rect width="600" height="600" fill="#{:02x}{:02x}80"/>)", shade, 255 - shade),
