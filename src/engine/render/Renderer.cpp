@@ -610,6 +610,8 @@ bool Renderer::IsComplete(const void* whole) const {
 
 void Renderer::BuildBatches(const DrawList& list) {
     FindCompleteWholes(list);
+    std::swap(_shownBefore, _shownNow);
+    _shownNow.Clear();
     _vertices.clear();
     _indices.clear();
     _batches.clear();
@@ -765,34 +767,33 @@ void Renderer::AppendPiece(const DrawList::Command& command, SDL_Texture* textur
                         static_cast<int>(std::ceil(most.x)) + 1, static_cast<int>(std::ceil(most.y)) + 1}
             .Intersection(clip);
     };
-    // Where the picture is clear it changes nothing, so the piece shows only where its triangles meet the rest.
+    // Where the picture is clear it changes nothing, so the piece shows only where its triangles meet the rest. A
+    // piece of many triangles tells this for each of its parts, and shows where they show together.
+    constexpr std::size_t PartIndices = 3 * TrianglesInAPart;
+    const bool inParts = _pieceIndices.size() > PartIndices;
     const bool allShown =
         std::ranges::all_of(_piece, [&](const DrawList::Vertex& vertex) { return content.Contains(vertex.uv); });
-    // What the whole piece shows is what its strips show together, so each triangle is clipped once.
-    Vec2 shownLeast{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-    Vec2 shownMost = -shownLeast;
-    const auto shown = [&](std::size_t start, std::size_t end, Vec2 least, Vec2 most) {
-        if (allShown) {
-            return touched(least, most);
-        }
-        least = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-        most = -least;
-        for (std::size_t at = start; at + 2 < end; at += 3) {
-            ShownPart({_piece[_pieceIndices[at]], _piece[_pieceIndices[at + 1]], _piece[_pieceIndices[at + 2]]},
-                      content, least, most);
-        }
-        shownLeast = {std::min(shownLeast.x, least.x), std::min(shownLeast.y, least.y)};
-        shownMost = {std::max(shownMost.x, most.x), std::max(shownMost.y, most.y)};
-        return least.x <= most.x ? touched(least, most) : PixelBox{};
+    const auto shownBox = [&](const Extent& extent) {
+        return extent.low.x <= extent.high.x ? touched(extent.low, extent.high) : PixelBox{};
     };
     Fingerprint header;
     header.Add(reinterpret_cast<std::uintptr_t>(texture));
     header.Add(serial);
     header.Add(std::uint64_t{opaque});
+    Fingerprint fingerprint = header;
+    fingerprint.Add(_piece.data(), _piece.size() * sizeof(DrawList::Vertex));
+    fingerprint.Add(_pieceIndices.data(), _pieceIndices.size() * sizeof(std::uint32_t));
+    _partsShown.clear();
+    const Extent shown = allShown ? Extent{low, high} : ShownOf(fingerprint.value, content, inParts);
+    DrawnPiece piece{0, shownBox(shown)};
+    batch.bounds = batch.bounds.Union(piece.bounds);
+    if (opaque) {
+        NoteCover(firstIndex, low, high, clip);
+    }
+    fingerprint.Add(std::bit_cast<std::uint64_t>(std::array{piece.bounds.x0, piece.bounds.y0}));
+    fingerprint.Add(std::bit_cast<std::uint64_t>(std::array{piece.bounds.x1, piece.bounds.y1}));
+    piece.fingerprint = fingerprint.value;
     // A piece of many triangles, such as a bent limb, tells which of its strips changed, each of a few triangles.
-    constexpr std::size_t PartIndices = 3 * TrianglesInAPart;
-    const bool inParts = _pieceIndices.size() > PartIndices;
-    DrawnPiece piece{};
     if (inParts) {
         piece.firstPart = static_cast<std::uint32_t>(_parts.size());
         for (std::size_t start = 0; start < _pieceIndices.size(); start += PartIndices) {
@@ -806,28 +807,10 @@ void Renderer::AppendPiece(const DrawList::Command& command, SDL_Texture* textur
                 most = {std::max(most.x, corner.position.x), std::max(most.y, corner.position.y)};
                 part.Add(&corner, sizeof(corner));
             }
-            _parts.push_back({part.value, shown(start, end, least, most)});
+            _parts.push_back(
+                {part.value, allShown ? touched(least, most) : shownBox(_partsShown[start / PartIndices])});
         }
         piece.partCount = static_cast<std::uint32_t>(_parts.size() - piece.firstPart);
-        if (allShown) {
-            piece.bounds = touched(low, high);
-        } else {
-            piece.bounds = shownLeast.x <= shownMost.x ? touched(shownLeast, shownMost) : PixelBox{};
-        }
-    } else {
-        piece.bounds = shown(0, _pieceIndices.size(), low, high);
-    }
-    batch.bounds = batch.bounds.Union(piece.bounds);
-    if (opaque) {
-        NoteCover(firstIndex, low, high, clip);
-    }
-    Fingerprint fingerprint = header;
-    fingerprint.Add(std::bit_cast<std::uint64_t>(std::array{piece.bounds.x0, piece.bounds.y0}));
-    fingerprint.Add(std::bit_cast<std::uint64_t>(std::array{piece.bounds.x1, piece.bounds.y1}));
-    fingerprint.Add(&_vertices[firstVertex], _piece.size() * sizeof(DrawList::Vertex));
-    fingerprint.Add(_pieceIndices.data(), _pieceIndices.size() * sizeof(std::uint32_t));
-    piece.fingerprint = fingerprint.value;
-    if (inParts) {
         for (std::size_t start = 0, part = piece.firstPart; start < _pieceIndices.size();
              start += PartIndices, ++part) {
             _spans.push_back({firstIndex + start, std::min(PartIndices, _pieceIndices.size() - start), firstVertex,
@@ -838,6 +821,81 @@ void Renderer::AppendPiece(const DrawList::Command& command, SDL_Texture* textur
     }
     _batches.back().spanCount = _spans.size() - _batches.back().firstSpan;
     _pieces.push_back(piece);
+}
+
+Renderer::Extent Renderer::ShownOf(std::uint64_t fingerprint, const Rect& content, bool inParts) {
+    Fingerprint key;
+    key.Add(fingerprint);
+    key.Add(std::bit_cast<std::uint64_t>(content.min));
+    key.Add(std::bit_cast<std::uint64_t>(content.max));
+    if (const ShownPieces::Entry* before = _shownBefore.Find(key.value)) {
+        const auto parts = _shownBefore.Parts(*before);
+        _partsShown.assign(parts.begin(), parts.end());
+        _shownNow.Add(key.value, before->shown, _partsShown);
+        return before->shown;
+    }
+    Extent shown;
+    const std::size_t step = inParts ? 3 * TrianglesInAPart : _pieceIndices.size();
+    for (std::size_t start = 0; start < _pieceIndices.size(); start += step) {
+        Extent part;
+        for (std::size_t at = start; at + 2 < std::min(start + step, _pieceIndices.size()); at += 3) {
+            ShownPart({_piece[_pieceIndices[at]], _piece[_pieceIndices[at + 1]], _piece[_pieceIndices[at + 2]]},
+                      content, part.low, part.high);
+        }
+        shown.low = {std::min(shown.low.x, part.low.x), std::min(shown.low.y, part.low.y)};
+        shown.high = {std::max(shown.high.x, part.high.x), std::max(shown.high.y, part.high.y)};
+        if (inParts) {
+            _partsShown.push_back(part);
+        }
+    }
+    _shownNow.Add(key.value, shown, _partsShown);
+    return shown;
+}
+
+void Renderer::ShownPieces::Clear() {
+    _entries.clear();
+    _parts.clear();
+    std::ranges::fill(_slots, 0);
+}
+
+const Renderer::ShownPieces::Entry* Renderer::ShownPieces::Find(std::uint64_t key) const {
+    if (_slots.empty()) {
+        return nullptr;
+    }
+    const std::size_t mask = _slots.size() - 1;
+    for (std::size_t slot = (key ^ (key >> 32U)) & mask;; slot = (slot + 1) & mask) {
+        if (_slots[slot] == 0) {
+            return nullptr;
+        }
+        if (const Entry& entry = _entries[_slots[slot] - 1]; entry.key == key) {
+            return &entry;
+        }
+    }
+}
+
+void Renderer::ShownPieces::Add(std::uint64_t key, const Extent& shown, std::span<const Extent> parts) {
+    _entries.push_back(
+        {key, shown, static_cast<std::uint32_t>(_parts.size()), static_cast<std::uint32_t>(parts.size())});
+    _parts.insert(_parts.end(), parts.begin(), parts.end());
+    constexpr std::size_t FewestSlots = 256;
+    if (2 * _entries.size() > _slots.size()) {
+        _slots.assign(std::max(FewestSlots, 2 * _slots.size()), 0);
+        for (std::uint32_t entry = 0; entry < _entries.size(); ++entry) {
+            Place(entry);
+        }
+    } else {
+        Place(static_cast<std::uint32_t>(_entries.size() - 1));
+    }
+}
+
+void Renderer::ShownPieces::Place(std::uint32_t entry) {
+    const std::uint64_t key = _entries[entry].key;
+    const std::size_t mask = _slots.size() - 1;
+    std::size_t slot = (key ^ (key >> 32U)) & mask;
+    while (_slots[slot] != 0) {
+        slot = (slot + 1) & mask;
+    }
+    _slots[slot] = entry + 1;
 }
 
 void Renderer::NoteCover(std::size_t firstIndex, Vec2 low, Vec2 high, const PixelBox& clip) {

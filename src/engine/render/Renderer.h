@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -116,6 +117,40 @@ private:
         PixelBox bounds;
     };
 
+    /// The least and the most of the corners of what a piece, or a part of one, shows, in pixels; empty until widened.
+    struct Extent {
+        Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+        Vec2 high{-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
+    };
+
+    /// What the pieces of partly clear pictures showed in a frame, known by a fingerprint of each piece's vertices and
+    /// of its picture's content, so that a piece drawn as it was in the frame before is not cut along the content's
+    /// edges triangle by triangle again.
+    class ShownPieces {
+    public:
+        struct Entry {
+            std::uint64_t key;
+            Extent shown;
+            /// What its parts show, among the parts'.
+            std::uint32_t firstPart, partCount;
+        };
+
+        void Clear();
+        const Entry* Find(std::uint64_t key) const;
+        void Add(std::uint64_t key, const Extent& shown, std::span<const Extent> parts);
+        std::span<const Extent> Parts(const Entry& entry) const {
+            return std::span(_parts).subspan(entry.firstPart, entry.partCount);
+        }
+
+    private:
+        void Place(std::uint32_t entry);
+
+        std::vector<Entry> _entries;
+        std::vector<Extent> _parts;
+        /// Each the index of an entry plus one, or none; as many as a power of two, at most half of them taken.
+        std::vector<std::uint32_t> _slots;
+    };
+
     /// Where a picture without holes covers whatever lies behind it.
     struct Cover {
         PixelBox box;
@@ -134,6 +169,9 @@ private:
     /// coordinates, the picture is clear.
     void AppendPiece(const DrawList::Command& command, SDL_Texture* texture, std::uint64_t serial, bool opaque,
                      const Rect& content);
+    /// What the piece being made shows of a picture that is clear outside `content`, and each of its parts where
+    /// it has them, into `_partsShown`: as the same piece showed in the last frame, if it was drawn there.
+    Extent ShownOf(std::uint64_t fingerprint, const Rect& content, bool inParts);
     PixelBox ClipBox(const std::optional<Rect>& clip) const;
     /// Notes where a picture without holes fills the rectangle that it spans.
     void NoteCover(std::size_t firstIndex, Vec2 low, Vec2 high, const PixelBox& clip);
@@ -177,6 +215,11 @@ private:
     std::vector<std::uint32_t> _pieceIndices;
     std::vector<DrawList::Vertex> _polygon;
     std::vector<DrawList::Vertex> _clipped;
+    /// What each part of the piece being made shows.
+    std::vector<Extent> _partsShown;
+    /// What the pieces of the last frame and of this one showed.
+    ShownPieces _shownBefore;
+    ShownPieces _shownNow;
     /// What the frame being prepared draws, and what the frame in `_frame` shows.
     std::vector<DrawnPiece> _pieces;
     std::vector<DrawnPiece> _shown;

@@ -529,6 +529,58 @@ TEST_F(RendererTest, APictureMostlyClearIsDrawnAgainOnlyRoundWhatItShows) {
     }
 }
 
+TEST_F(RendererTest, AMostlyClearPictureBentAndTurnedIsDrawnAgainRoundWhatItShowsAndNowhereLess) {
+    const Sprite backdrop = Backdrop();
+    // A bar across the middle of a clear picture that a grid of 5 by 5 cells bends and turns, as a skeleton draws a
+    // glow: some triangles lie wholly on the bar, some wholly off it on one side, and the rest cross its edges.
+    const Sprite bar = Picture(R"(<rect x="27" y="43" width="41" height="13" fill="#f00"/>)");
+    const auto frame = [&](float degrees, float shift, float bend) {
+        constexpr int Cells = 5;
+        list.Reset(Screen);
+        list.Quad(backdrop, {}, Screen.Expanded({400, 400}), {});
+        std::vector<MeshPoint> points;
+        std::vector<std::uint16_t> indices;
+        for (int row = 0; row <= Cells; ++row) {
+            for (int column = 0; column <= Cells; ++column) {
+                const Vec2 uv{static_cast<float>(column) / Cells, static_cast<float>(row) / Cells};
+                const float sag = bend * uv.x * (1.0F - uv.x) * uv.y;
+                points.push_back({uv * 100.0F - Vec2{50, 50} + Vec2{0, sag}, uv});
+                if (row > 0 && column > 0) {
+                    const auto at = static_cast<std::uint16_t>(row * (Cells + 1) + column);
+                    const auto left = static_cast<std::uint16_t>(at - 1);
+                    const auto below = static_cast<std::uint16_t>(at - Cells - 1);
+                    const auto diagonal = static_cast<std::uint16_t>(below - 1);
+                    indices.insert(indices.end(), {diagonal, below, at, diagonal, at, left});
+                }
+            }
+        }
+        list.Mesh(bar, Affine::From({100.0F + shift, 100}, degrees, {1, 1}), points, indices, {});
+    };
+    renderer.CountPixels(true);
+    frame(0, 0, 0);
+    renderer.Capture(list);
+    renderer.Draw(list);
+    static_cast<void>(renderer.TakePixelCounts());
+    const struct {
+        float degrees, shift, bend;
+    } moves[]{{0, 2, 0}, {17, 2, 0}, {17, 2, 30}, {-40, -20, 30}, {-40, -20, -45}, {90, 10, 0}, {90, 10, 0}};
+    for (const auto& move : moves) {
+        frame(move.degrees, move.shift, move.bend);
+        renderer.Draw(list);
+        // The bar, a fifth of the picture's area, where it was and where it is: not the whole of the picture.
+        const Renderer::PixelCounts counts = renderer.TakePixelCounts();
+        EXPECT_LT(counts.damaged, 0.25 * counts.screen) << move.degrees << " " << move.shift << " " << move.bend;
+        // Read before the capture, which draws the screen whole.
+        const Bitmap drawn = renderer.ReadScreen();
+        const auto red =
+            std::ranges::count_if(drawn.pixels, [](const Bitmap::Pixel& pixel) { return pixel.red > 0x80; });
+        EXPECT_GT(red, 400) << move.degrees << " " << move.shift << " " << move.bend;
+        EXPECT_TRUE(drawn.pixels == renderer.Capture(list).pixels)
+            << move.degrees << " " << move.shift << " " << move.bend;
+        static_cast<void>(renderer.TakePixelCounts());
+    }
+}
+
 TEST(DamageTest, CoversWhatChangedApartFromTheRoomAroundIt) {
     constexpr PixelBox Screen{0, 0, 400, 300};
     const auto covers = [](const Damage& damage, const PixelBox& box) {
