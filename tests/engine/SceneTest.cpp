@@ -11,12 +11,14 @@
 #include "core/Errors.h"
 #include "core/async/Wait.h"
 #include "core/io/TemporaryFolder.h"
+#include "engine/draw/DrawList.h"
 #include "engine/input/HitFilter.h"
 #include "engine/scene/Placement.h"
 #include "engine/templates/FieldBinder.h"
 #include "engine/templates/TemplateElement.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DrawScene.h"
 #include "support/engine/EngineTest.h"
 
 namespace hollyfen {
@@ -78,6 +80,12 @@ struct FrontOnly final : HitFilter {
     int Priority() const override { return 1; }
     void Filter(std::vector<Node*>& hits) const override { hits.resize(std::min<std::size_t>(hits.size(), 1)); }
 };
+
+/// A filter that templates may name, which lets nothing through while enabled.
+struct Blindfold final : HitFilter {
+    void Filter(std::vector<Node*>& hits) const override { hits.clear(); }
+};
+HOLLYFEN_COMPONENT(Blindfold);
 
 using SceneTest = EngineTest;
 
@@ -324,6 +332,88 @@ TEST_F(SceneTest, HitsRespectOrderClipsZeroScaleLayersAndTheHitFlag) {
     // Goes before the layer filter, though it came after it.
     scene.AddComponent<FrontOnly>();
     EXPECT_THAT(engine.GetInput().HitTest({0, 0}), ElementsAre());
+}
+
+TEST_F(SceneTest, ATapAfterAFrameIsDrawnHitsTheSceneAsItIsNowNotAsItWasDrawn) {
+    // The button in front reaches beyond its panel, which clips it where asked; the one behind fills the screen.
+    const std::string xml = R"(
+        <Node>
+          <Node id="back" component="Button" size="600"/>
+          <Node id="panel" size="40"><Node id="front" component="Button" size="100"/></Node>
+          <Node id="filter" component="Blindfold"/>
+        </Node>)";
+    const struct {
+        const char* change;
+        std::function<void(Node&)> make;
+        const char* hit;
+    } changes[]{
+        {"nothing", [](Node&) {}, "front"},
+        {"moved", [&](Node&) { Named("front").SetPosition({300, 0}); }, "back"},
+        {"its panel moved", [&](Node&) { Named("panel").SetLocalPosition({300, 0}); }, "back"},
+        {"hidden", [&](Node&) { Named("front").SetActive(false); }, "back"},
+        {"its panel hidden", [&](Node&) { Named("panel").SetActive(false); }, "back"},
+        {"shrunk to nothing", [&](Node&) { Named("front").SetScale(0.0F); }, "back"},
+        {"turned", [&](Node&) { Named("front").SetRotation(45.0F); }, "back"},
+        {"resized", [&](Node&) { Named("front").SetSize({20, 20}); }, "back"},
+        {"its pivot moved", [&](Node&) { Named("front").SetPivot({0, 0.5F}); }, "back"},
+        {"clipped by its panel", [&](Node&) { Named("panel").SetClips(true); }, "back"},
+        {"its panel let hits through", [&](Node&) { Named("panel").SetInteractive(false); }, "back"},
+        {"its rectangle let hits through", [&](Node&) { Named("front").SetCatchesHits(false); }, "back"},
+        {"the one behind lifted", [&](Node&) { Named("back").SetSortingOrder(1); }, "back"},
+        {"the one behind brought to the front", [&](Node&) { Named("back").BringToFront(); }, "back"},
+        {"destroyed", [&](Node&) { Named("front").Destroy(); }, "back"},
+        {"a window opened over it",
+         [&](Node& scene) {
+             Node& cover = scene.AddChild("cover");
+             cover.SetSize({600, 600});
+             cover.AddComponent<Button>();
+         },
+         "cover"},
+        {"a filter switched on", [&](Node&) { Named("filter").Require<Blindfold>().SetEnabled(true); }, ""},
+    };
+    const Vec2 spot{-40, 40};
+    DrawList list;
+    for (const auto& [change, make, hit] : changes) {
+        Node& scene = Show(xml);
+        Named("filter").Require<Blindfold>().SetEnabled(false);
+        DrawScene(engine.GetStage(), list);
+        const std::uint64_t drawn = engine.GetStage().Placements().Serial();
+        // The frame's own placements serve while nothing has changed.
+        EXPECT_EQ(engine.GetInput().PointerTargetAt(spot)->Name(), "front") << change;
+        EXPECT_EQ(engine.GetStage().Placements().Serial(), drawn) << change;
+        make(scene);
+        const Node* target = engine.GetInput().PointerTargetAt(spot);
+        EXPECT_EQ(target != nullptr ? target->Name() : "", hit) << change;
+        scene.Destroy();
+        StepFrames();
+    }
+}
+
+/// Moves its node out of the way as it is pressed, as a button may open a window over itself.
+struct Dodger final : Component, IPointerHandler {
+    void OnPointerDown(const PointerEvent& /*event*/) override { GetNode().SetPosition({500, 500}); }
+    void OnPointerClick(const PointerEvent& /*event*/) override { ++clicks; }
+    int clicks = 0;
+};
+
+TEST_F(SceneTest, APressThatMovesWhatItPressedIsNoClickOnItThoughTheFrameWasDrawnBefore) {
+    Node& scene = Show(R"(<Node><Node id="back" component="Button" size="600"/></Node>)");
+    Node& dodging = scene.AddChild("dodging");
+    dodging.SetSize({100, 100});
+    Dodger& dodger = dodging.AddComponent<Dodger>();
+    int backClicks = 0;
+    Named("back").Require<Button>().onClick.Add(scene, [&] { ++backClicks; });
+    DrawList list;
+    DrawScene(engine.GetStage(), list);
+    engine.GetInput().PressPointer({});
+    engine.GetInput().ReleasePointer({});
+    EXPECT_EQ(dodger.clicks, 0);
+    EXPECT_EQ(backClicks, 0);
+    DrawScene(engine.GetStage(), list);
+    engine.GetInput().PressPointer({});
+    engine.GetInput().ReleasePointer({});
+    StepFrames();
+    EXPECT_EQ(backClicks, 1);
 }
 
 TEST_F(SceneTest, PlacementsGoByTheirOrderAndKeepTheTreesOrderAmongEquals) {

@@ -45,9 +45,9 @@ void Send(const Weak<Node>& node, void (Handler::*hook)(Parameter), const Argume
     }
 }
 
+/// Of a placement that catches hits.
 bool IsHit(const Placement& placement, Vec2 position) {
-    if (!placement.node->CatchesHits() || !placement.interactive ||
-        (placement.clip && !placement.clip->Contains(position))) {
+    if (placement.clip && !placement.clip->Contains(position)) {
         return false;
     }
     const auto toLocal = placement.world.Inverse();
@@ -115,19 +115,17 @@ void Input::EnterText(const std::string& text) {
 }
 
 std::vector<Node*> Input::HitTest(Vec2 position) const {
-    std::vector<Placement> placements;
-    CollectPlacements(_stage.Root(), placements);
+    const Targets& targets = CurrentTargets();
     std::vector<Node*> hits;
-    std::vector<HitFilter*> filters;
-    for (const Placement& placement : placements | std::views::reverse) {
-        if (IsHit(placement, position)) {
-            hits.push_back(placement.node);
+    for (const Placement* placement : targets.catchers) {
+        if (IsHit(*placement, position)) {
+            hits.push_back(placement->node);
         }
-        for (const auto& component : placement.node->Components()) {
-            auto* filter = component->AsGraphic() == nullptr ? dynamic_cast<HitFilter*>(component.get()) : nullptr;
-            if (filter != nullptr && filter->IsEnabled()) {
-                filters.push_back(filter);
-            }
+    }
+    std::vector<const HitFilter*> filters;
+    for (const HitFilter* filter : targets.filters) {
+        if (filter->IsEnabled()) {
+            filters.push_back(filter);
         }
     }
     std::ranges::stable_sort(filters, std::greater(), &HitFilter::Priority);
@@ -135,6 +133,30 @@ std::vector<Node*> Input::HitTest(Vec2 position) const {
         filter->Filter(hits);
     }
     return hits;
+}
+
+const Input::Targets& Input::CurrentTargets() const {
+    // A tap in the frame after a drawing, where nothing has changed since, takes the placements that it collected.
+    PlacementCache& cache = _stage.Placements();
+    const std::vector<Placement>& placements = cache.Current(_stage.Root());
+    if (_targets.serial == cache.Serial()) {
+        return _targets;
+    }
+    _targets.serial = cache.Serial();
+    _targets.catchers.clear();
+    _targets.filters.clear();
+    for (const Placement& placement : placements | std::views::reverse) {
+        if (placement.node->CatchesHits() && placement.interactive) {
+            _targets.catchers.push_back(&placement);
+        }
+        for (const auto& component : placement.node->Components()) {
+            auto* filter = component->AsGraphic() == nullptr ? dynamic_cast<HitFilter*>(component.get()) : nullptr;
+            if (filter != nullptr) {
+                _targets.filters.push_back(filter);
+            }
+        }
+    }
+    return _targets;
 }
 
 Node* Input::PointerTargetAt(Vec2 position) const {

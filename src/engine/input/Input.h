@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
@@ -9,9 +10,12 @@
 #include "core/Ambient.h"
 #include "core/async/Event.h"
 #include "engine/input/PointerHandlers.h"
+#include "engine/scene/Placement.h"
 #include "engine/scene/Stage.h"
 
 namespace hollyfen {
+
+class HitFilter;
 
 /// Turns what the mouse, a finger and the keyboard do into events for components. Positions are in world space.
 class Input {
@@ -48,6 +52,15 @@ public:
     Event<std::string> onTextEntered;
 
 private:
+    /// What of the placements hit testing looks at, front to back: those that may catch a hit, and every filter on
+    /// their nodes, enabled or not. They hold while the placements that they were taken from do.
+    struct Targets {
+        std::uint64_t serial = 0;
+        std::vector<const Placement*> catchers;
+        std::vector<HitFilter*> filters;
+    };
+
+    const Targets& CurrentTargets() const;
     Node* FrontHit(Vec2 position) const;
     void Hover(Node* target);
     void TryBeginDrag();
@@ -62,6 +75,7 @@ private:
     Weak<Node> _dragged;
     bool _down = false;
     std::set<std::string, std::less<>> _heldKeys;
+    mutable Targets _targets;
 };
 
 }  // namespace hollyfen

@@ -197,6 +197,7 @@ void Node::ReserveChildren(std::size_t count) {
 void Node::SetAnchors(Vec2 min, Vec2 max) {
     _anchorMin = min;
     _anchorMax = max;
+    NotePlacementChanged();
     UpdateSize();
 }
 
@@ -231,6 +232,7 @@ void Node::UpdateSize() {
     if (std::exchange(_size, size) == size) {
         return;
     }
+    NotePlacementChanged();
     std::ranges::for_each(Children(), &Node::UpdateSize);
     Notify(&Component::OnResized);
     NotifyParent();
@@ -266,6 +268,7 @@ void Node::NotifyParent() const {
 }
 
 void Node::NoteSubtreeChanged() {
+    NotePlacementChanged();
     for (Node* node = this; node != nullptr; node = node->_parent) {
         ++node->_subtreeRevision;
     }

@@ -78,6 +78,11 @@ public:
     /// off, one come, gone or moved among its siblings, or a component added. A check that depends on these alone
     /// holds while the count stays the same.
     std::uint64_t SubtreeRevision() const { return _subtreeRevision; }
+    /// Counts, on this thread, the changes to any node that can change where nodes lie on the screen, how they are
+    /// drawn or whether they catch hits: all that `SubtreeRevision` counts, and a node moved, turned, scaled, resized,
+    /// faded, clipped, sorted, or made to catch hits or let them through. What is worked out from the scene's nodes
+    /// alone holds while it stays the same.
+    static std::uint64_t PlacementRevision() { return placementRevision; }
 
     // Components, by class, base class or interface.
 
@@ -147,7 +152,10 @@ public:
     Vec2 AnchorMax() const { return _anchorMax; }
     void SetAnchors(Vec2 min, Vec2 max);
     Vec2 Pivot() const { return _pivot; }
-    void SetPivot(Vec2 pivot) { _pivot = pivot; }
+    void SetPivot(Vec2 pivot) {
+        _pivot = pivot;
+        NotePlacementChanged();
+    }
     Vec2 SizeDelta() const { return _sizeDelta; }
     void SetSizeDelta(Vec2 delta);
     Vec2 Size() const { return _size; }
@@ -163,19 +171,28 @@ public:
 
     /// Measured from the anchors.
     Vec2 Position() const { return _position; }
-    void SetPosition(Vec2 position) { _position = position; }
+    void SetPosition(Vec2 position) {
+        _position = position;
+        NotePlacementChanged();
+    }
     /// Measured from the parent's pivot.
     Vec2 LocalPosition() const { return AnchorPoint() + _position; }
-    void SetLocalPosition(Vec2 position) { _position = position - AnchorPoint(); }
+    void SetLocalPosition(Vec2 position) { SetPosition(position - AnchorPoint()); }
     /// Measured from the centre of the screen.
     Vec2 WorldPosition() const { return WorldTransform().origin; }
     void SetWorldPosition(Vec2 position);
     Vec2 Scale() const { return _scale; }
-    void SetScale(Vec2 scale) { _scale = scale; }
-    void SetScale(float scale) { _scale = Vec2::All(scale); }
+    void SetScale(Vec2 scale) {
+        _scale = scale;
+        NotePlacementChanged();
+    }
+    void SetScale(float scale) { SetScale(Vec2::All(scale)); }
     /// Degrees, counter-clockwise.
     float Rotation() const { return _rotation; }
-    void SetRotation(float degrees) { _rotation = degrees; }
+    void SetRotation(float degrees) {
+        _rotation = degrees;
+        NotePlacementChanged();
+    }
 
     Affine LocalTransform() const { return Affine::From(LocalPosition(), _rotation, _scale); }
     Affine WorldTransform() const;
@@ -187,19 +204,34 @@ public:
 
     /// Fades the node together with all below it.
     float Alpha() const { return _alpha; }
-    void SetAlpha(float alpha) { _alpha = alpha; }
+    void SetAlpha(float alpha) {
+        _alpha = alpha;
+        NotePlacementChanged();
+    }
     /// Whether the subtree is drawn and hit only inside this rectangle.
     bool Clips() const { return _clips; }
-    void SetClips(bool clips) { _clips = clips; }
+    void SetClips(bool clips) {
+        _clips = clips;
+        NotePlacementChanged();
+    }
     /// Lifts the subtree out of sibling order, in front of everything with a lower number. The scene itself is 0.
     std::optional<int> SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(std::optional<int> order) { _sortingOrder = order; }
+    void SetSortingOrder(std::optional<int> order) {
+        _sortingOrder = order;
+        NotePlacementChanged();
+    }
     /// Whether this rectangle stops the pointer. A node does once it has a pointer or drag handler.
     bool CatchesHits() const { return _catchesHits; }
-    void SetCatchesHits(bool catches) { _catchesHits = catches; }
+    void SetCatchesHits(bool catches) {
+        _catchesHits = catches;
+        NotePlacementChanged();
+    }
     /// When false the pointer passes through the whole subtree.
     bool IsInteractive() const { return _interactive; }
-    void SetInteractive(bool interactive) { _interactive = interactive; }
+    void SetInteractive(bool interactive) {
+        _interactive = interactive;
+        NotePlacementChanged();
+    }
     Layer GetLayer() const { return _layer; }
     void SetLayer(Layer layer) { _layer = layer; }
 
@@ -232,6 +264,7 @@ private:
     void NotifyParent() const;
     /// Counts a change of the subtree here and at every node above.
     void NoteSubtreeChanged();
+    static void NotePlacementChanged() { ++placementRevision; }
     /// Children before their parents.
     void CollectComponents(std::vector<Component*>& components) const;
     void CollectNodes(std::vector<Node*>& nodes);
@@ -260,6 +293,9 @@ private:
     bool _interactive = true;
 
     std::uint64_t _subtreeRevision = 0;
+    /// Each thread counts its own: a worker builds nodes outside the scene, which count on the main thread once
+    /// adopted.
+    static constinit inline thread_local std::uint64_t placementRevision = 0;
     bool _active = true;
     bool _inScene = false;
     bool _activeInScene = false;

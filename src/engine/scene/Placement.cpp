@@ -70,4 +70,19 @@ void CollectPlacements(Node& root, std::vector<Placement>& placements) {
     }
 }
 
+const std::vector<Placement>& PlacementCache::Collect(Node& root) {
+    CollectPlacements(root, _placements);
+    _root = &root;
+    _revision = Node::PlacementRevision();
+    ++_serial;
+    return _placements;
+}
+
+const std::vector<Placement>& PlacementCache::Current(Node& root) {
+    if (_serial == 0 || _root != &root || _revision != Node::PlacementRevision()) {
+        return Collect(root);
+    }
+    return _placements;
+}
+
 }  // namespace hollyfen

@@ -8,6 +8,7 @@
 #include "core/Ambient.h"
 #include "core/async/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Placement.h"
 
 namespace hollyfen {
 
@@ -26,6 +27,8 @@ public:
 
     /// Fills the screen, with its pivot at the centre.
     Node& Root() { return _root; }
+    /// The placements of the nodes below the root, as drawing and hit testing see them.
+    PlacementCache& Placements() { return _placements; }
 
     /// In pixels from the screen's top-left corner, as devices report them. Without a safe area, all is safe.
     void SetScreen(Vec2 pixels, std::optional<Rect> safeAreaPixels = std::nullopt);
@@ -78,6 +81,7 @@ private:
 
     Ambient<Stage>::Scope _scope{*this};
     Node _root{"Stage"};
+    PlacementCache _placements;
     std::vector<Weak<Node>> _kept;
     std::vector<std::unique_ptr<Node>> _destroyed;
     Components _starting;

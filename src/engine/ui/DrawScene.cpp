@@ -9,8 +9,7 @@
 namespace hollyfen {
 
 void DrawScene(Stage& stage, DrawList& list) {
-    static std::vector<Placement> placements;
-    CollectPlacements(stage.Root(), placements);
+    const std::vector<Placement>& placements = stage.Placements().Collect(stage.Root());
     list.Reset(stage.View());
     for (const Placement& placement : placements) {
         for (const auto& component : placement.node->Components()) {
