@@ -41,7 +41,10 @@ void BonusSlotMachine::Describe(Fields& fields) {
     fields("winAmount", winAmount);
     fields("betPanel", betPanel);
     fields("bonusWheel", bonusWheel);
-    fields("bigWinAnimation", bigWinAnimation);
+}
+
+void BonusSlotMachine::SetBigWinAnimation(BonusSlotBigWinAnimation& animation) {
+    _bigWinAnimation = &animation;
 }
 
 void BonusSlotMachine::OnCreated() {
@@ -178,9 +181,12 @@ void BonusSlotMachine::PayWheel(int multiplier, const std::function<void(bool)>&
     winAmount->SetText(win);
     winAmount->Show();
     const BonusSpinCompletedSignal completed{_currentBet, _result};
-    if (multiplier >= BigWinMultiplier) {
-        bigWinAnimation->StartAnimation(Guarded(*this, [completed] { Signals::Fire(completed); }), {},
-                                        {.amount = win, .displayOnly = true});
+    if (!_bigWinAnimation && _buildOverlays) {
+        _buildOverlays();
+    }
+    if (multiplier >= BigWinMultiplier && _bigWinAnimation) {
+        _bigWinAnimation->StartAnimation(Guarded(*this, [completed] { Signals::Fire(completed); }), {},
+                                         {.amount = win, .displayOnly = true});
     } else {
         Signals::Fire(completed);
     }

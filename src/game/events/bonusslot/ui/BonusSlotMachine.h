@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
+#include "core/async/Owner.h"
 #include "core/async/Task.h"
 #include "engine/scene/Component.h"
 #include "game/events/bonusslot/BonusSlotMachineConfig.h"
@@ -35,6 +37,10 @@ public:
 
     void StartRotation();
 
+    /// The big win's overlay, which the window builds a frame after its first, and what builds it sooner when asked.
+    void SetBigWinAnimation(BonusSlotBigWinAnimation& animation);
+    void SetOverlaysBuilder(Action build) { _buildOverlays = std::move(build); }
+
 private:
     void OnCreated() override;
     void OnFixedStep() override;
@@ -64,7 +70,6 @@ private:
     Ref<SlotMachineWin> winAmount;
     Ref<BonusSlotBetPanel> betPanel;
     Ref<BonusWheel> bonusWheel;
-    Ref<BonusSlotBigWinAnimation> bigWinAnimation;
 
     /// What the reels draw of `cells`, in the same order.
     std::vector<ReelCell> _looks;
@@ -76,6 +81,8 @@ private:
     int _wheelMultiplier = 0;
     bool _paid = true;
     OwedRewards::Debt _owedWin{};
+    Weak<BonusSlotBigWinAnimation> _bigWinAnimation;
+    Action _buildOverlays;
     GameManagerReference<TavelWallet> _wallet;
 };
 

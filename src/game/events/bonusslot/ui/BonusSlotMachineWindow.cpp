@@ -1,4 +1,5 @@
 #include "core/async/Wait.h"
+#include "engine/templates/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/common/BonusSlotSignals.h"
@@ -8,6 +9,8 @@
 #include "game/events/EventWindows.h"
 #include "game/events/bonusslot/QuestSystem.h"
 #include "game/events/bonusslot/SummerQuestManager.h"
+#include "game/events/bonusslot/ui/BonusSlotBigWinAnimation.h"
+#include "game/events/bonusslot/ui/BonusSlotMachine.h"
 #include "game/framework/OwedRewards.h"
 #include "game/framework/format/FormatExtensions.h"
 #include "game/framework/windows/AnimatedWindow.h"
@@ -24,7 +27,9 @@ public:
     void Describe(Fields& fields) override {
         AnimatedWindow::Describe(fields);
         fields("backButton", backButton);
-        fields("moneyAnimation", moneyAnimation);
+        fields("machine", machine);
+        fields("coinOverlay", coinOverlay);
+        fields("bigWinOverlay", bigWinOverlay);
         fields("puzzleButton", puzzleButton);
         fields("infoButton", infoButton);
         fields("questButton", questButton);
@@ -42,6 +47,8 @@ public:
         infoButton->onClick.Add(*this, &BonusSlotMachineWindow::OnInfoButtonClick);
         puzzleButton->onClick.Add(*this, &BonusSlotMachineWindow::OnPuzzleButtonClick);
         puzzleButton->GetNode().SetActive(_quests->GetCurrentQuestNumber() > 0);
+        machine->SetOverlaysBuilder(Guarded(*this, [this] { BuildOverlays(); }));
+        CallAfter(*this, 0s, [this] { BuildOverlays(); });
         TryShowBonus();
         ShowTimeLeft();
         CallEveryFrame(*this, [this] { ShowTimeLeft(); });
@@ -84,8 +91,22 @@ private:
                         Guarded(*this, [this] { StartAnimation(); })});
     }
 
+    /// Builds the coins' overlay and the big win's over everything else, unless they are built already.
+    void BuildOverlays() {
+        if (_moneyAnimation) {
+            return;
+        }
+        Node& coins = coinOverlay.Instantiate(GetNode());
+        coins.SetName("coinOverlay");
+        _moneyAnimation = &coins.Require<SlotAnimation>();
+        Node& bigWin = bigWinOverlay.Instantiate(GetNode());
+        bigWin.SetName("bigWin");
+        machine->SetBigWinAnimation(bigWin.Require<BonusSlotBigWinAnimation>());
+    }
+
     void StartAnimation() {
-        moneyAnimation->StartAnimation(
+        BuildOverlays();
+        _moneyAnimation->StartAnimation(
             {}, Guarded(*this, [this] { OwedRewards::Pay(std::exchange(_starterBonus, {})); }),
             {.amount = SummerQuestManager::StarterBonusAmount, .titleKey = std::string(AnimationTitleKey)});
     }
@@ -128,7 +149,11 @@ private:
     }
 
     Ref<Button> backButton;
-    Ref<SlotAnimation> moneyAnimation;
+    Ref<BonusSlotMachine> machine;
+    /// The coins' overlay and the big win's, some 60 nodes that show only once the welcome's coins or a big win come,
+    /// are built a frame after the window's first, or as soon as one of them is asked for.
+    Prefab coinOverlay;
+    Prefab bigWinOverlay;
     Ref<Button> puzzleButton;
     Ref<Button> infoButton;
     Ref<Button> questButton;
@@ -138,6 +163,7 @@ private:
     int _spinsUnderWay = 0;
     bool _questUnrewarded = false;
     OwedRewards::Debt _starterBonus{};
+    Weak<SlotAnimation> _moneyAnimation;
     GameManagerReference<QuestSystem> _quests;
     GameManagerReference<SummerQuestManager> _summerQuest;
 };
