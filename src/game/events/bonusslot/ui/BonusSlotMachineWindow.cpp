@@ -150,8 +150,8 @@ private:
 
     Ref<Button> backButton;
     Ref<BonusSlotMachine> machine;
-    /// The coins' overlay and the big win's, some 60 nodes that show only once the welcome's coins or a big win come,
-    /// are built a frame after the window's first, or as soon as one of them is asked for.
+    /// The coins' overlay and the big win's, which show only once the welcome's coins or a big win come, are built a
+    /// frame after the window's first, or as soon as one of them is asked for.
     Prefab coinOverlay;
     Prefab bigWinOverlay;
     Ref<Button> puzzleButton;
