@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include <fmt/core.h>
 
+#include "core/async/Wait.h"
 #include "core/text/Strings.h"
 #include "engine/draw/Collage.h"
 #include "engine/skeleton/Skeleton.h"
@@ -39,9 +41,32 @@ const Figure& FigureNamed(const std::string& id) {
     return *figure;
 }
 
+/// Figures made ahead by `AvatarFiguresAhead`, by id, until their portraits take them. On the main thread.
+std::map<std::string, SkeletonAsset, std::less<>>& MadeAhead() {
+    static std::map<std::string, SkeletonAsset, std::less<>> made;
+    return made;
+}
+
+std::size_t& PutTogether() {
+    static std::size_t count = 0;
+    return count;
+}
+
+SkeletonAsset FigureOf(const Figure& figure) {
+    if (const auto ahead = MadeAhead().find(figure.id); ahead != MadeAhead().end()) {
+        SkeletonAsset made = std::move(ahead->second);
+        MadeAhead().erase(ahead);
+        return made;
+    }
+    if (SkeletonAsset shared = SkeletonAsset::Find("cast/location/" + figure.id)) {
+        return shared;
+    }
+    ++PutTogether();
+    return SkeletonAsset(BuildCastSkeleton("location", figure));
+}
+
 Skeleton Posed(const Figure& figure, std::string_view stance, const std::vector<std::string>& skins = {}) {
-    const SkeletonAsset shared = SkeletonAsset::Find("cast/location/" + figure.id);
-    Skeleton skeleton(shared ? shared : SkeletonAsset(BuildCastSkeleton("location", figure)));
+    Skeleton skeleton(FigureOf(figure));
     const auto animation = skeleton.Data().FindAnimation(stance);
     if (!animation) {
         throw UnknownAnimationError(fmt::format("figures/cast/cast.json: there is no stance \"{}\"", stance));
@@ -174,6 +199,73 @@ Sprite Photo(std::string name, const CastBook::Photo& photo) {
             }
         }
     });
+}
+
+std::size_t FiguresPutTogether() {
+    return PutTogether();
+}
+
+namespace {
+
+/// Figures made but not yet taken by their portraits beyond which the next waits, and the frames that it waits at most,
+/// for a portrait that is never ordered.
+constexpr std::size_t MostHeld = 2;
+constexpr int LongestWait = 30;
+
+}  // namespace
+
+AvatarFiguresAhead::AvatarFiguresAhead(std::vector<std::string> ids) : _ids(std::move(ids)) {
+    if (!Scheduler::Current().RunsWorkersInline()) {
+        _making = Make();
+    }
+}
+
+AvatarFiguresAhead::~AvatarFiguresAhead() {
+    StopAllTasks();
+    for (const std::string& id : _ids) {
+        MadeAhead().erase(id);
+    }
+}
+
+bool AvatarFiguresAhead::IsReady(std::string_view id) const {
+    const auto at = std::ranges::find(_ids, id);
+    return !_making.IsRunning() || at == _ids.end() || static_cast<std::size_t>(at - _ids.begin()) < _made;
+}
+
+Task<> AvatarFiguresAhead::Make() {
+    // The rig's own pictures are found here, on the main thread; the worker gets it whole, and each figure only its
+    // own pieces, which are safe to make anywhere.
+    SkeletonAsset rig;
+    try {
+        rig = SkeletonAsset::Find("cast/location");
+    } catch (const std::exception&) {
+        // The portraits fail on it again, and say so.
+    }
+    for (; _made < _ids.size(); ++_made) {
+        const Figure* figure = CastBook::Find(CastBook::Current().avatars, _ids[_made]);
+        if (!rig || figure == nullptr || MadeAhead().contains(figure->id)) {
+            continue;
+        }
+        for (int frame = 0; frame < LongestWait; ++frame) {
+            const auto held = std::ranges::count_if(_ids.begin(), _ids.begin() + static_cast<std::ptrdiff_t>(_made),
+                                                    [](const std::string& id) { return MadeAhead().contains(id); });
+            if (static_cast<std::size_t>(held) < MostHeld) {
+                break;
+            }
+            co_await NextFrame();
+        }
+        SkeletonAsset made = co_await _worker.Run([rig, figure] {
+            try {
+                return SkeletonAsset(BuildCastSkeleton(*rig, *figure));
+            } catch (const std::exception&) {
+                // Where the portrait is made, it fails again and says so there.
+                return SkeletonAsset();
+            }
+        });
+        if (made) {
+            MadeAhead()[figure->id] = std::move(made);
+        }
+    }
 }
 
 }  // namespace hollyfen::CastPictures

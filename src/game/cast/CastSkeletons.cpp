@@ -164,6 +164,10 @@ SkeletonData BuildCastSkeleton(std::string_view use, const CastBook::Figure& fig
     return Build(*RigOf(use), figure);
 }
 
+SkeletonData BuildCastSkeleton(const SkeletonData& rig, const CastBook::Figure& figure) {
+    return Build(rig, figure);
+}
+
 CastSkeletonsAhead::CastSkeletonsAhead() = default;
 CastSkeletonsAhead::~CastSkeletonsAhead() = default;
 

@@ -18,6 +18,8 @@ namespace hollyfen {
 
 /// The rig in figures/cast/<use>.skel with one figure's body, stances and clothes.
 SkeletonData BuildCastSkeleton(std::string_view use, const CastBook::Figure& figure);
+/// The same from the rig itself, found on the main thread, so that it can be done on any.
+SkeletonData BuildCastSkeleton(const SkeletonData& rig, const CastBook::Figure& figure);
 
 /// Makes cast figures on a worker ahead of need, so that the frame that first shows one only makes its copy. What
 /// every copy of a figure shares, its bones, poses and skins, is made there and handed over whole, never to change.

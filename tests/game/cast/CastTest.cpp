@@ -11,6 +11,7 @@
 #include "engine/draw/SpriteSource.h"
 #include "engine/skeleton/Skeleton.h"
 #include "game/cast/CastBook.h"
+#include "game/cast/CastPictures.h"
 #include "game/cast/CastSkeletons.h"
 #include "support/engine/EngineTest.h"
 
@@ -130,7 +131,8 @@ protected:
     CastAheadTest() { scheduler.SetWorkersInline(false); }
 
     /// Steps frames until the worker is done, and tells whether it was within a few seconds.
-    bool FinishMaking(const CastSkeletonsAhead& ahead) {
+    template <class Maker>
+    bool FinishMaking(const Maker& ahead) {
         for (int frame = 0; frame < 2000 && ahead.IsMaking(); ++frame) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             StepFrames();
@@ -232,6 +234,36 @@ TEST_F(CastAheadTest, AFigureMadeAheadAndNeverShownIsLetGoOnceItIsNoLongerWanted
                  SkeletonAsset::IsFound("cast/dice/11"));
     EXPECT_TRUE(SkeletonAsset::IsFound("cast/location/14"));
     EXPECT_EQ(SkeletonAsset::Find("cast/location/11"), shown);
+}
+
+TEST_F(CastAheadTest, AnAvatarsPortraitTakesItsFigureMadeAheadAndIsTheSamePicture) {
+    const std::vector<std::string> ids{"UI_profile_icon_03", "UI_profile_icon_07", "nobody"};
+    const Sprite portrait = Sprite::Parse("cast/avatars/UI_profile_icon_03");
+    const Bitmap before = portrait.Source()->Job(0.5F)();
+    const std::size_t putTogether = CastPictures::FiguresPutTogether();
+    CastPictures::AvatarFiguresAhead ahead(ids);
+    EXPECT_FALSE(ahead.IsReady(ids[0]));
+    EXPECT_TRUE(ahead.IsReady("UI_profile_icon_11"));
+    ASSERT_TRUE(FinishMaking(ahead));
+    for (const std::string& id : ids) {
+        EXPECT_TRUE(ahead.IsReady(id)) << id;
+    }
+    const Bitmap after = portrait.Source()->Job(0.5F)();
+    const Bitmap other = Sprite::Parse("cast/avatars/UI_profile_icon_07").Source()->Job(0.5F)();
+    // Ordering either portrait put no figure together.
+    EXPECT_EQ(CastPictures::FiguresPutTogether(), putTogether);
+    EXPECT_TRUE(after.pixels == before.pixels);
+    EXPECT_FALSE(other.pixels == before.pixels);
+    // Taken once, a figure is held no longer: another order puts it together again.
+    static_cast<void>(portrait.Source()->Job(0.5F));
+    EXPECT_EQ(CastPictures::FiguresPutTogether(), putTogether + 1);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(CastTest, AvatarsPortraitsAreReadyAtOnceWhileTheWorkersRunOnTheMainThread) {
+    const CastPictures::AvatarFiguresAhead ahead({"UI_profile_icon_03"});
+    EXPECT_FALSE(ahead.IsMaking());
+    EXPECT_TRUE(ahead.IsReady("UI_profile_icon_03"));
 }
 
 TEST_F(CastAheadTest, CopiesOfOneFigureMoveAndDressApart) {

@@ -1,9 +1,13 @@
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "core/async/Wait.h"
 #include "engine/draw/SpriteAtlas.h"
 #include "engine/templates/Prefab.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
+#include "game/cast/CastPictures.h"
 #include "game/common/ProfileSignals.h"
 #include "game/framework/windows/AnimatedWindow.h"
 
@@ -23,17 +27,30 @@ public:
 
     void Init(IWindowManager& windows, const WindowArgs& args) override {
         AnimatedWindow::Init(windows, args);
+        // Each portrait shows once its figure is made on a worker, so that the frames that order the portraits only
+        // draw them.
+        _figures = std::make_unique<CastPictures::AvatarFiguresAhead>(atlas.Names());
         for (const std::string& name : atlas.Names()) {
             AddChoice(name).SetIsOn(name == args.GetOr<std::string>(0));
         }
         acceptButton->onClick.Add(*this, &AvatarsWindow::ApplyAvatar);
+        if (!_waiting.empty()) {
+            _showing = ShowPortraits();
+        }
     }
 
 private:
     Toggle& AddChoice(const std::string& name) {
         auto& toggle = avatarTemplate.Instantiate<Toggle>(avatars->GetNode());
         toggle.GetNode().SetName(name);
-        toggle.GetNode().Require<Image>().SetSprite(atlas.Find(name));
+        auto& image = toggle.GetNode().Require<Image>();
+        if (_figures->IsReady(name)) {
+            image.SetSprite(atlas.Find(name));
+        } else {
+            // An image without its sprite would show a blank square meanwhile.
+            _waiting.push_back({name, &image, image.Alpha()});
+            image.SetAlpha(0.0F);
+        }
         toggle.SetGroup(avatars.Get());
         toggle.onValueChanged.Add(*this, [this, name](bool isOn) {
             if (isOn) {
@@ -41,6 +58,20 @@ private:
             }
         });
         return toggle;
+    }
+
+    Task<> ShowPortraits() {
+        while (!_waiting.empty()) {
+            co_await NextFrame();
+            std::erase_if(_waiting, [this](const Waiting& waiting) {
+                if (!_figures->IsReady(waiting.name)) {
+                    return false;
+                }
+                waiting.image->SetSprite(atlas.Find(waiting.name));
+                waiting.image->SetAlpha(waiting.alpha);
+                return true;
+            });
+        }
     }
 
     void ApplyAvatar() {
@@ -55,6 +86,15 @@ private:
     Ref<ToggleGroup> avatars;
     Ref<Button> acceptButton;
     std::string _newAvatarName;
+    std::unique_ptr<CastPictures::AvatarFiguresAhead> _figures;
+    /// A portrait whose figure is still on its way, with the image that shows it and that image's own alpha.
+    struct Waiting {
+        std::string name;
+        Image* image = nullptr;
+        float alpha = 1.0F;
+    };
+    std::vector<Waiting> _waiting;
+    Task<> _showing;
 };
 
 }  // namespace
