@@ -260,6 +260,36 @@ TEST_F(CastAheadTest, AnAvatarsPortraitTakesItsFigureMadeAheadAndIsTheSamePictur
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
+TEST_F(CastAheadTest, AvatarsFiguresAreFewAtATimeAndLetGoWithTheirMaker) {
+    const std::vector<std::string> ids{"UI_profile_icon_05", "UI_profile_icon_06", "UI_profile_icon_08"};
+    {
+        CastPictures::AvatarFiguresAhead ahead(ids);
+        for (int frame = 0; frame < 2000 && !ahead.IsReady(ids[1]); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            StepFrames();
+        }
+        ASSERT_TRUE(ahead.IsReady(ids[1]));
+        // Two are held, untaken: the third waits for a portrait to take one.
+        for (int frame = 0; frame < 10; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            StepFrames();
+        }
+        EXPECT_FALSE(ahead.IsReady(ids[2]));
+        static_cast<void>(Sprite::Parse("cast/avatars/" + ids[0]).Source()->Job(0.25F));
+        ASSERT_TRUE(FinishMaking(ahead));
+    }
+    // Gone while still making.
+    {
+        const CastPictures::AvatarFiguresAhead ahead(ids);
+    }
+    const std::size_t putTogether = CastPictures::FiguresPutTogether();
+    for (const std::string& id : ids) {
+        static_cast<void>(Sprite::Parse("cast/avatars/" + id).Source()->Job(0.25F));
+    }
+    EXPECT_EQ(CastPictures::FiguresPutTogether(), putTogether + ids.size());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(CastTest, AvatarsPortraitsAreReadyAtOnceWhileTheWorkersRunOnTheMainThread) {
     const CastPictures::AvatarFiguresAhead ahead({"UI_profile_icon_03"});
     EXPECT_FALSE(ahead.IsMaking());
