@@ -399,7 +399,9 @@ TEST_F(RendererTest, SmallChangesFarApartAreDrawnAloneAndNotTheScreenBetween) {
         // The eight squares, where they were and are.
         const Renderer::PixelCounts counts = renderer.TakePixelCounts();
         EXPECT_LT(counts.opaque + counts.blended, 0.1 * counts.screen) << offset;
-        EXPECT_TRUE(renderer.ReadScreen().pixels == renderer.Capture(list).pixels) << offset;
+        // What was drawn in parts is read before the whole frame is drawn over it.
+        const Bitmap drawn = renderer.ReadScreen();
+        EXPECT_TRUE(drawn.pixels == renderer.Capture(list).pixels) << offset;
         static_cast<void>(renderer.TakePixelCounts());
     }
 }
@@ -499,7 +501,9 @@ TEST_F(RendererTest, ALimbThatMovesIsDrawnAgainWhereItsStripsWereAndAreNotOverIt
         EXPECT_TRUE(renderer.Draw(list));
         const Renderer::PixelCounts counts = renderer.TakePixelCounts();
         EXPECT_LT(counts.opaque + counts.blended, move.most * counts.screen) << move.bent << " " << move.lean;
-        EXPECT_TRUE(renderer.ReadScreen().pixels == renderer.Capture(list).pixels) << move.bent << " " << move.lean;
+        // What was drawn in parts is read before the whole frame is drawn over it.
+        const Bitmap drawn = renderer.ReadScreen();
+        EXPECT_TRUE(drawn.pixels == renderer.Capture(list).pixels) << move.bent << " " << move.lean;
         static_cast<void>(renderer.TakePixelCounts());
     }
 }
@@ -524,7 +528,9 @@ TEST_F(RendererTest, APictureMostlyClearIsDrawnAgainOnlyRoundWhatItShows) {
         // The mark where it was and is, some 16 pixels square each, not the picture's 100.
         const Renderer::PixelCounts counts = renderer.TakePixelCounts();
         EXPECT_LT(counts.damaged, 0.05 * counts.screen) << x;
-        EXPECT_TRUE(renderer.ReadScreen().pixels == renderer.Capture(list).pixels) << x;
+        // What was drawn in parts is read before the whole frame is drawn over it.
+        const Bitmap drawn = renderer.ReadScreen();
+        EXPECT_TRUE(drawn.pixels == renderer.Capture(list).pixels) << x;
         static_cast<void>(renderer.TakePixelCounts());
     }
 }
