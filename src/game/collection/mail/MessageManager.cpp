@@ -18,6 +18,7 @@
 #include "game/framework/Signals.h"
 #include "game/server/NakamaServer.h"
 #include "game/server/TimeProvider.h"
+#include "game/server/saves/ISaveSystem.h"
 #include "platform/StoredSettings.h"
 #include "platform/server/ServerErrors.h"
 
@@ -203,30 +204,34 @@ Task<std::optional<std::vector<ClaimedMailReward>>> MessageManager::CollectRewar
     if (!message || message->rewarded) {
         co_return std::nullopt;
     }
-    std::vector<ClaimInDoubt> doubts = ClaimsInDoubt();
-    std::erase_if(doubts, [&](const ClaimInDoubt& doubt) { return doubt.messageId == messageId; });
-    try {
-        if (co_await _server->CollectReward(messageId) != RewardConfirmed) {
-            co_return std::nullopt;
+    // The claim is on disk before the server can grant it.
+    const bool doubted = DoubtClaim(*message);
+    if (!SaveBeforeConfirming()) {
+        if (doubted) {
+            ForgetDoubt(messageId);
         }
+        co_return std::nullopt;
+    }
+    _claimsInFlight.insert(messageId);
+    std::optional<std::string> answer;
+    try {
+        answer = co_await _server->CollectReward(messageId);
     } catch (const UnansweredError& error) {
         // The server may have granted it, and would refuse it from now on: what it owes waits for the next read.
         Log::Warning("[MessageManager][CollectReward] {}", error.what());
-        ClaimInDoubt doubt{.messageId = messageId};
-        for (const MessageReward& reward : message->rewards) {
-            if (const auto payment = reward.locked ? std::nullopt : reward.Payment()) {
-                doubt.rewards.push_back(*payment);
-            }
-        }
-        doubts.push_back(std::move(doubt));
-        StoreClaimsInDoubt(doubts);
+        _claimsInFlight.erase(_claimsInFlight.find(messageId));
         co_return std::nullopt;
     } catch (const Error& error) {
         Log::Warning("[MessageManager][CollectReward] {}", error.what());
+    }
+    _claimsInFlight.erase(_claimsInFlight.find(messageId));
+    if (answer != RewardConfirmed) {
+        // Refused, or never sent; a doubt that an earlier claim left stays, for it may be why.
+        if (doubted) {
+            ForgetDoubt(messageId);
+        }
         co_return std::nullopt;
     }
-    // Granted now, so an earlier claim in doubt was not.
-    StoreClaimsInDoubt(doubts);
     message->rewarded = true;
     // The list may have been read again meanwhile.
     if (const auto listed = Find(messageId)) {
@@ -241,7 +246,33 @@ Task<std::optional<std::vector<ClaimedMailReward>>> MessageManager::CollectRewar
             claimed.push_back({reward, payment ? OwedRewards::Note(*payment) : OwedRewards::Debt{}});
         }
     }
+    // Owed now, so the doubt goes, in the same save.
+    ForgetDoubt(messageId);
+    Signals::Fire<SaveGameSignal>();
     co_return claimed;
+}
+
+bool MessageManager::DoubtClaim(const MailMessage& message) const {
+    std::vector<ClaimInDoubt> doubts = ClaimsInDoubt();
+    if (std::ranges::find(doubts, message.id, &ClaimInDoubt::messageId) != doubts.end()) {
+        return false;
+    }
+    ClaimInDoubt doubt{.messageId = message.id};
+    for (const MessageReward& reward : message.rewards) {
+        if (const auto payment = reward.locked ? std::nullopt : reward.Payment()) {
+            doubt.rewards.push_back(*payment);
+        }
+    }
+    doubts.push_back(std::move(doubt));
+    StoreClaimsInDoubt(doubts);
+    return true;
+}
+
+void MessageManager::ForgetDoubt(const std::string& messageId) const {
+    std::vector<ClaimInDoubt> doubts = ClaimsInDoubt();
+    if (std::erase_if(doubts, [&](const ClaimInDoubt& doubt) { return doubt.messageId == messageId; }) > 0) {
+        StoreClaimsInDoubt(doubts);
+    }
 }
 
 void MessageManager::ClaimInDoubt::Describe(Fields& fields) {
@@ -273,7 +304,12 @@ void MessageManager::SettleClaimsInDoubt(const MessagesDTO& mailbox) const {
     if (doubts.empty()) {
         return;
     }
+    std::vector<ClaimInDoubt> waiting;
     for (const ClaimInDoubt& doubt : doubts) {
+        if (_claimsInFlight.contains(doubt.messageId)) {
+            waiting.push_back(doubt);
+            continue;
+        }
         const auto message = std::ranges::find(mailbox.messages, doubt.messageId, &MessageDTO::id);
         // A later claim from here that was granted cleared the doubt, so a letter now taken was taken by this one.
         if (message != mailbox.messages.end() && message->rewarded) {
@@ -282,7 +318,7 @@ void MessageManager::SettleClaimsInDoubt(const MessagesDTO& mailbox) const {
             }
         }
     }
-    StoreClaimsInDoubt({});
+    StoreClaimsInDoubt(waiting);
     Signals::Fire<SaveGameSignal>();
 }
 

@@ -50,7 +50,8 @@ public:
     void UpdateStatus();
 
 private:
-    /// A claim whose answer never came, which the server may have granted. The next read of the mailbox tells.
+    /// A claim that the server may have granted: it is stored before it goes out and forgotten once the answer is in
+    /// and its rewards are owed, so that a game that ends in between is paid, or not, by the next read of the mailbox.
     struct ClaimInDoubt {
         void Describe(Fields& fields);
 
@@ -64,6 +65,9 @@ private:
     static Task<TimeSpan> ServerAhead();
     std::vector<ClaimInDoubt> ClaimsInDoubt() const;
     void StoreClaimsInDoubt(const std::vector<ClaimInDoubt>& claims) const;
+    /// Stores a doubt for the letter, unless an earlier claim of it left one; returns whether it did.
+    bool DoubtClaim(const MailMessage& message) const;
+    void ForgetDoubt(const std::string& messageId) const;
     /// Pays what a granted claim in doubt is owed, and forgets the rest.
     void SettleClaimsInDoubt(const MessagesDTO& mailbox) const;
     std::shared_ptr<MailMessage> Find(const std::string& messageId) const;
@@ -86,6 +90,8 @@ private:
     std::set<std::string> _lockedBySecretRoom;
     std::set<std::string> _lockedByCollection;
     std::set<std::string> _overrideSortingMessages;
+    /// The letters whose claims are out: their doubts wait for the answers, whatever a read of the mailbox says.
+    std::multiset<std::string> _claimsInFlight;
     DateTime _closestExpiration = DateTime::MaxValue();
     bool _unreadMailAvailable = false;
     bool _waitForSecretRoomToUnlocked = false;
