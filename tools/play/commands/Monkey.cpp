@@ -1,17 +1,23 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <fmt/core.h>
 
+#include "core/records/EnumNames.h"
 #include "core/text/Strings.h"
+#include "game/common/TavelWallet.h"
+#include "game/framework/DataStorage.h"
+#include "game/framework/OwedRewards.h"
 #include "game/framework/windows/WindowsManager.h"
 #include "game/tutorial/TutorialStep.h"
 #include "game/tutorial/ui/TutorialComponent.h"
 #include "game/tutorial/ui/highlights/GuideControls.h"
+#include "platform/Device.h"
 #include "play/PlayCommand.h"
 #include "play/PlaySession.h"
 #include "play/Screen.h"
@@ -39,6 +45,25 @@ constexpr std::array Games{"CardGameWindow", "DiceGameWindow", "DialogWindow"};
 /// The one error that the game is meant to log while the network is down.
 constexpr std::string_view OutageError = "Unable to get account info: The server cannot be reached";
 
+/// The balances that a kill must never take away: the event's and the tournament's items go with their events, and the
+/// bitcoins follow the server, where others rob them.
+constexpr std::array KeptCurrencies{
+    TavelCurrencyType::Money,    TavelCurrencyType::Energy,         TavelCurrencyType::Hearts,
+    TavelCurrencyType::Gold,     TavelCurrencyType::Keys,           TavelCurrencyType::Jewelry,
+    TavelCurrencyType::Crystals, TavelCurrencyType::DuplicateStars, TavelCurrencyType::TeachersDayCoins};
+/// The controls that take or pay something, which a rough monkey likes to follow with a kill, where a reward is
+/// likeliest to be lost.
+constexpr std::array PayingControls{"confirm", "collect", "claim",      "continue", "ok",  "pick",
+                                    "spend",   "spin",    "spinButton", "watch",    "take"};
+constexpr float KillAfterPaying = 0.08F;
+constexpr Seconds LongestKillDelay = 2s;
+
+/// How long the monkey keeps its hands still on the main screen after a kill, while the start reads what the server
+/// says of claims that were out.
+constexpr Seconds SettlingAfterKill = 5s;
+/// A start that asks which progress to keep may rightly go back to the server's.
+constexpr std::string_view ProgressChoice = "ProgressChoiceWindow";
+
 bool IsAmong(const auto& names, std::string_view name) {
     return std::ranges::find(names, name) != names.end();
 }
@@ -52,6 +77,28 @@ std::string GuideOnScreen() {
     }
     return fmt::format("guide: step {}; events: {}", step != nullptr ? step->Name() : "none",
                        events.empty() ? "none" : events);
+}
+
+/// What the player has of a kept currency: the balance and what is owed outright, which the next start pays.
+struct Holding {
+    BigInteger held;
+    BigInteger owed;
+};
+
+std::map<TavelCurrencyType, Holding> Holdings() {
+    std::map<TavelCurrencyType, Holding> holdings;
+    auto& wallet = GetManager<TavelWallet>();
+    for (const TavelCurrencyType currency : KeptCurrencies) {
+        holdings[currency].held = wallet.GetCurrency(currency);
+    }
+    const auto ledger = GetManager<DataStorage>().TryGetShared<OwedRewards::Ledger>(OwedRewards::StorageKey);
+    for (const OwedRewards::Ledger::Entry& entry : ledger ? ledger->entries : decltype(ledger->entries){}) {
+        const auto currency = static_cast<TavelCurrencyType>(entry.reward.id);
+        if (entry.claim.empty() && entry.reward.kind == OwedReward::CurrencyKind && holdings.contains(currency)) {
+            holdings[currency].owed += entry.reward.amount;
+        }
+    }
+    return holdings;
 }
 
 bool IsWayOut(const Screen::Control& control) {
@@ -74,7 +121,9 @@ public:
         while (_session.Elapsed() < end) {
             const std::vector<Screen::Control> controls = Screen::Controls();
             Observe(controls);
-            Act(controls);
+            if (!IsSettlingAfterKill()) {
+                Act(controls);
+            }
             _session.Wait(Chance(0.1F) ? Between(1.0F, 5.0F) : Between(0.0F, 0.6F));
             _session.DrawFrame();
             CheckLog();
@@ -83,7 +132,7 @@ public:
             }
         }
         _session.SetOnline(true);
-        fmt::print("monkey: {} relaunches; windows: {}\n", _relaunches,
+        fmt::print("monkey: {} relaunches, {} kills; windows: {}\n", _relaunches, _kills,
                    Join(std::vector(_windowsSeen.begin(), _windowsSeen.end()), " "));
     }
 
@@ -99,6 +148,7 @@ private:
         const std::vector<std::string> open = windows != nullptr ? windows->OpenKeys() : std::vector<std::string>{};
         _windowsSeen.insert(open.begin(), open.end());
         _isInGame = !open.empty() && IsAmong(Games, open.back()) && Since(_lastRest) < LongestGame;
+        CheckKill(open);
         if (!controls.empty()) {
             _lastOffer = _session.Elapsed();
             if (open.empty() && _session.IsIdle()) {
@@ -164,7 +214,14 @@ private:
         if (const Screen::Control* control = Choose(controls)) {
             Log::Info("[Monkey] tap {}", control->node->Path());
             ++_taps[control->node->Path()];
+            // The tap may take the control away.
+            const bool pays = IsAmong(PayingControls, control->node->Name());
             _session.Tap(control->point, Chance(0.05F) ? 1.5s : 0.05s);
+            // Not too deep into an excursion, where it would hide a dead end.
+            if (_rough && pays && Since(_lastRest) < LongestExcursion / 2 && Chance(KillAfterPaying)) {
+                _session.Wait(Between(0.0F, static_cast<float>(LongestKillDelay.count())));
+                Kill();
+            }
         }
     }
 
@@ -176,10 +233,63 @@ private:
         }
     }
 
+    /// Ends the game as a crash would, and remembers what the player held, to be had again once it is back.
+    void Kill() {
+        _beforeKill = Holdings();
+        Log::Info("[Monkey] kill");
+        PlayCommands::Run(_session, "kill");
+        ++_kills;
+    }
+
+    bool IsSettlingAfterKill() const { return _beforeKill && _onMainSince; }
+
+    /// Throws when the game that a kill ended comes back to its main screen with less than the player held, and tells
+    /// when it has less than the player held and was owed. Offline,
+    /// a claim that was out stays in doubt, so nothing is compared.
+    void CheckKill(const std::vector<std::string>& open) {
+        if (!_beforeKill) {
+            return;
+        }
+        if (IsAmong(open, ProgressChoice) || !Device::Current().isOnline) {
+            _beforeKill.reset();
+            _onMainSince.reset();
+            return;
+        }
+        if (Stage::Current().SceneName() != "Main" || ManagersHolder::TryGetManager<TavelWallet>() == nullptr) {
+            _onMainSince.reset();
+            return;
+        }
+        if (!_onMainSince) {
+            _onMainSince = _session.Elapsed();
+        }
+        if (Since(*_onMainSince) < SettlingAfterKill) {
+            return;
+        }
+        _onMainSince.reset();
+        const auto before = *std::exchange(_beforeKill, std::nullopt);
+        for (const auto& [currency, after] : Holdings()) {
+            const Holding& was = before.at(currency);
+            const std::string account =
+                fmt::format("{}: {} held and {} owed before it, {} and {} after", EnumName(currency),
+                            was.held.ToString(), was.owed.ToString(), after.held.ToString(), after.owed.ToString());
+            if (after.held + after.owed < was.held) {
+                throw Error("a kill took a balance away, " + account);
+            }
+            // A reward noted in a frame that saved nothing was taken in that frame too, and can be taken again; one
+            // that a server or store granted meanwhile is lost. Only the reward's own code tells them apart.
+            if (after.held + after.owed < was.held + was.owed) {
+                fmt::print("monkey: a kill at {:.0f} s left a reward unpaid, {}\n", _session.Elapsed().count(),
+                           account);
+            }
+        }
+    }
+
     void Disturb() {
         if (Chance(0.7F)) {
             _session.SetOnline(Chance(0.7F));
             Log::Info("[Monkey] online {}", Device::Current().isOnline);
+        } else if (Since(_lastRest) < LatestRelaunch && Chance(0.4F)) {
+            Kill();
         } else if (Since(_lastRest) < LatestRelaunch) {
             const std::string command = fmt::format("relaunch +{}", _chance.NextInt(0, 100'000));
             Log::Info("[Monkey] {}", command);
@@ -197,6 +307,10 @@ private:
     std::set<std::string> _windowsSeen;
     bool _isInGame = false;
     int _relaunches = 0;
+    int _kills = 0;
+    /// Until the game that was killed is back.
+    std::optional<std::map<TavelCurrencyType, Holding>> _beforeKill;
+    std::optional<Seconds> _onMainSince;
 };
 
 void RunMonkey(PlaySession& session, PlayArguments& arguments) {
