@@ -194,6 +194,34 @@ TEST_F(TournamentBoardLayoutTest, TheGirlExplainsOverNoHalfBuiltBoardAndWhollyOn
     EXPECT_EQ(Get("visible StrawberryTournamentWindow/quest"), "1");
 }
 
+class TournamentGirlsLayoutTest : public TournamentBoardLayoutTest, public testing::WithParamInterface<int> {};
+
+/// The girls stand in from the foot of the screen, cut below the knee: the rest of them shows, and a hand held out
+/// beside her too. The first three weeks hold the three tournaments whose girls speak in turn.
+TEST_P(TournamentGirlsLayoutTest, EachGirlWhoExplainsKeepsHerHeadAndHandsOnTheScreen) {
+    JoinTheTournamentOfWeek(GetParam());
+    for (int page = 0; page < 2; ++page) {
+        SCOPED_TRACE(page);
+        for (const char* size : LayoutSizes) {
+            SCOPED_TRACE(size);
+            Play(fmt::format("size {} \n wait 0.5", size));
+            int speakers = 0;
+            for (const char* speaker : {"speaker1/SkeletonGraphic", "speaker2/SkeletonGraphic"}) {
+                if (!Screen::FindVisible(speaker).empty()) {
+                    ++speakers;
+                    const Rect girl = DrawnRect(speaker);
+                    const Rect screen = ScreenRect();
+                    EXPECT_TRUE(IsInside({{girl.min.x, screen.min.y}, girl.max}, screen)) << speaker;
+                }
+            }
+            EXPECT_EQ(speakers, 1);
+        }
+        Play("size 1280x720 \n wait 0.3 \n tap next \n wait 0.5");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Weeks, TournamentGirlsLayoutTest, testing::Values(0, 1, 2));
+
 TEST_F(TournamentBoardLayoutTest, ThePinnedRowCoversNoRowAndTheQuestBarShowsItsFigureClearOfItsButtons) {
     JoinTheTournamentOfWeek(0);
     ReadTheGirlsPages();

@@ -43,5 +43,24 @@ TEST_F(QuizLayoutTest, TheQuizStandsClearOfTheMainScreensHostessAndHidesWhatIsBe
     EXPECT_GE(Screen::RequireVisible("TrueFalseProgressRewardWindow/dim").Alpha(), 1.0F);
 }
 
+TEST_F(QuizLayoutTest, TheHostStandsWhollyOnTheScreenBesideTheQuestion) {
+    Launch();
+    Play(
+        "set data tEvent_Vip1 true \n set data tEvent_SecretRoomRework true \n"
+        "set config PartyForThreeConfig offers [] \n set data MaxLocationIndex 1 \n set data CurrentLocationIndex 1 \n"
+        "relaunch \n until open TrueFalseChestWindow \n tap TrueFalseChestWindow/CloseButton \n"
+        "until closed TrueFalseChestWindow \n until tappable trueFalseButton \n"
+        "next-spin TrueOrFalse TrueOrFalse TrueOrFalse \n tap SpinButton \n until open TrueFalseWindow \n"
+        "until tappable TrueFalseWindow/yes");
+    for (const char* size : LayoutSizes) {
+        SCOPED_TRACE(size);
+        Play(fmt::format("size {} \n wait 0.5", size));
+        // From her hair to her shoes.
+        const Rect host = DrawnRect("TrueFalseWindow/girl/SetGirlClothes");
+        EXPECT_TRUE(IsInside(host, ScreenRect()));
+        EXPECT_TRUE(IsApart(host, VisibleRect("TrueFalseWindow/question")));
+    }
+}
+
 }  // namespace
 }  // namespace hollyfen

@@ -1,8 +1,12 @@
 #include "support/game/LayoutChecks.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
+#include "engine/draw/DrawList.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "play/Screen.h"
 
@@ -35,6 +39,30 @@ Rect VisibleTextRect(std::string_view query) {
         return node.WorldRect();
     }
     return TextRect(label->GetNode());
+}
+
+Rect DrawnRect(std::string_view query) {
+    const Node& node = Screen::RequireVisible(query);
+    const auto* graphic = node.GetComponent<Graphic>();
+    if (graphic == nullptr) {
+        ADD_FAILURE() << query << " draws nothing of its own";
+        return node.WorldRect();
+    }
+    // A view far beyond the screen, so that nothing is dropped before it is measured.
+    constexpr float Far = 100000.0F;
+    DrawList list;
+    list.Reset({Vec2::All(-Far), Vec2::All(Far)});
+    graphic->Draw(list, {node.WorldTransform(), node.LocalRect(), Color::White()});
+    if (list.Vertices().empty()) {
+        ADD_FAILURE() << query << " drew nothing";
+        return node.WorldRect();
+    }
+    Rect drawn{Vec2::All(Far), Vec2::All(-Far)};
+    for (const DrawList::Vertex& vertex : list.Vertices()) {
+        drawn.min = {std::min(drawn.min.x, vertex.position.x), std::min(drawn.min.y, vertex.position.y)};
+        drawn.max = {std::max(drawn.max.x, vertex.position.x), std::max(drawn.max.y, vertex.position.y)};
+    }
+    return drawn;
 }
 
 testing::AssertionResult IsInside(const Rect& inner, const Rect& outer) {

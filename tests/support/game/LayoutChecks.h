@@ -21,6 +21,9 @@ Rect VisibleRect(std::string_view query);
 /// Where the text of the visible label that the query finds is drawn.
 Rect VisibleTextRect(std::string_view query);
 
+/// Where the visible node's own graphic draws, as a figure's pose does beyond the frame that it is fitted into.
+Rect DrawnRect(std::string_view query);
+
 /// Whole within: a text in its pill, a button in its window, a window on the screen.
 testing::AssertionResult IsInside(const Rect& inner, const Rect& outer);
 /// No part in common, as two buttons must have.
