@@ -58,6 +58,10 @@ constexpr std::array PayingControls{"confirm", "collect", "claim",      "continu
 constexpr float KillAfterPaying = 0.08F;
 constexpr Seconds LongestKillDelay = 2s;
 
+/// The store's sheet, and the least time that it takes from one purchase to the next.
+constexpr std::string_view StoreConfirm = "StoreSheet/Panel/confirm";
+constexpr Seconds PurchasePace = 1min;
+
 /// How long the monkey keeps its hands still on the main screen after a kill, while the start reads what the server
 /// says of claims that were out.
 constexpr Seconds SettlingAfterKill = 5s;
@@ -137,6 +141,12 @@ public:
     }
 
 private:
+    /// Logs a move, with the time into the run at which it is made.
+    template <class... Args>
+    void Note(fmt::format_string<Args...> move, Args&&... args) const {
+        Log::Info("[Monkey] {:.1f} s: {}", _session.Elapsed().count(), fmt::format(move, std::forward<Args>(args)...));
+    }
+
     bool Chance(float share) { return _chance.NextFraction() < share; }
     Seconds Between(float least, float most) { return Seconds(Lerp(least, most, _chance.NextFraction())); }
     Vec2 Anywhere() { return Stage::Current().View().At({_chance.NextFraction(), _chance.NextFraction()}); }
@@ -170,14 +180,14 @@ private:
             TapOneOf(controls);
         } else if (Chance(0.5F)) {
             const Vec2 from = Anywhere();
-            Log::Info("[Monkey] drag");
+            Note("drag");
             _session.Drag(from, Chance(0.7F) ? Vec2{-from.x, from.y} : Anywhere());
         } else if (Chance(0.7F)) {
-            Log::Info("[Monkey] tap anywhere");
+            Note("tap anywhere");
             _session.Tap(Anywhere());
         } else {
             const std::string_view command = Chance(0.5F) ? "key Escape" : "type ñ<b>7";
-            Log::Info("[Monkey] {}", command);
+            Note("{}", command);
             PlayCommands::Run(_session, command);
         }
     }
@@ -212,7 +222,10 @@ private:
 
     void TapOneOf(const std::vector<Screen::Control>& controls) {
         if (const Screen::Control* control = Choose(controls)) {
-            Log::Info("[Monkey] tap {}", control->node->Path());
+            if (control->node->Path().ends_with(StoreConfirm)) {
+                KeepPurchasePace();
+            }
+            Note("tap {}", control->node->Path());
             ++_taps[control->node->Path()];
             // The tap may take the control away.
             const bool pays = IsAmong(PayingControls, control->node->Name());
@@ -225,6 +238,14 @@ private:
         }
     }
 
+    /// No store lets a person buy faster than this, and the server holds purchases of bitcoins to that pace.
+    void KeepPurchasePace() {
+        if (_lastPurchase && Since(*_lastPurchase) < PurchasePace) {
+            _session.Wait(PurchasePace - Since(*_lastPurchase));
+        }
+        _lastPurchase = _session.Elapsed();
+    }
+
     void CheckLog() {
         for (const std::string& error : _session.TakeErrors()) {
             if (!_rough || error != OutageError) {
@@ -235,8 +256,12 @@ private:
 
     /// Ends the game as a crash would, and remembers what the player held, to be had again once it is back.
     void Kill() {
-        _beforeKill = Holdings();
-        Log::Info("[Monkey] kill");
+        // Before the start has loaded the wallet, there is nothing to hold.
+        _beforeKill.reset();
+        if (ManagersHolder::TryGetManager<TavelWallet>() != nullptr) {
+            _beforeKill = Holdings();
+        }
+        Note("kill");
         PlayCommands::Run(_session, "kill");
         ++_kills;
     }
@@ -287,12 +312,12 @@ private:
     void Disturb() {
         if (Chance(0.7F)) {
             _session.SetOnline(Chance(0.7F));
-            Log::Info("[Monkey] online {}", Device::Current().isOnline);
+            Note("online {}", Device::Current().isOnline);
         } else if (Since(_lastRest) < LatestRelaunch && Chance(0.4F)) {
             Kill();
         } else if (Since(_lastRest) < LatestRelaunch) {
             const std::string command = fmt::format("relaunch +{}", _chance.NextInt(0, 100'000));
-            Log::Info("[Monkey] {}", command);
+            Note("{}", command);
             PlayCommands::Run(_session, command);
             ++_relaunches;
         }
@@ -311,6 +336,7 @@ private:
     /// Until the game that was killed is back.
     std::optional<std::map<TavelCurrencyType, Holding>> _beforeKill;
     std::optional<Seconds> _onMainSince;
+    std::optional<Seconds> _lastPurchase;
 };
 
 void RunMonkey(PlaySession& session, PlayArguments& arguments) {
