@@ -23,6 +23,20 @@ TEST_F(SlotEventWindowTest, TheCandyTalesEventHasNoEndAndShowsNoTimeLeft) {
     EXPECT_EQ(Get("visible SlotEventWindow/timer"), "0");
 }
 
+TEST_F(SlotEventWindowTest, TheSweetsLeftForThePhotoAreGroupedAsTheLanguageGroupsThem) {
+    Launch();
+    for (int spin = 0; spin < 14; ++spin) {
+        Play("next-spin Money Wallet Energy \n until tappable SpinButton \n tap SpinButton \n until idle");
+    }
+    for (int i = 0; i < 8 && !Get("windows").empty(); ++i) {
+        Play("key Escape \n wait 1.5");
+    }
+    Play("language es \n open CandyTaleWindow \n wait 1");
+    EXPECT_EQ(Get("text CandyTaleWindow/candyReward"), "1.500 <sprite=0> más para la foto de Yuki");
+    Play("close CandyTaleWindow \n language en \n open CandyTaleWindow \n wait 1");
+    EXPECT_EQ(Get("text CandyTaleWindow/candyReward"), "1500 more <sprite=0> for Yuki's photo");
+}
+
 TEST_F(SlotEventWindowTest, AWeeksTimeLeftFitsItsPillInEitherLanguage) {
     session.Options().bare = true;
     session.Launch();

@@ -40,7 +40,8 @@ public:
         const int maximum = _candy->GetMaxItemsCount();
         slider->SetMaxValue(static_cast<float>(maximum));
         slider->SetValue(static_cast<float>(count));
-        rewardText->SetText(count < maximum ? Translate("Event5/Collect", "<sprite=0>", maximum - count) : "");
+        rewardText->SetText(count < maximum ? Translate("Event5/Collect", "<sprite=0>", FormatInFull(maximum - count))
+                                            : "");
         bubble->SetActive(false);
         Input::Current().onPointerPressed.Add(*this, [this](Vec2 /*where*/) { OnPointerPressed(); });
 
