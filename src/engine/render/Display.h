@@ -20,6 +20,8 @@ public:
     Display(Kind kind, Vec2 size, const std::string& title = {});
 
     Renderer& GetRenderer() { return _renderer; }
+    /// The graphics device that the renderer draws with.
+    SDL_Renderer& Device() { return *_device; }
 
     Vec2 PixelSize() const;
     /// Pixels to one of the points in which the desktop reports positions; above 1 on a dense screen.

@@ -53,8 +53,8 @@ constexpr auto SpareLifetime = 15s;
 constexpr auto ReleaseInterval = 1s;
 /// Past this much memory freed but still held, it is given back.
 constexpr std::size_t HeldFreeMemory = 8U << 20U;
-/// About a backdrop's tiles.
-constexpr std::size_t MostSpareBytes = 16U << 20U;
+/// The whole tiles kept ready, below, and a few parts of tiles beside them.
+constexpr std::size_t MostSpareBytes = 20U << 20U;
 /// A spare may be this much larger than the picture that it takes; a whole tile kept ready, this many times.
 constexpr double SpareSlack = 1.3;
 constexpr std::size_t RoomyShare = 4;
@@ -62,7 +62,9 @@ constexpr std::size_t RoomyShare = 4;
 /// memory, which the system maps in page by page as the software device clears it, 513 page faults for a tile and 3.5
 /// to 4.5 ms of a loaded main thread, where a texture that is there is filled without one. They are made at the start
 /// and, once taken, again when the large pictures have been still for a while, one a frame, in frames that have time.
-constexpr int WarmTiles = 6;
+/// Eight take the album chest's four large pictures of two tiles each, its rays, lining, body and lid, and a backdrop's
+/// whole tiles.
+constexpr int WarmTiles = 8;
 constexpr auto WarmingQuiet = 2s;
 constexpr auto WarmingStart = 1ms;
 
@@ -76,7 +78,7 @@ int AtlasHeightFor(int side) {
     return side * AtlasHeightQuarters / 4;
 }
 
-std::size_t BytesOf(int width, int height) {
+constexpr std::size_t BytesOf(int width, int height) {
     return static_cast<std::size_t>(width * height) * sizeof(Bitmap::Pixel);
 }
 
@@ -125,6 +127,9 @@ bool IsWholeTile(int width, int height) {
     return CanTake(width, height, TileWidth, TileHeight);
 }
 
+// Else each one kept would let another go, and keeping them ready would never end.
+static_assert(WarmTiles * BytesOf(WarmWidth, WarmHeight) <= MostSpareBytes);
+
 /// What two parts hold together, either of them perhaps empty.
 Rect Union(const Rect& one, const Rect& other) {
     if (one.IsEmpty() || other.IsEmpty()) {
@@ -143,8 +148,11 @@ TextureCache::TextureCache(SDL_Renderer& renderer, std::size_t budget)
       _atlasHeight(AtlasHeightFor(_atlasSide)),
       _atlas(CreateTexture(_atlasSide, _atlasHeight)),
       _packer(_atlasSide, _atlasHeight) {
-    while (WarmCount() < WarmTiles) {
-        KeepSpare(CreateTexture(WarmWidth, WarmHeight));
+    // A budget too small for all of them keeps as many as it holds.
+    for (int tile = 0; tile < WarmTiles; ++tile) {
+        if (!KeepSpare(CreateTexture(WarmWidth, WarmHeight))) {
+            break;
+        }
     }
     Bitmap white(1, 1);
     white.At(0, 0) = {255, 255, 255, 255};
@@ -464,7 +472,10 @@ void TextureCache::AdvanceUploads() {
 void TextureCache::WarmUp() {
     const auto now = std::chrono::steady_clock::now();
     if (!_uploads.empty() || _ordered > 0 || now - _lastPlaced < WarmingQuiet || now > _frameStart + WarmingStart ||
-        WarmCount() >= WarmTiles || _largeBytes + _spareBytes + BytesOf(WarmWidth, WarmHeight) > _budget) {
+        WarmCount() >= WarmTiles || _largeBytes + _spareBytes + BytesOf(WarmWidth, WarmHeight) > _budget ||
+        _spareBytes + BytesOf(WarmWidth, WarmHeight) > MostSpareBytes) {
+        // Past the spares' cap a new one would let the oldest go, perhaps one kept ready, for the next quiet frame to
+        // make again.
         return;
     }
     KeepSpare(CreateTexture(WarmWidth, WarmHeight));
@@ -664,9 +675,20 @@ TextureCache::Texture TextureCache::FindTexture(int width, int height) {
                spare.height >= height && BytesOf(width, height) * RoomyShare >= BytesOf(spare.width, spare.height) &&
                mayTake(spare);
     };
-    auto spare = std::ranges::find_if(_spares, fitsHere);
+    // The smallest that takes it, so that a larger one stays for a picture that needs it.
+    const auto smallest = [&](const auto& takes) {
+        auto best = _spares.end();
+        for (auto each = _spares.begin(); each != _spares.end(); ++each) {
+            if (takes(*each) &&
+                (best == _spares.end() || BytesOf(each->width, each->height) < BytesOf(best->width, best->height))) {
+                best = each;
+            }
+        }
+        return best;
+    };
+    auto spare = smallest(fitsHere);
     if (spare == _spares.end()) {
-        spare = std::ranges::find_if(_spares, roomy);
+        spare = smallest(roomy);
     }
     if (spare != _spares.end()) {
         Texture taken = std::move(spare->texture);
@@ -721,11 +743,11 @@ void TextureCache::Drop(Raster& raster, bool keepSpare) {
     raster = Raster();
 }
 
-void TextureCache::KeepSpare(Texture texture) {
+bool TextureCache::KeepSpare(Texture texture) {
     const SDL_Point size = SizeOf(*texture);
     // Spares live within the budget.
     if (_largeBytes + _spareBytes + BytesOf(size.x, size.y) > _budget) {
-        return;
+        return false;
     }
     _spares.push_back({std::move(texture), size.x, size.y, _frameStart});
     _spareBytes += BytesOf(size.x, size.y);
@@ -733,6 +755,7 @@ void TextureCache::KeepSpare(Texture texture) {
         _spareBytes -= BytesOf(_spares.front().width, _spares.front().height);
         _spares.erase(_spares.begin());
     }
+    return !_spares.empty();
 }
 
 void TextureCache::ReleaseIdle() {

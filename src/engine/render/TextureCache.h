@@ -184,7 +184,8 @@ private:
     /// Drops idle pictures with textures of their own, oldest first, until `enough()`.
     void Evict(const std::function<bool()>& enough);
     void Drop(Raster& raster, bool keepSpare = true);
-    void KeepSpare(Texture texture);
+    /// Whether it was kept: not where the budget has no room for it.
+    bool KeepSpare(Texture texture);
     /// Lets go of the large pictures, and the spares, that nothing has shown for a while.
     void ReleaseIdle();
     Texture CreateTexture(int width, int height);

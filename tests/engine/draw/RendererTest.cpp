@@ -163,12 +163,12 @@ TEST_F(RendererTest, APictureThatTakesThePlaceOfAnotherOfItsSizeTakesItsTextures
         list.Quad(sprite, {}, {{0, -1400}, {1600, 200}}, {});
         return At(100, 100);
     };
-    // Four of them fill the room of the large pictures.
-    for (int shade = 1; shade <= 4; ++shade) {
+    // Seven of them fill the room of the large pictures, and take the tiles kept ready, which leave it to them.
+    for (int shade = 1; shade <= 7; ++shade) {
         show(shade);
     }
     const std::size_t made = renderer.TexturesMade();
-    for (int shade = 5; shade <= 8; ++shade) {
+    for (int shade = 8; shade <= 11; ++shade) {
         EXPECT_EQ(show(shade), fmt::format("00{:02X}00", shade));
     }
     EXPECT_EQ(renderer.TexturesMade(), made);
@@ -885,6 +885,19 @@ public:
 private:
     const SpriteSource& _original;
 };
+
+TEST(TextureCacheTest, ABudgetTooSmallForTheTilesKeptReadyStillShowsALargePicture) {
+    Display display(Display::Kind::Offscreen, Screen.Size());
+    // Less than one tile kept ready.
+    TextureCache cache(display.Device(), std::size_t{1} << 20U);
+    const Sprite large = Picture(R"(<rect width="800" height="800" fill="#f00"/>)", {800, 800});
+    cache.BeginFrame(1.0F, std::chrono::steady_clock::now());
+    const int level = cache.Want(large, 1.0F, true);
+    cache.CollectAll();
+    const TextureCache::Placement* placement = cache.Find(large, level);
+    ASSERT_NE(placement, nullptr);
+    EXPECT_NE(placement->texture, nullptr);
+}
 
 TEST(LargePictureTest, ABackdropRasterisedABandAtATimeShowsThePixelsOfOneRasterisedWhole) {
     const std::string text = Files::Read("assets/art/locations/backdrop_2.svg");
