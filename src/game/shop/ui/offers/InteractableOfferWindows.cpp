@@ -7,6 +7,7 @@
 #include "core/text/Format.h"
 #include "core/time/Clock.h"
 #include "engine/draw/SpriteAtlas.h"
+#include "engine/templates/Prefab.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -211,8 +212,8 @@ public:
     void Describe(Fields& fields) override {
         AnimatedWindow::Describe(fields);
         fields("girlLayouts", girlLayouts);
-        fields("moneyAnimation", moneyAnimation);
-        fields("energyAnimation", energyAnimation);
+        fields("coinOverlay", coinOverlay);
+        fields("energyOverlay", energyOverlay);
         fields("timer", timer);
         fields("photoRewardLayout", photoRewardLayout);
         fields("photoAtlas", photoAtlas);
@@ -240,6 +241,7 @@ public:
             photoRewardLayout->SetPhoto(photoAtlas.Find(*name));
         }
         FollowOfferTime(*timer, _type);
+        CallAfter(*this, 0s, [this] { BuildOverlays(); });
     }
 
 protected:
@@ -253,6 +255,19 @@ protected:
     }
 
 private:
+    /// Builds the energy's overlay and the coins' over everything else, unless they are built already.
+    void BuildOverlays() {
+        if (_moneyAnimation != nullptr) {
+            return;
+        }
+        Node& energy = energyOverlay.Instantiate(GetNode());
+        energy.SetName("energyOverlay");
+        _energyAnimation = &energy.Require<SlotAnimation>();
+        Node& coins = coinOverlay.Instantiate(GetNode());
+        coins.SetName("coinOverlay");
+        _moneyAnimation = &coins.Require<SlotAnimation>();
+    }
+
     void OnCloseRequested() override {
         if (!_handingOver) {
             AnimatedWindow::OnCloseRequested();
@@ -276,8 +291,9 @@ private:
             co_await girl->UpdateGirlClothes(productId);
         }
         blockUIObject->SetActive(false);
+        BuildOverlays();
         for (const Reward& reward : shown) {
-            SlotAnimation& overlay = reward.type == RewardType::Energy ? *energyAnimation : *moneyAnimation;
+            SlotAnimation& overlay = reward.type == RewardType::Energy ? *_energyAnimation : *_moneyAnimation;
             co_await overlay.Play({.amount = reward.amount, .displayOnly = true});
         }
         if (paid) {
@@ -294,8 +310,12 @@ private:
     }
 
     std::vector<Ref<InteractableGirlLayout>> girlLayouts;
-    Ref<SlotAnimation> moneyAnimation;
-    Ref<SlotAnimation> energyAnimation;
+    /// The overlays of an item's coins and energy, which show only once an item is taken, are built a frame after the
+    /// window's first, or as soon as one of them is asked for.
+    Prefab coinOverlay;
+    Prefab energyOverlay;
+    SlotAnimation* _moneyAnimation = nullptr;
+    SlotAnimation* _energyAnimation = nullptr;
     Ref<Label> timer;
     Ref<InteractablePhotoRewardLayout> photoRewardLayout;
     SpriteAtlas photoAtlas;
