@@ -238,10 +238,14 @@ private:
         }
     }
 
-    /// No store lets a person buy faster than this, and the server holds purchases of bitcoins to that pace.
+    /// No store lets a person buy faster than this, and the server holds purchases of bitcoins to that pace. The time
+    /// is the store's, not the excursion's.
     void KeepPurchasePace() {
         if (_lastPurchase && Since(*_lastPurchase) < PurchasePace) {
-            _session.Wait(PurchasePace - Since(*_lastPurchase));
+            const Seconds wait = PurchasePace - Since(*_lastPurchase);
+            _session.Wait(wait);
+            _lastRest += wait;
+            _lastOffer += wait;
         }
         _lastPurchase = _session.Elapsed();
     }
