@@ -19,6 +19,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DrawScene.h"
+#include "engine/ui/ShowWhole.h"
 #include "support/engine/EngineTest.h"
 
 namespace hollyfen {
@@ -445,6 +446,34 @@ TEST_F(SceneTest, PlacementsGoByTheirOrderAndKeepTheTreesOrderAmongEquals) {
         EXPECT_EQ(placed, expected) << orders << " orders";
         scene.Destroy();
     }
+}
+
+TEST_F(SceneTest, AllThatANodeShownWholeAndThoseBelowItDrawIsOneThingAndAFigureInItStaysOneOfItsOwn) {
+    Node& scene = Show(R"(<Node>
+        <Image id="before" size="10"/>
+        <Node id="window" component="Image ShowWhole" size="100">
+          <Image id="inside" size="10"><Image id="deeper" size="10"/></Image>
+          <Node id="figure" component="ShowWhole"><Image id="part" size="10"/></Node>
+          <Image id="last" size="10"/>
+        </Node>
+        <Image id="after" size="10"/></Node>)");
+    const auto* window = &Named("window").Require<ShowWhole>();
+    const auto* figure = &Named("figure").Require<ShowWhole>();
+    DrawList list;
+    DrawScene(engine.GetStage(), list);
+    std::vector<const void*> wholes;
+    for (const DrawList::Command& command : list.Commands()) {
+        wholes.push_back(command.whole);
+    }
+    // The window's own image, what lies inside it, the figure's part, and the window's last image.
+    EXPECT_THAT(wholes, ElementsAre(nullptr, window, window, window, figure, window, nullptr));
+    EXPECT_THAT(list.Withheld(), testing::IsEmpty());
+
+    Named("window").Require<ShowWhole>().Withhold(true);
+    DrawScene(engine.GetStage(), list);
+    EXPECT_THAT(list.Withheld(), ElementsAre(window));
+    EXPECT_EQ(list.Commands().size(), wholes.size()) << "its pictures are still asked for";
+    scene.Destroy();
 }
 
 TEST_F(SceneTest, ADragTakesThePressFromAButton) {

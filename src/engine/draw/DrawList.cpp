@@ -32,6 +32,7 @@ void DrawList::Reset(const Rect& view) {
     _clip.reset();
     _commands.clear();
     _foreseen.clear();
+    _withheld.clear();
     _vertices.clear();
     _indices.clear();
     _heldCommands = 0;
@@ -93,7 +94,9 @@ void DrawList::Foresee(Sprite sprite, const Affine& world, const Rect& rect, con
 
 void DrawList::KeepTogether(std::size_t first, const void* whole) {
     for (Command& command : std::span(_commands).subspan(first)) {
-        command.whole = whole;
+        if (command.whole == nullptr) {
+            command.whole = whole;
+        }
     }
 }
 

@@ -86,7 +86,13 @@ public:
 
     /// Makes the commands from `first` on the parts of one thing, known from frame to frame by the address `whole`.
     /// It first appears when all of its pictures are there; from then on a frame is late rather than go without one.
+    /// A command that is a part of another thing already, such as a figure in a window, stays that thing's.
     void KeepTogether(std::size_t first, const void* whole);
+
+    /// Keeps a thing kept together from showing in this frame, though its pictures are asked for as ever: it waits for
+    /// something besides them, such as a figure still being made. Meant for a thing that has not appeared yet.
+    void Withhold(const void* whole) { _withheld.push_back(whole); }
+    std::span<const void* const> Withheld() const { return _withheld; }
 
     /// Asks for the picture that the part of `whole` would show stretched over a local rectangle, without drawing it,
     /// however faded or far out of sight it is now: the thing first appears once this picture is there too, so that it
@@ -116,6 +122,7 @@ private:
     std::optional<Rect> _clip;
     std::vector<Command> _commands;
     std::vector<Foreseen> _foreseen;
+    std::vector<const void*> _withheld;
     std::vector<Vertex> _vertices;
     std::vector<std::uint16_t> _indices;
     std::size_t _heldCommands = 0;

@@ -602,6 +602,9 @@ void Renderer::FindCompleteWholes(const DrawList& list) {
             std::erase(_completeWholes, foreseen.whole);
         }
     }
+    for (const void* whole : list.Withheld()) {
+        std::erase(_completeWholes, whole);
+    }
 }
 
 bool Renderer::IsComplete(const void* whole) const {

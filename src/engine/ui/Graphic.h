@@ -28,6 +28,9 @@ public:
     void SetAlpha(float alpha) { color.a = alpha; }
 
     virtual void Draw(DrawList& list, const DrawContext& context) const = 0;
+    /// Whether all that its node and those below it draw, this included, is one thing that appears whole
+    /// (`DrawList::KeepTogether`), known by this graphic's address.
+    virtual bool KeepsTogether() const { return false; }
 
 private:
     const Graphic* AsGraphic() const final { return this; }

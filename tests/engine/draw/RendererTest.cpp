@@ -334,6 +334,22 @@ TEST_F(RendererTest, AThingFirstAppearsWithWhatItMayShowLaterSoThatShowingItNeve
     EXPECT_EQ(made, 2) << "the lining is ordered too";
 }
 
+TEST_F(RendererTest, AThingWithheldIsNotShownThoughItsPicturesAreThereAndIsOnceLetGo) {
+    const Sprite picture = Flag();
+    const auto compose = [&](bool withheld) {
+        Clear();
+        list.Quad(picture, {}, Screen, {});
+        list.KeepTogether(1, this);
+        if (withheld) {
+            list.Withhold(this);
+        }
+    };
+    compose(true);
+    EXPECT_EQ(At(100, 150), "000000");
+    compose(false);
+    EXPECT_EQ(At(100, 150), "FF0000");
+}
+
 /// A backdrop larger than the screen, so of a texture of its own, a small square and a strip that stands still in
 /// front.
 void Scene(DrawList& list, Sprite backdrop, Vec2 square, Color tint = Color::White()) {

@@ -6,6 +6,7 @@
 #include "engine/draw/SpriteAtlas.h"
 #include "engine/templates/Prefab.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ShowWhole.h"
 #include "engine/ui/Toggle.h"
 #include "game/cast/CastPictures.h"
 #include "game/common/ProfileSignals.h"
@@ -23,20 +24,26 @@ public:
         fields("avatarTemplate", avatarTemplate);
         fields("avatars", avatars);
         fields("acceptButton", acceptButton);
+        fields("whole", whole);
     }
 
     void Init(IWindowManager& windows, const WindowArgs& args) override {
-        AnimatedWindow::Init(windows, args);
-        // Each portrait shows once its figure is made on a worker, so that the frames that order the portraits only
-        // draw them.
+        // Each portrait is ordered once its figure is made on a worker, so that the frames that order the portraits
+        // only draw them.
         _figures = std::make_unique<CastPictures::AvatarFiguresAhead>(atlas.Names());
         for (const std::string& name : atlas.Names()) {
             AddChoice(name).SetIsOn(name == args.GetOr<std::string>(0));
         }
         acceptButton->onClick.Add(*this, &AvatarsWindow::ApplyAvatar);
-        if (!_waiting.empty()) {
-            _showing = ShowPortraits();
+        if (_waiting.empty()) {
+            AnimatedWindow::Init(windows, args);
+            return;
         }
+        // Until every portrait is there the window stays unseen and lets taps through, the screen beneath showing as
+        // it was, and only then enters, whole: a player never sees the empty ring of a portrait still to come.
+        whole->Withhold(true);
+        GetNode().SetInteractive(false);
+        _showing = ShowPortraits(windows, args);
     }
 
 private:
@@ -60,7 +67,7 @@ private:
         return toggle;
     }
 
-    Task<> ShowPortraits() {
+    Task<> ShowPortraits(IWindowManager& windows, WindowArgs args) {
         while (!_waiting.empty()) {
             co_await NextFrame();
             std::erase_if(_waiting, [this](const Waiting& waiting) {
@@ -72,6 +79,10 @@ private:
                 return true;
             });
         }
+        // The renderer still holds it back until the last portraits' pixels are there, a frame or two.
+        whole->Withhold(false);
+        GetNode().SetInteractive(true);
+        AnimatedWindow::Init(windows, args);
     }
 
     void ApplyAvatar() {
@@ -85,6 +96,8 @@ private:
     Prefab avatarTemplate;
     Ref<ToggleGroup> avatars;
     Ref<Button> acceptButton;
+    /// The whole window, which appears once all of its portraits can.
+    Ref<ShowWhole> whole;
     std::string _newAvatarName;
     std::unique_ptr<CastPictures::AvatarFiguresAhead> _figures;
     /// A portrait whose figure is still on its way, with the image that shows it and that image's own alpha.
