@@ -476,6 +476,42 @@ TEST_F(SceneTest, AllThatANodeShownWholeAndThoseBelowItDrawIsOneThingAndAFigureI
     scene.Destroy();
 }
 
+TEST_F(SceneTest, RowsThatKeepWithinThemselvesAreLeftOutOfThePlacementsOnlyWhereTheClipHidesThem) {
+    // A view of 250 over a column of 20 rows of 100, scrolled by 420: rows 4 to 6 show, the sixth in part.
+    Node& scene = Show(R"(<Node id="view" size="400 250" clips="true">
+        <VerticalLayout id="column" anchor="fill-top" pivot="top" at="0 420" fit="Height" stretch="true" spacing="0">
+          <Repeat count="20"><Node id="row${i}" component="Button" size="0 100">
+            <Image id="face${i}" anchor="left" size="80"/><Image id="name${i}" anchor="right" size="200 60"/>
+          </Node></Repeat>
+        </VerticalLayout></Node>)");
+    StepFrames();
+    const auto placed = [&] {
+        std::vector<Placement> placements;
+        CollectPlacements(scene, placements);
+        std::vector<std::pair<std::string, Vec2>> named;
+        for (const Placement& placement : placements) {
+            named.emplace_back(placement.node->Name(), placement.world.origin);
+        }
+        return named;
+    };
+    const auto all = placed();
+    for (Node* row : Named("column").Children()) {
+        row->SetKeepsWithin(true);
+    }
+    const auto kept = placed();
+    std::vector<std::pair<std::string, Vec2>> inSight;
+    for (const auto& each : all) {
+        const auto digits = each.first.find_first_of("0123456789");
+        const int row = digits == std::string::npos ? -1 : std::stoi(each.first.substr(digits));
+        if (row < 0 || (row >= 4 && row <= 6)) {
+            inSight.push_back(each);
+        }
+    }
+    ASSERT_EQ(all.size(), 1 + (20 * 3)) << "the column and every row's three";
+    EXPECT_EQ(kept, inSight);
+    scene.Destroy();
+}
+
 TEST_F(SceneTest, ADragTakesThePressFromAButton) {
     struct Swipe final : Component, IDragHandler {
         void OnEndDrag(const PointerEvent& event) override { way = event.position.x - event.pressPosition.x; }

@@ -214,6 +214,14 @@ public:
         _clips = clips;
         NotePlacementChanged();
     }
+    /// Whether nothing below it shows outside its own rectangle, as with a row of a list: wherever the clip hides
+    /// that rectangle, the whole subtree is left out of the placements, so that the rows out of sight cost a frame
+    /// nothing.
+    bool KeepsWithin() const { return _keepsWithin; }
+    void SetKeepsWithin(bool keeps) {
+        _keepsWithin = keeps;
+        NotePlacementChanged();
+    }
     /// Lifts the subtree out of sibling order, in front of everything with a lower number. The scene itself is 0.
     std::optional<int> SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(std::optional<int> order) {
@@ -289,6 +297,7 @@ private:
     std::optional<int> _sortingOrder;
     Layer _layer = Layer::UI;
     bool _clips = false;
+    bool _keepsWithin = false;
     bool _catchesHits = false;
     bool _interactive = true;
 

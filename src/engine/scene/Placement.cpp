@@ -12,6 +12,10 @@ void Place(Node& node, Placement placement, std::vector<Placement>& placements) 
     placement.alpha *= node.Alpha();
     placement.sortingOrder = node.SortingOrder().value_or(placement.sortingOrder);
     placement.interactive = placement.interactive && node.IsInteractive();
+    if (node.KeepsWithin() && placement.clip &&
+        placement.world.Bounds(node.LocalRect()).Intersection(*placement.clip).IsEmpty()) {
+        return;
+    }
     if (node.Clips()) {
         const Rect bounds = placement.world.Bounds(node.LocalRect());
         placement.clip = placement.clip ? placement.clip->Intersection(bounds) : bounds;

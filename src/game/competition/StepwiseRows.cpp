@@ -54,7 +54,10 @@ void StepwiseRows::BuildTo(float extent, std::size_t least) {
     while (_built < _count && (_extent < extent || _built - first < least)) {
         // Counted before it is made, so that a row whose making fails is not tried again in every frame.
         const std::size_t index = _built++;
-        _extent += _build(index).Size().y;
+        Node& row = _build(index);
+        // A row shows nothing beyond its card, so the frames skip the rows scrolled out of sight.
+        row.SetKeepsWithin(true);
+        _extent += row.Size().y;
     }
     if (IsDone()) {
         _build = nullptr;

@@ -13,7 +13,8 @@ class ScrollView;
 /// Fills a scrolled list of rows over several frames, so that a long board costs the frame that fills it only the
 /// rows in sight: at once those that fill the view where it is scrolled, then a few more each frame, and always enough
 /// to stay a view ahead of the scroll, until every row is there. The rows are made in their order, so each row takes
-/// its own place in the list and the list only ever ends in a whole row.
+/// its own place in the list and the list only ever ends in a whole row. A row shows nothing beyond its own rectangle
+/// (`Node::KeepsWithin`), so the rows scrolled out of sight cost a frame nothing, however many have been made.
 class StepwiseRows {
 public:
     /// Makes the row of that index, the last of the list so far, and gives its node.
