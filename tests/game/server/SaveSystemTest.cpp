@@ -16,6 +16,7 @@
 #include "game/server/saves/ProgressChoice.h"
 #include "game/server/saves/SaveManager.h"
 #include "game/server/saves/ui/ProgressView.h"
+#include "platform/StoredSettings.h"
 #include "support/game/ShippedConfig.h"
 #include "support/game/TestServer.h"
 #include "support/game/ViewTest.h"
@@ -296,6 +297,38 @@ TEST_F(Saves, TheFileGoesOnFromTheCopyThatItSentLastHoweverLongAfter) {
     EXPECT_EQ(CoinsOnServer(), 500);
     EXPECT_TRUE(load());
     EXPECT_EQ(CoinsIn(saves.GetContainer()), 15);
+}
+
+// A game that ends as the server takes its copy never hears that it did: the file has still gone on from that copy.
+TEST_F(Saves, ACopyTakenAsTheGameEndedIsStillItsOwn) {
+    server.Connect();
+    DefineWindow("ProgressChoiceWindow");
+    StartPlaying();
+    std::optional<std::string> noted;
+    server.interceptHttp = [&](const HttpRequest& request) {
+        if (request.method == "PUT") {
+            noted = StoredSettings::Current().GetString("UploadedSaveTime");
+        }
+        return std::optional<HttpResponse>();
+    };
+    SaveTimes(7);
+    Advance(0.2s);
+    server.interceptHttp = nullptr;
+    ASSERT_EQ(CoinsOnServer(), 7);
+    // What the settings held when the game ended.
+    ASSERT_TRUE(noted);
+    StoredSettings::Current().SetString("UploadedSaveTime", *noted);
+    clock.Advance(24h);
+    SaveTimes(1);
+    SaveFile::Current().WaitForWrites();
+    const Task<> loading = saves.Load();
+    StepUntil([&] { return loading.IsDone() || windows.IsOpenAnyWindow(); });
+    EXPECT_FALSE(windows.IsOpenAnyWindow());
+    windows.CloseAllWindows();
+    if (!loading.IsDone()) {
+        EXPECT_THROW(Await(loading), Error);
+    }
+    EXPECT_EQ(CoinsIn(saves.GetContainer()), 8);
 }
 
 TEST_F(Saves, OnlyAConfirmedChoiceClosesTheWindow) {

@@ -15,6 +15,9 @@ namespace {
 constexpr const char* ObjectKey = "SaveContainer";
 /// The save time of the last copy that the server took from this device, in ticks.
 constexpr const char* UploadedSaveTimeKey = "UploadedSaveTime";
+/// That of the copy on its way: the server may have taken it though the game ended, or lost the answer, before hearing
+/// so. Only a copy with this very save time is taken for it, so one that never arrived matches nothing.
+constexpr const char* SendingSaveTimeKey = "SendingSaveTime";
 
 SaveContainer DecodeOrEmpty(const std::string& bytes) {
     try {
@@ -53,12 +56,17 @@ Task<std::optional<SaveContainer>> ServerSaveCopy::Read() {
 }
 
 bool ServerSaveCopy::IsOwnLastUpload(const SaveContainer& copy) {
-    return !copy.containers.empty() &&
-           StoredSettings::Current().GetString(UploadedSaveTimeKey) == std::to_string(copy.saveTime.Ticks());
+    if (copy.containers.empty()) {
+        return false;
+    }
+    const std::string ticks = std::to_string(copy.saveTime.Ticks());
+    const StoredSettings& settings = StoredSettings::Current();
+    return settings.GetString(UploadedSaveTimeKey) == ticks || settings.GetString(SendingSaveTimeKey) == ticks;
 }
 
 void ServerSaveCopy::ForgetOwnUploads() {
     StoredSettings::Current().SetString(UploadedSaveTimeKey, "");
+    StoredSettings::Current().SetString(SendingSaveTimeKey, "");
 }
 
 void ServerSaveCopy::Upload(SaveFile::Bytes bytes, DateTime saveTime) {
@@ -74,6 +82,7 @@ Task<> ServerSaveCopy::UploadWhileWaiting() {
         const DateTime saveTime = _waitingSaveTime;
         try {
             if (co_await MayReplaceWith(bytes)) {
+                StoredSettings::Current().SetString(SendingSaveTimeKey, std::to_string(saveTime.Ticks()));
                 const auto encode = [bytes] { return R"({"value":")" + Base64::Encode(*bytes) + R"("})"; };
                 std::string object = co_await _encoder.Run(encode);
                 co_await _server->WriteBytesAsync(std::move(object), ObjectKey);
