@@ -188,13 +188,11 @@ std::vector<Reward> InteractableOffersManager::GrantItem(const std::string& prod
     if (type == Types.end() || IsItemPurchased(productId)) {
         return {};
     }
-    std::vector<Reward> credited;
     auto& wallet = GetManager<TavelWallet>();
     for (const Reward& reward : rewards) {
         if (reward.type == RewardType::Money || reward.type == RewardType::Energy) {
             wallet.Increase(reward.type == RewardType::Money ? TavelCurrencyType::Money : TavelCurrencyType::Energy,
                             reward.amount);
-            credited.push_back(reward);
         }
     }
     AddPurchasedItemId(productId);
@@ -202,7 +200,7 @@ std::vector<Reward> InteractableOffersManager::GrantItem(const std::string& prod
         OnAllOffersPurchased(*type);
     }
     Signals::Fire<SaveGameSignal>();
-    return credited;
+    return rewards;
 }
 
 void InteractableOffersManager::OnAllOffersPurchased(Type type) const {

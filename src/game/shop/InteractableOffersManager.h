@@ -66,7 +66,8 @@ public:
 
     void AddPurchasedItemId(std::string productId);
     /// Records an item of an active offer as bought and credits its coins and energy at once, with the offer's photo
-    /// when it was the last. Gives what was credited, in order: a reward of another type is not paid.
+    /// when it was the last. Gives the item's rewards in order, of which a chest or a photo is not paid; nothing when
+    /// no active offer has the item or it was bought already.
     std::vector<Reward> GrantItem(const std::string& productId);
     /// Grants the active offer's photo.
     void OnAllOffersPurchased(Type type) const;

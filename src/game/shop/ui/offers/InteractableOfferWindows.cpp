@@ -279,11 +279,7 @@ private:
         blockUIObject->SetActive(true);
         auto& offers = GetManager<InteractableOffersManager>();
         const bool paid = Store::Current().FindProduct(productId).has_value();
-        const std::vector<Reward> shown = offers.GrantItem(productId);
-        if (shown.size() < offers.GetRewardsByProductId(productId).size()) {
-            // A chest or a photo in an item is not paid: only coins and energy have an overlay here.
-            Log::Info("[{}] Unknown currency type", _logName);
-        }
+        const std::vector<Reward> rewards = offers.GrantItem(productId);
         const bool complete = offers.IsAllItemsPurchased(_type);
 
         co_await Delay(0.5s);
@@ -291,22 +287,36 @@ private:
             co_await girl->UpdateGirlClothes(productId);
         }
         blockUIObject->SetActive(false);
-        BuildOverlays();
-        for (const Reward& reward : shown) {
-            SlotAnimation& overlay = reward.type == RewardType::Energy ? *_energyAnimation : *_moneyAnimation;
-            co_await overlay.Play({.amount = reward.amount, .displayOnly = true});
-        }
+        const bool played = co_await PlayRewards(rewards);
         if (paid) {
             Signals::Fire<OnInappPurchaseComplete>();
+        }
+        _handingOver = false;
+        if (!played) {
+            co_return;
         }
         for (const auto& girl : girlLayouts) {
             girl->UpdateButtonsView();
         }
         // Everything is handed over; the photo's flight only shows what was granted.
-        _handingOver = false;
         if (complete && photoRewardLayout->GetNode().IsActive()) {
             co_await photoRewardLayout->PlayPhotoRewardAnimation();
         }
+    }
+
+    /// The overlays of coins and energy, in the item's order, all paid already. A chest or a photo has none here: the
+    /// showing stops at it, and the window is left as it is until it opens again.
+    Task<bool> PlayRewards(std::vector<Reward> rewards) {
+        for (const Reward& reward : rewards) {
+            if (reward.type != RewardType::Money && reward.type != RewardType::Energy) {
+                Log::Info("[{}] Unknown currency type", _logName);
+                co_return false;
+            }
+            BuildOverlays();
+            SlotAnimation& overlay = reward.type == RewardType::Energy ? *_energyAnimation : *_moneyAnimation;
+            co_await overlay.Play({.amount = reward.amount, .displayOnly = true});
+        }
+        co_return true;
     }
 
     std::vector<Ref<InteractableGirlLayout>> girlLayouts;
