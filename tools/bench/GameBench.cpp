@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -311,15 +313,19 @@ void MemoryAfterAlbum(MeasuredGame& game, benchmark::UserCounters& figures) {
 }
 
 /// The highest resident memory while it lives, looked at every few milliseconds from a thread of its own: between the
-/// moments that a scenario looks, a frame's rasterising and drawing may take more for a while.
+/// moments that a scenario looks, a frame's rasterising and drawing may take more for a while. What it is made of at
+/// that moment too, and what was on screen then.
 class HighestResident {
 public:
     HighestResident()
         : _watch([this](const std::stop_token& stop) {
               while (!stop.stop_requested()) {
-                  const double resident = ResidentMegabytes();
-                  for (double highest = _highest.load(); resident > highest;) {
-                      _highest.compare_exchange_weak(highest, resident);
+                  if (const double resident = ResidentMegabytes(); resident > _highest.load()) {
+                      const MemoryParts parts = MemoryParts::Now();
+                      const std::scoped_lock lock(_mutex);
+                      _highest = resident;
+                      _parts = parts;
+                      _shownThen = _shown;
                   }
                   std::this_thread::sleep_for(5ms);
               }
@@ -327,8 +333,28 @@ public:
 
     double Megabytes() const { return _highest.load(); }
 
+    /// What the scenario shows from now on.
+    void Showing(std::string what) {
+        const std::scoped_lock lock(_mutex);
+        _shown = std::move(what);
+    }
+
+    void NoteAtHighest(benchmark::UserCounters& figures) const {
+        const std::scoped_lock lock(_mutex);
+        figures["filesAtHighestMB"] = _parts.filesMB;
+        figures["heapInUseAtHighestMB"] = _parts.heapInUseMB;
+        figures["heapFreeAtHighestMB"] = _parts.heapFreeMB;
+        if (std::getenv("HOLLYFEN_MEMORY_HIGHEST") != nullptr) {
+            fmt::print(stderr, "The highest moment, {:.1f} MB, came with {} open\n", _highest.load(), _shownThen);
+        }
+    }
+
 private:
     std::atomic<double> _highest{0.0};
+    mutable std::mutex _mutex;
+    MemoryParts _parts;
+    std::string _shown;
+    std::string _shownThen;
     std::jthread _watch;
 };
 
@@ -340,12 +366,13 @@ void MeasureEveryWindow(MeasuredGame& game, benchmark::UserCounters& figures) {
         keys.push_back(file.path().stem().string());
     }
     std::ranges::sort(keys);
-    const HighestResident highest;
+    HighestResident highest;
     double peak = 0.0;
     double texturesAtPeak = 0.0;
     MemoryParts atPeak;
     int opened = 0;
     for (const std::string& key : keys) {
+        highest.Showing(key);
         try {
             game.Run(fmt::format("open {}; wait 1", key));
             game.Render();
@@ -365,6 +392,7 @@ void MeasureEveryWindow(MeasuredGame& game, benchmark::UserCounters& figures) {
     figures["windows"] = opened;
     figures["peakMB"] = peak;
     figures["highestMB"] = highest.Megabytes();
+    highest.NoteAtHighest(figures);
     figures["texturesAtPeakMB"] = texturesAtPeak;
     atPeak.NoteAtPeak(figures);
     figures["afterMB"] = ResidentMegabytes();

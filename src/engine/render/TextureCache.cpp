@@ -51,8 +51,6 @@ constexpr int LongestPutOff = 30;
 constexpr auto IdleLifetime = 40s;
 constexpr auto SpareLifetime = 15s;
 constexpr auto ReleaseInterval = 1s;
-/// Past this much memory freed but still held, it is given back.
-constexpr std::size_t HeldFreeMemory = 8U << 20U;
 /// The whole tiles kept ready, below, and a few parts of tiles beside them.
 constexpr std::size_t MostSpareBytes = 20U << 20U;
 /// A spare may be this much larger than the picture that it takes; a whole tile kept ready, this many times.
@@ -791,12 +789,9 @@ void TextureCache::ReleaseIdle() {
         return;
     }
     auto trim = [trim = _trim, released] {
-        // What was taken again since is resident again, and counts anew once freed.
-        const std::size_t held = mallinfo2().fordblks;
-        trim->heldAfter = std::min(trim->heldAfter, held);
-        if (released || held > trim->heldAfter + HeldFreeMemory) {
+        if (trim->rule.Due(released, HeapReading::Now())) {
             malloc_trim(0);
-            trim->heldAfter = mallinfo2().fordblks;
+            trim->rule.Trimmed(HeapReading::Now());
         }
         trim->running = false;
     };

@@ -15,6 +15,7 @@
 #include "core/async/Worker.h"
 #include "core/math/Rect.h"
 #include "engine/render/Damage.h"
+#include "engine/render/HeapTrim.h"
 #include "engine/render/RasterPool.h"
 #include "engine/render/ShelfPacker.h"
 
@@ -227,8 +228,7 @@ private:
     /// Gives freed memory back to the system off the main thread: a whole heap's trim takes several milliseconds.
     struct Trim {
         std::atomic<bool> running = false;
-        /// The memory freed but held when the last trim ended, which a trim cannot give back, or the least since.
-        std::size_t heldAfter = 0;
+        HeapTrimRule rule;
     };
     std::shared_ptr<Trim> _trim = std::make_shared<Trim>();
     Worker _trimmer;
