@@ -112,11 +112,21 @@ std::optional<RasterPool::Result> RasterPool::Take(std::chrono::steady_clock::ti
     return result;
 }
 
+std::deque<RasterPool::Job>::iterator RasterPool::Startable() {
+    if (_heavyMaking < MostHeavyAtOnce) {
+        return _queue.begin();
+    }
+    return std::ranges::find_if(_queue, [](const Job& job) { return job.order.bytes < HeavyBytes; });
+}
+
 void RasterPool::Work(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
-    while (_submitted.wait(lock, stop, [this] { return !_queue.empty(); }) && !stop.stop_requested()) {
-        const Job job = std::move(_queue.front());
-        _queue.pop_front();
+    while (_submitted.wait(lock, stop, [this] { return Startable() != _queue.end(); }) && !stop.stop_requested()) {
+        const auto next = Startable();
+        const Job job = std::move(*next);
+        _queue.erase(next);
+        const bool heavy = job.order.bytes >= HeavyBytes;
+        _heavyMaking += heavy ? 1 : 0;
         Result result{job.order, {}, false, Everything, {}, job.rows, {}};
         lock.unlock();
         try {
@@ -141,6 +151,11 @@ void RasterPool::Work(const std::stop_token& stop) {
         lock.lock();
         _results.push_back(std::move(result));
         _finished.notify_one();
+        if (heavy) {
+            --_heavyMaking;
+            // A heavy job that waited for this one may start now, on whichever worker is idle.
+            _submitted.notify_all();
+        }
     }
 }
 

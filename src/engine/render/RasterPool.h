@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -25,7 +26,15 @@ public:
         int level = 0;
         /// Somebody is waiting for it with nothing to show meanwhile.
         bool urgent = false;
+        /// The bytes of the picture's pixels, whole.
+        std::size_t bytes = 0;
     };
+
+    /// A picture of this many bytes and more holds several times as much while it is made, such as a card put
+    /// together from a piece of a backdrop and a figure's parts, or a band of a backdrop and the SVG library's picture
+    /// of it; only so many of them are made at once, while the other workers go on with the smaller ones.
+    static constexpr std::size_t HeavyBytes = 1U << 20U;
+    static constexpr int MostHeavyAtOnce = 2;
 
     /// Rows `first` to `end` of a padded picture (`Bitmap::Padded`) made a band at a time.
     struct Band {
@@ -72,7 +81,11 @@ private:
         Band band;
     };
 
+    /// The first job in the queue that a worker may start now.
+    std::deque<Job>::iterator Startable();
+
     std::deque<Job> _queue;
+    int _heavyMaking = 0;
     std::deque<Result> _results;
     std::vector<std::jthread> _workers;
 };

@@ -339,11 +339,14 @@ void TextureCache::Order(Sprite sprite, int level, bool urgent) {
                 rows = std::move(made);
             }
         }
+        const RasterPool::Order order{
+            sprite, level, urgent,
+            BytesOf(static_cast<int>(std::lround(pixels.x)), static_cast<int>(std::lround(pixels.y)))};
         if (rows) {
             const int firstRowEnd = TilesOf(rows->width + 2, rows->height + 2).front().y1;
-            _pool.Submit({sprite, level, urgent}, rows, {0, firstRowEnd});
+            _pool.Submit(order, rows, {0, firstRowEnd});
         } else {
-            _pool.Submit({sprite, level, urgent}, sprite.Source()->Job(scale));
+            _pool.Submit(order, sprite.Source()->Job(scale));
         }
         raster.state = State::Ordered;
         raster.large = IsLarge(sprite, level);
@@ -416,7 +419,7 @@ void TextureCache::ReceiveBand(Raster& raster, RasterPool::Result result) {
         upload->opaque = true;
         upload->content = {};
         upload->rows = std::move(result.rows);
-        upload->order = {result.order.sprite, result.order.level, false};
+        upload->order = {result.order.sprite, result.order.level, false, result.order.bytes};
     }
     upload->opaque = upload->opaque && result.opaque;
     upload->content = Union(upload->content, result.content);
