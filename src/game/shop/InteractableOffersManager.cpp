@@ -78,7 +78,11 @@ InteractableOffersManager::InteractableOffersManager(const std::shared_ptr<SaveC
                 for (const ButtonConfig& item : girl.buttonsConfig) {
                     if (!item.isFree) {
                         Store::Current().FallbackGrants(item.productId).Add(*this, [this, id = item.productId] {
-                            GrantItem(id);
+                            if (IsActiveItem(id)) {
+                                GrantItem(id);
+                            } else {
+                                PayEndedItem(id);
+                            }
                             CallAfter(*this, 0s, [] { Signals::Fire<OnInappPurchaseComplete>(); });
                         });
                     }
@@ -158,7 +162,11 @@ std::vector<Reward> InteractableOffersManager::GetRewardsByProductId(std::string
 }
 
 std::vector<Reward> InteractableOffersManager::CalculateRewardMultiplier(std::string_view productId) const {
-    std::vector<Reward> rewards = GetRewardsByProductId(productId);
+    return WithLocationBonus(GetRewardsByProductId(productId), productId);
+}
+
+std::vector<Reward> InteractableOffersManager::WithLocationBonus(std::vector<Reward> rewards,
+                                                                 std::string_view productId) const {
     if (Contains(productId, '0')) {
         return rewards;
     }
@@ -201,6 +209,35 @@ std::vector<Reward> InteractableOffersManager::GrantItem(const std::string& prod
     }
     Signals::Fire<SaveGameSignal>();
     return rewards;
+}
+
+bool InteractableOffersManager::IsActiveItem(std::string_view productId) const {
+    return std::ranges::any_of(_chains, [productId](const Chain& chain) {
+        return chain.active != nullptr && FindItem(*chain.active, productId) != nullptr;
+    });
+}
+
+void InteractableOffersManager::PayEndedItem(const std::string& productId) {
+    for (const Chain& chain : _chains) {
+        for (const InteractableOffer& offer : chain.offers) {
+            const ButtonConfig* item = FindItem(offer, productId);
+            if (item == nullptr) {
+                continue;
+            }
+            auto& wallet = GetManager<TavelWallet>();
+            for (const Reward& reward : WithLocationBonus(item->rewards, productId)) {
+                if (reward.type == RewardType::Money || reward.type == RewardType::Energy) {
+                    wallet.Increase(
+                        reward.type == RewardType::Money ? TavelCurrencyType::Money : TavelCurrencyType::Energy,
+                        reward.amount);
+                }
+            }
+            Log::Info("[InteractableOffersManager] {} of the ended offer {} is paid", productId, offer.offerName);
+            Signals::Fire<SaveGameSignal>();
+            return;
+        }
+    }
+    Log::Error("[InteractableOffersManager] No offer sells {}", productId);
 }
 
 void InteractableOffersManager::OnAllOffersPurchased(Type type) const {

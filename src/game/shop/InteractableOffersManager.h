@@ -69,6 +69,9 @@ public:
     /// when it was the last. Gives the item's rewards in order, of which a chest or a photo is not paid; nothing when
     /// no active offer has the item or it was bought already.
     std::vector<Reward> GrantItem(const std::string& productId);
+    /// Credits the coins and energy of an item whose offer is no longer active: the store may complete its purchase at
+    /// a start after the offer has ended, as when the game was closed at the till the day before.
+    void PayEndedItem(const std::string& productId);
     /// Grants the active offer's photo.
     void OnAllOffersPurchased(Type type) const;
     /// An offer's window holds the chains still while it is open.
@@ -103,6 +106,8 @@ private:
     void StartOfferTimer(const InteractableOffer& offer) const;
     void ResetOffer(Type type);
     void StartCooldown(Type type) const;
+    bool IsActiveItem(std::string_view productId) const;
+    std::vector<Reward> WithLocationBonus(std::vector<Reward> rewards, std::string_view productId) const;
 
     std::array<Chain, 2> _chains;
     std::vector<std::string> _purchasedIds;

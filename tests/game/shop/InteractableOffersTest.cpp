@@ -1,4 +1,5 @@
 #include "game/shop/InteractableOffersManager.h"
+#include "platform/store/Store.h"
 #include "support/game/PlayerTest.h"
 #include "support/game/Rebuild.h"
 
@@ -107,6 +108,29 @@ TEST_F(InteractableOffersTest, ALostOfferOrConfigurationEndsTheOfferQuietly) {
     config.reset();
     Restart();
     EXPECT_EQ(After(5h), "none");
+}
+
+// The store completes a purchase that the game did not live to hand over at its next start, which may come after the
+// offer has ended: the item is paid all the same, once, and only a running offer counts it as bought.
+TEST_F(InteractableOffersTest, AnItemPaidForAtTheTillIsGrantedWhenItsOfferHasEndedSince) {
+    ReachLocation(1);
+    After();
+    const auto completeAtStart = [] {
+        Product product;
+        product.id = "hats1";
+        Store::Current().FallbackGrants(product.id).Raise(product);
+    };
+    completeAtStart();
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), 1050);
+    EXPECT_EQ(Balance(TavelCurrencyType::Energy), 349);
+    EXPECT_TRUE(offers->IsItemPurchased("hats1"));
+
+    clock.Advance(26h);
+    Restart();
+    ASSERT_FALSE(offers->HasActiveOffer(Location));
+    completeAtStart();
+    EXPECT_EQ(Balance(TavelCurrencyType::Money), 2100);
+    EXPECT_EQ(Balance(TavelCurrencyType::Energy), 698);
 }
 
 TEST_F(InteractableOffersTest, TheDebugPanelCanHurryAnOffer) {
