@@ -2,6 +2,7 @@
 #include "game/events/bonusslot/BonusSpinResultProvider.h"
 #include "game/events/bonusslot/QuestSystem.h"
 #include "game/events/bonusslot/SummerQuestManager.h"
+#include "platform/translation/Translation.h"
 #include "support/game/PlayerTest.h"
 #include "support/game/Rebuild.h"
 
@@ -84,6 +85,27 @@ TEST_F(SummerQuestTest, TheLineRunsFromSpinsThroughWinsToItsEnd) {
     ASSERT_EQ(completed.size(), 3U);
     EXPECT_EQ(completed.back().idx, 2);
     EXPECT_EQ(updated.back().quest, nullptr);
+}
+
+TEST_F(SummerQuestTest, AMissionWritesItsTargetInFullInEnglishAndGroupedInSpanish) {
+    struct Case {
+        std::shared_ptr<Quest> quest;
+        const char* english;
+        const char* spanish;
+    };
+    const Case cases[] = {
+        {std::make_shared<EarnMoneyQuest>(50000), "Win 50000 coins", "Gana 50.000 monedas"},
+        {std::make_shared<EarnMoneyWheelQuest>(1200000), "Win 1200000 coins on the wheel <sprite=0>",
+         "Gana 1.200.000 monedas en la ruleta <sprite=0>"},
+        {std::make_shared<SpinQuest>(1500), "Spin 1500 times", "Gira 1.500 veces"},
+        {std::make_shared<SpinQuest>(15), "Spin 15 times", "Gira 15 veces"},
+    };
+    for (const auto& [quest, english, spanish] : cases) {
+        Translation::Current().SetLanguageCode("en");
+        EXPECT_EQ(quest->GetDescription(), english);
+        Translation::Current().SetLanguageCode("es");
+        EXPECT_EQ(quest->GetDescription(), spanish);
+    }
 }
 
 TEST_F(SummerQuestTest, ASavedLineKeepsItsCountAndItsTargets) {

@@ -33,7 +33,7 @@ int DrawWheelMultiplier(const BonusSlotMachineConfig& config);
 /// Where the wheel comes to rest for sector `k` of `sectors`, in degrees: the middle of the sector before it.
 float WheelSectorAngle(int k, int sectors);
 
-/// A factor as the paytable writes it: "2.5", "3", never "3.0".
+/// A factor as the paytable writes it, with a point in every language: "2.5", "3", never "3.0".
 std::string TrimFloat(float factor);
 
 /// A wheel win of this multiplier or more gets the big-win show.

@@ -44,7 +44,7 @@ void Quest::Describe(Fields& fields) {
 }
 
 std::string SpinQuest::GetDescription() const {
-    return Translate("SummerQuest/SpinMission", _spinsRequired);
+    return Translate("SummerQuest/SpinMission", FormatInFull(_spinsRequired));
 }
 
 float SpinQuest::GetProgress() const {
@@ -80,11 +80,11 @@ void MoneyQuest::Describe(Fields& fields) {
 }
 
 std::string EarnMoneyQuest::GetDescription() const {
-    return Translate("SummerQuest/BucksMission", MoneyRequired());
+    return Translate("SummerQuest/BucksMission", FormatInFull(MoneyRequired()));
 }
 
 std::string EarnMoneyWheelQuest::GetDescription() const {
-    return Translate("SummerQuest/WheelMission", MoneyRequired()) + " <sprite=0>";
+    return Translate("SummerQuest/WheelMission", FormatInFull(MoneyRequired())) + " <sprite=0>";
 }
 
 }  // namespace hollyfen
