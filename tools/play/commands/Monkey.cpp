@@ -18,6 +18,7 @@
 #include "game/tutorial/ui/TutorialComponent.h"
 #include "game/tutorial/ui/highlights/GuideControls.h"
 #include "platform/Device.h"
+#include "platform/SaveFile.h"
 #include "play/PlayCommand.h"
 #include "play/PlaySession.h"
 #include "play/Screen.h"
@@ -260,9 +261,10 @@ private:
 
     /// Ends the game as a crash would, and remembers what the player held, to be had again once it is back.
     void Kill() {
-        // Before the start has loaded the wallet, there is nothing to hold.
+        // Before the start has loaded the wallet there is nothing to hold, and while a save is being written, with the
+        // workers on their threads, the kill may keep the one before it.
         _beforeKill.reset();
-        if (ManagersHolder::TryGetManager<TavelWallet>() != nullptr) {
+        if (ManagersHolder::TryGetManager<TavelWallet>() != nullptr && !SaveFile::Current().IsWriting()) {
             _beforeKill = Holdings();
         }
         Note("kill");
