@@ -183,7 +183,7 @@ public:
     RobberyTest() {
         Skip(3h);
         ada.Ask(ServerCommand::SetWallet, R"({"energy_timer":0,"currencies":[{"name":"BitCoins","value":0}]})");
-        ben.Ask(ServerCommand::SetWallet, R"({"energyTimer":0,"currencies":[{"name":11,"value":400}]})");
+        ben.Ask(ServerCommand::SetWallet, R"({"energy_timer":0,"currencies":[{"name":11,"value":400}]})");
         board = ada.Ask(ServerCommand::JoinHackAttack).value;
         EXPECT_EQ(ben.Ask(ServerCommand::JoinHackAttack).value, board);
     }
@@ -221,7 +221,7 @@ public:
 
 TEST_F(RobberyTest, AWalletIsCreatedOnceAndIsTheScore) {
     EXPECT_EQ(ben.Command(ServerCommand::GetWallet).jsonData,
-              R"({"vip":0,"energyTimer":0,"currencies":[{"name":11,"value":400}]})");
+              R"({"vip":0,"energy_timer":0,"currencies":[{"name":11,"value":400}]})");
     EXPECT_EQ(ben.Ask(ServerCommand::SetWallet, R"({"currencies":[{"name":11,"value":9999}]})").value, "400");
     Change(ben, -150);
     EXPECT_EQ(ScoreOf(ben, board), "250");

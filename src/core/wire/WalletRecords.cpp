@@ -9,7 +9,7 @@ void CurrencyNameValue::Describe(Fields& fields) {
 
 void WalletDTO::Describe(Fields& fields) {
     fields("vip", vip);
-    fields("energyTimer", energyTimer);
+    fields("energy_timer", energyTimer);
     fields("currencies", currencies);
 }
 
