@@ -39,7 +39,10 @@ int WatchLadder::Step() const {
     return step >= 0 && step < std::ssize(_steps) ? step : 0;
 }
 
-BigInteger WatchLadder::CurrentAmount() const {
+std::optional<BigInteger> WatchLadder::CurrentAmount() const {
+    if (_steps.empty()) {
+        return std::nullopt;
+    }
     return Amounts().at(static_cast<std::size_t>(Step()));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,8 +48,9 @@ public:
 
     /// A stored step outside the ladder, which a shorter configuration leaves behind, reads as the first.
     int Step() const;
-    /// At the player's level, as are all amounts.
-    BigInteger CurrentAmount() const;
+    /// At the player's level, as are all amounts; none when the ladder has no step.
+    std::optional<BigInteger> CurrentAmount() const;
+    int Size() const { return static_cast<int>(_steps.size()); }
     std::vector<BigInteger> Amounts() const;
 
     void Advance() const;

@@ -123,6 +123,21 @@ TEST_F(EconomyTest, ALadderWrapsAndReadsAStrayStepAsTheFirst) {
     EXPECT_EQ(ladder.Step(), 1);
 }
 
+TEST_F(EconomyTest, AVideoOfALadderWithoutStepsPaysNothingAndSaysSo) {
+    Play(
+        "set config FreeMoneyWatchConfig moneyWatchRewards [] \n"
+        "set config FreeEnergyWatchConfig energyWatchRewards [] \n"
+        "set data tEvent_SecretRoomRework true \n relaunch \n set Energy 0 \n until tappable freeEnergyButton \n"
+        "tap freeEnergyButton \n until open FreeEnergyWindow \n tap watch \n until closed FreeEnergyWindow \n"
+        "tap toLocation \n until tappable FreeMoneyButton \n tap FreeMoneyButton \n"
+        "until tappable FreeMoneyWindow/watch \n tap FreeMoneyWindow/watch \n until closed FreeMoneyWindow \n wait 3");
+    EXPECT_EQ(Get("Energy"), "0");
+    EXPECT_EQ(Get("Money"), "60000");
+    EXPECT_THAT(session.TakeErrors(),
+                testing::ElementsAre("[EnergyButton] Current reward index = 0, Rewards list size = 0",
+                                     "[FreeMoneyButton] Current reward index = 0, Rewards list size = 0"));
+}
+
 TEST_F(EconomyTest, ACoinPackWhoseWindowIsGoneIsStillPaid) {
     Play(R"(set config OutOfMoneyConfig dollarsAmount "30000")"
          "\n relaunch");

@@ -1,3 +1,4 @@
+#include "core/Log.h"
 #include "core/async/Wait.h"
 #include "game/common/MainScreenSignals.h"
 #include "game/common/SlotSignals.h"
@@ -44,7 +45,13 @@ private:
     void OnRewardReceived() override {
         // Watched, so credited at once: the overlay only shows the energy arriving.
         const WatchLadder ladder = Ladder();
-        const BigInteger energy = ladder.CurrentAmount();
+        const std::optional<BigInteger> step = ladder.CurrentAmount();
+        if (!step) {
+            Log::Error("[EnergyButton] Current reward index = {}, Rewards list size = {}", ladder.Step(),
+                       ladder.Size());
+            return;
+        }
+        const BigInteger energy = *step;
         _wallet->Increase(TavelCurrencyType::Energy, energy);
         ladder.Advance();
         GetManager<SlotOverlays>().energy->StartAnimation(

@@ -1,5 +1,6 @@
 #include "game/slot/ui/refill/FreeMoneyButton.h"
 
+#include "core/Log.h"
 #include "game/common/PlayerProgress.h"
 #include "game/common/SlotSignals.h"
 #include "game/common/TavelWallet.h"
@@ -31,7 +32,12 @@ bool FreeMoneyButton::IsWanted() const {
 
 void FreeMoneyButton::OnRewardReceived() {
     const WatchLadder ladder = Ladder();
-    const BigInteger coins = ladder.CurrentAmount();
+    const std::optional<BigInteger> step = ladder.CurrentAmount();
+    if (!step) {
+        Log::Error("[FreeMoneyButton] Current reward index = {}, Rewards list size = {}", ladder.Step(), ladder.Size());
+        return;
+    }
+    const BigInteger coins = *step;
     // Watched, so credited at once: the overlay only shows the coins arriving.
     GetManager<TavelWallet>().Increase(TavelCurrencyType::Money, coins);
     ladder.Advance();

@@ -61,8 +61,11 @@ private:
         if (IsClosing()) {
             return;
         }
-        AnnounceCollected(_amounts.at(_currentVideo));
-        _currentVideo = (_currentVideo + 1) % _amounts.size();
+        // A ladder without steps pays nothing: its button says so.
+        if (_currentVideo < _amounts.size()) {
+            AnnounceCollected(_amounts[_currentVideo]);
+            _currentVideo = (_currentVideo + 1) % _amounts.size();
+        }
         UpdateView();
         RunIfSet(_rewardReceivedCallback);
         Close();

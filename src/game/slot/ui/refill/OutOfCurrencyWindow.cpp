@@ -29,7 +29,7 @@ void OutOfCurrencyWindow::Describe(Fields& fields) {
 
 void OutOfCurrencyWindow::Init(IWindowManager& windows, const WindowArgs& args) {
     AnimatedWindow::Init(windows, args);
-    _videoReward = WatchLadder::For(_kind).CurrentAmount();
+    _videoReward = WatchLadder::For(_kind).CurrentAmount().value_or(0);
     watchAmountText->SetText(Translate(watchAmountTextAlias, _videoReward));
     watchButton->onClick.Add(*this, &OutOfCurrencyWindow::OnWatchButtonClicked);
     Signals::Subscribe<VideoAd::OnAdCompleted>(*this, &OutOfCurrencyWindow::OnVideoCompleted);
