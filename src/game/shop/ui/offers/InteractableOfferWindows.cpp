@@ -20,6 +20,7 @@
 #include "game/common/ui/InAppPurchaseButton.h"
 #include "game/common/ui/SlotAnimation.h"
 #include "game/framework/Signals.h"
+#include "game/framework/format/CurrencyFormattingExtensions.h"
 #include "game/framework/sound/AudioCommands.h"
 #include "game/framework/ui/SmartTagManager.h"
 #include "game/framework/windows/AnimatedWindow.h"
@@ -56,7 +57,7 @@ public:
 
 HOLLYFEN_COMPONENT(RewardsInfoView);
 
-/// The amounts of an item.
+/// The amounts of an item, shortened by the thousand: 134,400 coins read "134K".
 class RewardsInfoLayout final : public Component {
 public:
     void Describe(Fields& fields) override { fields("rewardsInfoViews", rewardsInfoViews); }
@@ -65,7 +66,7 @@ public:
         for (const auto& view : rewardsInfoViews) {
             const auto found = std::ranges::find(rewards, view->rewardType, &Reward::type);
             if (found != rewards.end()) {
-                view->rewardView->SetText(FormatGrouped(found->amount));
+                view->rewardView->SetText(Format(BigInteger(found->amount)));
             }
         }
     }
