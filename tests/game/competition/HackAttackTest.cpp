@@ -166,6 +166,31 @@ TEST_F(HackAttackTest, BitcoinsBoughtOfflineReachTheServerOnceAfterARestart) {
     EXPECT_NEAR(hack->ProtectionTimeLeft().TotalHours(), 4.0, 0.01);
 }
 
+// A game that ends as its bitcoins go out: those that had not reached the server go at the next start, and those that
+// had are not sent again.
+TEST_F(HackAttackTest, BitcoinsOnTheirWayWhenTheGameEndedArriveOnce) {
+    Launch();
+    // Held back from the server, and the game ends before it hears anything.
+    server.cannedReplies[ServerCommand::UpdateWallet] = {R"({"Code":13,"Message":"lost"})", "lost"};
+    hack->PurchaseBitcoins();
+    Rebuild<HackAttackManager>(ShippedConfig<HackAttackConfig>("HackAttackConfig"));
+    StepFrames();
+    ASSERT_THAT(server.Sent(ServerCommand::UpdateWallet), SizeIs(1));
+    server.cannedReplies.clear();
+    Launch();
+    ReadWallet();
+    EXPECT_EQ(Balance(BitCoins), 500);
+    EXPECT_EQ(ServerScore(hack->TournamentId()), 500);
+
+    // The server takes the change, and the game ends before its answer.
+    hack->SpendBitcoins(100);
+    hack->PurchaseBitcoins();
+    Launch();
+    ReadWallet();
+    EXPECT_EQ(Balance(BitCoins), 900);
+    EXPECT_EQ(ServerScore(hack->TournamentId()), 900);
+}
+
 TEST_F(HackAttackTest, BitcoinsThatTheServerRefusedAreNotSentAgain) {
     Launch();
     server.cannedReplies[ServerCommand::UpdateWallet] = {R"({"Code":8,"Message":"too fast"})", "too fast"};

@@ -1,6 +1,7 @@
 #include "game/competition/hackattack/BitcoinMirror.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "core/Log.h"
@@ -14,6 +15,13 @@ namespace hollyfen {
 namespace {
 
 constexpr const char* UnsentDeltaKey = "HackAttackUnsentBitcoins";
+/// The changes on their way to the server, and its balance before them: a run that ends before their answers leaves
+/// them for the next start, which reads the balance to tell whether they arrived.
+constexpr const char* SendingDeltaKey = "HackAttackBitcoinsOnTheirWay";
+constexpr const char* BalanceBeforeSendingKey = "HackAttackBalanceBeforeSending";
+/// Those left by an earlier run until a read has settled them, which another end may interrupt too.
+constexpr const char* LeftoverDeltaKey = "HackAttackBitcoinsLeftOnTheirWay";
+constexpr const char* LeftoverBaseKey = "HackAttackBalanceBeforeLeftover";
 constexpr const char* KeptBitcoinsKey = "HackAttackBitcoinsKeptOnDevice";
 /// The wallet's start, while the player has not been told of it.
 constexpr const char* KeptNewsKey = "HackAttackKeptBitcoinsNews";
@@ -50,6 +58,17 @@ void BitcoinMirror::AddServerCurrency(std::int64_t delta) {
 }
 
 void BitcoinMirror::UpdateBitcoins() {
+    TakeLeftover();
+    if (_dataStorage->TryGetData<std::int64_t>(LeftoverDeltaKey).value_or(0) != 0) {
+        RPCAsyncRequest<WalletDTO>(
+            _owner, ServerCommand::GetWallet, NullDTO{}, OneShotTimeout,
+            [this](const WalletDTO& wallet) { SettleLeftover(wallet); },
+            [this](const RPCFailure& failure) {
+                _noWallet = failure.refused;
+                RecoverFromFailedRead();
+            });
+        return;
+    }
     if (const std::int64_t unsent = UnsentDelta(); unsent != 0) {
         _dataStorage->PutData<std::int64_t>(UnsentDeltaKey, 0);
         SendDelta(unsent, [this] { UpdateBitcoins(); }, [this](bool /*kept*/) { RecoverFromFailedRead(); });
@@ -127,10 +146,15 @@ std::int64_t BitcoinMirror::KeptBitcoins() const {
 }
 
 void BitcoinMirror::SendDelta(std::int64_t delta, Action onSent, std::function<void(bool kept)> onFailed) {
+    NoteSending(delta);
     RPCAsyncRequest<NullDTO>(
         _owner, ServerCommand::UpdateWallet, UpdateWalletDTO{{{BitCoins, delta}}}, OneShotTimeout,
-        [onSent = std::move(onSent)](const NullDTO&) { RunIfSet(onSent); },
+        [this, delta, onSent = std::move(onSent)](const NullDTO&) {
+            NoteAnswered(delta);
+            RunIfSet(onSent);
+        },
         [this, delta, onFailed = std::move(onFailed)](const RPCFailure& failure) {
+            NoteAnswered(delta);
             // Bitcoins that never reached the server go again; those that it refused, not.
             const bool kept = !failure.unanswered && !failure.refused;
             if (kept) {
@@ -138,6 +162,58 @@ void BitcoinMirror::SendDelta(std::int64_t delta, Action onSent, std::function<v
             }
             onFailed(kept);
         });
+}
+
+void BitcoinMirror::TakeLeftover() {
+    if (std::exchange(_leftoverTaken, true)) {
+        return;
+    }
+    const std::int64_t sending = _dataStorage->TryGetData<std::int64_t>(SendingDeltaKey).value_or(0);
+    if (sending == 0) {
+        return;
+    }
+    const std::int64_t leftover = _dataStorage->TryGetData<std::int64_t>(LeftoverDeltaKey).value_or(0);
+    if (leftover == 0) {
+        _dataStorage->PutData<std::int64_t>(
+            LeftoverBaseKey, _dataStorage->TryGetData<std::int64_t>(BalanceBeforeSendingKey).value_or(0));
+    }
+    _dataStorage->PutData<std::int64_t>(LeftoverDeltaKey, leftover + sending);
+    _dataStorage->PutData<std::int64_t>(SendingDeltaKey, 0);
+}
+
+/// A balance nearer the one before the changes than the one after says that they never arrived: they go again. Robbery
+/// may have moved it meanwhile; a tie counts as arrived, so that nothing is paid twice.
+void BitcoinMirror::SettleLeftover(const WalletDTO& wallet) {
+    const auto balance = std::ranges::find(wallet.currencies, BitCoins, &CurrencyNameValue::name);
+    if (balance == wallet.currencies.end()) {
+        RecoverFromFailedRead();
+        return;
+    }
+    const std::int64_t leftover = _dataStorage->TryGetData<std::int64_t>(LeftoverDeltaKey).value_or(0);
+    const std::int64_t before = _dataStorage->TryGetData<std::int64_t>(LeftoverBaseKey).value_or(0);
+    if (std::abs(balance->value - before) < std::abs(balance->value - (before + leftover))) {
+        Log::Info("[BitcoinMirror] {} bitcoins on their way when the game ended never arrived: they go again",
+                  leftover);
+        _dataStorage->PutData<std::int64_t>(UnsentDeltaKey, UnsentDelta() + leftover);
+    }
+    _dataStorage->PutData<std::int64_t>(LeftoverDeltaKey, 0);
+    UpdateBitcoins();
+}
+
+void BitcoinMirror::NoteSending(std::int64_t delta) {
+    TakeLeftover();
+    if (_sending == 0) {
+        // The server's balance, as far as this device knows it: the wallet less what has not reached it.
+        const std::int64_t before = _wallet->GetCurrency(BitCoins).ToInt64() - UnsentDelta() - delta;
+        _dataStorage->PutData<std::int64_t>(BalanceBeforeSendingKey, before);
+    }
+    _sending += delta;
+    _dataStorage->PutData<std::int64_t>(SendingDeltaKey, _sending);
+}
+
+void BitcoinMirror::NoteAnswered(std::int64_t delta) {
+    _sending -= delta;
+    _dataStorage->PutData<std::int64_t>(SendingDeltaKey, _sending);
 }
 
 std::int64_t BitcoinMirror::UnsentDelta() const {

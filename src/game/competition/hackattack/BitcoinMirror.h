@@ -16,7 +16,8 @@ class DataStorage;
 class TavelWallet;
 
 /// Keeps the wallet's bitcoins equal to the server's, which has the last word because other players rob them. Changes
-/// made here go to the server as deltas; one that certainly did not arrive is stored and sent before the next read.
+/// made here go to the server as deltas; one that certainly did not arrive is stored and sent before the next read, and
+/// one still on its way when the game ended is sent again at the next start if the balance shows that it never arrived.
 class BitcoinMirror {
 public:
     /// A first wallet on a server that started it with less than the device held: the rest stays on the device.
@@ -53,6 +54,11 @@ private:
     /// `onFailed` hears whether the change was kept, to go again with the next one.
     void SendDelta(std::int64_t delta, Action onSent, std::function<void(bool kept)> onFailed);
     std::int64_t UnsentDelta() const;
+    /// Changes that were on their way when the last run ended, which the server may or may not have taken.
+    void TakeLeftover();
+    void SettleLeftover(const WalletDTO& wallet);
+    void NoteSending(std::int64_t delta);
+    void NoteAnswered(std::int64_t delta);
 
     const Owner& _owner;
     GameManagerReference<TavelWallet> _wallet;
@@ -63,6 +69,9 @@ private:
     /// The last read was answered: the server has no wallet for the player.
     bool _noWallet = false;
     int _refusedCreations = 0;
+    /// Sent in this run and not yet answered.
+    std::int64_t _sending = 0;
+    bool _leftoverTaken = false;
 };
 
 }  // namespace hollyfen
