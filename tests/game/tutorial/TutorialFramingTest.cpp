@@ -176,6 +176,16 @@ public:
     void ExpectInView(const std::string& step, const std::vector<std::string>& shown) {
         ExpectFramed({step, shown, {}});
     }
+
+    /// A step that only tells something asks for a tap with its "Tap to continue", on the screen and clear of the
+    /// window under it.
+    static void ExpectPromptClearOf(const std::string& window) {
+        const Rect prompt = Screen::RequireVisible("continue/TapPrompt").WorldRect();
+        const Rect under = Screen::RequireVisible(window).WorldRect();
+        EXPECT_EQ(prompt.Intersection(Stage::Current().View()), prompt) << "it leaves the screen: " << Show(prompt);
+        EXPECT_FALSE(Overlap(prompt, under))
+            << "\"Tap to continue\" " << Show(prompt) << " lies on " << window << " " << Show(under);
+    }
 };
 
 TEST_P(TutorialFramingTest, TheGuideLeavesInViewWhatSheShowsAndTheWomenSheSpeaksOf) {
@@ -196,10 +206,12 @@ TEST_P(TutorialFramingTest, TheGuideLeavesInViewWhatSheShowsAndTheWomenSheSpeaks
     auto withBio = file;
     withBio.emplace_back("GirlsFileWindow/bio");
     ExpectInView("Step2_GirlsInfo_bio", withBio);
+    ExpectPromptClearOf("GirlsFileWindow/panel");
     Play("tap continue \n until tappable continue \n wait 1");
     auto withRelations = file;
     withRelations.emplace_back("GirlsFileWindow/relations");
     ExpectInView("Step2_GirlsInfo_relations", withRelations);
+    ExpectPromptClearOf("GirlsFileWindow/panel");
 
     Play("tap continue \n until tappable GirlsFileWindow/close \n wait 1");
     ExpectFramed({"Step2_GirlsInfo_back",
