@@ -625,27 +625,134 @@ void Renderer::BuildBatches(const DrawList& list) {
     _heldBatches = 0;
     _heldPieces = 0;
     _splitBatch = false;
-    const std::size_t held = list.HoldKey() != 0 ? list.HeldCommands() : 0;
+    const std::span<const DrawList::Command> commands = list.Commands();
+    // Every picture is looked up, hidden or not, so that what lies under a full-screen picture stays ready for when
+    // it shows again.
+    _placements.clear();
+    for (std::size_t index = 0; index < commands.size(); ++index) {
+        const DrawList::Command& command = commands[index];
+        const TextureCache::Placement* placement = _textures.Find(command.sprite, _levels[index]);
+        const bool shown = placement != nullptr && (command.whole == nullptr || IsComplete(command.whole));
+        _placements.push_back(shown ? placement : nullptr);
+    }
+    const std::size_t first = _wholeFramesOnly ? 0 : FirstUncovered(list);
+    std::size_t held = list.HoldKey() != 0 ? list.HeldCommands() : 0;
+    // A screen held beneath a window that is itself hidden is not held: once uncovered, it is live until its mark has
+    // stood still again.
+    if (held <= first) {
+        held = 0;
+    }
     _holdKey = held > 0 ? list.HoldKey() : 0;
     const auto markHeld = [&] {
         _heldBatches = _batches.size();
         _heldPieces = _pieces.size();
         _splitBatch = true;
     };
-    std::size_t index = 0;
-    auto level = _levels.begin();
-    for (const DrawList::Command& command : list.Commands()) {
-        if (index++ == held && held > 0) {
+    for (std::size_t index = first; index < commands.size(); ++index) {
+        if (index == held && held > 0) {
             markHeld();
         }
-        const TextureCache::Placement* placement = _textures.Find(command.sprite, *level++);
-        if (placement != nullptr && (command.whole == nullptr || IsComplete(command.whole))) {
-            Append(list, command, *placement);
+        if (const TextureCache::Placement* placement = _placements[index]) {
+            Append(list, commands[index], *placement);
         }
     }
-    if (held == list.Commands().size() && held > 0) {
+    if (held == commands.size() && held > 0) {
         markHeld();
     }
+}
+
+std::size_t Renderer::FirstUncovered(const DrawList& list) const {
+    const std::span<const DrawList::Command> commands = list.Commands();
+    for (std::size_t index = commands.size(); index-- > 1;) {
+        if (CoversScreen(list, commands[index], _placements[index])) {
+            return index;
+        }
+    }
+    return 0;
+}
+
+bool Renderer::CoversScreen(const DrawList& list, const DrawList::Command& command,
+                            const TextureCache::Placement* placement) const {
+    constexpr float OnEdge = 1e-3F;
+    constexpr double Shortfall = 1e-4;
+    // The pixels at a small picture's edge may be a little clear, and it is drawn blended: they, the padding beyond
+    // and the filtering's reach must lie off the screen.
+    constexpr float EdgePixels = 3.0F;
+    if (placement == nullptr || !(placement->opaque || placement->solid) || command.vertexCount != 4 ||
+        command.indexCount != 6 || ClipBox(command.clip) != PixelBox{0, 0, _width, _height}) {
+        return false;
+    }
+    const auto vertices = list.Vertices().subspan(command.firstVertex, command.vertexCount);
+    if (!std::ranges::all_of(vertices, [](const DrawList::Vertex& vertex) {
+            return vertex.alpha == std::numeric_limits<std::uint8_t>::max();
+        })) {
+        return false;
+    }
+    std::array<Vec2, 4> corners{};
+    std::ranges::transform(vertices, corners.begin(),
+                           [&](const DrawList::Vertex& vertex) { return _toPixels.Apply(vertex.position); });
+    Vec2 low = corners[0];
+    Vec2 high = corners[0];
+    for (const Vec2 corner : corners) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    const Vec2 screen{static_cast<float>(_width), static_cast<float>(_height)};
+    if (low.x > 0.0F || low.y > 0.0F || high.x < screen.x || high.y < screen.y) {
+        return false;
+    }
+    // An upright quad, its two triangles filling its bounds: each corner at a corner of the bounds, and apart.
+    const auto at = [&](Vec2 corner, Vec2 wanted) {
+        return std::abs(corner.x - wanted.x) < OnEdge && std::abs(corner.y - wanted.y) < OnEdge;
+    };
+    for (const Vec2 wanted : {low, high, Vec2{low.x, high.y}, Vec2{high.x, low.y}}) {
+        if (std::ranges::none_of(corners, [&](Vec2 corner) { return at(corner, wanted); })) {
+            return false;
+        }
+    }
+    const auto indices = list.Indices().subspan(command.firstIndex, command.indexCount);
+    double area = 0.0;
+    for (std::size_t index = 0; index < indices.size(); index += 3) {
+        const Vec2 a = corners[indices[index]];
+        const Vec2 b = corners[indices[index + 1]];
+        const Vec2 c = corners[indices[index + 2]];
+        area +=
+            std::abs(static_cast<double>(b.x - a.x) * (c.y - a.y) - static_cast<double>(c.x - a.x) * (b.y - a.y)) / 2.0;
+    }
+    if (area < static_cast<double>(high.x - low.x) * (high.y - low.y) * (1.0 - Shortfall)) {
+        return false;
+    }
+    if (placement->opaque) {
+        return true;
+    }
+    // Where the screen's edges fall in the picture, which runs along each axis of the screen from the corner at its
+    // low end to the one at its high end.
+    for (const int axis : {0, 1}) {
+        const auto along = [axis](Vec2 point) { return axis == 0 ? point.x : point.y; };
+        std::optional<float> lowUv;
+        std::optional<float> highUv;
+        for (std::size_t index = 0; index < corners.size(); ++index) {
+            const float uv = along(vertices[index].uv);
+            std::optional<float>& end = std::abs(along(corners[index]) - along(low)) < OnEdge ? lowUv : highUv;
+            // The picture must not be turned on the screen.
+            if (end && std::abs(*end - uv) > OnEdge) {
+                return false;
+            }
+            end = uv;
+        }
+        if (!lowUv || !highUv) {
+            return false;
+        }
+        const float pixels = along(placement->pixels);
+        const float span = along(high) - along(low);
+        const auto uvAt = [&](float pixel) { return *lowUv + (*highUv - *lowUv) * (pixel - along(low)) / span; };
+        const float first = std::min(uvAt(0.0F), uvAt(along(screen)));
+        const float last = std::max(uvAt(0.0F), uvAt(along(screen)));
+        if (pixels <= 0.0F || first * pixels < EdgePixels || (1.0F - last) * pixels < EdgePixels) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Renderer::Append(const DrawList& list, const DrawList::Command& command,

@@ -161,6 +161,11 @@ private:
     void FindCompleteWholes(const DrawList& list);
     bool IsComplete(const void* whole) const;
     void BuildBatches(const DrawList& list);
+    /// The first command that can show: an opaque picture drawn over the whole screen at full colour, such as a
+    /// window's backdrop, hides all before it, which are then not drawn at all.
+    std::size_t FirstUncovered(const DrawList& list) const;
+    bool CoversScreen(const DrawList& list, const DrawList::Command& command,
+                      const TextureCache::Placement* placement) const;
     void Append(const DrawList& list, const DrawList::Command& command, const TextureCache::Placement& placement);
     /// Adds to the piece being made the part of a triangle, in pixels and in the picture's coordinates from the top
     /// left, that falls within a tile's part of the picture.
@@ -201,8 +206,9 @@ private:
     int _width = 0;
     int _height = 0;
     Affine _toPixels;
-    /// One for each command of the list.
+    /// One for each command of the list; a placement only where the command can show.
     std::vector<int> _levels;
+    std::vector<const TextureCache::Placement*> _placements;
     /// The things of several parts that the last frame could show, and those of the frame before it.
     std::vector<const void*> _completeWholes;
     std::vector<const void*> _shownWholes;

@@ -155,7 +155,7 @@ TextureCache::TextureCache(SDL_Renderer& renderer, std::size_t budget)
     Bitmap white(1, 1);
     white.At(0, 0) = {255, 255, 255, 255};
     const Bitmap padded = white.Padded();
-    Store(_white, padded, *_packer.Allocate(padded.width, padded.height));
+    Store(_white, padded, *_packer.Allocate(padded.width, padded.height), RasterPool::Everything, true);
 }
 
 void TextureCache::BeginFrame(float pixelsPerUnit, std::chrono::steady_clock::time_point start) {
@@ -378,7 +378,7 @@ void TextureCache::Receive(RasterPool::Result result) {
     } else if (const auto slot = FindAtlasRoom(result.bitmap)) {
         --_ordered;
         Delivered(raster);
-        Store(raster, result.bitmap, *slot, result.content);
+        Store(raster, result.bitmap, *slot, result.content, result.opaque);
     } else {
         // A large picture, or a small one that finds no room in the atlas: each needs textures of its own, and the
         // frames make those one at a time.
@@ -612,7 +612,8 @@ void TextureCache::Finish(Upload& upload) {
     }
 }
 
-void TextureCache::Store(Raster& raster, const Bitmap& bitmap, const ShelfPacker::Slot& slot, const Rect& content) {
+void TextureCache::Store(Raster& raster, const Bitmap& bitmap, const ShelfPacker::Slot& slot, const Rect& content,
+                         bool solid) {
     raster.slot = slot;
     const SDL_Rect area{slot.x, slot.y, bitmap.width, bitmap.height};
     const Vec2 side{static_cast<float>(_atlasSide), static_cast<float>(_atlasHeight)};
@@ -622,6 +623,8 @@ void TextureCache::Store(Raster& raster, const Bitmap& bitmap, const ShelfPacker
     raster.placement = {.texture = _atlas.get(),
                         .origin = {origin.x / side.x, origin.y / side.y},
                         .extent = {bitmap.extent.x / side.x, bitmap.extent.y / side.y},
+                        .solid = solid,
+                        .pixels = bitmap.extent,
                         .serial = ++_stored,
                         .content = content};
     raster.state = State::Ready;

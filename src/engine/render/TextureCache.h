@@ -48,6 +48,10 @@ public:
         std::vector<Tile> tiles;
         /// A picture of its own without a transparent pixel, which needs no blending at full colour.
         bool opaque = false;
+        /// A picture in the atlas without a transparent pixel but at its very edge (`RasterPool::Result::opaque`),
+        /// which is drawn blended, and its size in pixels.
+        bool solid = false;
+        Vec2 pixels;
         /// Tells apart the pictures that took turns in the same place of a texture.
         std::uint64_t serial = 0;
         /// Outside this part of the picture, from the top left, it is clear (`RasterPool::Result::content`).
@@ -153,7 +157,7 @@ private:
     void Receive(RasterPool::Result result);
     /// Puts a small picture in its room in the atlas.
     void Store(Raster& raster, const Bitmap& bitmap, const ShelfPacker::Slot& slot,
-               const Rect& content = RasterPool::Everything);
+               const Rect& content = RasterPool::Everything, bool solid = false);
     /// Makes and fills the next tile of a large picture; places the picture once the last is there.
     void MakeTile(Upload& upload);
     void Place(Upload& upload);

@@ -446,6 +446,64 @@ TEST_F(RendererTest, AnOpaqueBackdropCoversWithoutBlendingUnlessItIsFaded) {
     EXPECT_LT(green, 0xA0);
 }
 
+/// A screen, and a window over it whose backdrop `cover` covers the screen or only a part of it, with a panel on it.
+void ScreenUnderABackdrop(DrawList& list, Sprite screen, Sprite backdrop, Vec2 square, const Rect& cover,
+                          Color tint = Color::White()) {
+    list.Reset(Screen);
+    list.Quad(screen, {}, Screen.Expanded({400, 400}), {});
+    list.Quad({}, {}, Rect::Around(square, {20, 20}), {Red});
+    list.Quad(backdrop, {}, cover, {tint});
+    list.Quad({}, {}, {{60, 60}, {140, 140}}, {Blue.WithAlpha(0.5F)});
+}
+
+TEST_F(RendererTest, WhatAnOpaqueBackdropHidesIsNotDrawnAndTheFrameIsAsDrawnWhole) {
+    const Sprite screen = Backdrop();
+    // A small picture in the atlas, drawn blended, and a large one of its own, drawn without blending.
+    const Sprite flag = Flag();
+    const Sprite large = Picture(R"(<rect width="700" height="700" fill="#00f"/>)", {700, 700});
+    const Sprite veil = Picture(R"(<rect width="100" height="100" fill="#00f" fill-opacity="0.8"/>)");
+    const Rect beyond = Screen.Expanded({300, 300});
+    const Rect within = Screen.Expanded({-30, 0});
+    struct Case {
+        Sprite backdrop;
+        Rect cover;
+        Color tint;
+        bool hides;
+    };
+    // The small picture's edge lies on the screen when it fits it exactly, and may be a little clear there.
+    for (const Case& each :
+         {Case{flag, beyond, Color::White(), true}, Case{large, beyond, Color::White(), true},
+          Case{flag, Screen, Color::White(), false}, Case{flag, within, Color::White(), false},
+          Case{flag, beyond, Color::White().WithAlpha(0.9F), false},
+          Case{large, beyond, Color::White().WithAlpha(0.9F), false}, Case{veil, beyond, Color::White(), false}}) {
+        ScreenUnderABackdrop(list, screen, each.backdrop, {10, 20}, each.cover, each.tint);
+        const Bitmap drawn = renderer.Capture(list);
+        const std::size_t calls = renderer.DrawCalls();
+        renderer.DrawWholeFrames(true);
+        const Bitmap whole = renderer.Capture(list);
+        const std::size_t allCalls = renderer.DrawCalls();
+        renderer.DrawWholeFrames(false);
+        SCOPED_TRACE(each.backdrop.Name());
+        EXPECT_TRUE(drawn.pixels == whole.pixels) << each.hides;
+        // The square and the screen beneath it cost no draw call.
+        EXPECT_EQ(calls < allCalls, each.hides);
+        if (each.hides) {
+            EXPECT_EQ(At(10, 20), "0000FF") << "the backdrop's blue where it hides the square";
+        }
+    }
+
+    // A frame drawn over the last as the backdrop comes and goes matches the same frame drawn whole.
+    renderer.Invalidate();
+    for (const Rect& cover : {within, beyond, beyond, within}) {
+        ScreenUnderABackdrop(list, screen, large, {10, 20}, cover);
+        renderer.Draw(list);
+        const Bitmap parts = renderer.ReadScreen();
+        renderer.DrawWholeFrames(true);
+        EXPECT_TRUE(parts.pixels == renderer.Capture(list).pixels);
+        renderer.DrawWholeFrames(false);
+    }
+}
+
 TEST_F(RendererTest, FramesDrawnOnlyWhereTheyChangeAddUpToTheLastFrameDrawnWhole) {
     const Sprite backdrop = Backdrop();
     // A glint that comes and goes before a large still panel, and a square that moves in front of it.
@@ -841,7 +899,7 @@ TEST_F(RendererTest, APictureATileWideIsNotCutIntoSliversOfAFewPixels) {
         renderer.Prepare(list);
     }
     EXPECT_FALSE(renderer.IsRasterising());
-    EXPECT_EQ(renderer.DrawCalls(), 3U) << "the plain black beneath, and two tiles";
+    EXPECT_EQ(renderer.DrawCalls(), 2U) << "two tiles, which hide the plain black beneath";
     EXPECT_EQ(renderer.TexturesMade(), made) << "no fresh texture for it";
     EXPECT_EQ(At(100, 100), "0000FF");
     EXPECT_EQ(At(190, 190), "FF0000");

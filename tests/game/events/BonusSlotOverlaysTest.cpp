@@ -5,6 +5,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Label.h"
 #include "game/common/ui/SpinButton.h"
 #include "game/framework/GameManagerReference.h"
 #include "game/framework/windows/IWindowManager.h"
@@ -82,6 +83,31 @@ TEST_F(BonusSlotOverlaysTest, TheWelcomesCoinsComeInTheirOverlayBuiltOnceAFrameL
     EXPECT_EQ(Get("Money"), "145000");
     EXPECT_EQ(NodesNamed("coinOverlay"), 1);
     EXPECT_EQ(NodesNamed("bigWin"), 1);
+}
+
+TEST_F(BonusSlotOverlaysTest, TheHostsWordsAreLaidOutOnlyOnTheSideWhereSheStands) {
+    OpenMachine(true);
+    Play("until open BonusSlotMachineDialog");
+    // Each bubble's words, shown or not.
+    const auto words = [](std::string_view bubble) {
+        const std::function<const Node*(const Node&)> find = [&](const Node& node) -> const Node* {
+            if (node.Name() == bubble) {
+                return &node;
+            }
+            for (const Node* child : node.Children()) {
+                if (const Node* found = find(*child)) {
+                    return found;
+                }
+            }
+            return nullptr;
+        };
+        const Node* found = find(Stage::Current().Root());
+        const Node* label = found != nullptr ? found->Find("label") : nullptr;
+        return label != nullptr ? label->Require<Label>().Text() : std::string("missing");
+    };
+    EXPECT_EQ(words("leftBubble"),
+              "Welcome aboard! Nine islands lie ahead, and each hides a piece of my holiday photo.");
+    EXPECT_EQ(words("rightBubble"), "");
 }
 
 }  // namespace

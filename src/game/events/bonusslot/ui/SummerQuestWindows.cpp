@@ -124,8 +124,9 @@ public:
         _idx = args.GetOr<int>(0);
         _text = args.GetOr<std::string>(1);
         _callback = args.GetOr<Action>(2);
-        for (const auto& text : texts) {
-            text->SetText(Translate(_text));
+        // Only the side that shows has its words laid out: a hidden label is laid out all the same.
+        if (_idx >= 0 && _idx < std::ssize(texts)) {
+            texts[static_cast<std::size_t>(_idx)]->SetText(Translate(_text));
         }
         for (std::size_t i = 0; i < roots.size(); ++i) {
             roots[i]->SetActive(static_cast<int>(i) == _idx);
