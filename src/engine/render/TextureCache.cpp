@@ -11,7 +11,9 @@
 #include <malloc.h>
 #endif
 
+#include "core/Ambient.h"
 #include "core/Log.h"
+#include "core/async/Scheduler.h"
 #include "engine/render/Sdl.h"
 
 namespace hollyfen {
@@ -56,6 +58,10 @@ constexpr std::size_t MostSpareBytes = 20U << 20U;
 /// A spare may be this much larger than the picture that it takes; a whole tile kept ready, this many times.
 constexpr double SpareSlack = 1.3;
 constexpr std::size_t RoomyShare = 4;
+/// A picture's pixels from this size on have memory mapped for them alone (`RasterPool`), which freeing unmaps: every
+/// processor then forgets those pages, some tenths of a millisecond of a frame that takes in several, so the trimmer's
+/// thread frees them instead.
+constexpr std::size_t DisposedBytes = 256U << 10U;
 /// Spares of a whole tile kept ready for the next large picture, a backdrop's whole tiles: a new texture is fresh
 /// memory, which the system maps in page by page as the software device clears it, 513 page faults for a tile and 3.5
 /// to 4.5 ms of a loaded main thread, where a texture that is there is filled without one. They are made at the start
@@ -379,6 +385,7 @@ void TextureCache::Receive(RasterPool::Result result) {
         --_ordered;
         Delivered(raster);
         Store(raster, result.bitmap, *slot, result.content, result.opaque);
+        Dispose(std::move(result.bitmap));
     } else {
         // A large picture, or a small one that finds no room in the atlas: each needs textures of its own, and the
         // frames make those one at a time.
@@ -465,6 +472,7 @@ void TextureCache::AdvanceUploads() {
         advanced = true;
         if (next.made == next.tiles.size()) {
             Place(next);
+            Dispose(std::move(next.bitmap));
             _uploads.erase(ready);
         }
     }
@@ -532,7 +540,7 @@ void TextureCache::MakeTile(Upload& upload) {
     // whole, the rows that no tile below needs are handed back.
     const PixelBox& next = upload.tiles[upload.made];
     if (upload.rows) {
-        upload.bitmap = {};
+        Dispose(std::exchange(upload.bitmap, {}));
         upload.awaiting = true;
         _pool.Submit(upload.order, upload.rows, {next.y0, next.y1});
     } else if (BytesOf(upload.bitmap.width, upload.bitmap.height) >= LargeBitmapBytes) {
@@ -745,6 +753,16 @@ void TextureCache::Drop(Raster& raster, bool keepSpare) {
         }
     }
     raster = Raster();
+}
+
+void TextureCache::Dispose(Bitmap bitmap) {
+    // Without a scheduler, as in a renderer of its own, the pixels go here.
+    if (BytesOf(bitmap.width, bitmap.height) < DisposedBytes || Ambient<Scheduler>::Find() == nullptr) {
+        return;
+    }
+    _trimmer.Start([pixels = std::make_shared<std::vector<Bitmap::Pixel>>(std::move(bitmap.pixels))]() mutable {
+        pixels.reset();
+    });
 }
 
 bool TextureCache::KeepSpare(Texture texture) {

@@ -191,6 +191,8 @@ private:
     void Drop(Raster& raster, bool keepSpare = true);
     /// Whether it was kept: not where the budget has no room for it.
     bool KeepSpare(Texture texture);
+    /// Lets go of the pixels of a picture that the device has taken.
+    void Dispose(Bitmap bitmap);
     /// Lets go of the large pictures, and the spares, that nothing has shown for a while.
     void ReleaseIdle();
     Texture CreateTexture(int width, int height);
