@@ -261,8 +261,11 @@ std::vector<std::string> Teachers(std::vector<std::string> more = {}) {
 TEST_P(TutorialFramingTest, TheRoomsTourLeavesInViewWhatItShows) {
     Launch();
     Play(std::string("size ") + GetParam() + "\n relaunch \n relaunch \n wait 2");
-    // The key sits under the teachers' day's tasks, which the hand must leave alone.
-    ExpectFramed({"SecretRoom1_rework", {"secretRoomButton", "teachersDayButton"}, "secretRoomButton"});
+    // The key sits under the teachers' day's tasks, which the hand must leave alone, and the bubble keeps under the
+    // coins and energy, which stand further left on a wide screen.
+    ExpectFramed({"SecretRoom1_rework",
+                  {"secretRoomButton", "teachersDayButton", "counters/coins", "counters/energy"},
+                  "secretRoomButton"});
 
     Play("tap secretRoomButton \n until tappable coach/pick \n wait 1");
     ExpectFramed({"SecretRoom2_rework", Teachers(), "coach"});
