@@ -41,16 +41,26 @@ struct Fingerprint {
         value ^= word + 0x9E3779B97F4A7C15ULL + (value << 6U) + (value >> 2U);
         value *= 0xFF51AFD7ED558CCDULL;
     }
+    /// Two words at a time, multiplied together each with a key of its own and the halves of the product folded,
+    /// which takes a third of the work of mixing them in one by one; vertices and indices are mostly such words.
     void Add(const void* bytes, std::size_t size) {
+        constexpr std::uint64_t One = 0xA0761D6478BD642FULL;
+        constexpr std::uint64_t Other = 0xE7037ED1A0B428DBULL;
         const auto* at = static_cast<const unsigned char*>(bytes);
-        for (; size >= sizeof(std::uint64_t); size -= sizeof(std::uint64_t), at += sizeof(std::uint64_t)) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, at, sizeof(word));
-            Add(word);
+        const std::size_t whole = size;
+        for (; size >= 2 * sizeof(std::uint64_t); size -= 2 * sizeof(std::uint64_t), at += 2 * sizeof(std::uint64_t)) {
+            std::uint64_t first = 0;
+            std::uint64_t second = 0;
+            std::memcpy(&first, at, sizeof(first));
+            std::memcpy(&second, at + sizeof(first), sizeof(second));
+            const unsigned __int128 product =
+                static_cast<unsigned __int128>(first ^ One ^ value) * static_cast<unsigned __int128>(second ^ Other);
+            value = static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64U);
         }
-        std::uint64_t rest = 0;
-        std::memcpy(&rest, at, size);
-        Add(rest ^ size);
+        std::uint64_t rest[2] = {0, 0};
+        std::memcpy(rest, at, size);
+        Add(rest[0]);
+        Add(rest[1] ^ whole);
     }
 
     std::uint64_t value = 0xCBF29CE484222325ULL;
@@ -99,17 +109,20 @@ double AreaWithin(std::array<Vec2, 3> triangle, const PixelBox& box) {
     return std::abs(twice) / 2.0;
 }
 
-/// Widens `low` and `high` round the part of the triangle whose texture coordinates lie within `content`.
-void ShownPart(const std::array<DrawList::Vertex, 3>& triangle, const Rect& content, Vec2& low, Vec2& high) {
-    const auto extend = [&](Vec2 position) {
+/// Widens `low` and `high` round the part of the triangle whose texture coordinates lie within `content`, and notes
+/// how that part is cut out of it, as `CutStep`s.
+void CutAlong(const std::array<DrawList::Vertex, 3>& triangle, const Rect& content, std::vector<CutStep>& steps,
+              Vec2& low, Vec2& high) {
+    const auto keep = [&](std::uint8_t corner, Vec2 position) {
+        steps.push_back({corner, corner, 0.0F});
         low = {std::min(low.x, position.x), std::min(low.y, position.y)};
         high = {std::max(high.x, position.x), std::max(high.y, position.y)};
     };
     // Most triangles lie wholly inside the part or wholly beside it, which needs no clipping.
     const auto count = [&](auto inside) { return std::ranges::count_if(triangle, inside); };
     if (count([&](const DrawList::Vertex& corner) { return content.Contains(corner.uv); }) == 3) {
-        for (const DrawList::Vertex& corner : triangle) {
-            extend(corner.position);
+        for (std::uint8_t corner = 0; corner < 3; ++corner) {
+            keep(corner, triangle[corner].position);
         }
         return;
     }
@@ -122,12 +135,15 @@ void ShownPart(const std::array<DrawList::Vertex, 3>& triangle, const Rect& cont
     struct Corner {
         Vec2 position;
         Vec2 uv;
+        std::uint8_t number;
     };
     std::array<Corner, 9> polygon{};
     std::array<Corner, 9> clipped{};
     std::size_t corners = 0;
+    auto made = static_cast<std::uint8_t>(triangle.size());
     for (const DrawList::Vertex& vertex : triangle) {
-        polygon[corners++] = {vertex.position, vertex.uv};
+        polygon[corners] = {vertex.position, vertex.uv, static_cast<std::uint8_t>(corners)};
+        ++corners;
     }
     const auto clip = [&](auto coordinate, float limit, bool below) {
         std::size_t kept = 0;
@@ -139,8 +155,9 @@ void ShownPart(const std::array<DrawList::Vertex, 3>& triangle, const Rect& cont
             const Corner& to = polygon[(at + 1) % corners];
             if (inside(from) != inside(to)) {
                 const float share = (limit - coordinate(from.uv)) / (coordinate(to.uv) - coordinate(from.uv));
+                steps.push_back({from.number, to.number, share});
                 clipped[kept++] = {from.position + (to.position - from.position) * share,
-                                   from.uv + (to.uv - from.uv) * share};
+                                   from.uv + (to.uv - from.uv) * share, made++};
             }
             if (inside(to)) {
                 clipped[kept++] = to;
@@ -156,8 +173,26 @@ void ShownPart(const std::array<DrawList::Vertex, 3>& triangle, const Rect& cont
     clip(v, content.min.y, false);
     clip(v, content.max.y, true);
     for (const Corner& corner : std::span(polygon).first(corners)) {
-        low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
-        high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
+        keep(corner.number, corner.position);
+    }
+}
+
+/// Widens `low` and `high` round what a triangle shows, cut as `steps` say: every corner that the cut makes lies
+/// where the same cut of the triangle would put it.
+void Widen(const std::array<Vec2, 3>& positions, std::span<const CutStep> steps, Vec2& low, Vec2& high) {
+    std::array<Vec2, 3 + 4 * 2> corners{};
+    std::ranges::copy(positions, corners.begin());
+    std::size_t made = positions.size();
+    for (const CutStep& step : steps) {
+        if (step.from == step.to) {
+            const Vec2 corner = corners[step.from];
+            low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+            high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+        } else {
+            const Vec2 from = corners[step.from];
+            const Vec2 to = corners[step.to];
+            corners[made++] = from + (to - from) * step.share;
+        }
     }
 }
 
@@ -615,6 +650,8 @@ void Renderer::BuildBatches(const DrawList& list) {
     FindCompleteWholes(list);
     std::swap(_shownBefore, _shownNow);
     _shownNow.Clear();
+    std::swap(_cutsBefore, _cutsNow);
+    _cutsNow.Clear();
     _vertices.clear();
     _indices.clear();
     _batches.clear();
@@ -944,13 +981,47 @@ Renderer::Extent Renderer::ShownOf(std::uint64_t fingerprint, const Rect& conten
         _shownNow.Add(key.value, before->shown, _partsShown);
         return before->shown;
     }
+    // The cut of each triangle depends on its texture coordinates alone, which a piece moved or bent keeps.
+    Fingerprint cutKey;
+    for (const DrawList::Vertex& vertex : _piece) {
+        cutKey.Add(std::bit_cast<std::uint64_t>(vertex.uv));
+    }
+    cutKey.Add(_pieceIndices.data(), _pieceIndices.size() * sizeof(std::uint32_t));
+    cutKey.Add(std::bit_cast<std::uint64_t>(content.min));
+    cutKey.Add(std::bit_cast<std::uint64_t>(content.max));
+    const std::size_t triangles = _pieceIndices.size() / 3;
+    const auto corners = [&](std::size_t triangle, auto of) {
+        const std::uint32_t* corner = &_pieceIndices[3 * triangle];
+        return std::array{of(_piece[corner[0]]), of(_piece[corner[1]]), of(_piece[corner[2]])};
+    };
+    const PieceCuts::Entry* cut = _cutsNow.Find(cutKey.value);
+    if (cut == nullptr) {
+        if (const PieceCuts::Entry* before = _cutsBefore.Find(cutKey.value)) {
+            cut = &_cutsNow.Add(cutKey.value, _cutsBefore.Steps(*before), _cutsBefore.Triangles(*before));
+        }
+    }
+    const std::span<const CutStep> steps = cut != nullptr ? _cutsNow.Steps(*cut) : std::span<const CutStep>();
+    const std::span<const std::uint8_t> stepsPerTriangle =
+        cut != nullptr ? _cutsNow.Triangles(*cut) : std::span<const std::uint8_t>();
+    _cutSteps.clear();
+    _cutTriangles.clear();
     Extent shown;
-    const std::size_t step = inParts ? 3 * TrianglesInAPart : _pieceIndices.size();
-    for (std::size_t start = 0; start < _pieceIndices.size(); start += step) {
+    const std::size_t perPart = inParts ? TrianglesInAPart : triangles;
+    std::size_t step = 0;
+    for (std::size_t start = 0; start < triangles; start += perPart) {
         Extent part;
-        for (std::size_t at = start; at + 2 < std::min(start + step, _pieceIndices.size()); at += 3) {
-            ShownPart({_piece[_pieceIndices[at]], _piece[_pieceIndices[at + 1]], _piece[_pieceIndices[at + 2]]},
-                      content, part.low, part.high);
+        for (std::size_t triangle = start; triangle < std::min(start + perPart, triangles); ++triangle) {
+            if (cut != nullptr) {
+                const std::size_t count = stepsPerTriangle[triangle];
+                Widen(corners(triangle, [](const DrawList::Vertex& vertex) { return vertex.position; }),
+                      steps.subspan(step, count), part.low, part.high);
+                step += count;
+            } else {
+                const std::size_t first = _cutSteps.size();
+                CutAlong(corners(triangle, [](const DrawList::Vertex& vertex) { return vertex; }), content, _cutSteps,
+                         part.low, part.high);
+                _cutTriangles.push_back(static_cast<std::uint8_t>(_cutSteps.size() - first));
+            }
         }
         shown.low = {std::min(shown.low.x, part.low.x), std::min(shown.low.y, part.low.y)};
         shown.high = {std::max(shown.high.x, part.high.x), std::max(shown.high.y, part.high.y)};
@@ -958,8 +1029,61 @@ Renderer::Extent Renderer::ShownOf(std::uint64_t fingerprint, const Rect& conten
             _partsShown.push_back(part);
         }
     }
+    if (cut == nullptr) {
+        _cutsNow.Add(cutKey.value, _cutSteps, _cutTriangles);
+    }
     _shownNow.Add(key.value, shown, _partsShown);
     return shown;
+}
+
+void Renderer::PieceCuts::Clear() {
+    _entries.clear();
+    _steps.clear();
+    _triangles.clear();
+    std::ranges::fill(_slots, 0);
+}
+
+const Renderer::PieceCuts::Entry* Renderer::PieceCuts::Find(std::uint64_t key) const {
+    if (_slots.empty()) {
+        return nullptr;
+    }
+    const std::size_t mask = _slots.size() - 1;
+    for (std::size_t slot = (key ^ (key >> 32U)) & mask;; slot = (slot + 1) & mask) {
+        if (_slots[slot] == 0) {
+            return nullptr;
+        }
+        if (const Entry& entry = _entries[_slots[slot] - 1]; entry.key == key) {
+            return &entry;
+        }
+    }
+}
+
+const Renderer::PieceCuts::Entry& Renderer::PieceCuts::Add(std::uint64_t key, std::span<const CutStep> steps,
+                                                           std::span<const std::uint8_t> triangles) {
+    _entries.push_back({key, static_cast<std::uint32_t>(_steps.size()), static_cast<std::uint32_t>(steps.size()),
+                        static_cast<std::uint32_t>(_triangles.size()), static_cast<std::uint32_t>(triangles.size())});
+    _steps.insert(_steps.end(), steps.begin(), steps.end());
+    _triangles.insert(_triangles.end(), triangles.begin(), triangles.end());
+    constexpr std::size_t FewestSlots = 256;
+    if (2 * _entries.size() > _slots.size()) {
+        _slots.assign(std::max(FewestSlots, 2 * _slots.size()), 0);
+        for (std::uint32_t entry = 0; entry < _entries.size(); ++entry) {
+            Place(entry);
+        }
+    } else {
+        Place(static_cast<std::uint32_t>(_entries.size() - 1));
+    }
+    return _entries.back();
+}
+
+void Renderer::PieceCuts::Place(std::uint32_t entry) {
+    const std::uint64_t key = _entries[entry].key;
+    const std::size_t mask = _slots.size() - 1;
+    std::size_t slot = (key ^ (key >> 32U)) & mask;
+    while (_slots[slot] != 0) {
+        slot = (slot + 1) & mask;
+    }
+    _slots[slot] = entry + 1;
 }
 
 void Renderer::ShownPieces::Clear() {

@@ -18,6 +18,14 @@ struct SDL_Texture;
 
 namespace hollyfen {
 
+/// A step of the cut of a triangle along the content of its picture, which its texture coordinates alone decide: it
+/// makes a corner at `share` of the way from one corner to another, or, where `from` is `to`, keeps that corner as a
+/// corner of what the triangle shows. The corners are the triangle's three and then those made, in order.
+struct CutStep {
+    std::uint8_t from, to;
+    float share;
+};
+
 /// Puts draw lists on a window, in as few calls to the graphics device as their textures and clips allow. Only where a
 /// frame differs from the last is it drawn again, on the screen itself where the device keeps the screen's pixels from
 /// one frame to the next, or else on a kept frame that is then copied to the screen; a frame that differs nowhere is
@@ -151,6 +159,39 @@ private:
         std::vector<std::uint32_t> _slots;
     };
 
+    /// How the triangles of the pieces of partly clear pictures are cut along the pictures' content, known by a
+    /// fingerprint of their texture coordinates, their indices and the content: the cut depends on those alone, so a
+    /// piece drawn elsewhere with the same picture, as the letters of a text are, or moved or bent, as a figure's limbs
+    /// are as it breathes, is not cut again, and what it shows is where the same cut puts its new corners.
+    class PieceCuts {
+    public:
+        struct Entry {
+            std::uint64_t key;
+            std::uint32_t firstStep, stepCount;
+            /// How many of the steps are each triangle's.
+            std::uint32_t firstTriangle, triangleCount;
+        };
+
+        void Clear();
+        const Entry* Find(std::uint64_t key) const;
+        const Entry& Add(std::uint64_t key, std::span<const CutStep> steps, std::span<const std::uint8_t> triangles);
+        std::span<const CutStep> Steps(const Entry& entry) const {
+            return std::span(_steps).subspan(entry.firstStep, entry.stepCount);
+        }
+        std::span<const std::uint8_t> Triangles(const Entry& entry) const {
+            return std::span(_triangles).subspan(entry.firstTriangle, entry.triangleCount);
+        }
+
+    private:
+        void Place(std::uint32_t entry);
+
+        std::vector<Entry> _entries;
+        std::vector<CutStep> _steps;
+        std::vector<std::uint8_t> _triangles;
+        /// Each the index of an entry plus one, or none; as many as a power of two, at most half of them taken.
+        std::vector<std::uint32_t> _slots;
+    };
+
     /// Where a picture without holes covers whatever lies behind it.
     struct Cover {
         PixelBox box;
@@ -226,6 +267,11 @@ private:
     /// What the pieces of the last frame and of this one showed.
     ShownPieces _shownBefore;
     ShownPieces _shownNow;
+    /// How the pieces of the last frame and of this one were cut, and the cut of the piece being made.
+    PieceCuts _cutsBefore;
+    PieceCuts _cutsNow;
+    std::vector<CutStep> _cutSteps;
+    std::vector<std::uint8_t> _cutTriangles;
     /// What the frame being prepared draws, and what the frame in `_frame` shows.
     std::vector<DrawnPiece> _pieces;
     std::vector<DrawnPiece> _shown;

@@ -609,6 +609,34 @@ TEST_F(RendererTest, APictureMostlyClearIsDrawnAgainOnlyRoundWhatItShows) {
     }
 }
 
+TEST_F(RendererTest, MostlyClearPicturesOfTheSameShapeEachShowTheirOwnPartWhereverTheyAreDrawn) {
+    const Sprite backdrop = Backdrop();
+    // Large pictures of one size, each in textures of its own at the same texture coordinates, with their marks in
+    // other places: drawn by the same corners, what one shows, and so where a frame is drawn again, is not another's.
+    const auto large = [](const char* mark) { return Picture(mark, {800, 800}); };
+    const Sprite left = large(R"(<rect x="320" y="330" width="30" height="30" fill="#f00"/>)");
+    const Sprite right = large(R"(<rect x="440" y="420" width="30" height="30" fill="#00f"/>)");
+    const auto frame = [&](const std::vector<std::pair<Sprite, float>>& marks) {
+        list.Reset(Screen);
+        list.Quad(backdrop, {}, Screen.Expanded({400, 400}), {});
+        for (const auto& [mark, x] : marks) {
+            list.Quad(mark, {}, Rect::Around({x, 100}, {800, 800}), {});
+        }
+    };
+    frame({{left, 100}, {right, 100}});
+    renderer.Capture(list);
+    renderer.Draw(list);
+    const std::vector<std::vector<std::pair<Sprite, float>>> frames{
+        {{right, 100}}, {{left, 100}}, {{right, 100}}, {{left, 100}, {right, 90}}, {{right, 103}}, {{left, 97}}, {}};
+    for (std::size_t each = 0; each < frames.size(); ++each) {
+        frame(frames[each]);
+        renderer.Draw(list);
+        // Read before the capture, which draws the screen whole.
+        const Bitmap drawn = renderer.ReadScreen();
+        EXPECT_TRUE(drawn.pixels == renderer.Capture(list).pixels) << each;
+    }
+}
+
 TEST_F(RendererTest, AMostlyClearPictureBentAndTurnedIsDrawnAgainRoundWhatItShowsAndNowhereLess) {
     const Sprite backdrop = Backdrop();
     // A bar across the middle of a clear picture that a grid of 5 by 5 cells bends and turns, as a skeleton draws a
