@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -80,8 +81,17 @@ struct Framing {
     std::string pointedAt;
 };
 
-class TutorialFramingTest : public GameTest, public testing::WithParamInterface<const char*> {
+/// A screen's size, and the language of what the guide says.
+using ScreenAndLanguage = std::tuple<const char*, const char*>;
+
+class TutorialFramingTest : public GameTest, public testing::WithParamInterface<ScreenAndLanguage> {
 public:
+    /// The commands that make the screen and the language.
+    static std::string ScreenAndLanguageCommands() {
+        const auto [size, language] = GetParam();
+        return fmt::format("size {} \n language {} \n", size, language);
+    }
+
     static bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
 
     static Rect GuideBody(const Node& guide) {
@@ -190,8 +200,8 @@ public:
 
 TEST_P(TutorialFramingTest, TheGuideLeavesInViewWhatSheShowsAndTheWomenSheSpeaksOf) {
     LaunchAsNewPlayer();
-    Play(std::string("size ") + GetParam() +
-         "\n until open PrivacyPolicyWindow \n tap accept \n until tappable continue \n wait 1");
+    Play(ScreenAndLanguageCommands() +
+         "until open PrivacyPolicyWindow \n tap accept \n until tappable continue \n wait 1");
     const std::vector<std::string> women = {"girl1/button", "girl2/button", "girl3/button"};
 
     ExpectInView("Step1_Greetings", women);
@@ -260,7 +270,7 @@ std::vector<std::string> Teachers(std::vector<std::string> more = {}) {
 
 TEST_P(TutorialFramingTest, TheRoomsTourLeavesInViewWhatItShows) {
     Launch();
-    Play(std::string("size ") + GetParam() + "\n relaunch \n relaunch \n wait 2");
+    Play(ScreenAndLanguageCommands() + "relaunch \n relaunch \n wait 2");
     // The key sits under the teachers' day's tasks, which the hand must leave alone, and the bubble keeps under the
     // coins and energy, which stand further left on a wide screen.
     ExpectFramed({"SecretRoom1_rework",
@@ -292,8 +302,8 @@ TEST_P(TutorialFramingTest, TheRoomsTourLeavesInViewWhatItShows) {
 
 TEST_P(TutorialFramingTest, TheCardGamesGuideLeavesInViewWhatItShows) {
     Launch();
-    Play(std::string("size ") + GetParam() +
-         "\n set data tEvent_SecretRoomRework true \n relaunch \n relaunch \n wait 2 \n tap secretRoomButton \n"
+    Play(ScreenAndLanguageCommands() +
+         "set data tEvent_SecretRoomRework true \n relaunch \n relaunch \n wait 2 \n tap secretRoomButton \n"
          "until tappable dossier \n set Crystals 30 \n tap dossier \n until tappable DossierWindow/buy \n"
          "tap DossierWindow/buy \n until open DossierWindow \n until tappable DossierWindow/next \n"
          "tap DossierWindow/next \n until tappable DossierWindow/buy \n tap DossierWindow/buy \n"
@@ -310,8 +320,8 @@ TEST_P(TutorialFramingTest, TheCardGamesGuideLeavesInViewWhatItShows) {
 
 TEST_P(TutorialFramingTest, TheCrystalsGuideLeavesInViewWhatItShows) {
     Launch();
-    Play(std::string("size ") + GetParam() +
-         "\n set data tEvent_Raid true \n set data tEvent_Dressing true \n set data tEvent_Jackpot true \n"
+    Play(ScreenAndLanguageCommands() +
+         "set data tEvent_Raid true \n set data tEvent_Dressing true \n set data tEvent_Jackpot true \n"
          "set data tEvent_SecretRoomRework true \n relaunch \n relaunch \n set TeachersDayCoins 10 \n"
          "until visible teachersDayButton \n tap teachersDayButton \n until open TeachersDayWindow \n"
          "until tappable spin \n tap spin \n wait 8 \n until open CrystalsWinPopup \n"
@@ -333,7 +343,14 @@ TEST_P(TutorialFramingTest, TheCrystalsGuideLeavesInViewWhatItShows) {
     ExpectFramed({"TeachersDayEvent2", Teachers({"tasksButton"}), "tasksButton"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TutorialFramingTest, testing::Values("1280x720", "1024x768", "2520x1080"));
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialFramingTest,
+                         testing::Combine(testing::Values("1280x720", "1024x768", "2520x1080"),
+                                          testing::Values("en", "es")),
+                         [](const testing::TestParamInfo<ScreenAndLanguage>& info) {
+                             std::string name = fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param));
+                             std::ranges::replace(name, 'x', '_');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace hollyfen
