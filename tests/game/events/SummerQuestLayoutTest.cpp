@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
 #include "play/Screen.h"
 #include "support/game/GameTest.h"
 #include "support/game/LayoutChecks.h"
@@ -45,6 +47,24 @@ TEST_F(SummerQuestLayoutTest, TheBeachBarKeepsItsMachineWholeAndItsCaptionsReada
         EXPECT_TRUE(IsInside(VisibleTextRect("BonusSlotMachineWindow/betCaption"),
                              VisibleRect("BonusSlotMachineWindow/betCaption")));
     }
+}
+
+TEST_F(SummerQuestLayoutTest, AWheelMissionEndsWithTheWheelsPicture) {
+    Launch();
+    Play(
+        "clock +26179200 \n set data tEvent_SecretRoomRework true \n set config PartyForThreeConfig offers [] \n"
+        "set config TrueFalseConfig girlsConfigs {} \n set data MaxLocationIndex 2 \n set data tEvent_Vip1 true \n"
+        "set data SummerQuestStarterBonus true \n"
+        R"(set config QuestsConfig quests [{"questType": "EarnMoneyWheelQuest", "target": 15000, "rewards": []}])"
+        "\n relaunch \n until open RewardCalendarWindow \n close RewardCalendarWindow \n wait 3 \n"
+        "tap summerQuestButton \n until open SummerQuestIntroWindow \n tap play \n until open BonusSlotMachineWindow \n"
+        "wait 1");
+    Label& goal = Screen::RequireVisible("BonusSlotMachineWindow/goal").Require<Label>();
+    ASSERT_EQ(goal.Text(), "Win 15000 coins on the wheel <sprite=0>");
+    // The picture takes room after the words; a tag with no picture behind it would take none.
+    const float withPicture = goal.PreferredSize().x;
+    goal.SetText("Win 15000 coins on the wheel ");
+    EXPECT_GT(withPicture, goal.PreferredSize().x + 10.0F) << "the mission's <sprite=0> draws nothing";
 }
 
 }  // namespace
