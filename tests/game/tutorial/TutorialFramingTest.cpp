@@ -343,6 +343,23 @@ TEST_P(TutorialFramingTest, TheCrystalsGuideLeavesInViewWhatItShows) {
     ExpectFramed({"TeachersDayEvent2", Teachers({"tasksButton"}), "tasksButton"});
 }
 
+TEST_P(TutorialFramingTest, TheVipClubsGuideLeavesInViewWhatItShows) {
+    session.Options().now = DateTime{2026, 3, 4, 14, 0, 0};
+    Launch();
+    Play(ScreenAndLanguageCommands() + "until tappable SpinButton");
+    for (int spin = 0; spin < 14; ++spin) {
+        Play("next-spin Money Wallet Energy \n until tappable SpinButton \n tap SpinButton \n until idle");
+    }
+    Play(
+        "until tappable closeHint \n tap closeHint \n until open CandyTaleWindow \n"
+        "until tappable CandyTaleWindow/close \n tap CandyTaleWindow/close \n until closed CandyTaleWindow \n wait 3 \n"
+        "open OutOfMoneyWindow \n tap OutOfMoneyWindow/buy \n until tappable StoreSheet/confirm \n"
+        "tap StoreSheet/confirm \n wait 3.5 \n tap OutOfMoneyWindow/coinOverlay/dim \n until closed OutOfMoneyWindow \n"
+        "until tappable vipButton \n wait 1");
+    // The club's badge sits under the secret room's key, which the hand must leave alone.
+    ExpectFramed({"Vip1", {"vipButton", "secretRoomButton"}, "vipButton"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialFramingTest,
                          testing::Combine(testing::Values("1280x720", "1024x768", "2520x1080"),
                                           testing::Values("en", "es")),
