@@ -358,6 +358,20 @@ TEST_P(TutorialFramingTest, TheVipClubsGuideLeavesInViewWhatItShows) {
         "until tappable vipButton \n wait 1");
     // The club's badge sits under the secret room's key, which the hand must leave alone.
     ExpectFramed({"Vip1", {"vipButton", "secretRoomButton"}, "vipButton"});
+
+    // She speaks of the level's gifts and of taking them, under the bubble that lay over both.
+    Play(
+        "tap vipButton \n until open VipClubWindow \n until closed VipNewLevelWindow \n until tappable next \n"
+        "wait 1");
+    ExpectFramed({"Vip2",
+                  {"VipClubWindow/take", "VipClubWindow/photo", "VipClubWindow/money", "VipClubWindow/energy",
+                   "VipClubWindow/pageTitle", "VipClubWindow/next"},
+                  "VipClubWindow/next"});
+
+    Play("tap next \n until tappable previous \n wait 1");
+    ExpectFramed({"Vip3",
+                  {"VipClubWindow/pageTitle", "VipClubWindow/previous", "VipClubWindow/bonusMaxEnergy"},
+                  "VipClubWindow/previous"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialFramingTest,
