@@ -1,9 +1,12 @@
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "engine/scene/Node.h"
+#include "play/Screen.h"
 #include "support/game/GameTest.h"
 #include "support/game/LayoutChecks.h"
 
@@ -72,6 +75,52 @@ TEST_F(TournamentWeekLayoutTest, ThePuzzlesCloseButtonSitsOnThePopupsCornerAtEve
     }
     Play("language en \n size 1280x720 \n wait 0.5 \n tap WinterPuzzlePopup/close \n until closed WinterPuzzlePopup");
     EXPECT_EQ(Get("windows"), "WinterTournamentWindow");
+}
+
+/// On the finale's board, each prize's amount ends clear of the next prize's icon, as the widest of them, the first
+/// place's 1350k coins, reads.
+TEST_F(TournamentWeekLayoutTest, TheFinalesPrizeAmountsKeepClearOfTheNextPrizesIcon) {
+    StartOn(32, "IceRaceTournamentWindow");  // Friday 3 April: the ice race's qualifying
+    // The qualifying's cutoff is 300: the next five points take the player into the finale.
+    Play("set TournamentPoints 295 \n wait 2");
+    SpinATournamentTriple();
+    Play(
+        "wait 2 \n tap tournamentButton \n until open IceRaceTournamentFinalWindow \n"
+        "tap TurboGirlsTournamentDialogWindow \n tap TurboGirlsTournamentDialogWindow \n"
+        "until closed TurboGirlsTournamentDialogWindow \n until open IceRaceQuestMapWindow \n"
+        "until tappable IceRaceQuestMapWindow/collect \n wait 1 \n tap IceRaceQuestMapWindow/collect \n"
+        "until open IceRacePuzzlePopup \n wait 10 \n tap IceRacePuzzlePopup \n until closed IceRacePuzzlePopup \n"
+        "until visible IceRaceTournamentFinalWindow/pinned \n wait 1");
+    const std::string board = "IceRaceTournamentFinalWindow";
+    EXPECT_EQ(Get(fmt::format("text {}/TournamentRecord[0]/moneyLabel", board)), "1350k");
+    // A fifth of an icon's width between an amount and what follows it, in the screen's design units.
+    constexpr float Room = 12.0F;
+    for (const char* language : {"en", "es"}) {
+        for (const char* size : LayoutSizes) {
+            SCOPED_TRACE(fmt::format("{} {}", language, size));
+            Play(fmt::format("language {} \n size {} \n wait 0.5", language, size));
+            const std::vector<Node*> rows = Screen::FindVisible(board + "/TournamentRecord");
+            ASSERT_GE(rows.size(), 4U);
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                const std::string path = fmt::format("{}/TournamentRecord[{}]", board, row);
+                std::vector<std::string> prizes;
+                for (const char* prize : {"money", "energy", "photo"}) {
+                    if (!Screen::FindVisible(fmt::format("{}/{}", path, prize)).empty()) {
+                        prizes.emplace_back(prize);
+                    }
+                }
+                for (std::size_t next = 1; next < prizes.size(); ++next) {
+                    SCOPED_TRACE(fmt::format("row {}: {} then {}", row, prizes[next - 1], prizes[next]));
+                    const Rect amount =
+                        DrawnRect(fmt::format("{}/{}/{}Label", path, prizes[next - 1], prizes[next - 1]));
+                    const Node& following = Screen::RequireVisible(fmt::format("{}/{}", path, prizes[next]));
+                    const Rect icon = following.Children().front()->WorldRect();
+                    EXPECT_GE(icon.min.x - amount.max.x, Room)
+                        << "the amount ends at " << amount.max.x << ", the icon begins at " << icon.min.x;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
