@@ -22,6 +22,8 @@ constexpr std::chrono::hours SessionLifetime{1};
 constexpr Pace AccountsPerAddress{.amount = 1, .interval = std::chrono::minutes(6), .most = 10};
 constexpr std::string_view BearerPrefix = "Bearer ";
 constexpr const char* SetupCollection = "ApplicationSetup";
+// The game waits and sends again a claim refused with this code.
+static_assert(static_cast<int>(Reason::ResourceExhausted) == ErrorValue::TooSoon);
 
 /// Call it while handling an exception. What went wrong inside the server is logged, and not told to the caller.
 ApiFailure CurrentFailure() {

@@ -57,6 +57,8 @@ struct ServerTransportProtocol {
 struct ErrorValue {
     /// The code of a failure on the way, which the server did not report.
     static constexpr int SendFailure = -1;
+    /// The server's code for a claim that comes sooner than play allows: it has done nothing, and takes the same later.
+    static constexpr int TooSoon = 8;
 
     void Describe(Fields& fields);
 

@@ -48,7 +48,8 @@ public:
             Complete();
             callback();
         } else {
-            Fail({.message = FromJson<ErrorValue>(*envelope.jsonData).message, .refused = true});
+            const auto error = FromJson<ErrorValue>(*envelope.jsonData);
+            Fail({.message = error.message, .refused = true, .code = error.code});
         }
     }
 

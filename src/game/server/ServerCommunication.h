@@ -26,6 +26,8 @@ struct RPCFailure {
     bool unanswered = false;
     /// The server answered with an error, so it has done nothing, and would refuse the same again.
     bool refused = false;
+    /// The server's code for a refusal (`ErrorValue`), 0 otherwise.
+    int code = 0;
 };
 
 /// The command layer: named commands with a JSON record, sent over the socket and answered in an envelope. Listeners

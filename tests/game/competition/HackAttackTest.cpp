@@ -193,7 +193,8 @@ TEST_F(HackAttackTest, BitcoinsOnTheirWayWhenTheGameEndedArriveOnce) {
 
 TEST_F(HackAttackTest, BitcoinsThatTheServerRefusedAreNotSentAgain) {
     Launch();
-    server.cannedReplies[ServerCommand::UpdateWallet] = {R"({"Code":8,"Message":"too fast"})", "too fast"};
+    server.cannedReplies[ServerCommand::UpdateWallet] = {R"({"Code":3,"Message":"no purchase brings so many"})",
+                                                         "no purchase brings so many"};
     hack->PurchaseBitcoins();
     Advance(1s);
     EXPECT_THAT(TakeErrors(), ElementsAre("Couldn't set bitcoins"));
@@ -201,6 +202,34 @@ TEST_F(HackAttackTest, BitcoinsThatTheServerRefusedAreNotSentAgain) {
     Launch();
     ReadWallet();
     EXPECT_EQ(Balance(BitCoins), 0);
+}
+
+// The server takes two of the richest purchases at once (3,000 bitcoins, six packs of 500) and then one a minute (three
+// packs): those that come sooner are owed, shown, kept through a restart, and each arrives once as the pace allows.
+TEST_F(HackAttackTest, PurchasesRefusedAsTooSoonArriveOnceThePaceAllows) {
+    Launch();
+    for (int purchase = 0; purchase < 10; ++purchase) {
+        hack->PurchaseBitcoins();
+    }
+    Advance(1s);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "owed, to go again";
+    ReadWallet();
+    EXPECT_EQ(ServerScore(hack->TournamentId()), 3000);
+    EXPECT_EQ(Balance(BitCoins), 5000);
+
+    Launch();
+    EXPECT_EQ(Balance(BitCoins), 5000);
+    Advance(62s);
+    EXPECT_EQ(ServerScore(hack->TournamentId()), 4500);
+    Advance(62s);
+    EXPECT_EQ(ServerScore(hack->TournamentId()), 5000);
+
+    Launch();
+    Advance(3min);
+    ReadWallet();
+    EXPECT_EQ(ServerScore(hack->TournamentId()), 5000);
+    EXPECT_EQ(Balance(BitCoins), 5000);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(HackAttackTest, BitcoinsBoughtBeforeThereIsAWalletCountOnce) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
 #include <utility>
 
 #include "core/Log.h"
 #include "core/async/Wait.h"
+#include "core/records/SavedArray.h"
 #include "core/text/Strings.h"
 #include "game/common/TavelWallet.h"
 #include "game/framework/DataStorage.h"
@@ -14,7 +16,9 @@
 namespace hollyfen {
 namespace {
 
+/// What an earlier version owed, as one sum.
 constexpr const char* UnsentDeltaKey = "HackAttackUnsentBitcoins";
+constexpr const char* OwedKey = "HackAttackBitcoinsOwed";
 /// The changes on their way to the server, and its balance before them: a run that ends before their answers leaves
 /// them for the next start, which reads the balance to tell whether they arrived.
 constexpr const char* SendingDeltaKey = "HackAttackBitcoinsOnTheirWay";
@@ -30,6 +34,8 @@ constexpr Seconds CreateWalletDelay = 500ms;
 /// same again at once.
 constexpr Seconds RefusedCreationDelay = 60s;
 constexpr int MostRefusedCreations = 3;
+/// The server takes a purchase of bitcoins a minute once two have come at once.
+constexpr Seconds PaceWait = 61s;
 constexpr auto BitCoins = TavelCurrencyType::BitCoins;
 
 }  // namespace
@@ -47,12 +53,12 @@ void BitcoinMirror::CheckCurrency() {
 }
 
 void BitcoinMirror::AddServerCurrency(std::int64_t delta) {
-    // One that only found the connection down goes again with the next change, as the game expects to happen.
-    SendDelta(delta, {}, [](bool kept) {
-        if (kept) {
-            Log::Warning("Couldn't set bitcoins");
-        } else {
+    // One that only found the connection down, or came too soon, goes again: a purchase is never lost.
+    SendDelta(delta, {}, [](Failed failed) {
+        if (failed == Failed::Dropped) {
             Log::Error("Couldn't set bitcoins");
+        } else {
+            Log::Warning("Couldn't set bitcoins");
         }
     });
 }
@@ -69,12 +75,25 @@ void BitcoinMirror::UpdateBitcoins() {
             });
         return;
     }
-    if (const std::int64_t unsent = UnsentDelta(); unsent != 0) {
-        _dataStorage->PutData<std::int64_t>(UnsentDeltaKey, 0);
-        SendDelta(unsent, [this] { UpdateBitcoins(); }, [this](bool /*kept*/) { RecoverFromFailedRead(); });
-    } else {
+    std::vector<std::int64_t> owed = Owed();
+    if (owed.empty() || _waitingForPace) {
         ReadWallet();
+        return;
     }
+    // One at a time, taken off the list before it goes, so that a game ending meanwhile leaves it on its way.
+    const std::int64_t next = owed.front();
+    owed.erase(owed.begin());
+    _dataStorage->PutData(OwedKey, SavedArray<std::int64_t>(std::move(owed)));
+    _dataStorage->PutData<std::int64_t>(UnsentDeltaKey, 0);
+    SendDelta(
+        next, [this] { UpdateBitcoins(); },
+        [this](Failed failed) {
+            if (failed == Failed::TooSoon) {
+                ReadWallet();
+            } else {
+                RecoverFromFailedRead();
+            }
+        });
 }
 
 void BitcoinMirror::ReadWallet() {
@@ -92,7 +111,8 @@ void BitcoinMirror::OnWalletRead(const WalletDTO& wallet) {
     if (balance != wallet.currencies.end()) {
         _walletInit = true;
         _checkCurrencyRequest = false;
-        _wallet->SetCurrency(BitCoins, balance->value);
+        // What the server has not taken yet is the player's all the same.
+        _wallet->SetCurrency(BitCoins, BigInteger(balance->value) + BigInteger(UnsentDelta()));
     }
 }
 
@@ -145,7 +165,7 @@ std::int64_t BitcoinMirror::KeptBitcoins() const {
     return _dataStorage->TryGetData<std::int64_t>(KeptBitcoinsKey).value_or(0);
 }
 
-void BitcoinMirror::SendDelta(std::int64_t delta, Action onSent, std::function<void(bool kept)> onFailed) {
+void BitcoinMirror::SendDelta(std::int64_t delta, Action onSent, std::function<void(Failed)> onFailed) {
     NoteSending(delta);
     RPCAsyncRequest<NullDTO>(
         _owner, ServerCommand::UpdateWallet, UpdateWalletDTO{{{BitCoins, delta}}}, OneShotTimeout,
@@ -155,12 +175,21 @@ void BitcoinMirror::SendDelta(std::int64_t delta, Action onSent, std::function<v
         },
         [this, delta, onFailed = std::move(onFailed)](const RPCFailure& failure) {
             NoteAnswered(delta);
-            // Bitcoins that never reached the server go again; those that it refused, not.
-            const bool kept = !failure.unanswered && !failure.refused;
-            if (kept) {
-                _dataStorage->PutData(UnsentDeltaKey, UnsentDelta() + delta);
+            // Bitcoins that never reached the server go again, and so do those that it refused as too soon; those that
+            // it refused otherwise, not.
+            Failed failed = Failed::Dropped;
+            if (failure.refused && failure.code == ErrorValue::TooSoon) {
+                failed = Failed::TooSoon;
+            } else if (!failure.unanswered && !failure.refused) {
+                failed = Failed::Kept;
             }
-            onFailed(kept);
+            if (failed != Failed::Dropped) {
+                Owe(delta);
+            }
+            if (failed == Failed::TooSoon) {
+                WaitForPace();
+            }
+            onFailed(failed);
         });
 }
 
@@ -194,7 +223,7 @@ void BitcoinMirror::SettleLeftover(const WalletDTO& wallet) {
     if (std::abs(balance->value - before) < std::abs(balance->value - (before + leftover))) {
         Log::Info("[BitcoinMirror] {} bitcoins on their way when the game ended never arrived: they go again",
                   leftover);
-        _dataStorage->PutData<std::int64_t>(UnsentDeltaKey, UnsentDelta() + leftover);
+        Owe(leftover);
     }
     _dataStorage->PutData<std::int64_t>(LeftoverDeltaKey, 0);
     UpdateBitcoins();
@@ -216,8 +245,35 @@ void BitcoinMirror::NoteAnswered(std::int64_t delta) {
     _dataStorage->PutData<std::int64_t>(SendingDeltaKey, _sending);
 }
 
+std::vector<std::int64_t> BitcoinMirror::Owed() const {
+    std::vector<std::int64_t> owed =
+        _dataStorage->TryGetData<SavedArray<std::int64_t>>(OwedKey).value_or(SavedArray<std::int64_t>{});
+    if (const std::int64_t earlier = _dataStorage->TryGetData<std::int64_t>(UnsentDeltaKey).value_or(0); earlier != 0) {
+        owed.push_back(earlier);
+    }
+    return owed;
+}
+
 std::int64_t BitcoinMirror::UnsentDelta() const {
-    return _dataStorage->TryGetData<std::int64_t>(UnsentDeltaKey).value_or(0);
+    const std::vector<std::int64_t> owed = Owed();
+    return std::accumulate(owed.begin(), owed.end(), std::int64_t{0});
+}
+
+void BitcoinMirror::Owe(std::int64_t delta) {
+    std::vector<std::int64_t> owed = Owed();
+    owed.push_back(delta);
+    _dataStorage->PutData(OwedKey, SavedArray<std::int64_t>(std::move(owed)));
+    _dataStorage->PutData<std::int64_t>(UnsentDeltaKey, 0);
+}
+
+void BitcoinMirror::WaitForPace() {
+    if (std::exchange(_waitingForPace, true)) {
+        return;
+    }
+    CallAfter(_owner, PaceWait, [this] {
+        _waitingForPace = false;
+        UpdateBitcoins();
+    });
 }
 
 }  // namespace hollyfen

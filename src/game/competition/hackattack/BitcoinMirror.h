@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/async/Owner.h"
 #include "core/wire/CommonRecords.h"
@@ -16,8 +17,10 @@ class DataStorage;
 class TavelWallet;
 
 /// Keeps the wallet's bitcoins equal to the server's, which has the last word because other players rob them. Changes
-/// made here go to the server as deltas; one that certainly did not arrive is stored and sent before the next read, and
-/// one still on its way when the game ended is sent again at the next start if the balance shows that it never arrived.
+/// made here go to the server as deltas; one that certainly did not arrive, or that the server refused as too soon, is
+/// owed: stored, shown in the wallet, and sent again before the next read (one refused as too soon once the server's
+/// pace allows). One still on its way when the game ended is sent again at the next start if the balance shows that it
+/// never arrived.
 class BitcoinMirror {
 public:
     /// A first wallet on a server that started it with less than the device held: the rest stays on the device.
@@ -51,9 +54,22 @@ private:
     void CreateWallet();
     void OnWalletCreated(std::int64_t offered, const StringDTO& reply);
     void OnWalletRefused(const RPCFailure& failure);
-    /// `onFailed` hears whether the change was kept, to go again with the next one.
-    void SendDelta(std::int64_t delta, Action onSent, std::function<void(bool kept)> onFailed);
+    /// What became of a change that failed.
+    enum class Failed {
+        /// Owed: it goes again before the next read.
+        Kept,
+        /// Owed: the server took it as too soon, and it goes again once its pace allows.
+        TooSoon,
+        /// The server refused it, or may have taken it: it is not sent again.
+        Dropped,
+    };
+    void SendDelta(std::int64_t delta, Action onSent, std::function<void(Failed)> onFailed);
+    /// Changes that the server has not taken, each on its own, as it takes one purchase at a time.
+    std::vector<std::int64_t> Owed() const;
     std::int64_t UnsentDelta() const;
+    void Owe(std::int64_t delta);
+    /// Sends what is owed after the server's pace allows it, reading the wallet meanwhile.
+    void WaitForPace();
     /// Changes that were on their way when the last run ended, which the server may or may not have taken.
     void TakeLeftover();
     void SettleLeftover(const WalletDTO& wallet);
@@ -72,6 +88,8 @@ private:
     /// Sent in this run and not yet answered.
     std::int64_t _sending = 0;
     bool _leftoverTaken = false;
+    /// The server refused a change as too soon: nothing owed goes until the wait is over.
+    bool _waitingForPace = false;
 };
 
 }  // namespace hollyfen
