@@ -241,11 +241,18 @@ TEST_P(TutorialFramingTest, TheGuideLeavesInViewWhatSheShowsAndTheWomenSheSpeaks
 
     // Her photo has flown to the chat, which shows from now on.
     Play("tap LocationPurchasesItemView[1]/buy \n until tappable purchasesButton \n wait 1");
+    // Where only her head speaks, her bubble leaves the coins and energy in view.
+    const std::vector<std::string> counters = {"counters/coins", "counters/energy"};
     auto withChat = withDate;
     withChat.emplace_back("chat");
+    withChat.insert(withChat.end(), counters.begin(), counters.end());
     ExpectInView("Step3_Menu", withChat);
 
-    Play("tap purchasesButton \n until open LocationPurchasesWindow \n tap LocationPurchasesItemView[1]/buy");
+    Play("tap purchasesButton \n until open LocationPurchasesWindow \n wait 1");
+    ExpectFramed({"Step4_Dialog",
+                  {"LocationPurchasesItemView[0]", "LocationPurchasesItemView[1]", "LocationPurchasesItemView[1]/buy"},
+                  "LocationPurchasesItemView[1]/buy"});
+    Play("tap LocationPurchasesItemView[1]/buy");
     for (int answer = 0; answer < 3; ++answer) {
         Play("until tappable answer1 \n tap answer1 \n until visible DialogWindow/hint \n tap touchLocker");
     }
@@ -256,6 +263,7 @@ TEST_P(TutorialFramingTest, TheGuideLeavesInViewWhatSheShowsAndTheWomenSheSpeaks
     Play("tap continue \n until tappable toSlot \n wait 1");
     auto withPlay = women;
     withPlay.emplace_back("toSlot");
+    withPlay.insert(withPlay.end(), counters.begin(), counters.end());
     ExpectInView("Step7_Swipe", withPlay);
 }
 
