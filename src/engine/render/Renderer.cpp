@@ -1036,14 +1036,8 @@ Renderer::Extent Renderer::ShownOf(std::uint64_t fingerprint, const Rect& conten
     return shown;
 }
 
-void Renderer::PieceCuts::Clear() {
-    _entries.clear();
-    _steps.clear();
-    _triangles.clear();
-    std::ranges::fill(_slots, 0);
-}
-
-const Renderer::PieceCuts::Entry* Renderer::PieceCuts::Find(std::uint64_t key) const {
+template <class Entry>
+const Entry* Renderer::FingerprintSlots::Find(std::span<const Entry> entries, std::uint64_t key) const {
     if (_slots.empty()) {
         return nullptr;
     }
@@ -1052,10 +1046,43 @@ const Renderer::PieceCuts::Entry* Renderer::PieceCuts::Find(std::uint64_t key) c
         if (_slots[slot] == 0) {
             return nullptr;
         }
-        if (const Entry& entry = _entries[_slots[slot] - 1]; entry.key == key) {
+        if (const Entry& entry = entries[_slots[slot] - 1]; entry.key == key) {
             return &entry;
         }
     }
+}
+
+template <class Entry>
+void Renderer::FingerprintSlots::Added(std::span<const Entry> entries) {
+    constexpr std::size_t FewestSlots = 256;
+    if (2 * entries.size() > _slots.size()) {
+        _slots.assign(std::max(FewestSlots, 2 * _slots.size()), 0);
+        for (std::uint32_t entry = 0; entry < entries.size(); ++entry) {
+            Place(entries[entry].key, entry);
+        }
+    } else {
+        Place(entries.back().key, static_cast<std::uint32_t>(entries.size() - 1));
+    }
+}
+
+void Renderer::FingerprintSlots::Place(std::uint64_t key, std::uint32_t entry) {
+    const std::size_t mask = _slots.size() - 1;
+    std::size_t slot = (key ^ (key >> 32U)) & mask;
+    while (_slots[slot] != 0) {
+        slot = (slot + 1) & mask;
+    }
+    _slots[slot] = entry + 1;
+}
+
+void Renderer::PieceCuts::Clear() {
+    _entries.clear();
+    _steps.clear();
+    _triangles.clear();
+    _slots.Clear();
+}
+
+const Renderer::PieceCuts::Entry* Renderer::PieceCuts::Find(std::uint64_t key) const {
+    return _slots.Find(std::span<const Entry>(_entries), key);
 }
 
 const Renderer::PieceCuts::Entry& Renderer::PieceCuts::Add(std::uint64_t key, std::span<const CutStep> steps,
@@ -1064,72 +1091,25 @@ const Renderer::PieceCuts::Entry& Renderer::PieceCuts::Add(std::uint64_t key, st
                         static_cast<std::uint32_t>(_triangles.size()), static_cast<std::uint32_t>(triangles.size())});
     _steps.insert(_steps.end(), steps.begin(), steps.end());
     _triangles.insert(_triangles.end(), triangles.begin(), triangles.end());
-    constexpr std::size_t FewestSlots = 256;
-    if (2 * _entries.size() > _slots.size()) {
-        _slots.assign(std::max(FewestSlots, 2 * _slots.size()), 0);
-        for (std::uint32_t entry = 0; entry < _entries.size(); ++entry) {
-            Place(entry);
-        }
-    } else {
-        Place(static_cast<std::uint32_t>(_entries.size() - 1));
-    }
+    _slots.Added(std::span<const Entry>(_entries));
     return _entries.back();
-}
-
-void Renderer::PieceCuts::Place(std::uint32_t entry) {
-    const std::uint64_t key = _entries[entry].key;
-    const std::size_t mask = _slots.size() - 1;
-    std::size_t slot = (key ^ (key >> 32U)) & mask;
-    while (_slots[slot] != 0) {
-        slot = (slot + 1) & mask;
-    }
-    _slots[slot] = entry + 1;
 }
 
 void Renderer::ShownPieces::Clear() {
     _entries.clear();
     _parts.clear();
-    std::ranges::fill(_slots, 0);
+    _slots.Clear();
 }
 
 const Renderer::ShownPieces::Entry* Renderer::ShownPieces::Find(std::uint64_t key) const {
-    if (_slots.empty()) {
-        return nullptr;
-    }
-    const std::size_t mask = _slots.size() - 1;
-    for (std::size_t slot = (key ^ (key >> 32U)) & mask;; slot = (slot + 1) & mask) {
-        if (_slots[slot] == 0) {
-            return nullptr;
-        }
-        if (const Entry& entry = _entries[_slots[slot] - 1]; entry.key == key) {
-            return &entry;
-        }
-    }
+    return _slots.Find(std::span<const Entry>(_entries), key);
 }
 
 void Renderer::ShownPieces::Add(std::uint64_t key, const Extent& shown, std::span<const Extent> parts) {
     _entries.push_back(
         {key, shown, static_cast<std::uint32_t>(_parts.size()), static_cast<std::uint32_t>(parts.size())});
     _parts.insert(_parts.end(), parts.begin(), parts.end());
-    constexpr std::size_t FewestSlots = 256;
-    if (2 * _entries.size() > _slots.size()) {
-        _slots.assign(std::max(FewestSlots, 2 * _slots.size()), 0);
-        for (std::uint32_t entry = 0; entry < _entries.size(); ++entry) {
-            Place(entry);
-        }
-    } else {
-        Place(static_cast<std::uint32_t>(_entries.size() - 1));
-    }
-}
-
-void Renderer::ShownPieces::Place(std::uint32_t entry) {
-    const std::uint64_t key = _entries[entry].key;
-    const std::size_t mask = _slots.size() - 1;
-    std::size_t slot = (key ^ (key >> 32U)) & mask;
-    while (_slots[slot] != 0) {
-        slot = (slot + 1) & mask;
-    }
-    _slots[slot] = entry + 1;
+    _slots.Added(std::span<const Entry>(_entries));
 }
 
 void Renderer::NoteCover(std::size_t firstIndex, Vec2 low, Vec2 high, const PixelBox& clip) {

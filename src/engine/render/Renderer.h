@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -131,6 +134,23 @@ private:
         Vec2 high{-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
     };
 
+    /// Finds a frame's entries by the 64-bit fingerprint each begins with: each slot holds the index of an entry plus
+    /// one, or none; the slots are as many as a power of two, at most half of them taken.
+    class FingerprintSlots {
+    public:
+        void Clear() { std::ranges::fill(_slots, 0); }
+        template <class Entry>
+        const Entry* Find(std::span<const Entry> entries, std::uint64_t key) const;
+        /// Takes in the last of the entries, just added.
+        template <class Entry>
+        void Added(std::span<const Entry> entries);
+
+    private:
+        void Place(std::uint64_t key, std::uint32_t entry);
+
+        std::vector<std::uint32_t> _slots;
+    };
+
     /// What the pieces of partly clear pictures showed in a frame, known by a fingerprint of each piece's vertices and
     /// of its picture's content, so that a piece drawn as it was in the frame before is not cut along the content's
     /// edges triangle by triangle again.
@@ -151,12 +171,9 @@ private:
         }
 
     private:
-        void Place(std::uint32_t entry);
-
         std::vector<Entry> _entries;
         std::vector<Extent> _parts;
-        /// Each the index of an entry plus one, or none; as many as a power of two, at most half of them taken.
-        std::vector<std::uint32_t> _slots;
+        FingerprintSlots _slots;
     };
 
     /// How the triangles of the pieces of partly clear pictures are cut along the pictures' content, known by a
@@ -183,13 +200,10 @@ private:
         }
 
     private:
-        void Place(std::uint32_t entry);
-
         std::vector<Entry> _entries;
         std::vector<CutStep> _steps;
         std::vector<std::uint8_t> _triangles;
-        /// Each the index of an entry plus one, or none; as many as a power of two, at most half of them taken.
-        std::vector<std::uint32_t> _slots;
+        FingerprintSlots _slots;
     };
 
     /// Where a picture without holes covers whatever lies behind it.
