@@ -310,7 +310,11 @@ private:
         const LevelPurchase purchase = SecretRoomRules::BuyLevel(*teacher, *_wallet, onSuccess);
         if (purchase == LevelPurchase::Bought) {
             RefreshLevelButton();
-            FillInfo(type);
+            // The panel stays about the teacher picked in the room, whose level the button buys: a level bought in
+            // another teacher's dossier changes only her own badge.
+            if (const TeacherView* chosen = Chosen(); chosen != nullptr && chosen->BonusType() == type) {
+                FillInfo(type);
+            }
         } else if (purchase == LevelPurchase::TooFewCrystals) {
             _isBuyFromDossier = false;
             if (GetManager<CheckConnectionManager>().CheckConnection(true) && Store::Current().IsInitialized()) {
