@@ -106,6 +106,29 @@ TEST_F(SecretRoomLayoutTest, EachTeachersWordSitsBesideHerHeadClearOfTheBadgesTh
     }
 }
 
+/// The gold star medallion at the top of the arch behind the Principal, as the room's picture places it: its centre a
+/// sixth of the way down and in the middle, its radius within 60 of the picture's 1440 rows.
+Rect Medallion(const Rect& picture) {
+    const float scale = picture.Height() / 1440.0F;
+    const Vec2 centre{(picture.min.x + picture.max.x) / 2.0F, picture.max.y - (247.0F * scale)};
+    return {centre - Vec2::All(60.0F * scale), centre + Vec2::All(60.0F * scale)};
+}
+
+TEST_F(SecretRoomLayoutTest, ThePrincipalsBonusAndSessionTimerLeaveTheStarAtopTheArchInSight) {
+    Play(
+        "tap principal/pick \n set Crystals 200 \n tap levelUp \n wait 1 \n until tappable dossier \n"
+        "tap principal/pick \n tap free \n wait 2");
+    for (const char* size : LayoutSizes) {
+        SCOPED_TRACE(size);
+        Play(fmt::format("size {} \n wait 0.5", size));
+        const Rect star = Medallion(DrawnRect("SecretRoomView/picture"));
+        EXPECT_TRUE(IsInside(star, ScreenRect()));
+        for (const char* badge : {"principal/level", "principal/buff", "principal/timer"}) {
+            EXPECT_TRUE(IsApart(VisibleRect(badge), star)) << badge;
+        }
+    }
+}
+
 class TeachersWheelLayoutTest : public GameTest {};
 
 /// The teachers' day's wheel on the first afternoon of its weekend, with tickets for two spins.
