@@ -1,5 +1,6 @@
 #include "platform/StoredSettings.h"
 
+#include <optional>
 #include <utility>
 
 #include "core/Log.h"
@@ -47,6 +48,33 @@ void StoredSettings::SetInt(std::string_view key, int value) {
 void StoredSettings::SetString(std::string_view key, std::string_view value) {
     _values[std::string(key)] = value;
     Write();
+}
+
+Task<> StoredSettings::SetStringOnDisk(std::string_view key, std::string_view value) {
+    std::string name(key);
+    std::string set(value);
+    const auto previous = _values.find(name);
+    std::optional<std::string> before = previous != _values.end() ? std::optional(previous->second) : std::nullopt;
+    _values[name] = set;
+    auto write = [file = _file, text = ToJson(_values)] { Files::Replace(file, text); };
+    try {
+        if (Ambient<Scheduler>::Find() != nullptr) {
+            // The one writer keeps the order: the writes given before this one land first.
+            co_await Writer().Run(std::move(write));
+        } else {
+            write();
+        }
+    } catch (const Error&) {
+        // Unless something has set it since, the value is again what the file holds.
+        if (const auto now = _values.find(name); now != _values.end() && now->second == set) {
+            if (before) {
+                now->second = *before;
+            } else {
+                _values.erase(now);
+            }
+        }
+        throw;
+    }
 }
 
 void StoredSettings::DeleteAll() {

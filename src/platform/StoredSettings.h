@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/Ambient.h"
+#include "core/async/Task.h"
 
 namespace hollyfen {
 
@@ -24,6 +25,10 @@ public:
 
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string_view value);
+    /// For a value that the game may act on only once it is on disk, as the next start will read it. The task ends
+    /// when the file holds it, in a later frame, and fails when it could not be written: the value is then what it was
+    /// before, as the file still holds.
+    Task<> SetStringOnDisk(std::string_view key, std::string_view value);
     void DeleteAll();
 
 private:

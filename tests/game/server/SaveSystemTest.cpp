@@ -1,6 +1,11 @@
+#include <chrono>
+#include <map>
+#include <mutex>
+
 #include <sys/stat.h>
 
 #include "core/io/Files.h"
+#include "core/records/Json.h"
 #include "core/savestream/SaveStream.h"
 #include "core/text/Base64.h"
 #include "engine/ui/Image.h"
@@ -16,6 +21,7 @@
 #include "game/server/saves/ProgressChoice.h"
 #include "game/server/saves/SaveManager.h"
 #include "game/server/saves/ui/ProgressView.h"
+#include "platform/Device.h"
 #include "platform/StoredSettings.h"
 #include "support/game/ShippedConfig.h"
 #include "support/game/TestServer.h"
@@ -329,6 +335,59 @@ TEST_F(Saves, ACopyTakenAsTheGameEndedIsStillItsOwn) {
         EXPECT_THROW(Await(loading), Error);
     }
     EXPECT_EQ(CoinsIn(saves.GetContainer()), 8);
+}
+
+// The game may end at any moment after the server takes a copy, however far the workers' threads have got: the note
+// that the next start goes by must already be on disk then. While it cannot be written, no copy is sent.
+TEST_F(Saves, TheServerTakesOnlyACopyWhoseNoteIsOnDiskAlready) {
+    scheduler.SetWorkersInline(false);
+    const std::filesystem::path settings = Device::Current().dataFolder / "preferences.json";
+    std::mutex mutex;
+    std::string onDiskAtLastUpload;
+    server.interceptHttp = [&](const HttpRequest& request) {
+        if (request.method == "PUT") {
+            const std::scoped_lock lock(mutex);
+            onDiskAtLastUpload = Files::TryRead(settings).value_or("{}");
+        }
+        return std::optional<HttpResponse>();
+    };
+    // What a start after a game that ended as the server took its last copy makes of that copy.
+    const auto serversCopyIsOwn = [&] {
+        const auto bytes = Await(GetManager<NakamaServer>().ReadBytesAsync("SaveContainer")).bytes;
+        if (!bytes) {
+            return false;
+        }
+        const std::string ticks = std::to_string(FromSaveStream<SaveContainer>(*bytes).saveTime.Ticks());
+        const std::scoped_lock lock(mutex);
+        const auto noted = FromJson<std::map<std::string, std::string>>(onDiskAtLastUpload);
+        const auto holds = [&](const char* key) { return noted.contains(key) && noted.at(key) == ticks; };
+        return holds("UploadedSaveTime") || holds("SendingSaveTime");
+    };
+    int saved = 0;
+    const auto saveUntilOnServer = [&](int coins, bool arrives) {
+        for (; saved < coins; ++saved) {
+            wallet.Increase(Money, 1);
+            saves.SaveAndWait();
+            StepFrames();
+        }
+        // The workers' threads take real time, however quick the frames.
+        const auto until = std::chrono::steady_clock::now() + (arrives ? 10s : 2s);
+        StepUntil([&] { return std::chrono::steady_clock::now() > until || (arrives && CoinsOnServer() == coins); },
+                  24h);
+        EXPECT_EQ(CoinsOnServer() == coins, arrives) << coins;
+        EXPECT_TRUE(serversCopyIsOwn()) << coins;
+    };
+    server.Connect();
+    const Task<> loading = saves.Load();
+    StepUntil([&] { return loading.IsDone(); }, 24h);
+    saves.AddSaveable(wallet);
+    saveUntilOnServer(7, true);
+    // A settings file that cannot be replaced, as on a full disk.
+    std::filesystem::create_directory(std::filesystem::path(settings) += ".tmp");
+    saveUntilOnServer(14, false);
+    EXPECT_EQ(CoinsOnServer(), 7);
+    std::filesystem::remove(std::filesystem::path(settings) += ".tmp");
+    saveUntilOnServer(21, true);
 }
 
 TEST_F(Saves, OnlyAConfirmedChoiceClosesTheWindow) {

@@ -82,7 +82,10 @@ Task<> ServerSaveCopy::UploadWhileWaiting() {
         const DateTime saveTime = _waitingSaveTime;
         try {
             if (co_await MayReplaceWith(bytes)) {
-                StoredSettings::Current().SetString(SendingSaveTimeKey, std::to_string(saveTime.Ticks()));
+                // The next start must know the copy for its own however soon the game ends, so the note is on disk
+                // before the server can take the copy, and a note that could not be written sends nothing.
+                co_await StoredSettings::Current().SetStringOnDisk(SendingSaveTimeKey,
+                                                                   std::to_string(saveTime.Ticks()));
                 const auto encode = [bytes] { return R"({"value":")" + Base64::Encode(*bytes) + R"("})"; };
                 std::string object = co_await _encoder.Run(encode);
                 co_await _server->WriteBytesAsync(std::move(object), ObjectKey);
