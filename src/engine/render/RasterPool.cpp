@@ -77,10 +77,11 @@ Rect ContentOf(const Bitmap& bitmap) {
 
 }  // namespace
 
-RasterPool::RasterPool() {
+RasterPool::RasterPool() : RasterPool(std::clamp(std::thread::hardware_concurrency() / 2, 2U, 4U)) {}
+
+RasterPool::RasterPool(unsigned workers) {
     ReturnLargeBlocksToTheSystem();
-    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 2U, 4U);
-    while (_workers.size() < count) {
+    while (_workers.size() < workers) {
         _workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
     }
 }

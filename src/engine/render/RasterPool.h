@@ -59,7 +59,9 @@ public:
         std::optional<Band> band;
     };
 
+    /// As many workers as half the processors, from two to four.
     RasterPool();
+    explicit RasterPool(unsigned workers);
 
     void Submit(Order order, RasterJob job);
     /// Orders a band of a picture made a band at a time; one that goes on with a picture on its way goes first.

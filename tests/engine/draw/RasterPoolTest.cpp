@@ -3,7 +3,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -58,12 +57,9 @@ private:
 };
 
 TEST(RasterPoolTest, MakesOnlySoManyHeavyPicturesAtOnceAndTheSmallerOnesMeanwhile) {
-    // A pool of fewer workers than the heavy pictures let make at once, and one more, shows nothing of it.
-    if (std::thread::hardware_concurrency() < 2 * (RasterPool::MostHeavyAtOnce + 1)) {
-        GTEST_SKIP() << "too few processors";
-    }
+    // A worker more than the heavy pictures let make at once, so that a third heavy one would find it free.
     HeldJobs jobs;
-    RasterPool pool;
+    RasterPool pool(RasterPool::MostHeavyAtOnce + 1);
     const RasterPool::Order heavy{.bytes = RasterPool::HeavyBytes};
     const RasterPool::Order light{.bytes = RasterPool::HeavyBytes - 1};
     constexpr int Heavy = 4;
