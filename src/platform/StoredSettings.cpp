@@ -32,6 +32,10 @@ StoredSettings::StoredSettings(std::filesystem::path file) : _file(std::move(fil
     }
 }
 
+StoredSettings::~StoredSettings() {
+    Writer().Drain();
+}
+
 int StoredSettings::GetInt(std::string_view key, int fallback) const {
     return TryParseInt(GetString(key)).value_or(fallback);
 }

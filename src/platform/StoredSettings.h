@@ -18,6 +18,10 @@ public:
 
     /// A missing or broken file gives empty settings.
     explicit StoredSettings(std::filesystem::path file);
+    /// Waits for the writes still on their way, so that they land while the folder that holds the file is there.
+    ~StoredSettings();
+    StoredSettings(const StoredSettings&) = delete;
+    StoredSettings& operator=(const StoredSettings&) = delete;
 
     bool HasKey(std::string_view key) const { return _values.contains(std::string(key)); }
     int GetInt(std::string_view key, int fallback = 0) const;
